@@ -1,0 +1,79 @@
+// Host stand-in for the RTOS kernel interface the firmware calls. Our own
+// declarations of the names the board code uses; the implementation lives in
+// host/src and runs tasks as host threads, one at a time.
+#ifndef ZV_HOST_FREERTOS_H
+#define ZV_HOST_FREERTOS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef uint32_t TickType_t;
+typedef long BaseType_t;
+typedef unsigned long UBaseType_t;
+typedef void* TaskHandle_t;
+typedef void* QueueHandle_t;
+typedef QueueHandle_t SemaphoreHandle_t;
+typedef void (*TaskFunction_t)(void*);
+
+#define pdFALSE ((BaseType_t)0)
+#define pdTRUE ((BaseType_t)1)
+#define pdFAIL pdFALSE
+#define pdPASS pdTRUE
+#define errQUEUE_EMPTY ((BaseType_t)0)
+#define errQUEUE_FULL ((BaseType_t)0)
+#define errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY ((BaseType_t)-1)
+#define portMAX_DELAY ((TickType_t)0xFFFFFFFFUL)
+#define configTICK_RATE_HZ 1000
+#define portTICK_PERIOD_MS ((TickType_t)1)
+#define pdMS_TO_TICKS(ms) ((TickType_t)(ms))
+
+#define queueSEND_TO_BACK ((BaseType_t)0)
+#define queueSEND_TO_FRONT ((BaseType_t)1)
+#define queueOVERWRITE ((BaseType_t)2)
+
+#define queueQUEUE_TYPE_BASE ((uint8_t)0)
+#define queueQUEUE_TYPE_MUTEX ((uint8_t)1)
+#define queueQUEUE_TYPE_COUNTING_SEMAPHORE ((uint8_t)2)
+#define queueQUEUE_TYPE_BINARY_SEMAPHORE ((uint8_t)3)
+#define queueQUEUE_TYPE_RECURSIVE_MUTEX ((uint8_t)4)
+
+// Tasks (stack depth in words of 4 bytes).
+BaseType_t xTaskCreate(TaskFunction_t pxTaskCode, const char* pcName, uint32_t usStackDepth,
+                       void* pvParameters, UBaseType_t uxPriority, TaskHandle_t* pxCreatedTask);
+void vTaskDelete(TaskHandle_t xTask);
+void vTaskDelay(TickType_t xTicksToDelay);
+TickType_t xTaskGetTickCount(void);
+void vTaskStartScheduler(void);
+void vTaskEndScheduler(void);
+void vPortYield(void);
+#define taskYIELD() vPortYield()
+UBaseType_t uxTaskGetNumberOfTasks(void);
+TaskHandle_t xTaskGetCurrentTaskHandle(void);
+const char* pcTaskGetName(TaskHandle_t xTask);
+
+// Queues, semaphores and mutexes.
+QueueHandle_t xQueueGenericCreate(UBaseType_t uxQueueLength, UBaseType_t uxItemSize, uint8_t ucQueueType);
+BaseType_t xQueueGenericSend(QueueHandle_t xQueue, const void* pvItemToQueue, TickType_t xTicksToWait,
+                             BaseType_t xCopyPosition);
+BaseType_t xQueueReceive(QueueHandle_t xQueue, void* pvBuffer, TickType_t xTicksToWait);
+BaseType_t xQueueSemaphoreTake(QueueHandle_t xQueue, TickType_t xTicksToWait);
+void vQueueDelete(QueueHandle_t xQueue);
+QueueHandle_t xQueueCreateMutex(uint8_t ucQueueType);
+
+// Heap.
+void* pvPortMalloc(size_t xWantedSize);
+void vPortFree(void* pv);
+size_t xPortGetFreeHeapSize(void);
+
+// Hook the kernel calls on a detected stack overflow (the board supplies it).
+void vApplicationStackOverflowHook(TaskHandle_t xTask, char* pcTaskName);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

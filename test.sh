@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, builds and runs every test with GCC
+# (warnings are errors), then builds again with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test there and gives each fuzz target a
+# few seconds from its seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export CTEST_OUTPUT_ON_FAILURE=1
+fuzz_seconds=${ZV_FUZZ_SECONDS:-4}
+
+echo "== GCC build"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON >/dev/null
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
+CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZV_SANITIZE=ON -DZV_FUZZ=ON >/dev/null
+cmake --build build/asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== fuzz targets, ${fuzz_seconds} s each"
+shopt -s nullglob
+for f in build/asan/tests/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  name=$(basename "$f"); name=${name#fuzz_}
+  work=build/asan/fuzzwork/$name
+  mkdir -p "$work"
+  echo "-- $name"
+  "$f" -max_total_time="$fuzz_seconds" -print_final_stats=0 -artifact_prefix=build/asan/fuzzwork/"$name"- \
+    "$work" "tests/fuzz/corpus/$name" 2>&1 | tail -n 2
+  test "${PIPESTATUS[0]}" -eq 0
+done
+echo "all test stages passed"
