@@ -31,9 +31,15 @@ for f in build/asan/tests/fuzz/fuzz_*; do
   name=$(basename "$f"); name=${name#fuzz_}
   work=build/asan/fuzzwork/$name
   mkdir -p "$work"
-  echo "-- $name"
-  "$f" -max_total_time="$fuzz_seconds" -print_final_stats=0 -artifact_prefix=build/asan/fuzzwork/"$name"- \
-    "$work" "tests/fuzz/corpus/$name" 2>&1 | tail -n 2
-  test "${PIPESTATUS[0]}" -eq 0
+  seeds=()
+  [ -d "tests/fuzz/corpus/$name" ] && seeds=("tests/fuzz/corpus/$name")
+  if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$work-" \
+      "$work" "${seeds[@]}" >"$work.log" 2>&1; then
+    echo "-- $name: $(grep -E '^stat::number_of_executed_units' "$work.log" | awk '{print $2}') runs, no finding"
+  else
+    tail -n 60 "$work.log"
+    echo "fuzz target $name found a fault (log: $work.log)"
+    exit 1
+  fi
 done
 echo "all test stages passed"
