@@ -1,0 +1,54 @@
+// Binary semaphore over the RTOS and the one process-wide lock that makes
+// reference counts atomic.
+#ifndef VOK_SEMAPHORE_H
+#define VOK_SEMAPHORE_H
+
+#include "Vok_Types.h"
+
+// A binary semaphore (no owner, no priority inheritance). Usable after Create
+// returned true; it starts free.
+class Vok_Semaphore
+{
+public:
+    Vok_Semaphore();
+    ~Vok_Semaphore();
+
+    // Creates the semaphore and gives it once so that it starts free. pcName is
+    // not used. False when the RTOS cannot create it.
+    Vok_Bool Create(const Vok_Char* pcName);
+
+    // Takes it, waiting at most uiMs milliseconds (0xFFFFFFFF waits for ever,
+    // 0 does not wait). False on time-out or without a semaphore.
+    Vok_Bool Enter(Vok_UInt uiMs);
+
+    // Gives it back. False when it was already free or without a semaphore.
+    Vok_Bool Leave();
+
+private:
+    Vok_Semaphore(const Vok_Semaphore&) = delete;
+    Vok_Semaphore& operator=(const Vok_Semaphore&) = delete;
+
+    void* pHandle;
+};
+
+// Serialises every reference-count change of the system through one semaphore
+// ("atomic_operations"), created on first use and never deleted.
+class Vok_Atomic_sem
+{
+public:
+    static Vok_Atomic_sem& getInstance();
+
+    static void increment(volatile Vok_Int* piValue);
+
+    // Returns the new value, read inside the lock.
+    static Vok_Int decrement(volatile Vok_Int* piValue);
+
+private:
+    Vok_Atomic_sem();
+    Vok_Atomic_sem(const Vok_Atomic_sem&) = delete;
+    Vok_Atomic_sem& operator=(const Vok_Atomic_sem&) = delete;
+
+    Vok_Semaphore m_kSem;
+};
+
+#endif
