@@ -1,0 +1,387 @@
+// Inner pixel loops: fills, blits and coverage blits. Portable integer code; each
+// row's inner loop is free of branches so that the compiler can vectorise it.
+
+#include "loops.h"
+
+#include <cstring>
+
+namespace {
+
+// ---- walking ---------------------------------------------------------------
+
+template <typename T>
+inline T* NextRow(T* p, sU32 uiPitch)
+{
+    return reinterpret_cast<T*>(reinterpret_cast<sU8*>(p) + uiPitch);
+}
+
+template <typename T>
+inline const T* NextRow(const T* p, sU32 uiPitch)
+{
+    return reinterpret_cast<const T*>(reinterpret_cast<const sU8*>(p) + uiPitch);
+}
+
+// d = f(d) for every destination pixel.
+template <typename D, typename F>
+inline void Walk1(D* pDst, sU32 uiDstPitch, sU32 uiSx, sU32 uiSy, F f)
+{
+    for (sU32 y = 0; y < uiSy; ++y)
+    {
+        D* __restrict d = pDst;
+        for (sU32 x = 0; x < uiSx; ++x)
+            d[x] = static_cast<D>(f(d[x]));
+        pDst = NextRow(pDst, uiDstPitch);
+    }
+}
+
+// d = f(d, s) with one source.
+template <typename D, typename S, typename F>
+inline void Walk2(D* pDst, const S* pSrc, sU32 uiDstPitch, sU32 uiSrcPitch, sU32 uiSx, sU32 uiSy, F f)
+{
+    for (sU32 y = 0; y < uiSy; ++y)
+    {
+        D* __restrict d = pDst;
+        const S* __restrict s = pSrc;
+        for (sU32 x = 0; x < uiSx; ++x)
+            d[x] = static_cast<D>(f(d[x], s[x]));
+        pDst = NextRow(pDst, uiDstPitch);
+        pSrc = NextRow(pSrc, uiSrcPitch);
+    }
+}
+
+// d = f(d, s, a) with a colour source and an 8-bit alpha source.
+template <typename D, typename S, typename F>
+inline void Walk3(D* pDst, const S* pSrc, const sU8* pSrcA, sU32 uiDstPitch, sU32 uiSrcPitch, sU32 uiSrcAPitch,
+                  sU32 uiSx, sU32 uiSy, F f)
+{
+    for (sU32 y = 0; y < uiSy; ++y)
+    {
+        D* __restrict d = pDst;
+        const S* __restrict s = pSrc;
+        const sU8* __restrict a = pSrcA;
+        for (sU32 x = 0; x < uiSx; ++x)
+            d[x] = static_cast<D>(f(d[x], s[x], a[x]));
+        pDst = NextRow(pDst, uiDstPitch);
+        pSrc = NextRow(pSrc, uiSrcPitch);
+        pSrcA = NextRow(pSrcA, uiSrcAPitch);
+    }
+}
+
+// ---- weights, conversions and blends ---------------------------------------
+
+// The global alpha rounded up to an even weight of at most 256 (0 -> 0, 255 -> 256).
+inline sU32 Even256(sU32 a)
+{
+    return (a + 1) & ~1u;
+}
+
+// RGB565 to ARGB32 by bit replication, with the given alpha byte.
+inline sU32 Widen565(sU32 p, sU32 uiAlpha)
+{
+    const sU32 r5 = (p >> 11) & 0x1F;
+    const sU32 g6 = (p >> 5) & 0x3F;
+    const sU32 b5 = p & 0x1F;
+    const sU32 r = (r5 << 3) | (r5 >> 2);
+    const sU32 g = (g6 << 2) | (g6 >> 4);
+    const sU32 b = (b5 << 3) | (b5 >> 2);
+    return (uiAlpha << 24) | (r << 16) | (g << 8) | b;
+}
+
+// ARGB32 to RGB565 by truncation; the alpha byte is dropped.
+inline sU32 Narrow565(sU32 c)
+{
+    return ((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F);
+}
+
+// RGB565 fields in place: x + floor((y - x) * w / 64), w 0..64. Red and blue
+// share one word, green has its own; no field carries into another.
+inline sU32 FieldBlend(sU32 x, sU32 y, sU32 w)
+{
+    const sU32 iw = 64 - w;
+    const sU32 rb = (((x & 0xF81F) * iw + (y & 0xF81F) * w) >> 6) & 0xF81F;
+    const sU32 g = (((x & 0x07E0) * iw + (y & 0x07E0) * w) >> 6) & 0x07E0;
+    return rb | g;
+}
+
+// ARGB32 channels: x + floor((y - x) * w / 256), w 0..256, alpha included.
+inline sU32 ChannelBlend(sU32 x, sU32 y, sU32 w)
+{
+    const sU32 iw = 256 - w;
+    const sU32 rb = (((x & 0x00FF00FF) * iw + (y & 0x00FF00FF) * w) >> 8) & 0x00FF00FF;
+    const sU32 ag = (((x >> 8) & 0x00FF00FF) * iw + ((y >> 8) & 0x00FF00FF) * w) & 0xFF00FF00;
+    return rb | ag;
+}
+
+// An ARGB32 colour blended over an RGB565 pixel whose fields are widened without
+// replication (R5 << 3, G6 << 2, B5 << 3); the result is narrowed by truncation.
+inline sU32 Blend8Over565(sU32 d, sU32 s, sU32 w)
+{
+    const sU32 iw = 256 - w;
+    const sU32 dr = (d >> 8) & 0xF8;
+    const sU32 dg = (d >> 3) & 0xFC;
+    const sU32 db = (d << 3) & 0xF8;
+    const sU32 r = (dr * iw + ((s >> 16) & 0xFF) * w) >> 8;
+    const sU32 g = (dg * iw + ((s >> 8) & 0xFF) * w) >> 8;
+    const sU32 b = (db * iw + (s & 0xFF) * w) >> 8;
+    return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+}
+
+inline void FillRow16(sU16* __restrict d, sU16 usValue, sU32 uiCount)
+{
+    for (sU32 x = 0; x < uiCount; ++x)
+        d[x] = usValue;
+}
+
+inline void FillRow32(sU32* __restrict d, sU32 uiValue, sU32 uiCount)
+{
+    for (sU32 x = 0; x < uiCount; ++x)
+        d[x] = uiValue;
+}
+
+} // namespace
+
+// ---- fills -----------------------------------------------------------------
+
+void fill_a8_loop(sU8* _dst, sU32 _dstPitch, sU32 _a8, sU32 _sx, sU32 _sy)
+{
+    for (sU32 y = 0; y < _sy; ++y, _dst += _dstPitch)
+        std::memset(_dst, static_cast<int>(_a8 & 0xFF), _sx);
+}
+
+// w = g
+void fill_a8_ag_loop(sU8* _dst, sU32 _dstPitch, sU32 _a8, sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 w = Even256(_a);
+    const sU32 yw = (_a8 & 0xFF) * w;
+    const sU32 iw = 256 - w;
+    Walk1(_dst, _dstPitch, _sx, _sy, [=](sU32 x) { return (x * iw + yw) >> 8; });
+}
+
+void fill_rgb565_loop(sU16* _dst, sU32 _dstPitch, sU32 _rgb565, sU32 _sx, sU32 _sy)
+{
+    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch))
+        FillRow16(_dst, static_cast<sU16>(_rgb565), _sx);
+}
+
+// w = (((a >> 2) & 0xFFFF) + 1) & 0xFFFE
+void fill_rgb565_ag_loop(sU16* _dst, sU32 _dstPitch, sU32 _rgb565, sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 w = (((_a >> 2) & 0xFFFF) + 1) & 0xFFFE;
+    const sU32 c = _rgb565 & 0xFFFF;
+    Walk1(_dst, _dstPitch, _sx, _sy, [=](sU32 x) { return FieldBlend(x, c, w); });
+}
+
+void fill_argb32_loop(sU32* _dst, sU32 _dstPitch, sU32 _argb32, sU32 _sx, sU32 _sy)
+{
+    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch))
+        FillRow32(_dst, _argb32, _sx);
+}
+
+// w = g; the colour's alpha is taken as 0xFF
+void fill_argb32_ag_loop(sU32* _dst, sU32 _dstPitch, sU32 _rgb32, sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 w = Even256(_a);
+    const sU32 c = _rgb32 | 0xFF000000;
+    Walk1(_dst, _dstPitch, _sx, _sy, [=](sU32 x) { return ChannelBlend(x, c, w); });
+}
+
+// ---- blits into A8 ---------------------------------------------------------
+
+void blit_a8_a8_loop(sU8* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    for (sU32 y = 0; y < _sy; ++y, _dst += _dstPitch, _src += _srcPitch)
+        std::memcpy(_dst, _src, _sx);
+}
+
+// grey = min(255, 2 * R5 + 3 * G6 + (B5 >> 1))
+void blit_a8_rgb565_loop(sU8* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [](sU32, sU32 s) {
+        const sU32 v = 2 * (s >> 11) + 3 * ((s >> 5) & 0x3F) + ((s & 0x1F) >> 1);
+        return v < 255 ? v : 255;
+    });
+}
+
+// grey = min(255, (R >> 2) + ((3 * G) >> 2) + (B >> 4))
+void blit_a8_argb32_loop(sU8* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [](sU32, sU32 s) {
+        const sU32 v = (((s >> 16) & 0xFF) >> 2) + ((3 * ((s >> 8) & 0xFF)) >> 2) + ((s & 0xFF) >> 4);
+        return v < 255 ? v : 255;
+    });
+}
+
+// ---- blits into RGB565 -----------------------------------------------------
+
+void blit_rgb565_rgb565_loop(sU16* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch), _src = NextRow(_src, _srcPitch))
+        std::memcpy(_dst, _src, static_cast<size_t>(_sx) * 2);
+}
+
+// w = (a + 1) >> 2
+void blit_rgb565_rgb565_ag_loop(sU16* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
+                                sU32 _a)
+{
+    const sU32 w = (_a + 1) >> 2;
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) { return FieldBlend(d, s, w); });
+}
+
+void blit_rgb565_argb32_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [](sU32, sU32 s) { return Narrow565(s); });
+}
+
+// w = (sa + 1) & 0xFFFE
+void blit_rgb565_argb32_as_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [](sU32 d, sU32 s) { return Blend8Over565(d, s, ((s >> 24) + 1) & 0xFFFE); });
+}
+
+// w = g
+void blit_rgb565_argb32_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
+                                sU32 _a)
+{
+    const sU32 w = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, w); });
+}
+
+// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void blit_rgb565_argb32_as_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
+                                   sU32 _sy, sU32 _a)
+{
+    const sU32 g = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
+        return Blend8Over565(d, s, ((((g * (s >> 24)) >> 8) & 0xFFFF) + 1) & 0xFFFE);
+    });
+}
+
+// w = (c + 1) >> 2
+void blit_rgb565_rgb565a8_as_loop(sU16* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch, sU32 _srcPitch,
+                                  sU32 _srcAPitch, sU32 _sx, sU32 _sy)
+{
+    Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy,
+          [](sU32 d, sU32 s, sU32 c) { return FieldBlend(d, s, (c + 1) >> 2); });
+}
+
+// w = (((c * g) >> 8) + 1) >> 2
+void blit_rgb565_rgb565a8_as_ag_loop(sU16* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch,
+                                     sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 g = Even256(_a);
+    Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy,
+          [=](sU32 d, sU32 s, sU32 c) { return FieldBlend(d, s, (((c * g) >> 8) + 1) >> 2); });
+}
+
+// ---- blits into ARGB32 -----------------------------------------------------
+
+void blit_argb32_rgb565_loop(sU32* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
+}
+
+// w = g
+void blit_argb32_rgb565_ag_loop(sU32* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
+                                sU32 _a)
+{
+    const sU32 w = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
+}
+
+void blit_argb32_argb32_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch), _src = NextRow(_src, _srcPitch))
+        std::memcpy(_dst, _src, static_cast<size_t>(_sx) * 4);
+}
+
+// w = (sa + 1) & 0xFFFE; the source's alpha is taken as 0xFF in the blend
+void blit_argb32_argb32_as_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [](sU32 d, sU32 s) { return ChannelBlend(d, s | 0xFF000000, ((s >> 24) + 1) & 0xFFFE); });
+}
+
+// w = g
+void blit_argb32_rgb32_ag_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
+                               sU32 _a)
+{
+    const sU32 w = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [=](sU32 d, sU32 s) { return ChannelBlend(d, s | 0xFF000000, w); });
+}
+
+// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void blit_argb32_argb32_as_ag_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
+                                   sU32 _sy, sU32 _a)
+{
+    const sU32 g = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
+        return ChannelBlend(d, s | 0xFF000000, ((((g * (s >> 24)) >> 8) & 0xFFFF) + 1) & 0xFFFE);
+    });
+}
+
+// stores (c << 24) with the replicated colour
+void blit_argb32_rgb565a8_loop(sU32* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch, sU32 _srcPitch,
+                               sU32 _srcAPitch, sU32 _sx, sU32 _sy)
+{
+    Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy,
+          [](sU32, sU32 s, sU32 c) { return Widen565(s, c); });
+}
+
+// w = (c + 1) & 0x1FE
+void blit_argb32_rgb565a8_as_loop(sU32* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch, sU32 _srcPitch,
+                                  sU32 _srcAPitch, sU32 _sx, sU32 _sy)
+{
+    Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy,
+          [](sU32 d, sU32 s, sU32 c) { return ChannelBlend(d, Widen565(s, 0xFF), (c + 1) & 0x1FE); });
+}
+
+// w = (((c * g) >> 8) + 1) & 0xFFFE
+void blit_argb32_rgb565a8_as_ag_loop(sU32* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch,
+                                     sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 g = Even256(_a);
+    Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy, [=](sU32 d, sU32 s, sU32 c) {
+        return ChannelBlend(d, Widen565(s, 0xFF), (((c * g) >> 8) + 1) & 0xFFFE);
+    });
+}
+
+// ---- one colour through A8 coverage ----------------------------------------
+
+// w = ((c >> 2) + 1) & 0x7E
+void blitcolor_rgb565_a8_loop(sU16* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb565, sU32 _sx,
+                              sU32 _sy)
+{
+    const sU32 col = _rgb565 & 0xFFFF;
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [=](sU32 d, sU32 c) { return FieldBlend(d, col, ((c >> 2) + 1) & 0x7E); });
+}
+
+// w = (g * (((c >> 2) + 1) & 0x7E)) >> 8
+void blitcolor_rgb565_a8_ag_loop(sU16* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb565,
+                                 sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 col = _rgb565 & 0xFFFF;
+    const sU32 g = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [=](sU32 d, sU32 c) { return FieldBlend(d, col, (g * (((c >> 2) + 1) & 0x7E)) >> 8); });
+}
+
+// w = (c + 1) & 0x1FE; the colour's own alpha takes part
+void blitcolor_argb32_a8_loop(sU32* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb32, sU32 _sx,
+                              sU32 _sy)
+{
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (c + 1) & 0x1FE); });
+}
+
+// w = ((((g * c) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void blitcolor_argb32_a8_ag_loop(sU32* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb32,
+                                 sU32 _sx, sU32 _sy, sU32 _a)
+{
+    const sU32 g = Even256(_a);
+    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
+          [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, ((((g * c) >> 8) & 0xFFFF) + 1) & 0xFFFE); });
+}
