@@ -1,0 +1,43 @@
+// Reader of the XML stream format: one element per value named after the
+// field's tag, plus bare tags that frame objects and the file's root. A
+// sequential tag scanner, not an XML parser.
+#ifndef GUISTREAMREADERXML_H
+#define GUISTREAMREADERXML_H
+
+#include "GUIStreamReader.h"
+
+class CGUIStreamReaderXML : public CGUIStreamReader
+{
+public:
+    CGUIStreamReaderXML();
+    virtual ~CGUIStreamReaderXML();
+
+    virtual CGUIStreamReader* Clone() const;
+    // ".xml"
+    virtual const Vok_String& GetFileSuffix() const;
+
+    virtual Vok_UByte ReadUByte(const char* pcTag);
+    virtual Vok_Byte ReadByte(const char* pcTag);
+    virtual Vok_UInt ReadUInt(const char* pcTag);
+    virtual Vok_Int ReadInt(const char* pcTag);
+    virtual Vok_UInt ReadHex(const char* pcTag);
+    virtual ColorValue_t ReadColor(const char* pcTag);
+    virtual Vok_Float ReadFloat(const char* pcTag);
+    virtual Vok_String ReadString(const char* pcTag);
+    virtual Vok_UShort ReadUShort(const char* pcTag);
+    virtual Vok_Short ReadShort(const char* pcTag);
+    virtual Vok_Bool ReadBool(const char* pcTag);
+    virtual void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag);
+
+    virtual void DeleteCommentTag(const char* pcTag);
+    virtual void DeleteCommentTag(const Vok_String& kTag);
+
+    // The value of "FileVersion".
+    virtual Vok_Int ReadStreamingFileHeader();
+
+    // Reads one value element whose opening tag must be pcTag and leaves its
+    // value text, zero-terminated, at the start of the read buffer.
+    bool ParseNode(const char* pcTag);
+};
+
+#endif

@@ -1,0 +1,65 @@
+// The abstract stream writer: one typed write per kind of value (value first,
+// tag second). Writers form a stack kept by the component manager like the
+// readers; the system itself brings no concrete writer.
+#ifndef GUISTREAMWRITER_H
+#define GUISTREAMWRITER_H
+
+#include "GUIStreamTypes.h"
+#include "Vok_TArray.h"
+#include "Vok_String.h"
+#include "Vok_Types.h"
+
+class Vok_File;
+
+class CGUIStreamWriter
+{
+public:
+    virtual ~CGUIStreamWriter();
+
+    virtual const Vok_String& GetFileSuffix() const = 0;
+    virtual void WriteUByte(unsigned char ubValue, const char* pcTag) = 0;
+    virtual void WriteByte(signed char bValue, const char* pcTag) = 0;
+    virtual void WriteUInt(unsigned uiValue, const char* pcTag) = 0;
+    virtual void WriteUShort(unsigned short usValue, const char* pcTag) = 0;
+    virtual void WriteInt(int iValue, const char* pcTag) = 0;
+    virtual void WriteHex(unsigned uiValue, const char* pcTag) = 0;
+    virtual void WriteColor(ColorValue_t kValue, const char* pcTag) = 0;
+    virtual void WriteFloat(float fValue, const char* pcTag) = 0;
+    virtual void WriteString(const Vok_String& kValue, const char* pcTag) = 0;
+    virtual void WriteShort(short sValue, const char* pcTag) = 0;
+    virtual void WriteBool(bool bValue, const char* pcTag) = 0;
+    virtual void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) = 0;
+    // An element boundary: an opening tag, or "/" and the name for a closing one.
+    virtual void WriteCommentTag(const char* pcTag) = 0;
+    virtual void WriteCommentTag(const Vok_String& kTag) = 0;
+    virtual void WriteStreamingFileHeader(int iVersion) = 0;
+    virtual bool SetFileEndianess(FileEndianess_t eFileEndianess) = 0;
+    virtual bool SetFileAlignment(FileAlignment_t eFileAlignment) = 0;
+
+    // Creates the writer stack when the component manager has none.
+    static void CreateInstance();
+    // The active writer; logs an ERROR and throws CGUIException when there is none.
+    static CGUIStreamWriter& GetInstance();
+
+    // Attaches the output file (not owned).
+    void SetStreamingFile(Vok_File* pkStreamingFile) { m_pkStreamingFile = pkStreamingFile; }
+    FileEndianess_t GetFileEndianess() const { return m_eFileEndianess; }
+    FileType_t GetFileType() const { return m_eFileType; }
+    FileAlignment_t GetFileAlignment() const { return m_eFileAlignment; }
+
+protected:
+    // Pushes the new writer on the writer stack: it becomes the active writer.
+    CGUIStreamWriter(FileType_t eFileType, FileEndianess_t eFileEndianess,
+                     FileAlignment_t eFileAlignment);
+
+    Vok_File* m_pkStreamingFile;
+    FileType_t m_eFileType;
+    FileEndianess_t m_eFileEndianess;
+    FileAlignment_t m_eFileAlignment;
+
+private:
+    CGUIStreamWriter(const CGUIStreamWriter&) = delete;
+    CGUIStreamWriter& operator=(const CGUIStreamWriter&) = delete;
+};
+
+#endif
