@@ -1,9 +1,10 @@
-// One-byte enumerations of the stream formats and the colour record that the
-// readers return for colour fields.
+// One-byte enumerations of the stream formats; the colour record that the
+// readers return for colour fields comes from GUIColorValue.h.
 #ifndef GUISTREAMTYPES_H
 #define GUISTREAMTYPES_H
 
 #include "Vok_Types.h"
+#include "GUIColorValue.h"
 
 // The kind of a stream file (and of the reader or writer for it).
 enum FileType_t : Vok_UByte
@@ -29,23 +30,6 @@ enum FileAlignment_t : Vok_UByte
     FILE_ALIGNMENT_32BIT = 2,
     FILE_ALIGNMENT_64BIT = 3,
     FILE_ALIGNMENT_INVALID = 255
-};
-
-// What a streamed colour holds: a literal ARGB value or a global property ID.
-enum ColorType_t : Vok_UByte
-{
-    CT_COLOR = 0,
-    CT_PROPERTY = 1
-};
-
-struct ColorValue_t
-{
-    ColorType_t eType;
-    union
-    {
-        Vok_UInt uiColor;
-        Vok_Int iProperty;
-    };
 };
 
 #endif
