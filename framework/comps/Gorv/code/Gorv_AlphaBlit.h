@@ -1,0 +1,109 @@
+// The unscaled alpha-blit family: a source (PS, OS, AS) drawn into a destination
+// (PD, OD, AD) weighted per pixel by an alpha bitmap (PA, OA, AA) read at the
+// same position as the source; the alpha bitmap may be the source itself. The
+// weight of a pixel is the alpha bitmap's AlphaFromPixel. How a weight blends is
+// the destination access class's BlendPixel.
+//
+// Arguments: source, alpha bitmap, destination, width, height, source x, y (also
+// the alpha bitmap's), destination x, y, [flags,] global alpha. Callers clip.
+#ifndef GORV_ALPHABLIT_H
+#define GORV_ALPHABLIT_H
+
+#include "Gorv_Blit.h"
+
+template <class PS, class OS, class AS, class PA, class OA, class AA, class PD, class OD, class AD>
+class Gorv_AlphaBlit
+{
+public:
+    // Same format: weight a, or mul255(a, global alpha) below 255; BlendPixel.
+    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         Vok_UByte ubAlpha)
+    {
+        OS kSrcRow;
+        OA kAlphaRow;
+        OD kDstRow;
+        AS::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        AA::GetOffset(pkAlpha, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kAlphaRow);
+        AD::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            OS kSrc = kSrcRow;
+            OA kAlpha = kAlphaRow;
+            OD kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
+                const Vok_UInt w = (ubAlpha == 255) ? a : GorvBlit_Mul255(a, ubAlpha);
+                if (w != 0)
+                    AD::BlendPixel(kDst, AS::GetPixel(kSrc), static_cast<Vok_UByte>(w));
+                AS::IncX(pkSrc, kSrc);
+                AA::IncX(pkAlpha, kAlpha);
+                AD::IncX(pkDst, kDst);
+            }
+            AS::IncY(pkSrc, kSrcRow);
+            AA::IncY(pkAlpha, kAlphaRow);
+            AD::IncY(pkDst, kDstRow);
+        }
+    }
+
+    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha)
+    {
+        Blit_Int(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha);
+    }
+
+    // Converting. Global alpha 255: a = 0 leaves the pixel, a = 255 stores the
+    // converted source, otherwise the ARGB32 mix of the widened destination and
+    // the source by a. Below 255: t = (a * global alpha) >> 8 and BlendPixel of
+    // the converted source by t.
+    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha)
+    {
+        OS kSrcRow;
+        OA kAlphaRow;
+        OD kDstRow;
+        AS::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        AA::GetOffset(pkAlpha, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kAlphaRow);
+        AD::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            OS kSrc = kSrcRow;
+            OA kAlpha = kAlphaRow;
+            OD kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
+                const PS pxSrc = AS::GetPixel(kSrc);
+                if (ubAlpha == 255)
+                {
+                    const Gorv_ColorARGB32 cSrc = AS::ColorARGB32FromPixel(pxSrc);
+                    if (a == 255)
+                        AD::PutPixel(kDst, AD::PixelFromColorARGB32(cSrc));
+                    else if (a != 0)
+                        AD::PutPixel(kDst, AD::PixelFromColorARGB32(GorvBlit_MixLinear(
+                                               AD::ColorARGB32FromPixel(AD::GetPixel(kDst)), cSrc, a)));
+                }
+                else
+                {
+                    const Vok_UInt t = (a * ubAlpha) >> 8;
+                    if (t != 0)
+                        AD::BlendPixel(kDst,
+                                       AD::PixelFromRGB(AS::RedFromPixel(pxSrc), AS::GreenFromPixel(pxSrc),
+                                                        AS::BlueFromPixel(pxSrc)),
+                                       static_cast<Vok_UByte>(t));
+                }
+                AS::IncX(pkSrc, kSrc);
+                AA::IncX(pkAlpha, kAlpha);
+                AD::IncX(pkDst, kDst);
+            }
+            AS::IncY(pkSrc, kSrcRow);
+            AA::IncY(pkAlpha, kAlphaRow);
+            AD::IncY(pkDst, kDstRow);
+        }
+    }
+};
+
+#endif

@@ -1,0 +1,284 @@
+// The unscaled blit family: copies, converting copies, one- and two-colour
+// coverage blits and the rectangle fill, written once over the pixel access
+// classes of a source format (P1, O1, A1) and a destination format (P2, O2, A2).
+// Every format-specific rule (how a pixel widens, narrows and blends) is a member
+// of the access class; this family only walks the rectangle and chooses.
+//
+// Common arguments: source, destination, a base pointer (passed along, unused),
+// width, height, source x, y, destination x, y. Callers clip first; the members
+// test no coordinate.
+#ifndef GORV_BLIT_H
+#define GORV_BLIT_H
+
+#include "Gorv_Bitmap.h"
+#include "Vok_Memory.h"
+#include "Vok_Types.h"
+
+// The family's ARGB32 blend from colour 1 towards colour 2 by a (0..255):
+// a = 255 gives colour 2; otherwise red, green and blue are
+// c1 + floor((c2 - c1) * a / 256) and the alpha is a + mul255(255 - a, alpha 1).
+static inline Gorv_ColorARGB32 GorvBlit_MixLinear(Gorv_ColorARGB32 c1, Gorv_ColorARGB32 c2, Vok_UInt a)
+{
+    if (a >= 255)
+        return c2;
+    const Vok_Int ia = static_cast<Vok_Int>(a);
+    const Vok_Int r1 = (c1 >> 16) & 0xFF, g1 = (c1 >> 8) & 0xFF, b1 = c1 & 0xFF;
+    const Vok_Int r2 = (c2 >> 16) & 0xFF, g2 = (c2 >> 8) & 0xFF, b2 = c2 & 0xFF;
+    // Arithmetic shifts round towards minus infinity for negative differences.
+    const Vok_UInt r = static_cast<Vok_UInt>(r1 + (((r2 - r1) * ia) >> 8));
+    const Vok_UInt g = static_cast<Vok_UInt>(g1 + (((g2 - g1) * ia) >> 8));
+    const Vok_UInt b = static_cast<Vok_UInt>(b1 + (((b2 - b1) * ia) >> 8));
+    const Vok_UInt t = (255 - a) * (c1 >> 24);
+    const Vok_UInt alpha = (a + ((t + (t >> 8) + 1) >> 8)) & 0xFF;
+    return (alpha << 24) | (r << 16) | (g << 8) | b;
+}
+
+// x * y / 255 rounded, for two 8-bit values.
+static inline Vok_UInt GorvBlit_Mul255(Vok_UInt x, Vok_UInt y)
+{
+    const Vok_UInt t = x * y;
+    return ((t + (t >> 8) + 1) >> 8) & 0xFF;
+}
+
+// The colour-key comparison width is the source format's pixel width: an 8-bit
+// format compares the key's low byte, a 16-bit format its low 16 bits, a 32-bit
+// format the whole key.
+template <class P>
+static inline Gorv_Color GorvBlit_KeyOfSource(Gorv_Color cColorKey)
+{
+    return sizeof(P) >= 4 ? cColorKey : (cColorKey & ((1u << (8 * sizeof(P))) - 1u));
+}
+
+template <class P1, class O1, class A1, class P2, class O2, class A2>
+class Gorv_Blit
+{
+public:
+    // Same format, no blending: one memory copy of a row per row.
+    static void Blit_Cpy(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         Vok_UInt uiBytesPerPixel)
+    {
+        O1 kSrc;
+        O2 kDst;
+        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrc);
+        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDst);
+        const size_t tRow = static_cast<size_t>(uiWidth) * uiBytesPerPixel;
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            Vok_Memcpy(kDst, kSrc, tRow);
+            A1::IncY(pkSrc, kSrc);
+            A2::IncY(pkDst, kDst);
+        }
+    }
+
+    // Same format: store (global alpha 255) or blend by the global alpha; with
+    // tpl_bColorKey, source pixels whose colour part equals the key are skipped.
+    template <bool tpl_bColorKey>
+    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    {
+        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
+        O1 kSrcRow;
+        O2 kDstRow;
+        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            O1 kSrc = kSrcRow;
+            O2 kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                const P1 pxSrc = A1::GetPixel(kSrc);
+                if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
+                {
+                    if (ubAlpha == 255)
+                        A2::PutPixel(kDst, pxSrc);
+                    else
+                        A2::BlendPixelSrcAlpha(kDst, pxSrc, ubAlpha);
+                }
+                A1::IncX(pkSrc, kSrc);
+                A2::IncX(pkDst, kDst);
+            }
+            A1::IncY(pkSrc, kSrcRow);
+            A2::IncY(pkDst, kDstRow);
+        }
+    }
+
+    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                         Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_Flag ulFlags,
+                         Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    {
+        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            Blit_Int<true>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
+                           cColorKey);
+        else
+            Blit_Int<false>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
+                            cColorKey);
+    }
+
+    // Converting: the source's red, green and blue make the destination pixel,
+    // stored (global alpha 255) or blended by the global alpha. The source's own
+    // alpha is never used here.
+    template <bool tpl_bColorKey>
+    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    {
+        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
+        O1 kSrcRow;
+        O2 kDstRow;
+        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            O1 kSrc = kSrcRow;
+            O2 kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                const P1 pxSrc = A1::GetPixel(kSrc);
+                if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
+                {
+                    const P2 pxNew =
+                        A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
+                    if (ubAlpha == 255)
+                        A2::PutPixel(kDst, pxNew);
+                    else
+                        A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
+                }
+                A1::IncX(pkSrc, kSrc);
+                A2::IncX(pkDst, kDst);
+            }
+            A1::IncY(pkSrc, kSrcRow);
+            A2::IncY(pkDst, kDstRow);
+        }
+    }
+
+    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                         Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_Flag ulFlags,
+                         Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    {
+        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            Blit_RGB<true>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
+                           cColorKey);
+        else
+            Blit_RGB<false>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
+                            cColorKey);
+    }
+
+    // One colour through a coverage source whose AlphaFromPixel is the coverage.
+    static void Blit_ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
+                              Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                              Gorv_ColorARGB32 cCol, Vok_UByte ubAlpha)
+    {
+        const P2 pxCol = A2::PixelFromColorARGB32(cCol);
+        O1 kSrcRow;
+        O2 kDstRow;
+        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            O1 kSrc = kSrcRow;
+            O2 kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
+                const Vok_UInt a = (ubAlpha == 255) ? c : GorvBlit_Mul255(c, ubAlpha);
+                if (a == 255)
+                    A2::PutPixel(kDst, pxCol);
+                else if (a != 0)
+                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(
+                                           GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol, a)));
+                A1::IncX(pkSrc, kSrc);
+                A2::IncX(pkDst, kDst);
+            }
+            A1::IncY(pkSrc, kSrcRow);
+            A2::IncY(pkDst, kDstRow);
+        }
+    }
+
+    // Two colours through a coded source: per stored byte v, code v & 6 and
+    // weight v | (v >> 5). Code 0 leaves the pixel, 4 lays colour 1 over it, 6 is
+    // colour 2, 2 mixes the two colours without the destination.
+    static void Blit_2ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
+                               Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                               Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha)
+    {
+        const P2 pxCol2 = A2::PixelFromColorARGB32(cCol2);
+        const Vok_UInt uiAlpha6 = (255u * ubAlpha) >> 8;
+        O1 kSrcRow;
+        O2 kDstRow;
+        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            O1 kSrc = kSrcRow;
+            O2 kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                const Vok_UInt v = static_cast<Vok_UInt>(A1::GetRawPixel(kSrc)) & 0xFF;
+                const Vok_UInt w = (v | (v >> 5)) & 0xFF;
+                switch (v & 6)
+                {
+                case 4:
+                {
+                    const Vok_UInt a = (ubAlpha == 255) ? w : ((w * ubAlpha) >> 8);
+                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(
+                                           GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol1, a)));
+                    break;
+                }
+                case 6:
+                    if (ubAlpha == 255)
+                        A2::PutPixel(kDst, pxCol2);
+                    else
+                        A2::PutPixel(kDst, A2::PixelFromColorARGB32(GorvBlit_MixLinear(
+                                               A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol2, uiAlpha6)));
+                    break;
+                case 2:
+                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(GorvBlit_MixLinear(cCol1, cCol2, w)));
+                    break;
+                default:
+                    break;
+                }
+                A1::IncX(pkSrc, kSrc);
+                A2::IncX(pkDst, kDst);
+            }
+            A1::IncY(pkSrc, kSrcRow);
+            A2::IncY(pkDst, kDstRow);
+        }
+    }
+
+    // Rectangle fill of the destination (A2) with an ARGB32 colour blended by its
+    // alpha. The caller has clipped.
+    static void Fill_Color(Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1,
+                           Gorv_ColorARGB32 cCol)
+    {
+        const Vok_UInt uiAlpha = cCol >> 24;
+        O2 kRow;
+        A2::GetOffset(pkDest, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kRow);
+        if (uiAlpha == 255)
+        {
+            const P2 px = A2::PixelFromColorARGB32(cCol);
+            for (Vok_UInt y = 0; y < uiHeight; ++y)
+            {
+                O2 kDst = kRow;
+                A2::PutSpan(kDst, px, static_cast<Vok_Int>(uiWidth));
+                A2::IncY(pkDest, kRow);
+            }
+            return;
+        }
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            O2 kDst = kRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                A2::PutPixel(kDst, A2::PixelFromColorARGB32(
+                                       GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol, uiAlpha)));
+                A2::IncX(pkDest, kDst);
+            }
+            A2::IncY(pkDest, kRow);
+        }
+    }
+};
+
+#endif
