@@ -1,0 +1,63 @@
+// Control of the simulated board: time, interrupts, runs of the scheduler and
+// the stand-in's own error reports. Test code and the board simulator use it;
+// firmware code never does, except ZvSim_Spin in busy-wait loops.
+#ifndef ZV_HOST_ZV_SIM_H
+#define ZV_HOST_ZV_SIM_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "FreeRTOS.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Back to power-up: no tasks, queues or interrupt registrations, tick 0,
+// virtual time, the heap unused (free size 0 until its first allocation), the
+// error record cleared. Not allowed while the scheduler runs (reported and
+// ignored). Threads of tasks that existed are parked for good.
+void ZvSim_Reset(void);
+
+// Chooses virtual time (0, the default: the tick jumps to the next event when
+// no task can run) or real time (1: the tick follows the host's steady clock).
+// Only while the scheduler does not run; the tick goes on from its value.
+void ZvSim_SetRealTime(int bRealTime);
+int ZvSim_IsRealTime(void);
+
+// The tick count without its wrap at 2^32.
+uint64_t ZvSim_Ticks64(void);
+
+// Runs the scheduler like vTaskStartScheduler, but also ends the run when the
+// tick would pass now + xTicks: everything due up to that tick has happened and
+// the tick stands at it. The tasks keep their state for the next run.
+void ZvSim_RunFor(TickType_t xTicks);
+
+// Raises an interrupt now. It is delivered at the next task switch (or at once
+// when no task holds the processor); it stays pending while it is disabled or
+// has no handler. Several raises before delivery give one delivery.
+void ZvSim_RaiseInterrupt(uint16_t uiId);
+// Raises an interrupt when the tick reaches the given absolute tick.
+void ZvSim_RaiseInterruptAt(uint16_t uiId, uint64_t ulTick);
+// Raises an interrupt every uiPeriodUs microseconds from now on (at the tick in
+// which each period ends); 0 stops it.
+void ZvSim_SetPeriodicInterrupt(uint16_t uiId, uint32_t uiPeriodUs);
+
+// Busy-wait hook: a loop that waits for a flag that an interrupt sets calls it
+// on each turn. The caller gives up the processor until something happens (an
+// interrupt is delivered or time moves on); when no other task can run, time
+// moves on to the next scheduled event (or by one tick when none is).
+void ZvSim_Spin(void);
+
+// Misuse the stand-in detected since the last reset (bad handles, double free,
+// blocking calls in an interrupt handler, ...). Each is also written to
+// standard error as "zv_host: <text>".
+size_t ZvSim_ErrorCount(void);
+const char* ZvSim_LastError(void);
+void ZvSim_ClearErrors(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
