@@ -42,6 +42,18 @@ protected:
     bool SetFileAlignment(FileAlignment_t eFileAlignment);
     // Skips the pad bytes in front of a value of that size.
     void ReadPadding(Vok_UInt uiAttributeSizeInBytes);
+
+private:
+    // No file attached: logs "CGUIStreamReaderBinary::<operation>: No valid
+    // input file." and throws CGUIException.
+    void CheckFile(const char* pcOperation) const;
+    // The data ended before the value: logs an ERROR and throws
+    // CGUIStreamingException (no value is made up from missing bytes).
+    [[noreturn]] void ThrowEndOfData(const char* pcOperation) const;
+    // One padded value of 4, 2 or 1 bytes in the file's byte order.
+    Vok_UInt ReadWord(const char* pcOperation);
+    Vok_UShort ReadHalfWord(const char* pcOperation);
+    Vok_UByte ReadOneByte(const char* pcOperation);
 };
 
 #endif

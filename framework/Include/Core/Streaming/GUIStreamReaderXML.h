@@ -38,6 +38,22 @@ public:
     // Reads one value element whose opening tag must be pcTag and leaves its
     // value text, zero-terminated, at the start of the read buffer.
     bool ParseNode(const char* pcTag);
+
+private:
+    // The next character of the file (line breaks counted). A file error or
+    // the end of the file logs an ERROR and throws CGUIStreamingException.
+    char ReadCharacter();
+    // Reads into the read buffer up to cStop (not stored) and terminates the
+    // text; returns the bytes stored.
+    Vok_UInt ReadUntil(char cStop);
+    void SkipUntil(char cStop);
+    // The value text left by ParseNode.
+    const char* GetValueText() const;
+    // Logs "CGUIStreamReaderXML::<operation>: Could not convert input (...)"
+    // and throws CGUIStreamingException.
+    [[noreturn]] void ThrowConversionError(const char* pcOperation);
+    Vok_UInt ReadUnsignedValue(const char* pcTag, const char* pcOperation);
+    Vok_Int ReadSignedValue(const char* pcTag, const char* pcOperation);
 };
 
 #endif

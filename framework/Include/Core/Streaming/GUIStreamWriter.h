@@ -52,6 +52,10 @@ protected:
     CGUIStreamWriter(FileType_t eFileType, FileEndianess_t eFileEndianess,
                      FileAlignment_t eFileAlignment);
 
+    // Writes the frame of an absent member: the opening tag, class ID 0 under
+    // the ID tag, the closing tag.
+    void WriteEmptyFrame(const char* pcTag, const char* pcIDTag, const char* pcCloseTag) const;
+
     Vok_File* m_pkStreamingFile;
     FileType_t m_eFileType;
     FileEndianess_t m_eFileEndianess;
