@@ -49,7 +49,8 @@ public:
         const Vok_String* pkResourceFileName;
         const unsigned char* pubResourceData;
         Vok_UByte ubSegmentIndex;
-        // Bytes of the image that may be read; 0 when the extent is not known.
+        // The image's size when the caller gave it: nothing outside it is read.
+        bool bResourceDataSizeKnown;
         Vok_UInt uiResourceDataSize;
     };
 
@@ -132,8 +133,14 @@ private:
     CGUIResourceFileHandler(const CGUIResourceFileHandler&) = delete;
     CGUIResourceFileHandler& operator=(const CGUIResourceFileHandler&) = delete;
 
-    bool RegisterResourceData(const unsigned char* pubResourceData, Vok_UInt uiResourceDataSize);
+    typedef Vok_TListDoubleLinked<FileHandleEntry_t> FileHandleList_t;
+    typedef Vok_TListDoubleLinked<MemoryFileInfo_t> MemoryFileList_t;
+
+    bool RegisterResourceData(const unsigned char* pubResourceData, bool bSizeKnown,
+                              Vok_UInt uiResourceDataSize);
     ResourceFileHeader_t ReadResourceHeader(Vok_File* pkFile);
+    // Adds the segment's directory to the search table; false (table
+    // unchanged) when the directory is damaged.
     bool SetupSearchTable(const ResourceFileInfo_t& rkInfo);
     static int FileSearchEntryComparator(const void* pvFirst, const void* pvSecond);
     FileSearchResult_t SearchForFile(const Vok_String& kPath);
@@ -143,14 +150,15 @@ private:
                                      BufferingStrategy_t eBufferingStrategy);
     Vok_Int OpenFileFromMemory(const Vok_String& kPath, FileHandleEntry_t& rkEntry);
     Vok_File* GetMemoryResource(const Vok_String& kPath);
+    void ForgetMemoryFiles();
 
     FileOpenOrder_t m_eFileOpenOrder;
     Vok_TArray<ResourceFileInfo_t> m_kResourceFileInfo;
-    Vok_TListDoubleLinked<MemoryFileInfo_t> m_kListMemoryFileInfo;
+    MemoryFileList_t m_kListMemoryFileInfo;
     FileSearchEntry_t* m_pkFileSearchTable;
     Vok_UInt m_uiFileSearchEntryCount;
     Vok_String m_kResourcePrefix;
-    Vok_TListDoubleLinked<FileHandleEntry_t> m_kListOfOpenedFiles;
+    FileHandleList_t m_kListOfOpenedFiles;
     Vok_UByte m_ubLoadedSegmentCount;
     bool m_bBufferFileFromDisk;
     bool m_bBufferHeader;
