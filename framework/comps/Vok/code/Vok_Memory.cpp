@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "FreeRTOS.h"
-#include "Vok_BoardHooks.h"
+#include "zv_board.h"
 
 namespace
 {

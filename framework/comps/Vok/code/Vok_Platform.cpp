@@ -2,7 +2,7 @@
 // board has no file system, so every file operation fails.
 #include "Vok_Platform.h"
 
-#include "Vok_BoardHooks.h"
+#include "zv_board.h"
 
 void Vok_PlatformStringOut(const char* acMessage)
 {
