@@ -20,6 +20,7 @@ public:
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                          Vok_UByte ubAlpha)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_ALPHAINT);
         OS kSrcRow;
         OA kAlphaRow;
         OD kDstRow;
@@ -62,6 +63,7 @@ public:
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                          Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_ALPHARGB);
         OS kSrcRow;
         OA kAlphaRow;
         OD kDstRow;

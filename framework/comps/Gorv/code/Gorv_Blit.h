@@ -11,8 +11,37 @@
 #define GORV_BLIT_H
 
 #include "Gorv_Bitmap.h"
+#include "Sond_PerfCounter.h"
 #include "Vok_Memory.h"
 #include "Vok_Types.h"
+
+// Optional time counters of the family's members (null unless someone sets them).
+extern Sond_PerfCounter* g_kPerf_Blit_CPY;
+extern Sond_PerfCounter* g_kPerf_Blit_INT;
+extern Sond_PerfCounter* g_kPerf_Blit_RGB;
+extern Sond_PerfCounter* g_kPerf_Blit_ALPHAINT;
+extern Sond_PerfCounter* g_kPerf_Blit_ALPHARGB;
+extern Sond_PerfCounter* g_kPerf_Blit_COLORINT;
+extern Sond_PerfCounter* g_kPerf_Blit_FILLRECT;
+
+// Measures one member's work on a counter, when the counter exists.
+class GorvBlit_PerfScope
+{
+public:
+    explicit GorvBlit_PerfScope(Sond_PerfCounter* pkCounter) : m_pkCounter(pkCounter)
+    {
+        if (m_pkCounter != nullptr)
+            m_pkCounter->Set(0.0f);
+    }
+    ~GorvBlit_PerfScope()
+    {
+        if (m_pkCounter != nullptr)
+            m_pkCounter->Add(1.0f);
+    }
+
+private:
+    Sond_PerfCounter* m_pkCounter;
+};
 
 // The family's ARGB32 blend from colour 1 towards colour 2 by a (0..255):
 // a = 255 gives colour 2; otherwise red, green and blue are
@@ -58,6 +87,7 @@ public:
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                          Vok_UInt uiBytesPerPixel)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_CPY);
         O1 kSrc;
         O2 kDst;
         A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrc);
@@ -78,6 +108,7 @@ public:
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                          Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_INT);
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
         O1 kSrcRow;
         O2 kDstRow;
@@ -125,6 +156,7 @@ public:
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                          Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_RGB);
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
         O1 kSrcRow;
         O2 kDstRow;
@@ -171,6 +203,7 @@ public:
                               Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                               Gorv_ColorARGB32 cCol, Vok_UByte ubAlpha)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
         O1 kSrcRow;
         O2 kDstRow;
@@ -204,6 +237,7 @@ public:
                                Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
         const P2 pxCol2 = A2::PixelFromColorARGB32(cCol2);
         const Vok_UInt uiAlpha6 = (255u * ubAlpha) >> 8;
         O1 kSrcRow;
@@ -253,6 +287,7 @@ public:
     static void Fill_Color(Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1,
                            Gorv_ColorARGB32 cCol)
     {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_FILLRECT);
         const Vok_UInt uiAlpha = cCol >> 24;
         O2 kRow;
         A2::GetOffset(pkDest, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kRow);

@@ -1,0 +1,255 @@
+// RGB565 surface: Blit, BlitAlpha, BlitColor and Blit2Color. Each picks the family
+// member for the source's format; RGB565, 32-bit and A8-coverage sources can
+// instead run the inner loops of the loop table when the screen asks for them
+// (render state OPTIMIZED_BLIT = OB_NEON) and no colour key is wanted.
+
+#include "Gorv_AlphaBlit.h"
+#include "Gorv_BitmapRGB32RLE.h"
+#include "Gorv_BitmapRGB565.h"
+#include "Gorv_Blit.h"
+#include "Gorv_PixelA5_2_Access.h"
+#include "Gorv_PixelA8_Access.h"
+#include "Gorv_PixelARGB32_Access.h"
+#include "Gorv_PixelRGB32_Access.h"
+#include "Gorv_PixelRGB565_Access.h"
+#include "Gorv_RLECompressedBlits.h"
+#include "Gorv_Screen.h"
+#include "Sond_Assert.h"
+#include "neonloops.h"
+
+namespace {
+
+#define GORV_RGB565 Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access
+#define GORV_RGB32 Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access
+#define GORV_ARGB32 Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access
+#define GORV_A8 Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access
+#define GORV_A5_2 Gorv_PixelA5_2, Gorv_OffsetA5_2, Gorv_PixelA5_2_Access
+
+// The loop path: asked for by the screen, and no colour key.
+bool UseLoops(Gorv_Bitmap* pkDest, Vok_Flag ulFlags)
+{
+    if ((ulFlags & Gorv_Bitmap::BLIT_COLORKEY) || pkDest->GetScreen() == nullptr)
+        return false;
+    return pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
+}
+
+template <typename T>
+T* PixelAt(Gorv_Bitmap* pkBitmap, Vok_Int iX, Vok_Int iY)
+{
+    Vok_UByte* pubData = static_cast<Vok_UByte*>(pkBitmap->GetData());
+    if (iX < 0 || iY < 0)
+        return reinterpret_cast<T*>(pubData);
+    return reinterpret_cast<T*>(pubData + static_cast<size_t>(iY) * pkBitmap->GetPitch() +
+                                static_cast<size_t>(iX) * sizeof(T));
+}
+
+} // namespace
+
+void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                             Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
+                             Gorv_Color cColorKey)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkSource == nullptr)
+    {
+        SOND_ASSERT(false, "blit not supported");
+        return;
+    }
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    const bool bLoops = UseLoops(this, ulFlags);
+    const bool bPlain = ubAlpha == 255 && !pkSource->HasAlpha();
+    const Vok_Int iSrcX = static_cast<Vok_Int>(uiSrcX), iSrcY = static_cast<Vok_Int>(uiSrcY);
+
+    switch (pkSource->GetType())
+    {
+    case Gorv::BM_RGB565:
+        if (bLoops)
+        {
+            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
+            const sU16* pSrc = PixelAt<sU16>(pkSource, iSrcX, iSrcY);
+            if (bPlain)
+                neonloops_blit_rgb565_rgb565(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
+            else
+                neonloops_blit_rgb565_rgb565_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
+                                                ubAlpha);
+        }
+        else if (ubAlpha == 255 && ulFlags == 0)
+            Gorv_Blit<GORV_RGB565, GORV_RGB565>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                          iDstX, iDstY, 2);
+        else
+            Gorv_Blit<GORV_RGB565, GORV_RGB565>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_RGB32:
+    case Gorv::BM_ARGB32:
+        if (bLoops)
+        {
+            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
+            const sU32* pSrc = PixelAt<sU32>(pkSource, iSrcX, iSrcY);
+            if (bPlain)
+                neonloops_blit_rgb565_argb32(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
+            else
+                neonloops_blit_rgb565_argb32_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
+                                                ubAlpha);
+        }
+        else if (pkSource->GetType() == Gorv::BM_RGB32)
+            Gorv_Blit<GORV_RGB32, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        else
+            Gorv_Blit<GORV_ARGB32, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_ALPHA8:
+        Gorv_Blit<GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                  iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_RGB32RLE8:
+    case Gorv::BM_RGB32RLE16:
+        // The colour key does not apply to run-length images.
+        Blit_ARGB32RLE<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    default:
+        SOND_ASSERT(false, "blit not supported");
+        break;
+    }
+}
+
+void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                                  Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,
+                                  Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkSource == nullptr)
+    {
+        SOND_ASSERT(false, "blit not supported");
+        return;
+    }
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    const Vok_UInt uiType = pkSource->GetType();
+    // Sources without alpha of their own need an alpha bitmap.
+    if (pkAlpha == nullptr && (uiType == Gorv::BM_RGB565 || uiType == Gorv::BM_RGB32 || uiType == Gorv::BM_ALPHA8))
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
+    const bool bLoops = UseLoops(this, ulFlags);
+    const bool bPlain = ubAlpha == 255 && !pkSource->HasAlpha();
+    const Vok_Int iSrcX = static_cast<Vok_Int>(uiSrcX), iSrcY = static_cast<Vok_Int>(uiSrcY);
+
+    switch (uiType)
+    {
+    case Gorv::BM_RGB565:
+        if (bLoops)
+        {
+            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
+            const sU16* pSrc = PixelAt<sU16>(pkSource, iSrcX, iSrcY);
+            const sU8* pSrcA = PixelAt<sU8>(pkAlpha, iSrcX, iSrcY);
+            if (bPlain)
+                neonloops_blit_rgb565_rgb565a8_as(pDst, pSrc, pSrcA, m_uiPitch, pkSource->GetPitch(),
+                                                  pkAlpha->GetPitch(), uiWidth, uiHeight);
+            else
+                neonloops_blit_rgb565_rgb565a8_as_ag(pDst, pSrc, pSrcA, m_uiPitch, pkSource->GetPitch(),
+                                                     pkAlpha->GetPitch(), uiWidth, uiHeight, ubAlpha);
+        }
+        else
+            Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_RGB565>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                                                                        uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
+                                                                        ubAlpha);
+        break;
+    case Gorv::BM_RGB32RLE8:
+    case Gorv::BM_RGB32RLE16:
+        // The palette's alpha blends; the alpha bitmap is not used.
+        BlitAlpha_ARGB32RLE<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    case Gorv::BM_ARGB32:
+        if (pkAlpha == nullptr)
+            pkAlpha = pkSource;
+        if (bLoops && pkAlpha == pkSource)
+        {
+            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
+            const sU32* pSrc = PixelAt<sU32>(pkSource, iSrcX, iSrcY);
+            if (bPlain)
+                neonloops_blit_rgb565_argb32_as(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
+            else
+                neonloops_blit_rgb565_argb32_as_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
+                                                   ubAlpha);
+        }
+        else
+            Gorv_AlphaBlit<GORV_ARGB32, GORV_ARGB32, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                                                                            uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
+                                                                            ubAlpha);
+        break;
+    case Gorv::BM_RGB32:
+        Gorv_AlphaBlit<GORV_RGB32, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+                                                                   uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
+        break;
+    case Gorv::BM_ALPHA8:
+        Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+                                                                uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
+        break;
+    default:
+        SOND_ASSERT(false, "blit not supported");
+        break;
+    }
+}
+
+void Gorv_BitmapRGB565::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                                  Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol,
+                                  Vok_Flag ulFlags, Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkAlpha == nullptr)
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    switch (pkAlpha->GetType())
+    {
+    case Gorv::BM_ALPHA8:
+        if (UseLoops(this, ulFlags))
+        {
+            const sU32 uiColor = ColorFromARGB(static_cast<Vok_UByte>(cCol >> 24), static_cast<Vok_UByte>(cCol >> 16),
+                                               static_cast<Vok_UByte>(cCol >> 8), static_cast<Vok_UByte>(cCol));
+            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
+            const sU8* pSrc = PixelAt<sU8>(pkAlpha, static_cast<Vok_Int>(uiSrcX), static_cast<Vok_Int>(uiSrcY));
+            if (ubAlpha == 255 && !pkAlpha->HasAlpha())
+                neonloops_blitcolor_rgb565_a8(pDst, pSrc, m_uiPitch, pkAlpha->GetPitch(), uiColor, uiWidth, uiHeight);
+            else
+                neonloops_blitcolor_rgb565_a8_ag(pDst, pSrc, m_uiPitch, pkAlpha->GetPitch(), uiColor, uiWidth,
+                                                 uiHeight, ubAlpha);
+        }
+        else
+            Gorv_Blit<GORV_A8, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                           iDstX, iDstY, cCol, ubAlpha);
+        break;
+    case Gorv::BM_ARGB32:
+        Gorv_Blit<GORV_ARGB32, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                           iDstX, iDstY, cCol, ubAlpha);
+        break;
+    default:
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        break;
+    }
+}
+
+void Gorv_BitmapRGB565::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                                   Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
+                                   Gorv_ColorARGB32 col2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkAlpha == nullptr)
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
+    // Another type is reported and then read byte by byte as codes.
+    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA5_2, "alpha bitmap is not the right type");
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    Gorv_Blit<GORV_A5_2, GORV_RGB565>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                      iDstY, cCol1, col2, ubAlpha);
+}
