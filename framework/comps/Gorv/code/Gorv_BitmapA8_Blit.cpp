@@ -1,0 +1,132 @@
+// A8 surface: Blit, BlitAlpha, BlitColor and Blit2Color. The source, alpha or
+// coverage bitmap is read directly (never locked). Only the A8 row copy has a
+// loop of the loop table.
+
+#include "Gorv_AlphaBlit.h"
+#include "Gorv_BitmapA8.h"
+#include "Gorv_Blit.h"
+#include "Gorv_PixelA8_Access.h"
+#include "Gorv_PixelRGB32_Access.h"
+#include "Gorv_Screen.h"
+#include "Sond_Assert.h"
+#include "neonloops.h"
+
+namespace {
+
+#define GORV_RGB32 Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access
+#define GORV_A8 Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access
+
+bool ScreenAsksForLoops(Gorv_Bitmap* pkDest)
+{
+    return pkDest->GetScreen() != nullptr &&
+           pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
+}
+
+} // namespace
+
+void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                         Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
+                         Gorv_Color cColorKey)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkSource == nullptr)
+    {
+        SOND_ASSERT(false, "blit not supported");
+        return;
+    }
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    switch (pkSource->GetType())
+    {
+    case Gorv::BM_ALPHA8:
+        if (ubAlpha == 255 && ulFlags == 0)
+        {
+            if (ScreenAsksForLoops(this) && !pkSource->HasAlpha())
+            {
+                Gorv_OffsetA8 kDst, kSrc;
+                Gorv_PixelA8_Access::GetOffset(this, iDstX, iDstY, kDst);
+                Gorv_PixelA8_Access::GetOffset(pkSource, static_cast<Vok_Int>(uiSrcX), static_cast<Vok_Int>(uiSrcY),
+                                               kSrc);
+                neonloops_blit_a8_a8(kDst, kSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
+            }
+            else
+                Gorv_Blit<GORV_A8, GORV_A8>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                      iDstX, iDstY, 1);
+        }
+        else
+            Gorv_Blit<GORV_A8, GORV_A8>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                  iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_RGB32:
+        Gorv_Blit<GORV_RGB32, GORV_A8>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                 iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    default:
+        SOND_ASSERT(false, "blit not supported");
+        break;
+    }
+}
+
+void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                              Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,
+                              Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkSource == nullptr || pkAlpha == nullptr)
+    {
+        SOND_ASSERT(false, pkSource == nullptr ? "blit not supported" : "alpha bitmap is not the right type");
+        return;
+    }
+    // Another type is reported and then read as A8 bytes.
+    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    switch (pkSource->GetType())
+    {
+    case Gorv::BM_RGB32:
+        Gorv_AlphaBlit<GORV_RGB32, GORV_A8, GORV_A8>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+                                                               uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
+        break;
+    case Gorv::BM_ALPHA8:
+        Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_A8>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+                                                            uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
+        break;
+    default:
+        SOND_ASSERT(false, "blit not supported");
+        break;
+    }
+}
+
+void Gorv_BitmapA8::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                              Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags,
+                              Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkAlpha == nullptr)
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
+    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    Gorv_Blit<GORV_A8, GORV_A8>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                               iDstY, cCol, ubAlpha);
+}
+
+void Gorv_BitmapA8::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                               Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
+                               Gorv_ColorARGB32 col2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkAlpha == nullptr)
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
+    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    Gorv_Blit<GORV_A8, GORV_A8>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                iDstY, cCol1, col2, ubAlpha);
+}
