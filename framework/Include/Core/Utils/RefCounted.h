@@ -14,6 +14,11 @@ class RefCounted
 public:
     RefCounted() : m_iRefCount(0) {}
 
+    // A copy is a new object: no holder counts it yet. Assignment changes the
+    // values, not who holds the object.
+    RefCounted(const RefCounted&) : m_iRefCount(0) {}
+    RefCounted& operator=(const RefCounted&) { return *this; }
+
     // Logs a warning when holders still count the object; it is destroyed
     // all the same.
     virtual ~RefCounted();
@@ -25,9 +30,6 @@ public:
     void Release();
 
 private:
-    RefCounted(const RefCounted&);
-    RefCounted& operator=(const RefCounted&);
-
     volatile Vok_Int m_iRefCount;
 };
 

@@ -166,3 +166,25 @@ TEST_F(SharedPtrLog, AnObjectNeverSharedIsDeletedSilently)
     a = static_cast<Counted*>(nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
+
+// A copy of a shared object is a new object that nobody holds yet: deleting it
+// is silent. Assigning one object to another keeps each one's own holders.
+TEST_F(SharedPtrLog, CopiesAndAssignmentsKeepTheirOwnCount)
+{
+    const int iBefore = Counted::s_iDeleted;
+    CountedPtr a(new Counted(5));
+    CountedPtr a2(a);
+    CountedPtr b(new Counted(6));
+    ::testing::internal::CaptureStdout();
+    Counted* pCopy = new Counted(*a);
+    EXPECT_EQ(pCopy->iId, 5);
+    delete pCopy;
+    *b = *a;
+    EXPECT_EQ(b->iId, 5);
+    b = static_cast<Counted*>(nullptr); // its one holder lets go
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Counted::s_iDeleted, iBefore + 2);
+    a = static_cast<Counted*>(nullptr);
+    a2 = static_cast<Counted*>(nullptr);
+    EXPECT_EQ(Counted::s_iDeleted, iBefore + 3);
+}
