@@ -1,0 +1,67 @@
+#include "LogCapture.h"
+
+#include "GUIComponentManager.h"
+#include "GUITrace.h"
+#include "Vok_String.h"
+
+namespace zvtest
+{
+
+LogCapture::LogCapture()
+{
+    CGUITrace::CreateInstance();
+    CGUIComponentManager::GetInstance().GetTrace().AddObserver(this);
+}
+
+LogCapture::~LogCapture()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasTrace())
+    {
+        rkManager.GetTrace().RemoveObserver(this);
+    }
+}
+
+void LogCapture::OnNotification(const Vok_String& kMessage)
+{
+    std::string kLine;
+    unsigned char* pubText = kMessage.ToUTF8_Alloc();
+    if (pubText != nullptr)
+    {
+        kLine = reinterpret_cast<const char*>(pubText);
+        delete[] pubText;
+    }
+    m_aLines.push_back(kLine);
+}
+
+size_t LogCapture::Count(const std::string& kText) const
+{
+    size_t uiCount = 0;
+    for (const std::string& rkLine : m_aLines)
+    {
+        if (rkLine.find(kText) != std::string::npos) ++uiCount;
+    }
+    return uiCount;
+}
+
+size_t LogCapture::CountLevel(const std::string& kLevel) const
+{
+    size_t uiCount = 0;
+    for (const std::string& rkLine : m_aLines)
+    {
+        if ((rkLine.compare(0, kLevel.size(), kLevel) == 0) || (rkLine.find("): " + kLevel) != std::string::npos))
+        {
+            ++uiCount;
+        }
+    }
+    return uiCount;
+}
+
+std::string LogCapture::All() const
+{
+    std::string kAll;
+    for (const std::string& rkLine : m_aLines) kAll += rkLine;
+    return kAll;
+}
+
+} // namespace zvtest
