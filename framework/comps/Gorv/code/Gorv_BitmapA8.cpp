@@ -1,0 +1,120 @@
+// The A8 surface: construction, locking, colours, clear and fill.
+#include "Gorv_BitmapA8.h"
+
+#include "Gorv_Blit.h"
+#include "Gorv_Print.h"
+#include "Gorv_Screen.h"
+#include "Sond_Assert.h"
+#include "neonloops.h"
+
+namespace
+{
+typedef Gorv_Blit<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access, Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access>
+    BlitA8;
+}
+
+Gorv_BitmapA8::Gorv_BitmapA8(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
+                             void* pBitmapBuffer)
+    : Gorv_Bitmap(uiWidth, uiHeight, ubBBT)
+{
+    m_uiType = Gorv::BM_ALPHA8;
+    m_pkScreen = pkScreen;
+    if (pBitmapBuffer != nullptr)
+        m_pkData = pBitmapBuffer;
+    else if (Gorv* pkLibrary = GetLibrary())
+        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_ALPHA8, m_ubBBT, m_uiWidth, m_uiHeight);
+    m_uiPitch = uiWidth;
+}
+
+Gorv_BitmapA8::~Gorv_BitmapA8()
+{
+    if (Gorv* pkLibrary = GetLibrary())
+        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+}
+
+void* Gorv_BitmapA8::Lock()
+{
+    SOND_ASSERT(!m_bLocked, "bitmap already locked");
+    m_bLocked = true;
+    return m_pkData;
+}
+
+void Gorv_BitmapA8::Unlock(Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt)
+{
+    m_bLocked = false;
+}
+
+Gorv_Color Gorv_BitmapA8::ColorFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
+{
+    return Gorv_PixelA8_Access::PixelFromRGB(ubR, ubG, ubB);
+}
+
+bool Gorv_BitmapA8::ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB)
+{
+    rubR = rubG = rubB = (Vok_UByte)(uiColor & 0xFF);
+    return true;
+}
+
+void Gorv_BitmapA8::Clear(Gorv_Color clColor)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (m_pkData == nullptr)
+        return;
+    const Gorv_PixelA8 ubValue = Gorv_PixelA8_Access::ColorToPixel(clColor);
+    Vok_UByte* pubRow = (Vok_UByte*)m_pkData;
+    for (Vok_UInt y = 0; y < m_uiHeight; ++y, pubRow += m_uiPitch)
+    {
+        Gorv_OffsetA8 kPixel = pubRow;
+        Gorv_PixelA8_Access::PutSpan(kPixel, ubValue, (Vok_Int)m_uiWidth);
+    }
+}
+
+void Gorv_BitmapA8::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1, Gorv_ColorARGB32 clColor,
+                             Vok_Flag ulFlags)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if ((ulFlags & BLIT_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX1, iY1))
+        return;
+    const Vok_UInt uiAlpha = clColor >> 24;
+    if ((ulFlags & BLIT_COLORKEY) == 0 && m_pkScreen != nullptr &&
+        GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON)
+    {
+        const Vok_UInt uiGrey = Gorv_PixelA8_Access::PixelFromColorARGB32(clColor);
+        Gorv_OffsetA8 kStart;
+        Gorv_PixelA8_Access::GetOffset(this, iX1, iY1, kStart);
+        if (uiAlpha == 255)
+            neonloops_fill_a8(kStart, m_uiPitch, uiGrey, uiWidth, uiHeight);
+        else
+            neonloops_fill_a8_ag(kStart, m_uiPitch, uiGrey, uiWidth, uiHeight, uiAlpha);
+        return;
+    }
+    BlitA8::Fill_Color(this, uiWidth, uiHeight, (Vok_UInt)iX1, (Vok_UInt)iY1, clColor);
+}
+
+Vok_Int Gorv_BitmapA8::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
+{
+    return Gorv_DebugFont_Print<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access>::Blit_Char(this, ubChar, uiX, uiY,
+                                                                                             kColor);
+}
+
+// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
+void Gorv_BitmapA8::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value, Vok_Value)
+{
+    SOND_ASSERT(false, "line drawing not supported");
+}
+
+void Gorv_BitmapA8::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor,
+                                Vok_Flag ulFlags)
+{
+    RenderPrimitivePoly((void*)pkVertices, uiCount, 8, ulFlags, kColor);
+}
+
+void Gorv_BitmapA8::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
+{
+    SOND_ASSERT(false, "dot drawing not supported");
+}
+
+void Gorv_BitmapA8::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
+{
+    SOND_ASSERT(false, "polygon filling not supported");
+}

@@ -1,0 +1,148 @@
+// The ARGB32 surface: construction, locking with the opacity scan, colours,
+// clear and fill.
+#include "Gorv_BitmapARGB32.h"
+
+#include "Gorv_Blit.h"
+#include "Gorv_Print.h"
+#include "Gorv_Screen.h"
+#include "Sond_Assert.h"
+#include "neonloops.h"
+
+namespace
+{
+typedef Gorv_Blit<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access, Gorv_PixelARGB32, Gorv_OffsetARGB32,
+                  Gorv_PixelARGB32_Access>
+    BlitARGB32;
+}
+
+Gorv_BitmapARGB32::Gorv_BitmapARGB32(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
+                                   void* pBitmapBuffer)
+    : Gorv_Bitmap(uiWidth, uiHeight, ubBBT), m_bHasAlpha(true)
+{
+    m_uiType = Gorv::BM_ARGB32;
+    m_pkScreen = pkScreen;
+    if (pBitmapBuffer != nullptr)
+        m_pkData = pBitmapBuffer;
+    else if (Gorv* pkLibrary = GetLibrary())
+        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_ARGB32, m_ubBBT, uiWidth, uiHeight);
+    m_uiPitch = uiWidth * 4;
+}
+
+Gorv_BitmapARGB32::~Gorv_BitmapARGB32()
+{
+    if (Gorv* pkLibrary = GetLibrary())
+        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+}
+
+void* Gorv_BitmapARGB32::Lock()
+{
+    SOND_ASSERT(!m_bLocked, "bitmap already locked");
+    m_bLocked = true;
+    return m_pkData;
+}
+
+void Gorv_BitmapARGB32::Unlock(Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt)
+{
+    m_bLocked = false;
+    m_bHasAlpha = false;
+    if (m_pkData == nullptr)
+        return;
+    const Vok_UByte* pubRow = (const Vok_UByte*)m_pkData;
+    for (Vok_UInt y = 0; y < m_uiHeight; ++y, pubRow += m_uiPitch)
+    {
+        const Gorv_PixelARGB32* puiPixel = (const Gorv_PixelARGB32*)pubRow;
+        for (Vok_UInt x = 0; x < m_uiWidth; ++x)
+        {
+            if ((puiPixel[x] >> 24) != 0xFF)
+            {
+                m_bHasAlpha = true;
+                return;
+            }
+        }
+    }
+}
+
+bool Gorv_BitmapARGB32::HasAlpha()
+{
+    return m_bHasAlpha;
+}
+
+Gorv_Color Gorv_BitmapARGB32::ColorFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
+{
+    return Gorv_PixelARGB32_Access::PixelFromRGB(ubR, ubG, ubB);
+}
+
+Gorv_Color Gorv_BitmapARGB32::ColorFromARGB(Vok_UByte ubA, Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
+{
+    return ((Vok_UInt)ubA << 24) | ((Vok_UInt)ubR << 16) | ((Vok_UInt)ubG << 8) | ubB;
+}
+
+bool Gorv_BitmapARGB32::ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB)
+{
+    rubR = Gorv_PixelARGB32_Access::RedFromPixel(uiColor);
+    rubG = Gorv_PixelARGB32_Access::GreenFromPixel(uiColor);
+    rubB = Gorv_PixelARGB32_Access::BlueFromPixel(uiColor);
+    return true;
+}
+
+void Gorv_BitmapARGB32::Clear(Gorv_Color clColor)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (m_pkData == nullptr)
+        return;
+    Vok_UByte* pubRow = (Vok_UByte*)m_pkData;
+    for (Vok_UInt y = 0; y < m_uiHeight; ++y, pubRow += m_uiPitch)
+    {
+        Gorv_OffsetARGB32 kPixel = (Gorv_OffsetARGB32)pubRow;
+        Gorv_PixelARGB32_Access::PutSpan(kPixel, clColor, (Vok_Int)m_uiWidth);
+    }
+}
+
+void Gorv_BitmapARGB32::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1,
+                                Gorv_ColorARGB32 clColor, Vok_Flag ulFlags)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if ((ulFlags & BLIT_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX1, iY1))
+        return;
+    const Vok_UInt uiAlpha = clColor >> 24;
+    if ((ulFlags & BLIT_COLORKEY) == 0 && m_pkScreen != nullptr &&
+        GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON)
+    {
+        Gorv_OffsetARGB32 kStart;
+        Gorv_PixelARGB32_Access::GetOffset(this, iX1, iY1, kStart);
+        if (uiAlpha == 255)
+            neonloops_fill_argb32(kStart, m_uiPitch, clColor, uiWidth, uiHeight);
+        else
+            neonloops_fill_argb32_ag(kStart, m_uiPitch, clColor, uiWidth, uiHeight, uiAlpha);
+        return;
+    }
+    BlitARGB32::Fill_Color(this, uiWidth, uiHeight, (Vok_UInt)iX1, (Vok_UInt)iY1, clColor);
+}
+
+Vok_Int Gorv_BitmapARGB32::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
+{
+    return Gorv_DebugFont_Print<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access>::Blit_Char(
+        this, ubChar, uiX, uiY, kColor);
+}
+
+// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
+void Gorv_BitmapARGB32::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value, Vok_Value)
+{
+    SOND_ASSERT(false, "line drawing not supported");
+}
+
+void Gorv_BitmapARGB32::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor,
+                                   Vok_Flag ulFlags)
+{
+    RenderPrimitivePoly((void*)pkVertices, uiCount, 8, ulFlags, kColor);
+}
+
+void Gorv_BitmapARGB32::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
+{
+    SOND_ASSERT(false, "dot drawing not supported");
+}
+
+void Gorv_BitmapARGB32::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
+{
+    SOND_ASSERT(false, "polygon filling not supported");
+}

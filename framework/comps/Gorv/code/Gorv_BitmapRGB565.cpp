@@ -1,0 +1,132 @@
+// The RGB565 surface: construction, locking, colours, clear and fill.
+#include "Gorv_BitmapRGB565.h"
+
+#include "Gorv_Blit.h"
+#include "Gorv_Print.h"
+#include "Gorv_Screen.h"
+#include "Sond_Assert.h"
+#include "neonloops.h"
+
+namespace
+{
+typedef Gorv_Blit<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, Gorv_PixelRGB565, Gorv_OffsetRGB565,
+                  Gorv_PixelRGB565_Access>
+    BlitRGB565;
+}
+
+Gorv_BitmapRGB565::Gorv_BitmapRGB565(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
+                                     void* pBitmapBuffer)
+    : Gorv_Bitmap(uiWidth, uiHeight, ubBBT)
+{
+    m_uiType = Gorv::BM_RGB565;
+    m_pkScreen = pkScreen;
+    if (pBitmapBuffer != nullptr)
+        m_pkData = pBitmapBuffer;
+    else if (Gorv* pkLibrary = GetLibrary())
+        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_RGB565, ubBBT, uiWidth, uiHeight);
+    m_uiPitch = 2 * uiWidth;
+}
+
+Gorv_BitmapRGB565::~Gorv_BitmapRGB565()
+{
+    if (Gorv* pkLibrary = GetLibrary())
+        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+}
+
+void* Gorv_BitmapRGB565::Lock()
+{
+    SOND_ASSERT(!m_bLocked, "bitmap already locked");
+    m_bLocked = true;
+    return m_pkData;
+}
+
+void Gorv_BitmapRGB565::Unlock(Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt)
+{
+    m_bLocked = false;
+}
+
+Gorv_Color Gorv_BitmapRGB565::ColorFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
+{
+    return (((Vok_UInt)ubR << 8) & 0xF800) | (((Vok_UInt)ubG << 3) & 0x07E0) | ((Vok_UInt)ubB >> 3);
+}
+
+Gorv_Color Gorv_BitmapRGB565::ColorFromARGB(Vok_UByte /*ubA*/, Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
+{
+    return ColorFromRGB(ubR, ubG, ubB);
+}
+
+bool Gorv_BitmapRGB565::ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB)
+{
+    Vok_UByte ubR = (Vok_UByte)((uiColor >> 8) & 0xF8);
+    Vok_UByte ubG = (Vok_UByte)((uiColor >> 3) & 0xFC);
+    Vok_UByte ubB = (Vok_UByte)((uiColor << 3) & 0xFF);
+    rubR = (Vok_UByte)(ubR | (ubR >> 5));
+    rubG = (Vok_UByte)(ubG | (ubG >> 6));
+    rubB = (Vok_UByte)(ubB | (ubB >> 5));
+    return true;
+}
+
+void Gorv_BitmapRGB565::Clear(Gorv_Color clColor)
+{
+    if (m_pkData == nullptr)
+        return;
+    // Two pixels per 32-bit store, then the odd pixel.
+    const size_t tPixels = (size_t)m_uiWidth * m_uiHeight;
+    const Vok_UInt uiPair = (clColor & 0xFFFF) | (clColor << 16);
+    Vok_UInt* puiWord = (Vok_UInt*)m_pkData;
+    for (size_t i = 0; i < tPixels / 2; ++i)
+        puiWord[i] = uiPair;
+    if (tPixels & 1)
+        ((Vok_UShort*)m_pkData)[tPixels - 1] = (Vok_UShort)clColor;
+}
+
+void Gorv_BitmapRGB565::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1,
+                                 Gorv_ColorARGB32 clColor, Vok_Flag ulFlags)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if ((ulFlags & BLIT_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX1, iY1))
+        return;
+    const Vok_UInt uiAlpha = clColor >> 24;
+    if ((ulFlags & BLIT_COLORKEY) == 0 && m_pkScreen != nullptr &&
+        GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON)
+    {
+        Gorv_OffsetRGB565 kStart;
+        Gorv_PixelRGB565_Access::GetOffset(this, iX1, iY1, kStart);
+        const Vok_UInt uiPixel = Gorv_PixelRGB565_Access::PixelFromColorARGB32(clColor);
+        if (uiAlpha == 255)
+            neonloops_fill_rgb565(kStart, m_uiPitch, uiPixel, uiWidth, uiHeight);
+        else
+            neonloops_fill_rgb565_ag(kStart, m_uiPitch, uiPixel, uiWidth, uiHeight, uiAlpha);
+        return;
+    }
+    BlitRGB565::Fill_Color(this, uiWidth, uiHeight, (Vok_UInt)iX1, (Vok_UInt)iY1, clColor);
+}
+
+Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
+{
+    return Gorv_DebugFont_Print<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>::Blit_Char(
+        this, ubChar, uiX, uiY, kColor);
+}
+
+// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
+void Gorv_BitmapRGB565::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value,
+                                 Vok_Value)
+{
+    SOND_ASSERT(false, "line drawing not supported");
+}
+
+void Gorv_BitmapRGB565::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor,
+                                    Vok_Flag ulFlags)
+{
+    RenderPrimitivePoly((void*)pkVertices, uiCount, 8, ulFlags, kColor);
+}
+
+void Gorv_BitmapRGB565::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
+{
+    SOND_ASSERT(false, "dot drawing not supported");
+}
+
+void Gorv_BitmapRGB565::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
+{
+    SOND_ASSERT(false, "polygon filling not supported");
+}

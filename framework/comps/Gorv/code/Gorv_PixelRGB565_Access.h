@@ -1,0 +1,163 @@
+// Pixel access class of the RGB565 format (red bits 15-11, green 10-5, blue
+// 4-0): the template argument through which every raster family reads, writes
+// and mixes RGB565 pixels. Channels widen by repeating their top bits and
+// narrow by truncation; 8-bit weights are rounded up to an even value of at
+// most 256, so weight 255 reproduces the second pixel exactly.
+#ifndef GORV_PIXELRGB565_ACCESS_H
+#define GORV_PIXELRGB565_ACCESS_H
+
+#include "Gorv_Bitmap.h"
+#include "Vok_Types.h"
+
+typedef Vok_UShort Gorv_PixelRGB565;
+typedef Gorv_PixelRGB565* Gorv_OffsetRGB565;
+
+class Gorv_PixelRGB565_Access
+{
+public:
+    typedef Gorv_PixelRGB565 Pixel;
+    typedef Gorv_OffsetRGB565 Offset;
+
+    static Gorv_PixelRGB565 ColorToPixel(Gorv_Color kColor) { return (Gorv_PixelRGB565)(kColor & 0xFFFF); }
+    static Gorv_PixelRGB565 ColorAndAlphaToPixel(Gorv_Color kColor, Vok_UByte /*ubAlpha*/)
+    {
+        return (Gorv_PixelRGB565)(kColor & 0xFFFF);
+    }
+    static Gorv_Color PixelToColor(Gorv_PixelRGB565 pxPixel) { return pxPixel; }
+    static Gorv_Color PixelToColorAndAlpha(Gorv_PixelRGB565 pxPixel, Vok_UByte& rubAlpha)
+    {
+        rubAlpha = 255;
+        return pxPixel;
+    }
+    static Gorv_PixelRGB565 PixelFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
+    {
+        return (Gorv_PixelRGB565)(((ubR >> 3) << 11) | ((ubG >> 2) << 5) | (ubB >> 3));
+    }
+    static Gorv_PixelRGB565 PixelFromColorARGB32(Gorv_ColorARGB32 colARGB32)
+    {
+        return (Gorv_PixelRGB565)(((colARGB32 >> 8) & 0xF800) | ((colARGB32 >> 5) & 0x07E0) |
+                                  ((colARGB32 >> 3) & 0x001F));
+    }
+    static Vok_UByte RedFromPixel(Gorv_PixelRGB565 pxPixel)
+    {
+        Vok_UInt uiR5 = (pxPixel >> 11) & 0x1F;
+        return (Vok_UByte)((uiR5 << 3) | (uiR5 >> 2));
+    }
+    static Vok_UByte GreenFromPixel(Gorv_PixelRGB565 pxPixel)
+    {
+        Vok_UInt uiG6 = (pxPixel >> 5) & 0x3F;
+        return (Vok_UByte)((uiG6 << 2) | (uiG6 >> 4));
+    }
+    static Vok_UByte BlueFromPixel(Gorv_PixelRGB565 pxPixel)
+    {
+        Vok_UInt uiB5 = pxPixel & 0x1F;
+        return (Vok_UByte)((uiB5 << 3) | (uiB5 >> 2));
+    }
+    static Vok_UByte AlphaFromPixel(Gorv_PixelRGB565 /*pxPixel*/) { return 255; }
+    // Opaque ARGB32; a grey keeps the finer green level in all three channels.
+    static Gorv_ColorARGB32 ColorARGB32FromPixel(Gorv_PixelRGB565 pxPixel)
+    {
+        Vok_UInt uiR = RedFromPixel(pxPixel);
+        Vok_UInt uiG = GreenFromPixel(pxPixel);
+        Vok_UInt uiB = BlueFromPixel(pxPixel);
+        if (uiR == uiB && ((uiR ^ uiG) & 0xF8) == 0)
+        {
+            uiR = uiG;
+            uiB = uiG;
+        }
+        return 0xFF000000u | (uiR << 16) | (uiG << 8) | uiB;
+    }
+
+    // Pixel (iX, iY); the first pixel of the bitmap when a coordinate is negative.
+    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, Gorv_OffsetRGB565& res)
+    {
+        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
+        if (iX < 0 || iY < 0)
+            res = (Gorv_OffsetRGB565)pubData;
+        else
+            res = (Gorv_OffsetRGB565)(pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX * 2);
+    }
+    static void AddOffset(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset, Vok_Int iX, Vok_Int iY,
+                          Gorv_OffsetRGB565& res)
+    {
+        res = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch() +
+                                  (ptrdiff_t)iX * 2);
+    }
+    static void IncX(const Gorv_Bitmap* /*pBitmap*/, Gorv_OffsetRGB565& kOffset) { ++kOffset; }
+    static void IncY(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565& kOffset)
+    {
+        kOffset = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + pBitmap->GetPitch());
+    }
+    // Texel (u, v) of a texture 2^uiN pixels wide; u and v are 16.16.
+    static void TextureOffset(Gorv_OffsetRGB565 base, Vok_Int iU, Vok_Int iV, Vok_UInt uiN, Gorv_OffsetRGB565& res)
+    {
+        res = base + (((Vok_UInt)(iV >> 16)) << uiN) + (iU >> 16);
+    }
+
+    static Gorv_PixelRGB565 GetPixel(Gorv_OffsetRGB565 kOffset) { return *kOffset; }
+    static Gorv_PixelRGB565 GetRawPixel(Gorv_OffsetRGB565 kOffset) { return *kOffset; }
+    static void PutPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor) { *kOffset = pxColor; }
+    // Stores iCount pixels rightwards and leaves kOffset after the last one.
+    static void PutSpan(Gorv_OffsetRGB565& kOffset, Gorv_PixelRGB565 pxColor, Vok_Int iCount)
+    {
+        for (Vok_Int i = 0; i < iCount; ++i)
+            *kOffset++ = pxColor;
+    }
+
+    // Channel-wise saturated sum.
+    static Gorv_PixelRGB565 MixAdditive(Gorv_PixelRGB565 pxColor1, Gorv_PixelRGB565 pxColor2)
+    {
+        Vok_UInt uiR = (Vok_UInt)RedFromPixel(pxColor1) + RedFromPixel(pxColor2);
+        Vok_UInt uiG = (Vok_UInt)GreenFromPixel(pxColor1) + GreenFromPixel(pxColor2);
+        Vok_UInt uiB = (Vok_UInt)BlueFromPixel(pxColor1) + BlueFromPixel(pxColor2);
+        return PixelFromRGB((Vok_UByte)(uiR > 255 ? 255 : uiR), (Vok_UByte)(uiG > 255 ? 255 : uiG),
+                            (Vok_UByte)(uiB > 255 ? 255 : uiB));
+    }
+    // From pixel 1 towards pixel 2 by ubAlpha (0 gives pixel 1, 255 pixel 2).
+    static Gorv_PixelRGB565 MixLinear(Gorv_PixelRGB565 pxColor1, Gorv_PixelRGB565 pxColor2, Vok_UByte ubAlpha);
+    // 2 x 2 interpolation: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+    static Gorv_PixelRGB565 MixBilinear(Gorv_PixelRGB565 pxPixel1, Gorv_PixelRGB565 pxPixel2,
+                                        Gorv_PixelRGB565 pxPixel3, Gorv_PixelRGB565 pxPixel4, Vok_UByte ubAlphaX,
+                                        Vok_UByte ubAlphaY);
+    static void BlendPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha)
+    {
+        *kOffset = MixLinear(*kOffset, pxColor, ubAlpha);
+    }
+    // The format has no alpha: exactly BlendPixel.
+    static void BlendPixelSrcAlpha(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha)
+    {
+        *kOffset = MixLinear(*kOffset, pxColor, ubAlpha);
+    }
+    static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)
+    {
+        *kOffset = MixAdditive(*kOffset, pxColor);
+    }
+    // MixBilinear of the pixel at kOffset, its right neighbour, the one below
+    // and the one below-right.
+    static Gorv_PixelRGB565 Blend4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset, Vok_UByte ubAlphaX,
+                                   Vok_UByte ubAlphaY);
+    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
+    // as soon as one of them is the key (compared on the key's low 16 bits).
+    static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset, Gorv_Color cColorKey,
+                              Gorv_PixelRGB565& pxPixel1, Gorv_PixelRGB565& pxPixel2, Gorv_PixelRGB565& pxPixel3,
+                              Gorv_PixelRGB565& pxPixel4)
+    {
+        const Gorv_Color cKey = cColorKey & 0xFFFF;
+        Gorv_OffsetRGB565 kBelow = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + pBitmap->GetPitch());
+        pxPixel1 = kOffset[0];
+        if (PixelToColor(pxPixel1) == cKey)
+            return false;
+        pxPixel3 = kBelow[0];
+        if (PixelToColor(pxPixel3) == cKey)
+            return false;
+        pxPixel2 = kOffset[1];
+        if (PixelToColor(pxPixel2) == cKey)
+            return false;
+        pxPixel4 = kBelow[1];
+        if (PixelToColor(pxPixel4) == cKey)
+            return false;
+        return true;
+    }
+};
+
+#endif
