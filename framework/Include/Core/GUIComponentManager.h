@@ -13,7 +13,6 @@
 
 class CGUIClipboard;
 class CGUIFileSysWrap;
-class CGUIProperties;
 class CGUITrace;
 
 class CGUIComponentManager
@@ -34,12 +33,6 @@ public:
     // DeleteInstances only.
     void SetFileSystem(CGUIFileSysWrap* pkFileSystem);
 
-    // Properties: created on first use.
-    void SetProperties(CGUIProperties* pkProperties);
-    CGUIProperties& GetProperties();
-    void DeleteProperties();
-    bool HasProperties() const;
-
     // Trace: created on first use; the framework never deletes it.
     void SetTrace(CGUITrace* pkTrace);
     CGUITrace& GetTrace();
@@ -55,7 +48,6 @@ private:
 
     CGUIClipboard* m_pkClipboard;
     CGUIFileSysWrap* m_pkFileSystem;
-    CGUIProperties* m_pkProperties;
     CGUITrace* m_pkTrace;
 
     static CGUIComponentManager* ms_pkInstance;

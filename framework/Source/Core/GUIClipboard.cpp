@@ -1,0 +1,42 @@
+#include "GUIClipboard.h"
+
+#include "GUIComponentManager.h"
+#include "Vok_Time.h"
+
+CGUIClipboard::CGUIClipboard() : m_kClipboardString()
+{
+}
+
+CGUIClipboard::~CGUIClipboard()
+{
+}
+
+void CGUIClipboard::CreateInstance()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (!rkManager.HasClipboard())
+    {
+        rkManager.SetClipboard(new CGUIClipboard());
+    }
+}
+
+void CGUIClipboard::DeleteInstance()
+{
+    CGUIComponentManager::GetInstance().DeleteClipboard();
+}
+
+void CGUIClipboard::PutString(const Vok_String& kStr)
+{
+    m_kClipboardString = kStr;
+    Vok_Wait(100);
+}
+
+Vok_String CGUIClipboard::GetString() const
+{
+    return m_kClipboardString;
+}
+
+void CGUIClipboard::ClearClipboard()
+{
+    m_kClipboardString.Empty();
+}

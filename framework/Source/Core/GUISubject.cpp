@@ -1,0 +1,92 @@
+#include "GUISubject.h"
+
+#include "GUIObserver.h"
+#include "GUITrace.h"
+#include "Vok_String.h"
+
+CGUISubject::~CGUISubject()
+{
+    ClearObservers();
+}
+
+void CGUISubject::AddObserver(CGUIObserver* pObserver)
+{
+    if (pObserver == nullptr)
+    {
+        CGUITrace::Log("ERROR: ", "CGUISubject::AddObserver: Trying to add NULL pointer.\n",
+                       "framework/Source/Core/GUISubject", Vok_String(__LINE__));
+        return;
+    }
+    m_pObserverList.AddUniqueAtEnd(pObserver);
+    pObserver->AddSubject(this);
+}
+
+void CGUISubject::RemoveObserver(CGUIObserver* pObserver)
+{
+    if (pObserver == nullptr)
+    {
+        CGUITrace::Log("ERROR: ", "CGUISubject::RemoveObserver: Trying to remove NULL pointer.\n",
+                       "framework/Source/Core/GUISubject", Vok_String(__LINE__));
+        return;
+    }
+    m_pObserverList.Remove(pObserver);
+    pObserver->RemoveSubject(this);
+}
+
+void CGUISubject::ClearObservers()
+{
+    // The observers drop this subject; an auto-deleting observer whose last
+    // subject this was deletes itself. The list is emptied afterwards.
+    for (ObserverList::SafeIterator kIter = m_pObserverList.GetBeginSafe(); kIter.IsValid(); ++kIter)
+    {
+        CGUIObserver* pkObserver = *kIter;
+        pkObserver->RemoveSubject(this);
+    }
+    m_pObserverList.RemoveAll();
+}
+
+// Each walk uses a safe iterator: an observer may remove itself or others (or be
+// destroyed) while it is notified, and the walk goes on with the next observer
+// still in the list.
+
+void CGUISubject::NotifyObservers()
+{
+    for (ObserverList::SafeIterator kIter = m_pObserverList.GetBeginSafe(); kIter.IsValid(); ++kIter)
+    {
+        CGUIObserver* pkObserver = *kIter;
+        pkObserver->OnNotification();
+    }
+}
+
+void CGUISubject::NotifyObservers(const Vok_String& kMessage)
+{
+    for (ObserverList::SafeIterator kIter = m_pObserverList.GetBeginSafe(); kIter.IsValid(); ++kIter)
+    {
+        CGUIObserver* pkObserver = *kIter;
+        pkObserver->OnNotification(kMessage);
+    }
+}
+
+void CGUISubject::NotifyObservers(const CGUIObject* pkUpdatedObject)
+{
+    for (ObserverList::SafeIterator kIter = m_pObserverList.GetBeginSafe(); kIter.IsValid(); ++kIter)
+    {
+        CGUIObserver* pkObserver = *kIter;
+        pkObserver->OnNotification(pkUpdatedObject);
+    }
+}
+
+void CGUISubject::NotifyObservers(const CGUIValue& kObservedValue, const CGUIObject* pkUpdatedObject,
+                                  Vok_UInt uiX, Vok_UInt uiY)
+{
+    for (ObserverList::SafeIterator kIter = m_pObserverList.GetBeginSafe(); kIter.IsValid(); ++kIter)
+    {
+        CGUIObserver* pkObserver = *kIter;
+        pkObserver->OnNotification(kObservedValue, pkUpdatedObject, uiX, uiY);
+    }
+}
+
+void CGUISubject::NotifyOfObserverDestruction(CGUIObserver* pObserver)
+{
+    m_pObserverList.Remove(pObserver);
+}

@@ -1,0 +1,162 @@
+#include "GUITrace.h"
+
+#include "GUIComponentManager.h"
+#include "Vok_File.h"
+#include "Vok_Platform.h"
+#include "Vok_String.h"
+
+CGUITrace* CGUITrace::ms_pkInstance = nullptr;
+
+CGUITrace::CGUITrace()
+    : CGUISubject(),
+      m_pkStdOutTrace(nullptr),
+      m_pkFileTrace(nullptr),
+      m_pkDebuggerTrace(nullptr),
+      m_kSem(),
+      m_eTraceActive(GUITRACE_ACTIVE)
+{
+    ms_pkInstance = this;
+    CGUIComponentManager::GetInstance().SetTrace(this);
+    m_kSem.Create("GUILOG");
+}
+
+CGUITrace::~CGUITrace()
+{
+    delete m_pkStdOutTrace;
+    m_pkStdOutTrace = nullptr;
+    delete m_pkFileTrace;
+    m_pkFileTrace = nullptr;
+    delete m_pkDebuggerTrace;
+    m_pkDebuggerTrace = nullptr;
+
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasTrace() && &rkManager.GetTrace() == this)
+    {
+        rkManager.SetTrace(nullptr);
+    }
+    if (ms_pkInstance == this)
+    {
+        ms_pkInstance = nullptr;
+    }
+}
+
+void CGUITrace::CreateInstance()
+{
+    if (ms_pkInstance == nullptr)
+    {
+        new CGUITrace();
+    }
+}
+
+void CGUITrace::DeleteInstance()
+{
+    delete ms_pkInstance;
+}
+
+void CGUITrace::Log(const Vok_String& rkLogStr, const Vok_String& rkOutputStr, const Vok_String& kFileName,
+                    const Vok_String& kLineNumber)
+{
+    CGUIComponentManager::GetInstance().GetTrace().WriteLine(rkLogStr, rkOutputStr, kFileName, kLineNumber);
+}
+
+void CGUITrace::WriteLine(const Vok_String& rkLogStr, const Vok_String& rkOutputStr, const Vok_String& kFileName,
+                          const Vok_String& kLineNumber)
+{
+    // Never wait for the log: a line that meets another one being written (from
+    // another task, or logged from inside an output) is dropped.
+    if (!m_kSem.Enter(0))
+    {
+        return;
+    }
+    if (m_eTraceActive == GUITRACE_NOT_ACTIVE)
+    {
+        m_kSem.Leave();
+        return;
+    }
+
+    Vok_String kLine;
+    if (!kFileName.IsEmpty() && !kLineNumber.IsEmpty())
+    {
+        kLine = kFileName;
+        kLine += "(";
+        kLine += kLineNumber;
+        kLine += "): ";
+    }
+    kLine += rkLogStr;
+    kLine += rkOutputStr;
+
+    NotifyObservers(kLine);
+    m_kSem.Leave();
+}
+
+void CGUITrace::CreateStdOutTrace()
+{
+    if (m_pkStdOutTrace == nullptr)
+    {
+        m_pkStdOutTrace = new CStdOutTrace();
+        AddObserver(m_pkStdOutTrace);
+    }
+}
+
+void CGUITrace::CreateFileTrace(const Vok_String& TraceFileName)
+{
+    if (m_pkFileTrace == nullptr)
+    {
+        m_pkFileTrace = new CFileTrace(TraceFileName);
+        AddObserver(m_pkFileTrace);
+    }
+}
+
+void CGUITrace::CreateDebuggerTrace()
+{
+    if (m_pkDebuggerTrace == nullptr)
+    {
+        m_pkDebuggerTrace = new CDebuggerTrace();
+        AddObserver(m_pkDebuggerTrace);
+    }
+}
+
+void CGUITrace::CStdOutTrace::OnNotification(const Vok_String& kMessage)
+{
+    unsigned char* pubText = kMessage.ToUTF8_Alloc();
+    if (pubText != nullptr)
+    {
+        Vok_PlatformStringOut(reinterpret_cast<const char*>(pubText));
+        delete[] pubText;
+    }
+}
+
+CGUITrace::CFileTrace::CFileTrace(const Vok_String& kTraceFileName) : m_pkTraceFile(nullptr)
+{
+    unsigned char* pubName = kTraceFileName.ToUTF8_Alloc();
+    m_pkTraceFile = new Vok_PlatformFile(reinterpret_cast<const char*>(pubName), FS_WRITEACCESS);
+    delete[] pubName;
+}
+
+CGUITrace::CFileTrace::~CFileTrace()
+{
+    delete m_pkTraceFile;
+    m_pkTraceFile = nullptr;
+}
+
+void CGUITrace::CFileTrace::OnNotification(const Vok_String& kMessage)
+{
+    if (m_pkTraceFile == nullptr)
+    {
+        return;
+    }
+    char* pcText = kMessage.ToASCII_Alloc();
+    if (pcText != nullptr)
+    {
+        // The count of bytes without the terminator; a file that is not open
+        // refuses the write, and the line is lost.
+        Vok_UInt uiLength = kMessage.ToASCII(nullptr);
+        m_pkTraceFile->Write8(reinterpret_cast<const Vok_UByte*>(pcText), uiLength);
+        delete[] pcText;
+    }
+}
+
+void CGUITrace::CDebuggerTrace::OnNotification(const Vok_String& kMessage)
+{
+    (void)kMessage;
+}
