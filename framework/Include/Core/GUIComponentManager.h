@@ -10,9 +10,13 @@
 #define GUICOMPONENTMANAGER_H
 
 #include "Vok_Types.h"
+#include "Vok_TArrayStack.h"
 
 class CGUIClipboard;
 class CGUIFileSysWrap;
+class CGUIResourceFileHandler;
+class CGUIStreamReader;
+class CGUIStreamWriter;
 class CGUITrace;
 
 class CGUIComponentManager
@@ -21,6 +25,13 @@ public:
     // Creates the manager, all slots empty, on the first call. It is never
     // deleted.
     static CGUIComponentManager& GetInstance();
+
+    // Stream reader and writer stacks: null until the reader or writer class
+    // creates them; never deleted here.
+    void SetStreamReaderStack(Vok_TArrayStack<CGUIStreamReader*>* pkStreamReaderStack);
+    Vok_TArrayStack<CGUIStreamReader*>* GetStreamReaderStack();
+    void SetStreamWriterStack(Vok_TArrayStack<CGUIStreamWriter*>* pkStreamWriterStack);
+    Vok_TArrayStack<CGUIStreamWriter*>* GetStreamWriterStack();
 
     // Clipboard: created on first use.
     void SetClipboard(CGUIClipboard* pkClipboard);
@@ -32,6 +43,12 @@ public:
     // CGUIFileSysWrap::GetInstance); a registered one is deleted by
     // DeleteInstances only.
     void SetFileSystem(CGUIFileSysWrap* pkFileSystem);
+
+    // Resource file handler: created on first use; the framework never deletes
+    // it.
+    void SetResourceFileHandler(CGUIResourceFileHandler* pkResourceFileHandler);
+    CGUIResourceFileHandler& GetResourceFileHandler();
+    bool HasResourceFileHandler() const;
 
     // Trace: created on first use; the framework never deletes it.
     void SetTrace(CGUITrace* pkTrace);
@@ -46,8 +63,11 @@ private:
     CGUIComponentManager(const CGUIComponentManager&);
     CGUIComponentManager& operator=(const CGUIComponentManager&);
 
+    Vok_TArrayStack<CGUIStreamReader*>* m_pkStreamReaderStack;
+    Vok_TArrayStack<CGUIStreamWriter*>* m_pkStreamWriterStack;
     CGUIClipboard* m_pkClipboard;
     CGUIFileSysWrap* m_pkFileSystem;
+    CGUIResourceFileHandler* m_pkResourceFileHandler;
     CGUITrace* m_pkTrace;
 
     static CGUIComponentManager* ms_pkInstance;

@@ -1,0 +1,141 @@
+#include "GUIStreamReader.h"
+
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUITrace.h"
+#include "Vok_File.h"
+#include "Vok_TArrayStack.h"
+
+namespace
+{
+const char* const cpcSourceFile = "framework/Source/Core/Streaming/GUIStreamReader";
+
+typedef Vok_TArrayStack<CGUIStreamReader*> ReaderStack_t;
+
+// Size of the read buffer at the start of every tag, value or string.
+const Vok_UInt cuiReadBufferSize = 128;
+} // namespace
+
+CGUIStreamReader::CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEndianess,
+                                   FileAlignment_t eFileAlignment) :
+    m_pkCurrentInputFile(nullptr),
+    m_aReadBuffer(),
+    m_uiCurLine(1),
+    m_eFileType(eFileType),
+    m_eFileEndianess(eFileEndianess),
+    m_eFileAlignment(eFileAlignment),
+    m_kLastReadTag()
+{
+    CreateInstance();
+    CGUIComponentManager::GetInstance().GetStreamReaderStack()->Push(this);
+}
+
+CGUIStreamReader::~CGUIStreamReader()
+{
+    ReaderStack_t* pkStack = CGUIComponentManager::GetInstance().GetStreamReaderStack();
+    if (pkStack == nullptr)
+    {
+        return;
+    }
+    if (!pkStack->IsEmpty() && pkStack->Top() == this)
+    {
+        pkStack->Pop();
+        return;
+    }
+
+    CGUITrace::Log("ERROR: ",
+                   "CGUIStreamReader::~CGUIStreamReader: Destroyed stream reader that is not on top of "
+                   "the stack. Will try to find and clean it up inside the stack, nevertheless this is a "
+                   "bug and should be fixed.\n",
+                   cpcSourceFile, Vok_String(__LINE__));
+
+    // Take readers off until this one is found, then put the others back in
+    // their order.
+    ReaderStack_t kKept;
+    while (!pkStack->IsEmpty())
+    {
+        CGUIStreamReader* pkReader = pkStack->Pop();
+        if (pkReader == this)
+        {
+            break;
+        }
+        kKept.Push(pkReader);
+    }
+    while (!kKept.IsEmpty())
+    {
+        pkStack->Push(kKept.Pop());
+    }
+}
+
+const Vok_String& CGUIStreamReader::GetFileSuffix() const
+{
+    static const Vok_String skEmpty("");
+    return skEmpty;
+}
+
+void CGUIStreamReader::CreateInstance()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.GetStreamReaderStack() == nullptr)
+    {
+        rkManager.SetStreamReaderStack(new ReaderStack_t());
+    }
+}
+
+CGUIStreamReader& CGUIStreamReader::GetInstance()
+{
+    CreateInstance();
+    ReaderStack_t* pkStack = CGUIComponentManager::GetInstance().GetStreamReaderStack();
+    if (pkStack->IsEmpty())
+    {
+        CGUITrace::Log("ERROR: ",
+                       "CGUIStreamReader::GetInstance: No reader initialized. At least one reader needs "
+                       "to be initialized before requesting the active stream reader.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIException();
+    }
+    return *pkStack->Top();
+}
+
+void CGUIStreamReader::SetStreamingFile(Vok_File* pkStreamingFile)
+{
+    m_pkCurrentInputFile = pkStreamingFile;
+    if (m_pkCurrentInputFile != nullptr)
+    {
+        m_pkCurrentInputFile->SetEndian(FS_BIGENDIAN);
+    }
+    m_uiCurLine = 1;
+}
+
+void CGUIStreamReader::ResetStreamingFile()
+{
+    m_pkCurrentInputFile = nullptr;
+    m_uiCurLine = 1;
+}
+
+void CGUIStreamReader::ResizeReadBuffer(bool bReset)
+{
+    const Vok_UInt uiSize = m_aReadBuffer.GetQuantity();
+    bool bResized = true;
+    if (bReset)
+    {
+        if (uiSize != cuiReadBufferSize)
+        {
+            bResized = m_aReadBuffer.SetQuantity(cuiReadBufferSize, false);
+        }
+    }
+    else if (uiSize >= 0x80000000u)
+    {
+        bResized = false;
+    }
+    else
+    {
+        bResized = m_aReadBuffer.SetQuantity((uiSize == 0) ? cuiReadBufferSize : uiSize * 2, true);
+    }
+    if (!bResized)
+    {
+        CGUITrace::Log("ERROR: ", "CGUIStreamReader::ResizeReadBuffer: Could not allocate the read buffer.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIException();
+    }
+}

@@ -1,0 +1,86 @@
+#include "GUIStreamWriter.h"
+
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUITrace.h"
+#include "Vok_TArrayStack.h"
+
+namespace
+{
+const char* const cpcSourceFile = "framework/Source/Core/Streaming/GUIStreamWriter";
+
+typedef Vok_TArrayStack<CGUIStreamWriter*> WriterStack_t;
+} // namespace
+
+CGUIStreamWriter::CGUIStreamWriter(FileType_t eFileType, FileEndianess_t eFileEndianess,
+                                   FileAlignment_t eFileAlignment) :
+    m_pkStreamingFile(nullptr),
+    m_eFileType(eFileType),
+    m_eFileEndianess(eFileEndianess),
+    m_eFileAlignment(eFileAlignment)
+{
+    CreateInstance();
+    CGUIComponentManager::GetInstance().GetStreamWriterStack()->Push(this);
+}
+
+CGUIStreamWriter::~CGUIStreamWriter()
+{
+    WriterStack_t* pkStack = CGUIComponentManager::GetInstance().GetStreamWriterStack();
+    if (pkStack == nullptr)
+    {
+        return;
+    }
+    if (!pkStack->IsEmpty() && pkStack->Top() == this)
+    {
+        pkStack->Pop();
+        return;
+    }
+    // Not on top: take writers off until this one is found, then put the
+    // others back in their order.
+    WriterStack_t kKept;
+    while (!pkStack->IsEmpty())
+    {
+        CGUIStreamWriter* pkWriter = pkStack->Pop();
+        if (pkWriter == this)
+        {
+            break;
+        }
+        kKept.Push(pkWriter);
+    }
+    while (!kKept.IsEmpty())
+    {
+        pkStack->Push(kKept.Pop());
+    }
+}
+
+void CGUIStreamWriter::CreateInstance()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.GetStreamWriterStack() == nullptr)
+    {
+        rkManager.SetStreamWriterStack(new WriterStack_t());
+    }
+}
+
+CGUIStreamWriter& CGUIStreamWriter::GetInstance()
+{
+    CreateInstance();
+    WriterStack_t* pkStack = CGUIComponentManager::GetInstance().GetStreamWriterStack();
+    if (pkStack->IsEmpty())
+    {
+        CGUITrace::Log("ERROR: ",
+                       "CGUIStreamWriter::GetInstance: No writer initialized. At least one writer needs to be "
+                       "initialized before requesting the active stream writer.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIException();
+    }
+    return *pkStack->Top();
+}
+
+void CGUIStreamWriter::WriteEmptyFrame(const char* pcTag, const char* pcIDTag, const char* pcCloseTag) const
+{
+    CGUIStreamWriter& rkWriter = const_cast<CGUIStreamWriter&>(*this);
+    rkWriter.WriteCommentTag(pcTag);
+    rkWriter.WriteInt(0, pcIDTag);
+    rkWriter.WriteCommentTag(pcCloseTag);
+}
