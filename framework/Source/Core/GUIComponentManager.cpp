@@ -2,6 +2,7 @@
 
 #include "GUIClipboard.h"
 #include "GUIFileSysWrap.h"
+#include "GUIResourceFileHandler.h"
 #include "GUITrace.h"
 
 CGUIComponentManager* CGUIComponentManager::ms_pkInstance = nullptr;
@@ -16,10 +17,35 @@ CGUIComponentManager& CGUIComponentManager::GetInstance()
 }
 
 CGUIComponentManager::CGUIComponentManager()
-    : m_pkClipboard(nullptr),
+    : m_pkStreamReaderStack(nullptr),
+      m_pkStreamWriterStack(nullptr),
+      m_pkClipboard(nullptr),
       m_pkFileSystem(nullptr),
+      m_pkResourceFileHandler(nullptr),
       m_pkTrace(nullptr)
 {
+}
+
+// Stream reader and writer stacks
+
+void CGUIComponentManager::SetStreamReaderStack(Vok_TArrayStack<CGUIStreamReader*>* pkStreamReaderStack)
+{
+    m_pkStreamReaderStack = pkStreamReaderStack;
+}
+
+Vok_TArrayStack<CGUIStreamReader*>* CGUIComponentManager::GetStreamReaderStack()
+{
+    return m_pkStreamReaderStack;
+}
+
+void CGUIComponentManager::SetStreamWriterStack(Vok_TArrayStack<CGUIStreamWriter*>* pkStreamWriterStack)
+{
+    m_pkStreamWriterStack = pkStreamWriterStack;
+}
+
+Vok_TArrayStack<CGUIStreamWriter*>* CGUIComponentManager::GetStreamWriterStack()
+{
+    return m_pkStreamWriterStack;
 }
 
 // Clipboard
@@ -55,6 +81,27 @@ bool CGUIComponentManager::HasClipboard() const
 void CGUIComponentManager::SetFileSystem(CGUIFileSysWrap* pkFileSystem)
 {
     m_pkFileSystem = pkFileSystem;
+}
+
+// Resource file handler
+
+void CGUIComponentManager::SetResourceFileHandler(CGUIResourceFileHandler* pkResourceFileHandler)
+{
+    m_pkResourceFileHandler = pkResourceFileHandler;
+}
+
+CGUIResourceFileHandler& CGUIComponentManager::GetResourceFileHandler()
+{
+    if (m_pkResourceFileHandler == nullptr)
+    {
+        CGUIResourceFileHandler::CreateInstance();
+    }
+    return *m_pkResourceFileHandler;
+}
+
+bool CGUIComponentManager::HasResourceFileHandler() const
+{
+    return m_pkResourceFileHandler != nullptr;
 }
 
 // Trace
