@@ -35,6 +35,7 @@ private:
 
     static void DeleteCounters(Vok_TList<Sond_StatCounter*>*& rpkList);
 
+protected:
     unsigned m_uiFrames;
     Vok_TList<Sond_StatCounter*>* m_pkCounters;
     Vok_TList<Sond_StatCounter*>* m_pkTimers;
