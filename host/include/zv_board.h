@@ -1,6 +1,7 @@
 // Hooks the board gives the foundation library. The host library supplies its
-// own (host/src/BoardHooks.cpp); a program that defines them itself replaces
-// those, since each sits alone in its object file.
+// own (host/src/BoardHeapRange.cpp, BoardConsole.cpp); a program that defines
+// them itself replaces those: the range and the console each sit in an object
+// file of their own.
 #ifndef ZV_HOST_ZV_BOARD_H
 #define ZV_HOST_ZV_BOARD_H
 
