@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GUIComponentManager.h"
+#include "GUIObserver.h"
+#include "GUITrace.h"
+#include "LogCapture.h"
+#include "Vok_String.h"
+
+namespace
+{
+
+// A fresh log for every test.
+class GUITraceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CGUITrace::DeleteInstance(); }
+    void TearDown() override { CGUITrace::DeleteInstance(); }
+
+    CGUITrace& Trace() { return CGUIComponentManager::GetInstance().GetTrace(); }
+};
+
+struct LineCase
+{
+    const char* pcLevel;
+    const char* pcMessage;
+    const char* pcFile;
+    const char* pcLine;
+    const char* pcExpected;
+};
+
+TEST_F(GUITraceTest, LineHasSourcePositionOnlyWhenFileAndLineAreGiven)
+{
+    const LineCase akCases[] = {
+        {"INFO: ", "x\n", "", "12", "INFO: x\n"},
+        {"INFO: ", "x\n", "f", "12", "f(12): INFO: x\n"},
+        {"ERROR: ", "y\n", "f", "", "ERROR: y\n"},
+        {"DEBUG: ", "no break", "", "", "DEBUG: no break"},
+        {"WARNING: ", "w\n", "framework/Source/Core/Control/GUI", "88",
+         "framework/Source/Core/Control/GUI(88): WARNING: w\n"},
+    };
+    for (const LineCase& rkCase : akCases)
+    {
+        zvtest::LogCapture kCapture;
+        CGUITrace::Log(rkCase.pcLevel, rkCase.pcMessage, rkCase.pcFile, rkCase.pcLine);
+        ASSERT_EQ(kCapture.Lines().size(), 1u) << rkCase.pcExpected;
+        EXPECT_EQ(kCapture.Lines()[0], rkCase.pcExpected);
+    }
+}
+
+// Records the lines it gets, with a shared record of who got which line.
+class OrderObserver : public CGUIObserver
+{
+public:
+    OrderObserver(const char* pcName, std::vector<std::string>& rkRecord) : m_pcName(pcName), m_rkRecord(rkRecord) {}
+    void OnNotification(const Vok_String& kMessage) override
+    {
+        char* pcText = kMessage.ToASCII_Alloc();
+        m_rkRecord.push_back(std::string(m_pcName) + ":" + pcText);
+        delete[] pcText;
+    }
+    using CGUIObserver::OnNotification;
+
+private:
+    const char* m_pcName;
+    std::vector<std::string>& m_rkRecord;
+};
+
+TEST_F(GUITraceTest, OutputsGetEachLineInCreationOrder)
+{
+    std::vector<std::string> kRecord;
+    OrderObserver kFirst("first", kRecord);
+    OrderObserver kSecond("second", kRecord);
+    Trace().AddObserver(&kFirst);
+    Trace().AddObserver(&kSecond);
+
+    CGUITrace::Log("INFO: ", "a\n", "", "");
+
+    const std::vector<std::string> kExpected = {"first:INFO: a\n", "second:INFO: a\n"};
+    EXPECT_EQ(kRecord, kExpected);
+    Trace().RemoveObserver(&kFirst);
+    Trace().RemoveObserver(&kSecond);
+}
+
+TEST_F(GUITraceTest, StandardOutputIsCreatedOnceAndWritesUTF8)
+{
+    Trace().CreateStdOutTrace();
+    Trace().CreateStdOutTrace();
+
+    // "é" (U+00E9) as UTF-8 is C3 A9.
+    const unsigned char aubMessage[] = {'c', 'a', 'f', 0xC3, 0xA9, '\n', 0};
+    Vok_String kMessage;
+    kMessage.FromUTF8(aubMessage);
+
+    ::testing::internal::CaptureStdout();
+    CGUITrace::Log("INFO: ", kMessage, "f", "3");
+    fflush(stdout);
+    const std::string kOut = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(kOut, "f(3): INFO: caf\xC3\xA9\n");
+}
+
+TEST_F(GUITraceTest, InactiveLogDropsLines)
+{
+    zvtest::LogCapture kCapture;
+    Trace().SetTraceActive(GUITRACE_NOT_ACTIVE);
+    CGUITrace::Log("INFO: ", "dropped\n", "", "");
+    Trace().SetTraceActive(GUITRACE_ACTIVE);
+    CGUITrace::Log("INFO: ", "kept\n", "", "");
+
+    ASSERT_EQ(kCapture.Lines().size(), 1u);
+    EXPECT_EQ(kCapture.Lines()[0], "INFO: kept\n");
+}
+
+// An output that logs while it writes: the inner line meets the held lock and
+// is dropped, and the log stays usable.
+class LoggingObserver : public CGUIObserver
+{
+public:
+    void OnNotification(const Vok_String& kMessage) override
+    {
+        (void)kMessage;
+        CGUITrace::Log("ERROR: ", "inner\n", "", "");
+    }
+    using CGUIObserver::OnNotification;
+};
+
+TEST_F(GUITraceTest, LineLoggedFromInsideAnOutputIsDropped)
+{
+    zvtest::LogCapture kCapture;
+    LoggingObserver kLogging;
+    Trace().AddObserver(&kLogging);
+
+    CGUITrace::Log("INFO: ", "outer\n", "", "");
+    Trace().RemoveObserver(&kLogging);
+    CGUITrace::Log("INFO: ", "after\n", "", "");
+
+    const std::vector<std::string> kExpected = {"INFO: outer\n", "INFO: after\n"};
+    EXPECT_EQ(kCapture.Lines(), kExpected);
+}
+
+TEST_F(GUITraceTest, FileOutputThatCannotOpenLosesLinesQuietly)
+{
+    zvtest::LogCapture kCapture;
+    Trace().CreateFileTrace("StreamRuntime.log");
+    Trace().CreateDebuggerTrace();
+
+    CGUITrace::Log("INFO: ", "x\n", "", "");
+
+    ASSERT_EQ(kCapture.Lines().size(), 1u);
+    EXPECT_EQ(kCapture.Lines()[0], "INFO: x\n");
+}
+
+TEST_F(GUITraceTest, DeletedLogIsRecreatedOnNextUse)
+{
+    CGUITrace* pkFirst = &Trace();
+    CGUITrace::DeleteInstance();
+    EXPECT_FALSE(CGUIComponentManager::GetInstance().HasTrace());
+
+    zvtest::LogCapture kCapture;
+    CGUITrace::Log("INFO: ", "again\n", "", "");
+    EXPECT_TRUE(CGUIComponentManager::GetInstance().HasTrace());
+    ASSERT_EQ(kCapture.Lines().size(), 1u);
+    (void)pkFirst;
+}
+
+} // namespace
