@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GUIException.h"
+#include "GUIStreamReaderBinary.h"
+#include "GUIStreamReaderXML.h"
+#include "GUIStreamWriter.h"
+#include "GUIStreamableObject.h"
+#include "GUIStreamingException.h"
+#include "LogCapture.h"
+#include "StreamBuilder.h"
+#include "Vok_File.h"
+#include "Vok_String.h"
+
+namespace
+{
+
+std::string Utf8(const Vok_String& kText)
+{
+    std::string kOut;
+    unsigned char* pubText = kText.ToUTF8_Alloc();
+    if (pubText != nullptr)
+    {
+        kOut = reinterpret_cast<const char*>(pubText);
+        delete[] pubText;
+    }
+    return kOut;
+}
+
+const char* const cpcStackError =
+    "ERROR: CGUIStreamReader::~CGUIStreamReader: Destroyed stream reader that is not on top of the stack. Will try "
+    "to find and clean it up inside the stack, nevertheless this is a bug and should be fixed.\n";
+
+TEST(StreamReaderStack, NewestReaderIsActiveAndNoReaderIsAnError)
+{
+    zvtest::LogCapture kLog;
+    EXPECT_THROW(CGUIStreamReader::GetInstance(), CGUIException);
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGUIStreamReader::GetInstance: No reader initialized. At least one reader needs "
+                             "to be initialized before requesting the active stream reader.\n"))
+        << kLog.All();
+    {
+        CGUIStreamReaderXML kXml;
+        EXPECT_EQ(&kXml, &CGUIStreamReader::GetInstance());
+        {
+            CGUIStreamReaderBinary kBinary;
+            EXPECT_EQ(&kBinary, &CGUIStreamReader::GetInstance());
+            std::unique_ptr<CGUIStreamReader> pkClone(kBinary.Clone());
+            EXPECT_EQ(pkClone.get(), &CGUIStreamReader::GetInstance());
+            EXPECT_EQ(FILE_TYPE_BINARY, pkClone->GetFileType());
+            EXPECT_EQ(".bin", Utf8(pkClone->GetFileSuffix()));
+        }
+        EXPECT_EQ(&kXml, &CGUIStreamReader::GetInstance());
+        EXPECT_EQ(".xml", Utf8(kXml.GetFileSuffix()));
+        EXPECT_EQ(FILE_ENDIANESS_INVALID, kXml.GetFileEndianess());
+    }
+    EXPECT_THROW(CGUIStreamReader::GetInstance(), CGUIException);
+    EXPECT_EQ(0u, kLog.Count(cpcStackError));
+}
+
+TEST(StreamReaderStack, ReaderDestroyedBelowTheTopIsTakenOutAndTheOthersKeepTheirOrder)
+{
+    zvtest::LogCapture kLog;
+    CGUIStreamReaderXML* pkA = new CGUIStreamReaderXML();
+    CGUIStreamReaderBinary* pkB = new CGUIStreamReaderBinary();
+    CGUIStreamReaderXML* pkC = new CGUIStreamReaderXML();
+
+    delete pkB;
+    EXPECT_EQ(1u, kLog.Count(cpcStackError)) << kLog.All();
+    EXPECT_EQ(pkC, &CGUIStreamReader::GetInstance());
+    delete pkC;
+    EXPECT_EQ(pkA, &CGUIStreamReader::GetInstance());
+    delete pkA;
+    EXPECT_EQ(1u, kLog.Count(cpcStackError)) << kLog.All();
+    EXPECT_THROW(CGUIStreamReader::GetInstance(), CGUIException);
+}
+
+// Collects what the streaming header and footer write.
+class RecordingWriter : public CGUIStreamWriter
+{
+public:
+    RecordingWriter() : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_INVALID, FILE_ALIGNMENT_INVALID) {}
+
+    std::vector<std::string> m_aCalls;
+
+    virtual const Vok_String& GetFileSuffix() const
+    {
+        static const Vok_String skSuffix(".rec");
+        return skSuffix;
+    }
+    virtual void WriteUByte(unsigned char v, const char* t) { Record("UByte", t, std::to_string(v)); }
+    virtual void WriteByte(signed char v, const char* t) { Record("Byte", t, std::to_string(v)); }
+    virtual void WriteUInt(unsigned v, const char* t) { Record("UInt", t, std::to_string(v)); }
+    virtual void WriteUShort(unsigned short v, const char* t) { Record("UShort", t, std::to_string(v)); }
+    virtual void WriteInt(int v, const char* t) { Record("Int", t, std::to_string(v)); }
+    virtual void WriteHex(unsigned v, const char* t) { Record("Hex", t, std::to_string(v)); }
+    virtual void WriteColor(ColorValue_t v, const char* t) { Record("Color", t, std::to_string(v.uiColor)); }
+    virtual void WriteFloat(float v, const char* t) { Record("Float", t, std::to_string(v)); }
+    virtual void WriteString(const Vok_String& v, const char* t) { Record("String", t, Utf8(v)); }
+    virtual void WriteShort(short v, const char* t) { Record("Short", t, std::to_string(v)); }
+    virtual void WriteBool(bool v, const char* t) { Record("Bool", t, v ? "true" : "false"); }
+    virtual void WriteBinary(const Vok_TArray<unsigned char>& v, const char* t)
+    {
+        Record("Binary", t, std::to_string(v.GetQuantity()));
+    }
+    virtual void WriteCommentTag(const char* t) { m_aCalls.push_back(std::string("Tag ") + t); }
+    virtual void WriteCommentTag(const Vok_String& t) { m_aCalls.push_back("Tag " + Utf8(t)); }
+    virtual void WriteStreamingFileHeader(int v) { Record("FileHeader", "", std::to_string(v)); }
+    virtual bool SetFileEndianess(FileEndianess_t) { return false; }
+    virtual bool SetFileAlignment(FileAlignment_t) { return false; }
+
+private:
+    void Record(const char* pcKind, const char* pcTag, const std::string& kValue)
+    {
+        m_aCalls.push_back(std::string(pcKind) + " " + pcTag + "=" + kValue);
+    }
+};
+
+// A streamable class that exposes the protected header operations.
+class Probe : public CGUIStreamableObject
+{
+public:
+    Probe() { SetXMLTag("GUIProbe"); }
+    unsigned Header(unsigned uiVersion, unsigned uiMinVersion) const
+    {
+        return ReadStreamingHeader(uiVersion, uiMinVersion);
+    }
+    void WriteHeader(bool bWriteClassID) const { WriteStreamingHeader(bWriteClassID, "ControlClassID", -22, 6); }
+    void WriteFooter(bool bWriteClassID) const { WriteStreamingFooter(bWriteClassID); }
+};
+
+class StreamingHeaderTest : public ::testing::Test
+{
+protected:
+    // Reads one "ClassVersion" of the given value through the active reader.
+    unsigned ReadVersion(int iVersion, unsigned uiCurrent, unsigned uiMinimum)
+    {
+        zvtest::XmlStreamBuilder kBuilder;
+        kBuilder.ClassVersion(iVersion);
+        const std::string& kText = kBuilder.Text();
+        m_aBytes.assign(kText.begin(), kText.end());
+        m_pkFile.reset(new Vok_ROMFile(m_aBytes.data(), static_cast<Vok_UInt>(m_aBytes.size())));
+        m_kReader.SetStreamingFile(m_pkFile.get());
+        return m_kProbe.Header(uiCurrent, uiMinimum);
+    }
+
+    zvtest::LogCapture m_kLog;
+    CGUIStreamReaderXML m_kReader;
+    std::vector<unsigned char> m_aBytes;
+    std::unique_ptr<Vok_ROMFile> m_pkFile;
+    Probe m_kProbe;
+};
+
+TEST_F(StreamingHeaderTest, VersionsBetweenMinimumAndCurrentAreAccepted)
+{
+    EXPECT_EQ(2u, ReadVersion(2, 3, 2));
+    EXPECT_EQ(3u, ReadVersion(3, 3, 2));
+    for (int iVersion = 0; iVersion <= 3; ++iVersion)
+    {
+        EXPECT_EQ(static_cast<unsigned>(iVersion), ReadVersion(iVersion, 3, 0));
+    }
+    EXPECT_EQ(0u, m_kLog.CountLevel("ERROR: ")) << m_kLog.All();
+}
+
+TEST_F(StreamingHeaderTest, VersionsOutsideTheRangeLogAndThrow)
+{
+    struct Case
+    {
+        int iVersion;
+        const char* pcMessage;
+    };
+    const Case akCases[] = {
+        {1, "ERROR: GUIProbe::ReadFromStream: Incompatible class version!\nVersions before 2 are not supported "
+            "anymore. Current version is 3, read version is 1.\nTo solve this problem, please run the Wuxa "
+            "converter.\n"},
+        {4, "ERROR: GUIProbe::ReadFromStream: Incompatible class version! Current version is 3, read version is "
+            "4.\n"},
+        // A negative version counts as too new.
+        {-1, "ERROR: GUIProbe::ReadFromStream: Incompatible class version! Current version is 3, read version is "
+             "-1.\n"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        m_kLog.Clear();
+        EXPECT_THROW(ReadVersion(rkCase.iVersion, 3, 2), CGUIStreamingException) << rkCase.iVersion;
+        EXPECT_EQ(1u, m_kLog.Count(rkCase.pcMessage)) << m_kLog.All();
+    }
+}
+
+TEST(StreamingWriter, HeaderAndFooterWriteTheFrameOnlyWithTheClassID)
+{
+    zvtest::LogCapture kLog;
+    Probe kProbe;
+    EXPECT_THROW(kProbe.WriteHeader(true), CGUIException);
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGUIStreamWriter::GetInstance: No writer initialized. At least one writer needs "
+                             "to be initialized before requesting the active stream writer.\n"))
+        << kLog.All();
+
+    RecordingWriter kWriter;
+    EXPECT_EQ(&kWriter, &CGUIStreamWriter::GetInstance());
+    kProbe.WriteHeader(false);
+    kProbe.WriteFooter(false);
+    EXPECT_EQ((std::vector<std::string>{"Int ClassVersion=6"}), kWriter.m_aCalls);
+
+    kWriter.m_aCalls.clear();
+    kProbe.WriteHeader(true);
+    kProbe.WriteFooter(true);
+    EXPECT_EQ((std::vector<std::string>{"Tag GUIProbe", "Int ControlClassID=-22", "Int ClassVersion=6",
+                                        "Tag /GUIProbe"}),
+              kWriter.m_aCalls);
+}
+
+} // namespace
