@@ -56,6 +56,7 @@ protected:
         Gorv::Exit();
     }
 
+public:
     // Surface over pData (kept by the test), released at the end.
     Gorv_Bitmap* Make(Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UInt uiHeight, void* pData)
     {

@@ -1,0 +1,113 @@
+// Blits into the A8 surface: copies, greys of RGB32 sources, alpha blits and
+// the one- and two-colour coverage blits, with the A8 blend rules.
+
+#include "Gorv_BitmapA8.h"
+#include "RasterFixture.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace {
+
+const Vok_Flag CK = Gorv_Bitmap::BLIT_COLORKEY;
+const Vok_Flag NOCLIP = Gorv_Bitmap::BLIT_NOCLIP;
+
+class A8Blit : public RasterFixture
+{
+protected:
+    Gorv_Bitmap* Dest(uint8_t& rubDst)
+    {
+        Gorv_Bitmap* pk = Make(Gorv::BM_ALPHA8, 1, 1, &rubDst);
+        pk->Lock();
+        return pk;
+    }
+};
+
+struct A8Case
+{
+    const char* acWhat;
+    uint8_t ubDst;
+    std::function<void(A8Blit&, Gorv_Bitmap*)> fDraw;
+    uint8_t ubExpected;
+};
+
+TEST_F(A8Blit, EachOperationGivesItsA8Pixel)
+{
+    static uint8_t ub255 = 255, ub0 = 0, ubFC = 0xFC, ubFE = 0xFE, ub82 = 0x82, ub01 = 0x01, ub06 = 0x06;
+    static uint32_t uiRed = 0x12FF0000, uiRGB = 0x00102030, uiWhite = 0x00FFFFFF;
+    const Gorv_ColorARGB32 RED = 0xFFFF0000, GREEN = 0xFF00FF00;
+    auto A8 = [](A8Blit& f, uint8_t* p) { return f.Make(Gorv::BM_ALPHA8, 1, 1, p); };
+    auto RGB32 = [](A8Blit& f, uint32_t* p) { return f.Make(Gorv::BM_RGB32, 1, 1, p); };
+    const A8Case akCases[] = {
+        {"A8 copy at 255 with no flags (row copy)", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit(A8(f, &ub82), 1, 1, 0, 0, 0, 0, 0, 255, 0); }, 0x82},
+        {"A8 copy at 255 with NOCLIP (per pixel)", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit(A8(f, &ub82), 1, 1, 0, 0, 0, 0, NOCLIP, 255, 0); }, 0x82},
+        {"A8 at 128: 0 + (255 * 128) >> 8", 0,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit(A8(f, &ub255), 1, 1, 0, 0, 0, 0, 0, 128, 0); }, 127},
+        {"key 0x100 skips source 0", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit(A8(f, &ub0), 1, 1, 0, 0, 0, 0, CK, 255, 0x100); }, 7},
+        {"RGB32 red is skipped by key 0xFF0000 whatever its top byte", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit(RGB32(f, &uiRed), 1, 1, 0, 0, 0, 0, CK, 255, 0xFF0000); }, 7},
+        {"RGB32 stores (R + 2G + B) >> 2", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit(RGB32(f, &uiRGB), 1, 1, 0, 0, 0, 0, CK, 255, 0xFF0000); }, 32},
+        {"BlitAlpha A8, a 255: d + ((s - d) * 255) >> 8", 0,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->BlitAlpha(A8(f, &ub255), A8(f, &ub255), 1, 1, 0, 0, 0, 0, 0, 255); },
+         254},
+        {"BlitAlpha RGB32, a 0 leaves", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->BlitAlpha(RGB32(f, &uiWhite), A8(f, &ub0), 1, 1, 0, 0, 0, 0, 0, 100); },
+         7},
+        {"BlitAlpha RGB32, a 255 stores the grey", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->BlitAlpha(RGB32(f, &uiRGB), A8(f, &ub255), 1, 1, 0, 0, 0, 0, 0, 255); },
+         32},
+        {"BlitColor coverage 255 stores grey(colour)", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->BlitColor(A8(f, &ub255), 1, 1, 0, 0, 0, 0, RED, 0, 255); }, 63},
+        {"BlitColor coverage 0 leaves", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->BlitColor(A8(f, &ub0), 1, 1, 0, 0, 0, 0, RED, 0, 255); }, 7},
+        {"Blit2Color 0xFC stores grey(colour 1)", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit2Color(A8(f, &ubFC), 1, 1, 0, 0, 0, 0, RED, GREEN, 0, 255); }, 63},
+        {"Blit2Color 0xFE stores grey(colour 2)", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit2Color(A8(f, &ubFE), 1, 1, 0, 0, 0, 0, RED, GREEN, 0, 255); }, 127},
+        {"Blit2Color 0x82 stores the grey of the mix by 0x86", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit2Color(A8(f, &ub82), 1, 1, 0, 0, 0, 0, RED, GREEN, 0, 255); }, 96},
+        {"Blit2Color 0x82 at 128 is the same", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit2Color(A8(f, &ub82), 1, 1, 0, 0, 0, 0, RED, GREEN, 0, 128); }, 96},
+        {"Blit2Color 0x01 leaves", 7,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit2Color(A8(f, &ub01), 1, 1, 0, 0, 0, 0, RED, GREEN, 0, 255); }, 7},
+        {"Blit2Color code 6 at 128 blends colour 2 by 127", 0,
+         [&](A8Blit& f, Gorv_Bitmap* d) { d->Blit2Color(A8(f, &ub06), 1, 1, 0, 0, 0, 0, RED, GREEN, 0, 128); }, 63},
+    };
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        for (const A8Case& k : akCases)
+        {
+            uint8_t ubDst = k.ubDst;
+            k.fDraw(*this, Dest(ubDst));
+            EXPECT_EQ(int(k.ubExpected), int(ubDst)) << k.acWhat << (bLoops ? " (loops)" : " (templates)");
+        }
+    }
+}
+
+TEST_F(A8Blit, UnsupportedSourceOrCoverageTypeIsReported)
+{
+    uint8_t ubDst = 7;
+    uint16_t usSrc = 0xFFFF;
+    Gorv_Bitmap* pkDst = Dest(ubDst);
+    ::testing::internal::CaptureStdout();
+    pkDst->Blit(Make(Gorv::BM_RGB565, 1, 1, &usSrc), 1, 1, 0, 0, 0, 0, 0, 255, 0);
+    std::string strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
+    EXPECT_EQ(7, ubDst);
+
+    // A coverage bitmap of another type is reported and then read as bytes.
+    uint8_t ubCov = 255;
+    ::testing::internal::CaptureStdout();
+    pkDst->BlitColor(MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255);
+    strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << strOut;
+    EXPECT_EQ(255, ubDst);
+}
+
+} // namespace
