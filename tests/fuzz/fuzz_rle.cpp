@@ -1,0 +1,78 @@
+// Fuzz target: a precompiled run-length image from outside, drawn into a small
+// RGB565 surface whole, with an offset, with global alpha, through the alpha
+// path and magnified. The header's uninterpreted bytes steer the offset, the
+// global alpha and the magnification, so the fuzzer reaches every path from the
+// image alone. A damaged image must draw only what it holds and read nothing
+// outside its bytes.
+
+#include "Gorv_BitmapRGB32RLE.h"
+#include "Gorv_BitmapRGB565.h"
+#include "Gorv_Config.h"
+#include "Gorv_PixelRGB565_Access.h"
+#include "Gorv_PrecompiledImageInfo.h"
+#include "Gorv_RLECompressedBlits.h"
+#include "Gorv_Screen.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Target
+{
+    Target()
+    {
+        pkLibrary = Gorv::Init();
+        const Vok_UInt uiType = 1, uiFormat = Gorv::BM_RGB565, uiSize = 4, uiBuffers = 1, uiDepth = 16;
+        pkScreen = pkLibrary->CreateScreen(uiType, uiFormat, uiSize, uiSize, uiBuffers, uiDepth);
+        pkDest = pkScreen->CreateBitmap(Gorv::BM_RGB565, 48, 32, Gorv::BBT_RAM, ausPixels);
+        pkDest->Lock();
+    }
+    Gorv* pkLibrary;
+    Gorv_Screen* pkScreen;
+    Gorv_Bitmap* pkDest;
+    uint16_t ausPixels[48 * 32];
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Target kTarget;
+    if (size > (1u << 20))
+        return 0;
+    // The surface reads its size from the header, so the block holds at least
+    // one; the decoder is bounded by the input's own size.
+    std::vector<uint8_t> aubImage(size < 44 ? 44 : size, 0);
+    if (size > 0)
+        std::memcpy(aubImage.data(), data, size);
+    const bool b16 = size > 8 && data[8] == 16;
+    Gorv_Bitmap* pkSource = kTarget.pkScreen->CreateBitmap(b16 ? Gorv::BM_RGB32RLE16 : Gorv::BM_RGB32RLE8, 0, 0,
+                                                           Gorv::BBT_RAM, aubImage.data());
+    if (pkSource == nullptr)
+        return 0;
+    Gorv_BitmapRGB32RLE* pkRLE = static_cast<Gorv_BitmapRGB32RLE*>(pkSource);
+    pkRLE->SetImageSize(static_cast<Vok_UInt>(size));
+
+    const Gorv_PrecompiledImageInfo* pkInfo = reinterpret_cast<const Gorv_PrecompiledImageInfo*>(aubImage.data());
+    const Vok_Int iDx = static_cast<int8_t>(pkInfo->uiReserved1 & 0xFF);
+    const Vok_Int iDy = static_cast<int8_t>((pkInfo->uiReserved1 >> 8) & 0xFF);
+    const Vok_UByte ubAlpha = pkInfo->ubVersion;
+    const Vok_UShort usMag = static_cast<Vok_UShort>(pkInfo->ubReserved & 7);
+    const Vok_UInt uiW = pkSource->GetWidth(), uiH = pkSource->GetHeight();
+
+    Gorv_Bitmap* pkDest = kTarget.pkDest;
+    pkDest->SetCliprect(0, 0, 47, 31);
+    pkDest->Blit(pkSource, uiW, uiH, 0, 0, iDx, iDy, 0, 255, 0);
+    pkDest->Blit(pkSource, uiW, uiH, 0, 0, iDx, iDy, 0, ubAlpha, 0);
+    pkDest->BlitAlpha(pkSource, nullptr, uiW, uiH, 0, 0, iDx, iDy, 0, ubAlpha);
+    pkDest->SetCliprect(3, 2, 40, 29);
+    Blit_ARGB32RLE<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+        pkSource, pkDest, uiW, uiH, pkInfo->uiReserved2 & 3, (pkInfo->uiReserved2 >> 2) & 3, iDx, iDy, ubAlpha, usMag,
+        static_cast<Vok_UShort>(usMag + 1));
+    BlitAlpha_ARGB32RLE<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+        pkSource, pkDest, uiW > 2 ? uiW - 2 : uiW, uiH, 1, 0, iDx, iDy, 255, static_cast<Vok_UShort>(usMag + 1), 1);
+    pkSource->Release();
+    return 0;
+}
