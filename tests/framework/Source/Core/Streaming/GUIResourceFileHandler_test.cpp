@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIResourceFileHandler.h"
+#include "LogCapture.h"
+#include "ResourceImageBuilder.h"
+#include "Vok_File.h"
+#include "Vok_String.h"
+
+namespace
+{
+
+using zvtest::ResourceImageBuilder;
+
+class ResourceFileHandlerTest : public ::testing::Test
+{
+protected:
+    ResourceFileHandlerTest()
+    {
+        CGUIResourceFileHandler::CreateInstance();
+        m_pkHandler = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    }
+    ~ResourceFileHandlerTest() { delete m_pkHandler; }
+
+    // Registers a copy of the image (kept alive by the fixture).
+    bool Register(const std::vector<uint8_t>& aImage)
+    {
+        m_aaImages.push_back(aImage);
+        const std::vector<uint8_t>& rkImage = m_aaImages.back();
+        return m_pkHandler->SetResourceData(rkImage.data(), static_cast<Vok_UInt>(rkImage.size()));
+    }
+
+    // The file's whole content, or "<null>" when it does not open.
+    std::string ReadFile(const std::string& kName,
+                         CGUIResourceFileHandler::BufferingStrategy_t eStrategy = CGUIResourceFileHandler::BUFFERING_DEFAULT)
+    {
+        Vok_File* pkFile = m_pkHandler->Open(Vok_String(kName.c_str(), 0, Vok_String::eUTF8), eStrategy);
+        if (pkFile == nullptr) return "<null>";
+        std::string kContent(pkFile->GetFilesize(), '\0');
+        if (!kContent.empty())
+        {
+            pkFile->Read8(reinterpret_cast<Vok_UByte*>(&kContent[0]), static_cast<Vok_UInt>(kContent.size()));
+        }
+        EXPECT_TRUE(m_pkHandler->Close(pkFile));
+        return kContent;
+    }
+
+    zvtest::LogCapture m_kLog;
+    CGUIResourceFileHandler* m_pkHandler;
+    std::vector<std::vector<uint8_t>> m_aaImages;
+};
+
+// Names whose padding differs: 5 ASCII bytes (2 pad bytes with alignment 4),
+// 3 bytes (none), 4 bytes (3), a 2-byte character that counts once, and a
+// 3-byte character.
+const char* const apcNames[] = {"abcde", "abc", "abcd", "dir/\xC3\xA9.txt", "\xE2\x82\xAC", "x"};
+
+std::string ContentOf(const std::string& kName)
+{
+    return "content of " + kName;
+}
+
+ResourceImageBuilder MakeImage(uint32_t uiVersion, uint32_t uiAlignment)
+{
+    ResourceImageBuilder kBuilder(uiVersion, uiAlignment);
+    for (const char* pcName : apcNames) kBuilder.Add(pcName, ContentOf(pcName));
+    return kBuilder;
+}
+
+TEST_F(ResourceFileHandlerTest, EveryVersionAndAlignmentFindsEveryFile)
+{
+    struct Case
+    {
+        uint32_t uiVersion;
+        uint32_t uiAlignment;
+    };
+    const Case akCases[] = {{0, 4}, {1, 4}, {2, 4}, {2, 0}, {2, 1}, {2, 2}, {2, 8}};
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE("version " + std::to_string(rkCase.uiVersion) + " alignment " +
+                     std::to_string(rkCase.uiAlignment));
+        m_pkHandler->UnloadResourceFile();
+        ASSERT_TRUE(Register(MakeImage(rkCase.uiVersion, rkCase.uiAlignment).Build())) << m_kLog.All();
+        for (const char* pcName : apcNames)
+        {
+            EXPECT_EQ(ContentOf(pcName), ReadFile(pcName)) << pcName;
+        }
+    }
+    EXPECT_EQ(0u, m_kLog.CountLevel("ERROR: ")) << m_kLog.All();
+}
+
+TEST_F(ResourceFileHandlerTest, PaddingFollowsTheNameLengthInCharacters)
+{
+    const ResourceImageBuilder kBuilder = MakeImage(2, 4);
+    EXPECT_EQ(2u, kBuilder.NamePadding("abcde"));
+    EXPECT_EQ(0u, kBuilder.NamePadding("abc"));
+    EXPECT_EQ(3u, kBuilder.NamePadding("abcd"));
+    // "dir/é.txt" has 10 bytes but 9 characters.
+    EXPECT_EQ(2u, kBuilder.NamePadding("dir/\xC3\xA9.txt"));
+}
+
+TEST_F(ResourceFileHandlerTest, LogsTheHeaderAsItRegistersIt)
+{
+    const std::vector<uint8_t> aImage = MakeImage(2, 4).Build();
+    ASSERT_TRUE(Register(aImage));
+    EXPECT_EQ(1u, m_kLog.Count("DEBUG: CGUIResourceFileHandler::SetResourceData: Version:2.\n"));
+    EXPECT_EQ(1u, m_kLog.Count("DEBUG: CGUIResourceFileHandler::SetResourceData: uiFileCnt:6.\n"));
+    EXPECT_EQ(1u, m_kLog.Count("DEBUG: CGUIResourceFileHandler::SetResourceData: uiFileSize:" +
+                               std::to_string(aImage.size()) + ".\n"));
+    EXPECT_EQ(1u, m_kLog.Count("DEBUG: CGUIResourceFileHandler::SetResourceFile: uiAlignment:32 bits.\n"))
+        << m_kLog.All();
+}
+
+TEST_F(ResourceFileHandlerTest, DirectoryOrderDoesNotMatterAndNamesMatchExactly)
+{
+    ResourceImageBuilder kBuilder;
+    kBuilder.Add("zeta", "z").Add("Alpha", "A").Add("alpha", "a").Add("dir/file", "f").Add("m", "m");
+    ASSERT_TRUE(Register(kBuilder.Build()));
+    EXPECT_EQ("z", ReadFile("zeta"));
+    EXPECT_EQ("A", ReadFile("Alpha"));
+    EXPECT_EQ("a", ReadFile("alpha"));
+    EXPECT_EQ("m", ReadFile("m"));
+    EXPECT_EQ("f", ReadFile("dir/file"));
+    // Under the null file system the separator is "/": a backslash is just a
+    // character of another name.
+    EXPECT_EQ("<null>", ReadFile("dir\\file"));
+    EXPECT_EQ("<null>", ReadFile("ALPHA"));
+    EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIResourceFileHandler::Open: Could not find file 'ALPHA'.\n"))
+        << m_kLog.All();
+    EXPECT_EQ(1u, m_kLog.Count("WARNING: CGUIResourceFileHandler::Open: Could not open file ALPHA.\n"));
+}
+
+TEST_F(ResourceFileHandlerTest, VersionAboveTwoIsRejectedAndAddsNoSegment)
+{
+    std::vector<uint8_t> aImage = MakeImage(2, 4).Build();
+    ResourceImageBuilder::PutWord(aImage, ResourceImageBuilder::VERSION_POS, 3);
+    EXPECT_THROW(Register(aImage), CGUIException);
+    EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIResourceFileHandler::ReadResourceHeader: HandlerVersion (2) < "
+                               "ResourceFileVersion (3).\n"))
+        << m_kLog.All();
+    EXPECT_EQ("<null>", ReadFile("abc"));
+}
+
+TEST_F(ResourceFileHandlerTest, SameEntryOpenedTwiceIsOneFileUntilTheLastClose)
+{
+    ASSERT_TRUE(Register(MakeImage(2, 4).Build()));
+    Vok_File* pkFirst = m_pkHandler->Open("abc", CGUIResourceFileHandler::BUFFERING_DEFAULT);
+    Vok_File* pkSecond = m_pkHandler->Open("abc", CGUIResourceFileHandler::BUFFERING_ALWAYS);
+    ASSERT_NE(nullptr, pkFirst);
+    EXPECT_EQ(pkFirst, pkSecond);
+
+    EXPECT_TRUE(m_pkHandler->Close(pkFirst));
+    // Still usable after the first Close (the sanitizers see a freed file).
+    EXPECT_EQ(ContentOf("abc").size(), pkSecond->GetFilesize());
+    EXPECT_EQ('c', static_cast<char>(pkSecond->Read8i()));
+    EXPECT_TRUE(m_pkHandler->Close(pkSecond));
+    EXPECT_FALSE(m_pkHandler->Close(pkSecond));
+}
+
+TEST_F(ResourceFileHandlerTest, EntriesAreServedInPlaceUnlessBufferingIsAskedFor)
+{
+    const std::vector<uint8_t> aImage = MakeImage(2, 4).Build();
+    ASSERT_TRUE(Register(aImage));
+    const uint8_t* pubImage = m_aaImages.back().data();
+    const ResourceImageBuilder kBuilder = MakeImage(2, 4);
+    const uint32_t uiOffset = ResourceImageBuilder::GetWord(aImage, kBuilder.SizeWordPosition(0) + 4);
+
+    for (auto eStrategy : {CGUIResourceFileHandler::BUFFERING_OFF, CGUIResourceFileHandler::BUFFERING_DEFAULT})
+    {
+        Vok_File* pkFile = m_pkHandler->Open("abcde", eStrategy);
+        ASSERT_NE(nullptr, pkFile);
+        EXPECT_EQ(pubImage + uiOffset, pkFile->GetConstantData());
+        EXPECT_TRUE(m_pkHandler->Close(pkFile));
+    }
+    Vok_File* pkCopy = m_pkHandler->Open("abcde", CGUIResourceFileHandler::BUFFERING_ALWAYS);
+    ASSERT_NE(nullptr, pkCopy);
+    EXPECT_EQ(nullptr, pkCopy->GetConstantData());
+    EXPECT_TRUE(m_pkHandler->Close(pkCopy));
+    EXPECT_EQ(ContentOf("abcde"), ReadFile("abcde", CGUIResourceFileHandler::BUFFERING_ALWAYS));
+}
+
+TEST_F(ResourceFileHandlerTest, EmptyEntryEmptyNameAndForeignFilesFail)
+{
+    ResourceImageBuilder kBuilder;
+    kBuilder.Add("empty.txt", "").Add("full.txt", "x");
+    ASSERT_TRUE(Register(kBuilder.Build()));
+
+    EXPECT_EQ(nullptr, m_pkHandler->Open("empty.txt", CGUIResourceFileHandler::BUFFERING_DEFAULT));
+    EXPECT_EQ(0u, m_kLog.CountLevel("ERROR: ")) << m_kLog.All();
+    EXPECT_EQ(1u, m_kLog.Count("WARNING: CGUIResourceFileHandler::Open: Could not open file empty.txt.\n"));
+
+    EXPECT_EQ(nullptr, m_pkHandler->Open("", CGUIResourceFileHandler::BUFFERING_DEFAULT));
+    EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n"))
+        << m_kLog.All();
+
+    EXPECT_FALSE(m_pkHandler->Close(nullptr));
+    unsigned char aubData[4] = {1, 2, 3, 4};
+    Vok_MemoryFile kForeign(aubData, sizeof(aubData), FS_READACCESS);
+    EXPECT_FALSE(m_pkHandler->Close(&kForeign));
+    EXPECT_TRUE(kForeign.IsOpen());
+}
+
+TEST_F(ResourceFileHandlerTest, DeInitWarnsAboutOpenFilesAndDestroysThem)
+{
+    ASSERT_TRUE(Register(MakeImage(2, 4).Build()));
+    ASSERT_NE(nullptr, m_pkHandler->Open("abc", CGUIResourceFileHandler::BUFFERING_DEFAULT));
+    ASSERT_NE(nullptr, m_pkHandler->Open("x", CGUIResourceFileHandler::BUFFERING_ALWAYS));
+    m_pkHandler->DeInit();
+    EXPECT_EQ(1u, m_kLog.Count("WARNING: CGUIResourceFileHandler::DeInit: There were 2 file handles not closed! \n"))
+        << m_kLog.All();
+    EXPECT_EQ("<null>", ReadFile("abc"));
+}
+
+TEST_F(ResourceFileHandlerTest, SecondSegmentAddsItsFiles)
+{
+    ResourceImageBuilder kFirst;
+    kFirst.Add("one", "1").Add("three", "3");
+    ResourceImageBuilder kSecond(1);
+    kSecond.Add("two", "2").Add("four", "4");
+    ASSERT_TRUE(Register(kFirst.Build()));
+    ASSERT_TRUE(Register(kSecond.Build()));
+    EXPECT_EQ("1", ReadFile("one"));
+    EXPECT_EQ("2", ReadFile("two"));
+    EXPECT_EQ("3", ReadFile("three"));
+    EXPECT_EQ("4", ReadFile("four"));
+}
+
+TEST_F(ResourceFileHandlerTest, ImageWithoutKnownSizeAndNullImage)
+{
+    EXPECT_FALSE(m_pkHandler->SetResourceData(nullptr));
+    EXPECT_EQ(0u, m_kLog.Lines().size());
+    m_aaImages.push_back(MakeImage(2, 4).Build());
+    ASSERT_TRUE(m_pkHandler->SetResourceData(m_aaImages.back().data()));
+    EXPECT_EQ(ContentOf("abcd"), ReadFile("abcd"));
+}
+
+TEST_F(ResourceFileHandlerTest, PathPrefixGetsTheSeparator)
+{
+    m_pkHandler->SetResourcePathPrefix("res");
+    EXPECT_EQ(Vok_String("res/"), m_pkHandler->GetResourcePathPrefix());
+    EXPECT_EQ(1u, m_kLog.Count("DEBUG: CGUIResourceFileHandler: ResourcePathPrefix set to: 'res/'.\n"))
+        << m_kLog.All();
+    m_pkHandler->SetResourcePathPrefix("res/");
+    EXPECT_EQ(Vok_String("res//"), m_pkHandler->GetResourcePathPrefix());
+    m_pkHandler->SetResourcePathPrefix("");
+    EXPECT_TRUE(m_pkHandler->GetResourcePathPrefix().IsEmpty());
+}
+
+// Damaged images: each is refused, or opens only what lies inside it.
+TEST_F(ResourceFileHandlerTest, DamagedHeadersAndDirectoriesAreRefused)
+{
+    const ResourceImageBuilder kBuilder = MakeImage(2, 4);
+    const std::vector<uint8_t> aGood = kBuilder.Build();
+    struct Case
+    {
+        const char* pcWhat;
+        void (*pDamage)(std::vector<uint8_t>&, const ResourceImageBuilder&);
+        const char* pcError;
+    };
+    const Case akCases[] = {
+        {"header length beyond the image",
+         [](std::vector<uint8_t>& a, const ResourceImageBuilder&) {
+             ResourceImageBuilder::PutWord(a, ResourceImageBuilder::HEADER_LENGTH_POS,
+                                           static_cast<uint32_t>(a.size() + 1));
+         },
+         "exceeds the resource data"},
+        {"more entries than the directory can hold",
+         [](std::vector<uint8_t>& a, const ResourceImageBuilder&) {
+             ResourceImageBuilder::PutWord(a, ResourceImageBuilder::FILE_COUNT_POS, 0x40000000);
+         },
+         "directory entries"},
+        {"header length shorter than the header",
+         [](std::vector<uint8_t>& a, const ResourceImageBuilder&) {
+             ResourceImageBuilder::PutWord(a, ResourceImageBuilder::HEADER_LENGTH_POS, 20);
+         },
+         "directory entries"},
+        {"directory cut inside the last entry",
+         [](std::vector<uint8_t>& a, const ResourceImageBuilder&) {
+             const uint32_t uiLength = ResourceImageBuilder::GetWord(a, ResourceImageBuilder::HEADER_LENGTH_POS);
+             ResourceImageBuilder::PutWord(a, ResourceImageBuilder::HEADER_LENGTH_POS, uiLength - 3);
+         },
+         "The directory of the resource data is damaged"},
+        {"last name runs to the end of the directory without its NUL",
+         [](std::vector<uint8_t>& a, const ResourceImageBuilder& b) {
+             const uint32_t uiLength = ResourceImageBuilder::GetWord(a, ResourceImageBuilder::HEADER_LENGTH_POS);
+             for (size_t i = b.NamePosition(5); i < uiLength; ++i) a[i] = 'X';
+         },
+         "The directory of the resource data is damaged"},
+        {"line break in a name",
+         [](std::vector<uint8_t>& a, const ResourceImageBuilder& b) { a[b.NamePosition(1) + 1] = '\n'; },
+         "The directory of the resource data is damaged"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcWhat);
+        m_kLog.Clear();
+        std::vector<uint8_t> aImage = aGood;
+        rkCase.pDamage(aImage, kBuilder);
+        EXPECT_FALSE(Register(aImage));
+        EXPECT_EQ(1u, m_kLog.Count(rkCase.pcError)) << m_kLog.All();
+        EXPECT_EQ("<null>", ReadFile("abc"));
+    }
+}
+
+TEST_F(ResourceFileHandlerTest, FileOutsideTheImageDoesNotOpen)
+{
+    const ResourceImageBuilder kBuilder = MakeImage(2, 4);
+    std::vector<uint8_t> aImage = kBuilder.Build();
+    // "abc" (entry 1) gets a size that runs past the end, "abcd" an offset beyond it.
+    ResourceImageBuilder::PutWord(aImage, kBuilder.SizeWordPosition(1), 0xFFFFFFF0u);
+    ResourceImageBuilder::PutWord(aImage, kBuilder.SizeWordPosition(2) + 4, static_cast<uint32_t>(aImage.size() + 1));
+    ASSERT_TRUE(Register(aImage));
+    EXPECT_EQ("<null>", ReadFile("abc"));
+    EXPECT_EQ("<null>", ReadFile("abcd"));
+    EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIResourceFileHandler::Open: File 'abc' lies outside the resource data.\n"))
+        << m_kLog.All();
+    EXPECT_EQ(ContentOf("abcde"), ReadFile("abcde"));
+}
+
+TEST_F(ResourceFileHandlerTest, TruncatedImagesNeverReadOutsideTheirBytes)
+{
+    const std::vector<uint8_t> aGood = MakeImage(2, 4).Build();
+    for (size_t uiCut = 0; uiCut < aGood.size(); ++uiCut)
+    {
+        m_pkHandler->UnloadResourceFile();
+        // An exactly sized heap copy, so that the sanitizers see any read past it.
+        std::vector<uint8_t> aImage(aGood.begin(), aGood.begin() + static_cast<long>(uiCut));
+        bool bRegistered = false;
+        try
+        {
+            bRegistered = Register(aImage);
+        }
+        catch (const CGUIException&)
+        {
+        }
+        for (const char* pcName : apcNames)
+        {
+            const std::string kContent = ReadFile(pcName);
+            if (kContent != "<null>")
+            {
+                EXPECT_TRUE(bRegistered);
+                EXPECT_EQ(ContentOf(pcName), kContent) << "cut at " << uiCut;
+            }
+        }
+    }
+}
+
+} // namespace
