@@ -133,17 +133,15 @@ TEST_F(AllocFailure, IteratorsTheRegisterCannotTakeStandOnNothing)
     IntList kList;
     kList.AddAtEnd(1);
     kList.AddAtEnd(2);
-    IntList::SafeIterator akHeld[5]; // fills the register's first five places
-    for (IntList::SafeIterator& k : akHeld)
-    {
-        k = kList.GetBeginSafe();
-    }
+    // Five registered iterators fill the register's first five places.
+    IntList::SafeIterator kFirst = kList.GetBeginSafe();
+    IntList::SafeIterator akHeld[] = {kFirst, kFirst, kFirst, kFirst};
 
     EXHAUST_OR_SKIP();
     IntList::SafeIterator kFromList = kList.GetEndSafe();
-    IntList::SafeIterator kCopied(akHeld[0]);
+    IntList::SafeIterator kCopied(kFirst);
     IntList::SafeIterator kAssigned;
-    kAssigned = akHeld[0];
+    kAssigned = kFirst;
     const bool abValid[] = {kFromList.IsValid(), kCopied.IsValid(), kAssigned.IsValid(),
                             kCopied.IsNextValid()};
     Release();
@@ -158,6 +156,7 @@ TEST_F(AllocFailure, IteratorsTheRegisterCannotTakeStandOnNothing)
     ++kCopied;
     EXPECT_FALSE(kFromList.IsValid());
     EXPECT_FALSE(kCopied.IsValid());
+    EXPECT_FALSE(kFirst.IsValid());
     for (IntList::SafeIterator& k : akHeld)
     {
         EXPECT_FALSE(k.IsValid());
