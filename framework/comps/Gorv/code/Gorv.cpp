@@ -10,10 +10,13 @@
 #include "Gorv_Vector2.h"
 #include "Gorv_Vector3.h"
 #include "Sond_Assert.h"
+#include "Sond_Statistic.h"
 #include "Vok_Memory.h"
+#include "neonloops.h"
 
 Gorv* Gorv::ms_pkGORV = nullptr;
 Vok_UInt Gorv::m_uiRefCounter = 0;
+Sond_Statistic* g_pkStatistic = nullptr;
 
 Gorv::Gorv() : m_bAbortFlag(false), m_bIsInitialized(false), m_uiLastError(0), m_pkRenderer(nullptr)
 {
@@ -39,10 +42,15 @@ Gorv* Gorv::Init()
         return ms_pkGORV;
 
     Vok_MathInitTable();
+    g_pkStatistic = new (std::nothrow) Sond_Statistic();
 
     Gorv* pkInstance = InternalInit();
     if (pkInstance == nullptr)
+    {
+        delete g_pkStatistic;
+        g_pkStatistic = nullptr;
         return nullptr;
+    }
 
     pkInstance->m_bIsInitialized = true;
     pkInstance->InitInstance();
@@ -50,6 +58,8 @@ Gorv* Gorv::Init()
     {
         delete pkInstance;
         ms_pkGORV = nullptr;
+        delete g_pkStatistic;
+        g_pkStatistic = nullptr;
         return nullptr;
     }
 
@@ -58,6 +68,7 @@ Gorv* Gorv::Init()
     Gorv_Matrix2::InitGlobals();
     Gorv_Vector3::InitGlobals();
     Gorv_Matrix3::InitGlobals();
+    neonloops_init();
     return pkInstance;
 }
 
@@ -82,6 +93,9 @@ void Gorv::Exit()
     ms_pkGORV->ExitInstance();
     delete ms_pkGORV;
     ms_pkGORV = nullptr;
+
+    delete g_pkStatistic;
+    g_pkStatistic = nullptr;
 }
 
 Vok_UInt Gorv::GetBitDepth(Vok_UInt eFormat)

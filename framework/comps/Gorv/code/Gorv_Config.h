@@ -9,6 +9,10 @@
 class Gorv_Bitmap;
 class Gorv_Screen;
 class Gorv_Renderer;
+class Sond_Statistic;
+
+// The statistics registry, alive while the library object is.
+extern Sond_Statistic* g_pkStatistic;
 
 // A renderer factory: makes a renderer that draws into the given target.
 typedef Gorv_Renderer* (*Gorv_RenderFactory)(Gorv_Bitmap* pkTarget);

@@ -7,6 +7,7 @@
 #include "Gorv_BitmapA8.h"
 #include "Gorv_BitmapARGB32.h"
 #include "Gorv_BitmapRGB32.h"
+#include "Gorv_BitmapRGB32RLE.h"
 #include "Gorv_BitmapRGB565.h"
 #include "Sond_Assert.h"
 #include "Vok_Memory.h"
@@ -171,6 +172,10 @@ Gorv_Bitmap* Gorv_Screen::MakeBitmap(Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UIn
     {
     case Gorv::BM_RGB32:
         return new (std::nothrow) Gorv_BitmapRGB32(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
+    case Gorv::BM_RGB32RLE8:
+        return new (std::nothrow) Gorv_BitmapRGB32RLE8(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
+    case Gorv::BM_RGB32RLE16:
+        return new (std::nothrow) Gorv_BitmapRGB32RLE16(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
     case Gorv::BM_ARGB32:
         return new (std::nothrow) Gorv_BitmapARGB32(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
     case Gorv::BM_ALPHA8:
