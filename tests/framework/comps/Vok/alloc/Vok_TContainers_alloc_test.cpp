@@ -54,10 +54,12 @@ protected:
                 tSize /= 2;
             }
         }
-        char* pProbe = new (std::nothrow) char[1];
+        // A direct call: a new-expression whose result is only tested may be
+        // optimised away.
+        void* pProbe = ::operator new(1, std::nothrow);
         if (pProbe != nullptr)
         {
-            delete[] pProbe;
+            ::operator delete(pProbe);
             Release();
             return false;
         }
