@@ -905,10 +905,52 @@ Vok_String Vok_String::GetCharacterAt(unsigned uiIndex) const
 // ---------------------------------------------------------------------------
 // Concatenation
 
+namespace
+{
+
+// A new buffer of a's bytes, b's bytes and a terminator (ruiQuantity bytes), or
+// null. b may be a itself.
+char* JoinBuffers(const Vok_String& rkA, const Vok_String& rkB, unsigned& ruiQuantity)
+{
+    const unsigned uiSizeA = rkA.GetSize();
+    const unsigned uiSizeB = rkB.GetSize();
+    ruiQuantity = uiSizeA + uiSizeB + TERMINATOR_SIZE;
+    char* pcBuffer = NewBytes(ruiQuantity);
+    if (pcBuffer != nullptr)
+    {
+        if (uiSizeA > 0)
+        {
+            std::memcpy(pcBuffer, rkA.GetArray(), uiSizeA);
+        }
+        if (uiSizeB > 0)
+        {
+            std::memcpy(pcBuffer + uiSizeA, rkB.GetArray(), uiSizeB);
+        }
+        pcBuffer[uiSizeA + uiSizeB] = 0;
+        pcBuffer[uiSizeA + uiSizeB + 1] = 0;
+    }
+    return pcBuffer;
+}
+
+} // namespace
+
 Vok_String Vok_String::operator+(const Vok_String& rkString) const
 {
-    Vok_String kResult(*this);
-    kResult += rkString;
+    if (m_acData.GetQuantity() == 0)
+    {
+        return rkString;
+    }
+    if (rkString.m_acData.GetQuantity() == 0)
+    {
+        return *this;
+    }
+    Vok_String kResult;
+    unsigned uiQuantity = 0;
+    char* pcBuffer = JoinBuffers(*this, rkString, uiQuantity);
+    if (pcBuffer != nullptr)
+    {
+        kResult.m_acData.AssignBuffer(pcBuffer, uiQuantity);
+    }
     return kResult;
 }
 
@@ -932,19 +974,13 @@ Vok_String& Vok_String::operator+=(const Vok_String& rkString)
     {
         return *this = rkString;
     }
-    const unsigned uiSizeA = GetSize();
-    const unsigned uiSizeB = rkString.GetSize();
-    char* pcBuffer = NewBytes(uiSizeA + uiSizeB + TERMINATOR_SIZE);
-    if (pcBuffer == nullptr)
-    {
-        return *this;
-    }
     // The operand may be this string: both are read before the old buffer goes.
-    std::memcpy(pcBuffer, GetArray(), uiSizeA);
-    std::memcpy(pcBuffer + uiSizeA, rkString.GetArray(), uiSizeB);
-    pcBuffer[uiSizeA + uiSizeB] = 0;
-    pcBuffer[uiSizeA + uiSizeB + 1] = 0;
-    m_acData.AssignBuffer(pcBuffer, uiSizeA + uiSizeB + TERMINATOR_SIZE);
+    unsigned uiQuantity = 0;
+    char* pcBuffer = JoinBuffers(*this, rkString, uiQuantity);
+    if (pcBuffer != nullptr)
+    {
+        m_acData.AssignBuffer(pcBuffer, uiQuantity);
+    }
     return *this;
 }
 
