@@ -10,7 +10,14 @@
 namespace
 {
 const Vok_Value cvDegToRad = 0.017453292f;
+
+// vScale / vT; a field of view of 0 (vT = 0) gives the degenerate scale 0, so
+// that every point projects onto the centre instead of to infinity.
+inline Vok_Value PerspectiveScale(Vok_Value vScale, Vok_Value vT)
+{
+    return vT != 0.0f ? vScale / vT : 0.0f;
 }
+} // namespace
 
 Gorv_Bitmap::Gorv_Bitmap(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT)
     : m_uiType(Gorv::BM_UNKNWON),
@@ -202,8 +209,8 @@ void Gorv_Bitmap::SetView(Vok_Value vAspect, const Gorv_Vector2& kScale, const G
 
     const Vok_Value vT = vClampedNear * tanf(vFOV / 2.0f * cvDegToRad);
     m_kPerspective = Gorv_Matrix3();
-    m_kPerspective[0][0] = m_vScaleX * ((Vok_Value)m_uiWidth / 2.0f) / vT;
-    m_kPerspective[1][1] = m_vScaleY * m_vAspect * ((Vok_Value)m_uiHeight / 2.0f) / vT;
+    m_kPerspective[0][0] = PerspectiveScale(m_vScaleX * ((Vok_Value)m_uiWidth / 2.0f), vT);
+    m_kPerspective[1][1] = PerspectiveScale(m_vScaleY * m_vAspect * ((Vok_Value)m_uiHeight / 2.0f), vT);
     m_kPerspective[2][2] = 1.0f / vClampedNear;
 
     if (m_pkScreen != nullptr)
@@ -233,8 +240,8 @@ void Gorv_Bitmap::RecalculatePrescaleMatrix(Vok_UInt uiWidth, Vok_UInt uiHeight,
     m_vFOV = vFOVx;
 
     m_kPerspective = Gorv_Matrix3();
-    m_kPerspective[0][0] = ((Vok_Value)uiWidth / 2.0f) / vTx * m_vScaleX;
-    m_kPerspective[1][1] = m_vScaleY * m_vAspect * ((Vok_Value)uiHeight / 2.0f) / vTy;
+    m_kPerspective[0][0] = PerspectiveScale((Vok_Value)uiWidth / 2.0f, vTx) * m_vScaleX;
+    m_kPerspective[1][1] = PerspectiveScale(m_vScaleY * m_vAspect * ((Vok_Value)uiHeight / 2.0f), vTy);
     m_kPerspective[2][2] = 1.0f / vClampedNear;
 
     if (m_pkScreen != nullptr)
@@ -273,6 +280,10 @@ Vok_MixedType& Gorv_Bitmap::GetState(Vok_UInt uiState)
 
 bool Gorv_Bitmap::ClipFillrect(Vok_UInt& uiWidth, Vok_UInt& uiHeight, Vok_Int& iDstX, Vok_Int& iDstY)
 {
+    // A surface without pixels has no clip rectangle (its inclusive maximum
+    // would wrap to the largest value).
+    if (m_uiWidth == 0 || m_uiHeight == 0)
+        return false;
     // Signed 64-bit arithmetic so that no size or position can wrap.
     const int64_t lMinX = m_uiClipMinX;
     const int64_t lMinY = m_uiClipMinY;
@@ -309,7 +320,7 @@ bool Gorv_Bitmap::ClipFillrect(Vok_UInt& uiWidth, Vok_UInt& uiHeight, Vok_Int& i
 bool Gorv_Bitmap::ClipBlitrect(Gorv_Bitmap* pkSource, Vok_UInt& uiWidth, Vok_UInt& uiHeight, Vok_UInt& uiSrcX,
                                Vok_UInt& uiSrcY, Vok_Int& iDstX, Vok_Int& iDstY)
 {
-    if (uiSrcY >= pkSource->m_uiHeight || uiSrcX >= pkSource->m_uiWidth)
+    if (uiSrcY >= pkSource->m_uiHeight || uiSrcX >= pkSource->m_uiWidth || m_uiWidth == 0 || m_uiHeight == 0)
     {
         uiWidth = 0;
         uiHeight = 0;

@@ -150,6 +150,43 @@ TEST_F(SurfaceBase, ClipBlitrectHonoursAnInnerClipRectangle)
     pkDst->Release();
 }
 
+TEST_F(SurfaceBase, SurfaceWithoutPixelsClipsEverythingAway)
+{
+    // 0 x 0 and 5 x 0: the inclusive clip maximum would wrap to the largest
+    // value and let a fill or blit write outside the (empty) buffer.
+    const Vok_UInt aauiSizes[][2] = {{0, 0}, {5, 0}, {0, 5}};
+    Gorv_Bitmap* pkSrc = MakeRGB565(4, 4);
+    for (const auto& auiSize : aauiSizes)
+    {
+        Gorv_Bitmap* pk = MakeRGB565(auiSize[0], auiSize[1]);
+        ASSERT_NE(nullptr, pk);
+        Vok_UInt uiW = 2, uiH = 2, uiSrcX = 0, uiSrcY = 0;
+        Vok_Int iX = 0, iY = 0;
+        EXPECT_FALSE(pk->ClipFillrect(uiW, uiH, iX, iY));
+        EXPECT_FALSE(pk->ClipBlitrect(pkSrc, uiW, uiH, uiSrcX, uiSrcY, iX, iY));
+        EXPECT_EQ(0u, uiW);
+        pk->Lock();
+        pk->FillRect(2, 2, 0, 0, 0xFFFFFFFF, 0);
+        pk->Unlock(0, 0, 0, 0);
+        pk->Release();
+    }
+    pkSrc->Release();
+}
+
+TEST_F(SurfaceBase, ZeroFieldOfViewProjectsOntoTheCentre)
+{
+    Gorv_Bitmap* pk = MakeRGB565(20, 10);
+    pk->SetView(1.0f, Gorv_Vector2(1.0f, 1.0f), Gorv_Vector2(0.0f, 0.0f), 2.0f, 100.0f, 0.0f);
+    Gorv_Vector2 kOut;
+    ASSERT_TRUE(pk->ProjectPoint(Gorv_Vector3(0.0f, 3.0f, 10.0f), kOut, nullptr));
+    EXPECT_EQ(10.0f, kOut.x);
+    EXPECT_EQ(5.0f, kOut.y);
+    pk->RecalculatePrescaleMatrix(20, 10, 2.0f, 100.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(pk->ProjectPoint(Gorv_Vector3(1.0f, 0.0f, 10.0f), kOut, nullptr));
+    EXPECT_EQ(10.0f, kOut.x);
+    pk->Release();
+}
+
 TEST_F(SurfaceBase, ViewStartsWithNearTwoAndProjectsThroughTheCentre)
 {
     Gorv_Bitmap* pk = MakeRGB565(200, 100);
@@ -244,8 +281,8 @@ TEST_F(SurfaceBase, DebugFontGlyphsAreDrawnOnlyWhollyInsideTheClip)
     // A two-pixel-wide glyph for 'A': its first row is set, the rest clear.
     static Gorv_DebugFontEntry akTable[256];
     static Vok_UByte aubGlyph[2 * 8];
-    akTable['A'].iWidth = 2;
-    akTable['A'].uiOffset = 0;
+    akTable[(int)'A'].iWidth = 2;
+    akTable[(int)'A'].uiOffset = 0;
     aubGlyph[0] = 1;
     aubGlyph[1] = 1;
     gs_pkDebugFontData = akTable;
