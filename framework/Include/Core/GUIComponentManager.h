@@ -14,6 +14,7 @@
 
 class CGUIClipboard;
 class CGUIFileSysWrap;
+class CGUIProperties;
 class CGUIResourceFileHandler;
 class CGUIStreamReader;
 class CGUIStreamWriter;
@@ -44,6 +45,12 @@ public:
     // DeleteInstances only.
     void SetFileSystem(CGUIFileSysWrap* pkFileSystem);
 
+    // Properties: created on first use.
+    void SetProperties(CGUIProperties* pkProperties);
+    CGUIProperties& GetProperties();
+    void DeleteProperties();
+    bool HasProperties() const;
+
     // Resource file handler: created on first use; the framework never deletes
     // it.
     void SetResourceFileHandler(CGUIResourceFileHandler* pkResourceFileHandler);
@@ -67,6 +74,7 @@ private:
     Vok_TArrayStack<CGUIStreamWriter*>* m_pkStreamWriterStack;
     CGUIClipboard* m_pkClipboard;
     CGUIFileSysWrap* m_pkFileSystem;
+    CGUIProperties* m_pkProperties;
     CGUIResourceFileHandler* m_pkResourceFileHandler;
     CGUITrace* m_pkTrace;
 

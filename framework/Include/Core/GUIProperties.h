@@ -77,7 +77,7 @@ private:
     Vok_String m_kPropertyFilename;
 
     // "Properties" file version read by ReadGlobalPropertiesFromFile.
-    static const Vok_Int PROPERTIES_FILE_VERSION = 2;
+    static constexpr Vok_Int PROPERTIES_FILE_VERSION = 2;
 };
 
 #endif

@@ -50,7 +50,7 @@ public:
     virtual void ReadFromStream();
     virtual void WriteToStream(bool bWriteClassID);
 
-    static const Vok_UInt RANGE_CLASS_VERSION = 1;
+    static constexpr Vok_UInt RANGE_CLASS_VERSION = 1;
 
 private:
     void CalcLevel();

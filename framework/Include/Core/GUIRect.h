@@ -74,7 +74,7 @@ public:
     void WriteToStream();
 
 private:
-    static const Vok_Int RECT_CLASS_VERSION = 1;
+    static constexpr Vok_Int RECT_CLASS_VERSION = 1;
 
     Vok_Bool m_bComprehensive;
     Vok_Value m_vX1;

@@ -71,7 +71,7 @@ public:
     static const Vok_String ms_TrueString;
     static const Vok_String ms_FalseString;
 
-    static const Vok_UInt VALUE_CLASS_VERSION = 2;
+    static constexpr Vok_UInt VALUE_CLASS_VERSION = 2;
 
 private:
     union BaseType_t

@@ -2,6 +2,7 @@
 
 #include "GUIClipboard.h"
 #include "GUIFileSysWrap.h"
+#include "GUIProperties.h"
 #include "GUIResourceFileHandler.h"
 #include "GUITrace.h"
 
@@ -21,6 +22,7 @@ CGUIComponentManager::CGUIComponentManager()
       m_pkStreamWriterStack(nullptr),
       m_pkClipboard(nullptr),
       m_pkFileSystem(nullptr),
+      m_pkProperties(nullptr),
       m_pkResourceFileHandler(nullptr),
       m_pkTrace(nullptr)
 {
@@ -83,6 +85,34 @@ void CGUIComponentManager::SetFileSystem(CGUIFileSysWrap* pkFileSystem)
     m_pkFileSystem = pkFileSystem;
 }
 
+// Properties
+
+void CGUIComponentManager::SetProperties(CGUIProperties* pkProperties)
+{
+    m_pkProperties = pkProperties;
+}
+
+CGUIProperties& CGUIComponentManager::GetProperties()
+{
+    if (m_pkProperties == nullptr)
+    {
+        CGUIProperties::CreateInstance();
+    }
+    return *m_pkProperties;
+}
+
+void CGUIComponentManager::DeleteProperties()
+{
+    CGUIProperties* pkProperties = m_pkProperties;
+    m_pkProperties = nullptr;
+    delete pkProperties;
+}
+
+bool CGUIComponentManager::HasProperties() const
+{
+    return m_pkProperties != nullptr;
+}
+
 // Resource file handler
 
 void CGUIComponentManager::SetResourceFileHandler(CGUIResourceFileHandler* pkResourceFileHandler)
@@ -135,4 +165,5 @@ void CGUIComponentManager::DeleteInstances()
     m_pkFileSystem = nullptr;
     delete pkFileSystem;
 
+    CGUIProperties::DeleteInstance();
 }
