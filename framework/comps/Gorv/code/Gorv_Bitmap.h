@@ -14,7 +14,7 @@
 //                              opacity scan at Unlock)
 //   Gorv_BitmapA8.cpp          A8 surface (as the RGB565 file)
 //   Gorv_BitmapA8_Blit.cpp     A8: Blit, BlitAlpha, BlitColor, Blit2Color
-//   Gorv_BitmapRGB32RLE8/16    the read-only run-length surfaces
+//   Gorv_BitmapRGB32RLE.h/.cpp the read-only run-length surfaces (RLE8, RLE16)
 //   Gorv_Blit.h                the blit family, Fill_Color and GorvBlit_MixLinear
 //                              used by every FillRect's portable path
 //   Gorv_NEON/                 inner loops and their pointer table, used by the

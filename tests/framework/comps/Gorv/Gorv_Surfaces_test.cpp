@@ -45,6 +45,16 @@ TEST_F(Surfaces, BuffersFollowTheirBufferType)
         Gorv_Bitmap* pkOwner = Make(eFormat, 4, 4, pOwned, Gorv::BBT_GORV);
         EXPECT_EQ(pOwned, pkOwner->GetData());
         pkOwner->Release();
+        // Read-only and caller memory is used in place and never freed (the
+        // sanitizer build reports a free of static memory).
+        static Vok_UInt s_auiRom[16];
+        for (Vok_UByte ubBBT : {(Vok_UByte)Gorv::BBT_ROM, (Vok_UByte)Gorv::BBT_RAM})
+        {
+            Gorv_Bitmap* pkInPlace = Make(eFormat, 4, 4, s_auiRom, ubBBT);
+            EXPECT_EQ((void*)s_auiRom, pkInPlace->GetData());
+            EXPECT_EQ(ubBBT, pkInPlace->GetBufferType());
+            pkInPlace->Release();
+        }
     }
 }
 
