@@ -47,8 +47,9 @@ public:
 
     // Resizes to uiNewQuantity. With bCopy the first min(old, new) elements are
     // kept: bytewise for element types that may be moved that way, by element
-    // assignment for the others. False, with the array unchanged, when the new
-    // storage cannot be allocated.
+    // assignment for the others; elements that cannot be assigned (nested
+    // arrays) are never kept, their owners carry the contents over. False, with
+    // the array unchanged, when the new storage cannot be allocated.
     Vok_Bool SetQuantity(Vok_UInt uiNewQuantity, Vok_Bool bCopy)
     {
         if (uiNewQuantity == m_uiQuantity)
@@ -74,7 +75,7 @@ public:
             {
                 Vok_Memcpy(atNew, m_atArray, static_cast<size_t>(uiKeep) * sizeof(T));
             }
-            else
+            else if constexpr (std::is_copy_assignable<T>::value)
             {
                 for (Vok_UInt i = 0; i < uiKeep; ++i)
                 {

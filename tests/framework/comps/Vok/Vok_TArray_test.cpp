@@ -198,3 +198,22 @@ TEST(Vok_TArray, OutOfRangeIndexGivesAScratchElement)
     kEmpty[0] = 5;
     EXPECT_EQ(kEmpty[0], 0);
 }
+
+// Arrays of arrays (data rows) are resized without copy; an out-of-range row
+// is a fresh empty scratch row each time, and what was put into it is freed.
+TEST(Vok_TArray, ArraysOfArrays)
+{
+    Vok_TArray<Vok_TArray<int>> kRows(2);
+    kRows[0].SetQuantity(3, false);
+    kRows[1].AddElement(5, true);
+    EXPECT_TRUE(kRows.SetQuantity(3, false));
+    ASSERT_EQ(kRows.GetQuantity(), 3u);
+    EXPECT_EQ(kRows[0].GetQuantity(), 0u);
+    EXPECT_EQ(kRows[2].GetQuantity(), 0u);
+    kRows[2].AddElement(9, true);
+    EXPECT_EQ(kRows[2][0], 9);
+
+    kRows[7].SetQuantity(4, false);
+    EXPECT_EQ(kRows[7].GetQuantity(), 0u);
+    EXPECT_EQ(kRows[7].GetArray(), nullptr);
+}
