@@ -208,3 +208,32 @@ TEST(BoardConsole, PrintStringWritesTheTextUnchanged)
     EXPECT_EQ("line one\r\nno newline", testing::internal::GetCapturedStdout());
 }
 }  // namespace
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_TEST_ASAN 1
+#endif
+
+#ifdef ZV_TEST_ASAN
+namespace
+{
+// Under AddressSanitizer the heap's own bookkeeping and free space are
+// poisoned: the firmware's overruns inside the heap are caught.
+TEST(HeapSanitizerDeathTest, OverrunAndUseAfterFreeInsideTheHeapAreCaught)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ZvSim_Reset();
+    volatile uint8_t* p = static_cast<uint8_t*>(pvPortMalloc(13));
+    pvPortMalloc(13);
+    p[12] = 1;
+    EXPECT_DEATH(p[13] = 1, "AddressSanitizer");
+    vPortFree(const_cast<uint8_t*>(p));
+    EXPECT_DEATH(p[0] = 1, "AddressSanitizer");
+    ZvSim_Reset();
+}
+}  // namespace
+#endif
