@@ -73,12 +73,20 @@ void Gorv_BitmapRGB565::Clear(Gorv_Color clColor)
         return;
     // Two pixels per 32-bit store, then the odd pixel.
     const size_t tPixels = (size_t)m_uiWidth * m_uiHeight;
-    // The word is stored bytewise-safe: a caller's buffer need only be aligned
-    // for 16-bit pixels.
     const Vok_UInt uiPair = (clColor & 0xFFFF) | (clColor << 16);
-    Vok_UByte* pubWord = (Vok_UByte*)m_pkData;
-    for (size_t i = 0; i < tPixels / 2; ++i, pubWord += 4)
-        Vok_Memcpy(pubWord, &uiPair, 4);
+    if (((uintptr_t)m_pkData & 3) == 0)
+    {
+        Vok_UInt* puiWord = (Vok_UInt*)m_pkData;
+        for (size_t i = 0; i < tPixels / 2; ++i)
+            puiWord[i] = uiPair;
+    }
+    else
+    {
+        // A caller's buffer need only be aligned for 16-bit pixels.
+        Vok_UByte* pubWord = (Vok_UByte*)m_pkData;
+        for (size_t i = 0; i < tPixels / 2; ++i, pubWord += 4)
+            Vok_Memcpy(pubWord, &uiPair, 4);
+    }
     if (tPixels & 1)
         ((Vok_UShort*)m_pkData)[tPixels - 1] = (Vok_UShort)clColor;
 }

@@ -108,16 +108,24 @@ TEST_F(Surfaces, RGB565Colours)
 
 TEST_F(Surfaces, RGB565ClearWritesEveryPixelAndNoMore)
 {
-    // Three pixels: one pair and one odd pixel; the fourth is not the surface's.
-    Vok_UShort ausPixels[4] = {0, 0, 0, 0xBEEF};
-    Gorv_Bitmap* pk = Make(Gorv::BM_RGB565, 3, 1, ausPixels);
-    pk->SetCliprect(1, 0, 1, 0);
-    pk->Clear(0x1234);
-    EXPECT_PIXEL(0x1234, ausPixels[0]);
-    EXPECT_PIXEL(0x1234, ausPixels[1]);
-    EXPECT_PIXEL(0x1234, ausPixels[2]);
-    EXPECT_PIXEL(0xBEEF, ausPixels[3]);
-    pk->Release();
+    // Three pixels: one pair and one odd pixel; the pixels around them are not
+    // the surface's. The buffer starts on a 32-bit boundary or only on a 16-bit
+    // one.
+    for (int iStart = 0; iStart < 2; ++iStart)
+    {
+        alignas(4) Vok_UShort ausPixels[6] = {0xBEEF, 0xBEEF, 0, 0, 0, 0xBEEF};
+        Vok_UShort* pusSurface = ausPixels + 2 - iStart;
+        ausPixels[5 - iStart] = 0xBEEF;
+        Gorv_Bitmap* pk = Make(Gorv::BM_RGB565, 3, 1, pusSurface);
+        pk->SetCliprect(1, 0, 1, 0);
+        pk->Clear(0x1234);
+        EXPECT_PIXEL(0xBEEF, pusSurface[-1]) << "start " << iStart;
+        EXPECT_PIXEL(0x1234, pusSurface[0]) << "start " << iStart;
+        EXPECT_PIXEL(0x1234, pusSurface[1]) << "start " << iStart;
+        EXPECT_PIXEL(0x1234, pusSurface[2]) << "start " << iStart;
+        EXPECT_PIXEL(0xBEEF, pusSurface[3]) << "start " << iStart;
+        pk->Release();
+    }
 }
 
 struct FillCase
