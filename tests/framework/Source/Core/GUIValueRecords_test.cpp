@@ -1,0 +1,183 @@
+// Records written by the value and geometry types are read back by the same
+// types: the writer here puts every write into an XML text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GUINinePatch.h"
+#include "GUIRange.h"
+#include "GUIRect.h"
+#include "GUIStreamReaderXML.h"
+#include "GUIStreamWriter.h"
+#include "GUIValue.h"
+#include "LogCapture.h"
+#include "StreamBuilder.h"
+#include "Vok_File.h"
+#include "Vok_String.h"
+
+namespace
+{
+
+std::string Utf8(const Vok_String& rkText)
+{
+    std::string kOut;
+    unsigned char* pubText = rkText.ToUTF8_Alloc();
+    if (pubText != nullptr)
+    {
+        kOut = reinterpret_cast<const char*>(pubText);
+        delete[] pubText;
+    }
+    return kOut;
+}
+
+class XmlTextWriter : public CGUIStreamWriter
+{
+public:
+    XmlTextWriter() : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_8BIT) {}
+
+    const Vok_String& GetFileSuffix() const override { return m_kSuffix; }
+    void WriteUByte(unsigned char ubValue, const char* pcTag) override { m_kXml.UByte(pcTag, ubValue); }
+    void WriteByte(signed char bValue, const char* pcTag) override { m_kXml.Byte(pcTag, bValue); }
+    void WriteUInt(unsigned uiValue, const char* pcTag) override { m_kXml.UInt(pcTag, uiValue); }
+    void WriteUShort(unsigned short usValue, const char* pcTag) override { m_kXml.UShort(pcTag, usValue); }
+    void WriteInt(int iValue, const char* pcTag) override { m_kXml.Int(pcTag, iValue); }
+    void WriteHex(unsigned uiValue, const char* pcTag) override { m_kXml.Hex(pcTag, uiValue); }
+    void WriteColor(ColorValue_t kValue, const char* pcTag) override { m_kXml.Color(pcTag, kValue.uiColor); }
+    void WriteFloat(float fValue, const char* pcTag) override { m_kXml.Float(pcTag, fValue); }
+    void WriteString(const Vok_String& kValue, const char* pcTag) override { m_kXml.String(pcTag, Utf8(kValue)); }
+    void WriteShort(short sValue, const char* pcTag) override { m_kXml.Short(pcTag, sValue); }
+    void WriteBool(bool bValue, const char* pcTag) override { m_kXml.Bool(pcTag, bValue); }
+    void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) override
+    {
+        m_kXml.Binary(pcTag, std::vector<uint8_t>(aData.GetArray(), aData.GetArray() + aData.GetQuantity()));
+    }
+    void WriteCommentTag(const char* pcTag) override { m_kXml.CommentTag(pcTag); }
+    void WriteCommentTag(const Vok_String& kTag) override { m_kXml.CommentTag(Utf8(kTag)); }
+    void WriteStreamingFileHeader(int iVersion) override { m_kXml.Int("FileVersion", iVersion); }
+    bool SetFileEndianess(FileEndianess_t) override { return false; }
+    bool SetFileAlignment(FileAlignment_t) override { return false; }
+
+    const std::string& Text() const { return m_kXml.Text(); }
+
+private:
+    Vok_String m_kSuffix;
+    zvtest::XmlStreamBuilder m_kXml;
+};
+
+// Writes with a fresh writer, then reads the text back with a fresh reader.
+class RecordTest : public ::testing::Test
+{
+protected:
+    template <typename T>
+    std::string Write(T& rkObject)
+    {
+        XmlTextWriter kWriter;
+        rkObject.WriteToStream();
+        return kWriter.Text();
+    }
+    std::string WriteValue(CGUIValue& rkValue)
+    {
+        XmlTextWriter kWriter;
+        rkValue.WriteToStream(true);
+        return kWriter.Text();
+    }
+    std::string WriteRange(CGUIRange& rkRange)
+    {
+        XmlTextWriter kWriter;
+        rkRange.WriteToStream(true);
+        return kWriter.Text();
+    }
+    template <typename T>
+    void Read(const std::string& kText, T& rkObject)
+    {
+        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
+        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
+        CGUIStreamReaderXML kReader;
+        kReader.SetStreamingFile(&kFile);
+        rkObject.ReadFromStream();
+        kReader.ResetStreamingFile();
+    }
+
+    zvtest::LogCapture m_kLog;
+};
+
+TEST_F(RecordTest, ValueRecordHasTypeAndValueWithoutClassID)
+{
+    CGUIValue kValue(5);
+    EXPECT_EQ(WriteValue(kValue),
+              "<ClassVersion>2</ClassVersion>\n<PropertyType>0</PropertyType>\n<PropertyValue>5</PropertyValue>\n");
+}
+
+TEST_F(RecordTest, ValuesOfEveryKindSurviveTheRoundTrip)
+{
+    const CGUIValue::GUIValue_t aeTypes[] = {
+        CGUIValue::VOK_INT,   CGUIValue::VOK_FLOAT, CGUIValue::VOK_HEX,    CGUIValue::VOK_BOOL,
+        CGUIValue::VOK_BYTE,  CGUIValue::VOK_UBYTE, CGUIValue::VOK_CHAR,   CGUIValue::VOK_WCHAR,
+        CGUIValue::VOK_SHORT, CGUIValue::VOK_USHORT, CGUIValue::VOK_UINT, CGUIValue::VOK_VALUE,
+        CGUIValue::VOK_FIXED,
+    };
+    for (CGUIValue::GUIValue_t eType : aeTypes)
+    {
+        CGUIValue kOriginal(Vok_String("-2.5"), CGUIValue::VOK_STRING);
+        kOriginal.ConvertTo(eType);
+        CGUIValue kRead;
+        Read(WriteValue(kOriginal), kRead);
+        EXPECT_EQ(kRead.GetType(), eType);
+        EXPECT_TRUE(kRead == kOriginal) << "type " << static_cast<int>(eType) << ": " << Utf8(kRead.ToString())
+                                        << " vs " << Utf8(kOriginal.ToString());
+    }
+
+    CGUIValue kText("a <b> & \"c\"");
+    CGUIValue kReadText;
+    Read(WriteValue(kText), kReadText);
+    EXPECT_EQ(Utf8(kReadText.ToString()), "a <b> & \"c\"");
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+}
+
+TEST_F(RecordTest, RectangleRecordKeepsOriginAndSize)
+{
+    CGUIRect kRect(1.5f, 2, 11.5f, 42);
+    EXPECT_EQ(Write(kRect), "<ClassVersion>1</ClassVersion>\n<X>1.500000</X>\n<Y>2.000000</Y>\n<Width>10.000000</Width>\n"
+                           "<Height>40.000000</Height>\n");
+    CGUIRect kRead;
+    Read(Write(kRect), kRead);
+    EXPECT_TRUE(kRead.IsComprehensive());
+    EXPECT_EQ(kRead.GetX1(), 1.5f);
+    EXPECT_EQ(kRead.GetY2(), 42.0f);
+}
+
+TEST_F(RecordTest, RangeRecordRoundTrip)
+{
+    CGUIRange kRange;
+    kRange.SetRange(-10, 50);
+    kRange.SetStepSize(5);
+    kRange.SetMaximumLevelIsAlwaysValid(true);
+    kRange.SetValue(23);
+    kRange.SetBase(CGUIRange::BASE_AT_MAXIMUM);
+
+    CGUIRange kRead;
+    Read(WriteRange(kRange), kRead);
+    EXPECT_EQ(kRead.GetMinValue(), -10);
+    EXPECT_EQ(kRead.GetMaxValue(), 50);
+    EXPECT_EQ(kRead.GetStepSize(), 5u);
+    EXPECT_EQ(kRead.GetBase(), CGUIRange::BASE_AT_MAXIMUM);
+    EXPECT_TRUE(kRead.GetMaximumLevelIsAlwaysValid());
+    EXPECT_EQ(kRead.GetValue(), kRange.GetValue());
+}
+
+TEST_F(RecordTest, NinePatchRecordIsFramedByItsTags)
+{
+    CGUINinePatch kPatch(1, 2, 3, 4);
+    EXPECT_EQ(Write(kPatch), "<NinePatchBorders>\n<Top>1</Top>\n<Bottom>2</Bottom>\n<Left>3</Left>\n<Right>4</Right>\n"
+                             "</NinePatchBorders>\n");
+    CGUINinePatch kRead;
+    Read(Write(kPatch), kRead);
+    EXPECT_EQ(kRead.GetTop(), 1u);
+    EXPECT_EQ(kRead.GetBottom(), 2u);
+    EXPECT_EQ(kRead.GetLeft(), 3u);
+    EXPECT_EQ(kRead.GetRight(), 4u);
+}
+
+} // namespace
