@@ -11,10 +11,11 @@ void InvalidateTextureMatrix(Gorv_RenderState* pkRenderState, Vok_UInt /*eState*
 }
 
 // The pattern scale is the pattern's length in pixels; its reciprocal is kept
-// for the rasterisers.
+// for the rasterisers. A length of 0 gives the factor 0: the pattern does not
+// advance, instead of an infinite step.
 void SetNewPatternScale(Gorv_RenderState* pkRenderState, Vok_UInt /*eState*/, const Vok_MixedType& rkValue)
 {
-    const Vok_Value vFactor = 1.0f / rkValue.fValue;
+    const Vok_Value vFactor = rkValue.fValue != 0.0f ? 1.0f / rkValue.fValue : 0.0f;
     pkRenderState->Set(Gorv_RenderState::I_LINPATFACTOR, vFactor);
     pkRenderState->Set(Gorv_RenderState::I_LINPATREFLEN, rkValue.fValue);
 }

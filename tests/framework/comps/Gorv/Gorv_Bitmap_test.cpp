@@ -345,6 +345,12 @@ TEST(RenderState, CallbacksRunOnlyOnAChange)
     kState.Set(Gorv_RenderState::LINEPATTERNSCALE, vScale);
     EXPECT_FLOAT_EQ(0.0625f, kState.GetFloat(Gorv_RenderState::I_LINPATFACTOR));
     EXPECT_FLOAT_EQ(16.0f, kState.GetFloat(Gorv_RenderState::I_LINPATREFLEN));
+
+    // A pattern of length 0 does not advance (no infinite factor).
+    const Vok_Value vZero = 0.0f;
+    kState.Set(Gorv_RenderState::LINEPATTERNSCALE, vZero);
+    EXPECT_EQ(0.0f, kState.GetFloat(Gorv_RenderState::I_LINPATFACTOR));
+    EXPECT_EQ(0.0f, kState.GetFloat(Gorv_RenderState::I_LINPATREFLEN));
 }
 
 TEST(RenderState, TextureStatesInvalidateTheCachedFrame)
