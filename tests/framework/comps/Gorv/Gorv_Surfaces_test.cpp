@@ -183,6 +183,34 @@ TEST_F(Surfaces, RGB565OpaqueFillIsTheSameOnBothPaths)
     }
 }
 
+TEST_F(Surfaces, RGB565TranslucentFillTakesTheLoopOnlyWithoutTheKeyFlag)
+{
+    // White at alpha 4 over black: the loop weighs the green field by 2/64 and
+    // gives green 1; the template path gives each 8-bit channel 3, which
+    // narrows to 0.
+    const struct
+    {
+        bool bLoops;
+        Vok_Flag ulFlags;
+        Vok_UShort usExpected;
+    } akCases[] = {
+        {true, 0, Pack565(0, 1, 0)},
+        {true, Gorv_Bitmap::BLIT_COLORKEY, 0x0000},
+        {false, 0, 0x0000},
+    };
+    for (const auto& k : akCases)
+    {
+        Vok_UShort ausPixels[1] = {0};
+        Gorv_Bitmap* pk = Make(Gorv::BM_RGB565, 1, 1, ausPixels);
+        UseLoops(k.bLoops);
+        pk->Lock();
+        pk->FillRect(1, 1, 0, 0, 0x04FFFFFF, k.ulFlags);
+        pk->Unlock(0, 0, 0, 0);
+        EXPECT_PIXEL(k.usExpected, ausPixels[0]) << "loops " << k.bLoops << " flags " << k.ulFlags;
+        pk->Release();
+    }
+}
+
 TEST_F(Surfaces, RGB565FillOnAnUnlockedSurfaceReportsAndFills)
 {
     Vok_UShort ausPixels[2] = {};
