@@ -194,9 +194,12 @@ TEST_F(XmlReaderTest, CommentTagsAcceptAnyNameWhenEmptyAndKeepTheLastTag)
         << m_kLog.All();
     EXPECT_EQ(3u, m_kReader.GetCurLine());
 
-    Attach("<A><B>");
+    Attach("<A><B><C>");
     m_kReader.DeleteCommentTag(Vok_String("A"));
     EXPECT_THROW(m_kReader.DeleteCommentTag(Vok_String("A")), CGUIStreamingException);
+    // An empty string accepts any tag, as "" does.
+    m_kReader.DeleteCommentTag(Vok_String());
+    EXPECT_EQ("C", Utf8(m_kReader.GetLastReadTag()));
 }
 
 TEST_F(XmlReaderTest, StringsAreUnescapedOnceAndMayBeLong)
