@@ -114,16 +114,22 @@ inline sU32 ChannelBlend(sU32 x, sU32 y, sU32 w)
 
 // An ARGB32 colour blended over an RGB565 pixel whose fields are widened without
 // replication (R5 << 3, G6 << 2, B5 << 3); the result is narrowed by truncation.
-inline sU32 Blend8Over565(sU32 d, sU32 s, sU32 w)
+// Every product and sum stays below 256 * 256, so the arithmetic is done in
+// 16 bits, which the compiler vectorises eight pixels at a time.
+inline sU16 Blend8Over565(sU32 d, sU32 s, sU32 w)
 {
-    const sU32 iw = 256 - w;
-    const sU32 dr = (d >> 8) & 0xF8;
-    const sU32 dg = (d >> 3) & 0xFC;
-    const sU32 db = (d << 3) & 0xF8;
-    const sU32 r = (dr * iw + ((s >> 16) & 0xFF) * w) >> 8;
-    const sU32 g = (dg * iw + ((s >> 8) & 0xFF) * w) >> 8;
-    const sU32 b = (db * iw + (s & 0xFF) * w) >> 8;
-    return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+    const sU16 w16 = static_cast<sU16>(w);
+    const sU16 iw = static_cast<sU16>(256 - w16);
+    const sU16 dr = static_cast<sU16>((d >> 8) & 0xF8);
+    const sU16 dg = static_cast<sU16>((d >> 3) & 0xFC);
+    const sU16 db = static_cast<sU16>((d << 3) & 0xF8);
+    const sU16 sr = static_cast<sU16>((s >> 16) & 0xFF);
+    const sU16 sg = static_cast<sU16>((s >> 8) & 0xFF);
+    const sU16 sb = static_cast<sU16>(s & 0xFF);
+    const sU16 r = static_cast<sU16>(static_cast<sU16>(dr * iw + sr * w16) >> 8);
+    const sU16 g = static_cast<sU16>(static_cast<sU16>(dg * iw + sg * w16) >> 8);
+    const sU16 b = static_cast<sU16>(static_cast<sU16>(db * iw + sb * w16) >> 8);
+    return static_cast<sU16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
 inline void FillRow16(sU16* __restrict d, sU16 usValue, sU32 uiCount)
