@@ -132,6 +132,23 @@ inline sU16 Blend8Over565(sU32 d, sU32 s, sU32 w)
     return static_cast<sU16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
+// Copies sy rows of tRowBytes; rows that lie back to back in both images are
+// copied in one go.
+inline void CopyRows(void* pDst, const void* pSrc, sU32 uiDstPitch, sU32 uiSrcPitch, size_t tRowBytes, sU32 uiSy)
+{
+    if (uiSy == 0 || tRowBytes == 0)
+        return;
+    if (uiDstPitch == tRowBytes && uiSrcPitch == tRowBytes)
+    {
+        std::memcpy(pDst, pSrc, tRowBytes * uiSy);
+        return;
+    }
+    sU8* pubDst = static_cast<sU8*>(pDst);
+    const sU8* pubSrc = static_cast<const sU8*>(pSrc);
+    for (sU32 y = 0; y < uiSy; ++y, pubDst += uiDstPitch, pubSrc += uiSrcPitch)
+        std::memcpy(pubDst, pubSrc, tRowBytes);
+}
+
 inline void FillRow16(sU16* __restrict d, sU16 usValue, sU32 uiCount)
 {
     for (sU32 x = 0; x < uiCount; ++x)
@@ -195,8 +212,7 @@ void fill_argb32_ag_loop(sU32* _dst, sU32 _dstPitch, sU32 _rgb32, sU32 _sx, sU32
 
 void blit_a8_a8_loop(sU8* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
 {
-    for (sU32 y = 0; y < _sy; ++y, _dst += _dstPitch, _src += _srcPitch)
-        std::memcpy(_dst, _src, _sx);
+    CopyRows(_dst, _src, _dstPitch, _srcPitch, _sx, _sy);
 }
 
 // grey = min(255, 2 * R5 + 3 * G6 + (B5 >> 1))
@@ -221,8 +237,7 @@ void blit_a8_argb32_loop(sU8* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcP
 
 void blit_rgb565_rgb565_loop(sU16* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
 {
-    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch), _src = NextRow(_src, _srcPitch))
-        std::memcpy(_dst, _src, static_cast<size_t>(_sx) * 2);
+    CopyRows(_dst, _src, _dstPitch, _srcPitch, static_cast<size_t>(_sx) * 2, _sy);
 }
 
 // w = (a + 1) >> 2
@@ -298,8 +313,7 @@ void blit_argb32_rgb565_ag_loop(sU32* _dst, const sU16* _src, sU32 _dstPitch, sU
 
 void blit_argb32_argb32_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy)
 {
-    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch), _src = NextRow(_src, _srcPitch))
-        std::memcpy(_dst, _src, static_cast<size_t>(_sx) * 4);
+    CopyRows(_dst, _src, _dstPitch, _srcPitch, static_cast<size_t>(_sx) * 4, _sy);
 }
 
 // w = (sa + 1) & 0xFFFE; the source's alpha is taken as 0xFF in the blend
