@@ -4,6 +4,7 @@
 #ifndef GUISTREAMREADER_H
 #define GUISTREAMREADER_H
 
+#include "GUIGlobalProperty.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -36,6 +37,9 @@ public:
     virtual Vok_Bool ReadBool(const char* pcTag) = 0;
     // aData is resized to the bytes read and filled.
     virtual void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) = 0;
+
+    // Identifiers: ReadInt converted to the identifier type.
+    virtual GlobalProperty_t ReadPropertyID(const char* pcTag);
 
     // Consumes the next element boundary. A non-empty name must equal the tag
     // read, "" accepts any tag, null accepts any tag with a warning.

@@ -4,6 +4,7 @@
 #ifndef GUISTREAMWRITER_H
 #define GUISTREAMWRITER_H
 
+#include "GUIGlobalProperty.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -29,6 +30,8 @@ public:
     virtual void WriteShort(short sValue, const char* pcTag) = 0;
     virtual void WriteBool(bool bValue, const char* pcTag) = 0;
     virtual void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) = 0;
+    // Identifiers: written with WriteInt unless a writer knows better.
+    virtual void WritePropertyID(GlobalProperty_t eValue, const char* pcTag);
     // An element boundary: an opening tag, or "/" and the name for a closing one.
     virtual void WriteCommentTag(const char* pcTag) = 0;
     virtual void WriteCommentTag(const Vok_String& kTag) = 0;

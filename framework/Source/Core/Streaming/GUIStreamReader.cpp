@@ -73,6 +73,11 @@ const Vok_String& CGUIStreamReader::GetFileSuffix() const
     return skEmpty;
 }
 
+GlobalProperty_t CGUIStreamReader::ReadPropertyID(const char* pcTag)
+{
+    return static_cast<GlobalProperty_t>(ReadInt(pcTag));
+}
+
 void CGUIStreamReader::CreateInstance()
 {
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();

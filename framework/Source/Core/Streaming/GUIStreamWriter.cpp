@@ -77,6 +77,11 @@ CGUIStreamWriter& CGUIStreamWriter::GetInstance()
     return *pkStack->Top();
 }
 
+void CGUIStreamWriter::WritePropertyID(GlobalProperty_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
 void CGUIStreamWriter::WriteEmptyFrame(const char* pcTag, const char* pcIDTag, const char* pcCloseTag) const
 {
     CGUIStreamWriter& rkWriter = const_cast<CGUIStreamWriter&>(*this);

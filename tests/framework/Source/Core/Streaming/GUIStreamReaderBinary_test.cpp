@@ -135,7 +135,7 @@ TEST_F(BinaryReaderTest, EveryValueKindReadsBackInEveryByteOrderAndAlignment)
             kBuilder.UByte("", 200).Byte("", -5).UShort("", 0xBEEF).Short("", -2).UInt("", 0xDEADBEEF);
             kBuilder.Int("", -123456).Hex("", 0x80FF0000).Float("", -1.75f).Bool("", true).Bool("", false);
             kBuilder.Color("", 0xFF00FF00).ColorProperty("", -13).String("", "caf\xC3\xA9").Binary("", aBlob);
-            kBuilder.String("", "").UByte("", 1);
+            kBuilder.String("", "").UByte("", 1).Int("", -18);
             Attach(kBuilder.Bytes());
             SCOPED_TRACE("endian " + std::to_string(iEndian) + " alignment " + std::to_string(iAlign));
 
@@ -163,6 +163,7 @@ TEST_F(BinaryReaderTest, EveryValueKindReadsBackInEveryByteOrderAndAlignment)
             EXPECT_EQ(0, std::memcmp(aData.GetArray(), aBlob.data(), aBlob.size()));
             EXPECT_EQ("", Utf8(m_kReader.ReadString("")));
             EXPECT_EQ(1, m_kReader.ReadUByte(""));
+            EXPECT_EQ(GUI_PROP_DEFAULT_LINE_WIDTH, m_kReader.ReadPropertyID(""));
             EXPECT_EQ(0u, m_pkFile->GetRemainingBytes());
         }
     }

@@ -67,6 +67,7 @@ TEST_F(XmlReaderTest, IntegerTextsConvertAndNarrowAsTheOperationSays)
         {"V", "0x1F", [](CGUIStreamReaderXML& r) -> long long { return r.ReadHex("V"); }, 31},
         {"V", "0xFF00FF00", [](CGUIStreamReaderXML& r) -> long long { return r.ReadHex("V"); }, 0xFF00FF00LL},
         {"V", "17", [](CGUIStreamReaderXML& r) -> long long { return r.ReadHex("V"); }, 17},
+        {"V", "-13", [](CGUIStreamReaderXML& r) -> long long { return r.ReadPropertyID("V"); }, -13},
         {"FileVersion", "12", [](CGUIStreamReaderXML& r) -> long long { return r.ReadStreamingFileHeader(); }, 12},
     };
     for (const Case& rkCase : akCases)
