@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "GUIComponentManager.h"
 #include "GUIException.h"
+#include "GUIResourceFileHandler.h"
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamWriter.h"
 #include "GUIStreamableObject.h"
 #include "GUIStreamingException.h"
 #include "LogCapture.h"
+#include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
@@ -210,6 +213,43 @@ TEST(StreamingWriter, HeaderAndFooterWriteTheFrameOnlyWithTheClassID)
     EXPECT_EQ((std::vector<std::string>{"Tag GUIProbe", "Int ControlClassID=-22", "Int ClassVersion=6",
                                         "Tag /GUIProbe"}),
               kWriter.m_aCalls);
+}
+
+// The way files are read in the system: opened by name from the resource
+// image, attached to the reader of their form, read, detached and closed.
+TEST(StreamFromResourceImage, BothFormsReadFromFilesServedInPlace)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("Images", 1);
+    kXml.Int("ImageID", 3).String("Path", "img/logo.png");
+    zvtest::BinaryStreamBuilder kBinary(zvtest::BinaryStreamBuilder::LITTLE, zvtest::BinaryStreamBuilder::ALIGN_32BIT);
+    kBinary.FileHeader("Images", 1);
+    kBinary.Int("ImageID", 3).String("Path", "img/logo.png");
+
+    zvtest::ResourceImageBuilder kImage;
+    kImage.Add("list.xml", kXml.Bytes()).Add("list.bin", kBinary.Bytes());
+    const std::vector<uint8_t> aImage = kImage.Build();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIResourceFileHandler& rkHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(rkHandler.SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())));
+
+    CGUIStreamReaderXML kXmlReader;
+    CGUIStreamReaderBinary kBinaryReader;
+    CGUIStreamReader* apkReaders[] = {&kXmlReader, &kBinaryReader};
+    for (CGUIStreamReader* pkReader : apkReaders)
+    {
+        const Vok_String kName = Vok_String("list") + pkReader->GetFileSuffix();
+        Vok_File* pkFile = rkHandler.Open(kName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
+        ASSERT_NE(nullptr, pkFile) << Utf8(kName);
+        pkReader->SetStreamingFile(pkFile);
+        pkReader->DeleteCommentTag("Images");
+        EXPECT_EQ(1, pkReader->ReadStreamingFileHeader());
+        EXPECT_EQ(3, pkReader->ReadInt("ImageID"));
+        EXPECT_EQ("img/logo.png", Utf8(pkReader->ReadString("Path")));
+        pkReader->ResetStreamingFile();
+        EXPECT_TRUE(rkHandler.Close(pkFile));
+    }
+    delete &rkHandler;
 }
 
 } // namespace
