@@ -26,13 +26,17 @@ struct Target
         pkLibrary = Gorv::Init();
         const Vok_UInt uiType = 1, uiFormat = Gorv::BM_RGB565, uiSize = 4, uiBuffers = 1, uiDepth = 16;
         pkScreen = pkLibrary->CreateScreen(uiType, uiFormat, uiSize, uiSize, uiBuffers, uiDepth);
-        pkDest = pkScreen->CreateBitmap(Gorv::BM_RGB565, 48, 32, Gorv::BBT_RAM, ausPixels);
+        // A heap block of exactly the surface's size, so that the sanitizer sees
+        // any write outside it.
+        ausPixels.resize(48 * 32);
+        ausPixels.shrink_to_fit();
+        pkDest = pkScreen->CreateBitmap(Gorv::BM_RGB565, 48, 32, Gorv::BBT_RAM, ausPixels.data());
         pkDest->Lock();
     }
     Gorv* pkLibrary;
     Gorv_Screen* pkScreen;
     Gorv_Bitmap* pkDest;
-    uint16_t ausPixels[48 * 32];
+    std::vector<uint16_t> ausPixels;
 };
 
 } // namespace

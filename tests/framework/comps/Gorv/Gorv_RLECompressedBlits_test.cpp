@@ -287,6 +287,26 @@ TEST_F(RLEBlit, ReadOnlySurfaceTakesItsSizeFromTheHeaderAndRefusesDrawing)
     EXPECT_NE(std::string::npos, strOut.find("bitmap not locked")) << strOut;
     EXPECT_NE(std::string::npos, strOut.find("ReadOnly, Method not supported")) << strOut;
 
+    // Blitting into it (made with its real size, so that the clip rectangle is
+    // the image's): a rectangle that clips away reports only the lock.
+    uint16_t usSrc = 0;
+    Gorv_Bitmap* pkSrc = Make(Gorv::BM_RGB565, 1, 1, &usSrc);
+    pkRLE = static_cast<Gorv_BitmapRGB32RLE*>(Make(Gorv::BM_RGB32RLE8, 320, 240, aub.data()));
+    ::testing::internal::CaptureStdout();
+    pkRLE->Blit(pkSrc, 1, 1, 0, 0, 1000, 1000, 0, 255, 0);
+    strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, strOut.find("bitmap not locked")) << strOut;
+    EXPECT_EQ(std::string::npos, strOut.find("blit not supported")) << strOut;
+    pkRLE->Lock();
+    ::testing::internal::CaptureStdout();
+    pkRLE->Blit(pkSrc, 1, 1, 0, 0, 1000, 1000, 0, 255, 0);
+    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
+    ::testing::internal::CaptureStdout();
+    pkRLE->Blit(pkSrc, 1, 1, 0, 0, 0, 0, 0, 255, 0);
+    strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
+    pkRLE->Unlock(0, 0, 0, 0);
+
     ::testing::internal::CaptureStdout();
     Gorv_Bitmap* pkEmpty = Make(Gorv::BM_RGB32RLE16, 3, 2, nullptr);
     strOut = ::testing::internal::GetCapturedStdout();

@@ -315,6 +315,15 @@ TEST(InnerLoops, RectangleWalksRowsByTheirPitchesAndTouchesNothingElse)
             EXPECT_EQ(Hex(uiWant), Hex(auiDst[y * uiW + x])) << x << "," << y;
         }
 
+    // Rows that lie back to back in both images (pitch = row bytes) copy alike.
+    std::vector<sU16> ausSrc = {1, 2, 3, 4, 5, 6};
+    std::vector<sU16> ausCopy(8, 0x7777);
+    blit_rgb565_rgb565_loop(ausCopy.data(), ausSrc.data(), 6, 6, 3, 2);
+    EXPECT_EQ((std::vector<sU16>{1, 2, 3, 4, 5, 6, 0x7777, 0x7777}), ausCopy);
+    std::vector<sU8> aubCopy(5, 9);
+    blit_a8_a8_loop(aubCopy.data(), aubCov.data() + 1 * uiW + 1, 2, uiW, 2, 2);
+    EXPECT_EQ((std::vector<sU8>{255, 0, 0, 255, 9}), aubCopy);
+
     // A zero width or height draws nothing.
     std::vector<sU16> ausBefore = ausDst;
     fill_rgb565_loop(ausDst.data(), uiW * 2, 0, 0, uiH);
