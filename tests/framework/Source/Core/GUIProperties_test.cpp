@@ -170,6 +170,9 @@ TEST_F(GUIColorPropertyObserverTest, BoundSlotFollowsItsProperty)
     const ColorValue_t kFixed = kControl.GetColorProperty(2);
     EXPECT_EQ(kFixed.eType, CT_COLOR);
     EXPECT_EQ(kFixed.uiColor, 0xFFFFFFFFu);
+    // The last possible slot number cannot be added (its count would wrap).
+    kControl.AddColorProperty(0xFFFFFFFFu, false, 0xFF0000FFu, DUMMY_PROPERTY);
+    EXPECT_EQ(kControl.GetColorValue(0xFFFFFFFFu), 0u);
     const ColorValue_t kUnknown = kControl.GetColorProperty(7);
     EXPECT_EQ(kUnknown.eType, CT_COLOR);
     EXPECT_EQ(kUnknown.uiColor, 0u);
