@@ -1,4 +1,4 @@
-// The registry of the framework's single components. Every piece of code reaches
+// The registry of the framework's single components. All code reaches
 // a component through the getter here; a lazily made component is created by its
 // own class's CreateInstance, which registers it through the setter.
 //
