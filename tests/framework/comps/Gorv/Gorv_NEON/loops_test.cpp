@@ -342,3 +342,53 @@ TEST(InnerLoops, InitFillsEveryPointerWithItsLoop)
     NEONLOOPS_TABLE(EXPECT_SAME)
 #undef EXPECT_SAME
 }
+
+// The loops blend several fields or channels in one word (and in 16-bit
+// arithmetic); every weight must give what each field computed on its own
+// gives: x + floor((y - x) * w / steps), with negative differences too.
+TEST(InnerLoops, WordBlendsEqualThePerFieldFormulaAtEveryWeight)
+{
+    auto Floor = [](int x, int y, int w, int iSteps) {
+        const int p = (y - x) * w;
+        return x + (p >= 0 ? p / iSteps : -((-p + iSteps - 1) / iSteps));
+    };
+    const sU32 auiPairs565[][2] = {{0x0000, 0xFFFF}, {0xFFFF, 0x0000}, {0xF800, 0x07FF}, {0x07E0, 0xF81F},
+                                   {0x8410, 0x7BEF}, {0x1234, 0xBEEF}};
+    for (const auto& p : auiPairs565)
+        for (sU32 a = 0; a < 256; ++a)
+        {
+            sU16 d = static_cast<sU16>(p[0]);
+            const sU16 s = static_cast<sU16>(p[1]);
+            blit_rgb565_rgb565_ag_loop(&d, &s, 2, 2, 1, 1, a);
+            const int w = static_cast<int>((a + 1) >> 2);
+            const sU32 uiWant = (Floor(p[0] >> 11, p[1] >> 11, w, 64) << 11) |
+                                (Floor((p[0] >> 5) & 63, (p[1] >> 5) & 63, w, 64) << 5) |
+                                Floor(p[0] & 31, p[1] & 31, w, 64);
+            ASSERT_EQ(Hex(uiWant), Hex(d)) << Hex(p[0]) << " towards " << Hex(p[1]) << " at " << a;
+
+            // ARGB32 over the same RGB565 destination, widened without replication.
+            const sU32 uiSrc = (a << 24) | (p[1] * 0x01010101u & 0xFFFFFF);
+            sU16 d2 = static_cast<sU16>(p[0]);
+            blit_rgb565_argb32_as_loop(&d2, &uiSrc, 2, 4, 1, 1);
+            const int w2 = static_cast<int>((a + 1) & 0xFFFE);
+            const sU32 uiWant2 = ((Floor((p[0] >> 11) << 3, (uiSrc >> 16) & 0xFF, w2, 256) >> 3) << 11) |
+                                 ((Floor(((p[0] >> 5) & 63) << 2, (uiSrc >> 8) & 0xFF, w2, 256) >> 2) << 5) |
+                                 (Floor((p[0] & 31) << 3, uiSrc & 0xFF, w2, 256) >> 3);
+            ASSERT_EQ(Hex(uiWant2), Hex(d2)) << Hex(p[0]) << " under " << Hex(uiSrc);
+        }
+
+    const sU32 auiPairs32[][2] = {{0x00000000, 0xFFFFFFFF}, {0xFFFFFFFF, 0x00000000}, {0x12FF00AB, 0xED00FF54},
+                                  {0x80808080, 0x7F7F7F7F}};
+    for (const auto& p : auiPairs32)
+        for (sU32 c = 0; c < 256; ++c)
+        {
+            sU32 d = p[0];
+            const sU8 cov = static_cast<sU8>(c);
+            blitcolor_argb32_a8_loop(&d, &cov, 4, 1, p[1], 1, 1);
+            const int w = static_cast<int>((c + 1) & 0x1FE);
+            sU32 uiWant = 0;
+            for (int iShift = 0; iShift < 32; iShift += 8)
+                uiWant |= static_cast<sU32>(Floor((p[0] >> iShift) & 0xFF, (p[1] >> iShift) & 0xFF, w, 256)) << iShift;
+            ASSERT_EQ(Hex(uiWant), Hex(d)) << Hex(p[0]) << " towards " << Hex(p[1]) << " at " << c;
+        }
+}
