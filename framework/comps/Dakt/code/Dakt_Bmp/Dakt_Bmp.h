@@ -45,6 +45,9 @@ public:
     Dakt::DecoderType GetDecoderType() override;
 
 private:
+    // Offset of the pixel data, assembled from its four stored bytes.
+    static Vok_UInt GetOffBits();
+
     static bm_header s_tHeader;
     static bm_info s_tInfo;
 };

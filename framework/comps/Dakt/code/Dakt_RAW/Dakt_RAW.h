@@ -27,7 +27,8 @@ public:
     Vok_UInt GetWidth() override;
     Vok_UInt GetHeight() override;
     Vok_UInt GetColorBits() override;
-    // Nothing to decode: true.
+    // Nothing to decode: the pixels are attached. False, so that a decoding
+    // pass over a file whose attach failed fails too.
     bool Load(Gorv_Bitmap* pkBitmap) override;
     Dakt::DecoderType GetDecoderType() override;
     bool AttachColorsAndAlphaMaskToBitmap(Gorv_Screen* pkScreen, Dakt_Bitmap* pkImgBitmap) override;

@@ -1,0 +1,263 @@
+// Decoder of uncompressed Windows bitmaps.
+#include "Dakt_Bmp.h"
+
+#include "Dakt_Limits.h"
+#include "Gorv_Bitmap.h"
+#include "Sond_Assert.h"
+#include "Vok_File.h"
+#include "Vok_Memory.h"
+
+static const char* const s_acSource = "framework/comps/Dakt/code/Dakt_Bmp/Dakt_Bmp";
+
+bm_header Dakt_Bmp::s_tHeader;
+bm_info Dakt_Bmp::s_tInfo;
+
+namespace
+{
+// Offset of the palette of 8-bit images (right after the two headers).
+const Vok_UInt BMP_PALETTE_OFFSET = 54;
+const Vok_UInt BMP_PALETTE_ENTRIES = 256;
+
+// A 32-bit field read with the file's byte order; 0 when the read fails.
+Vok_UInt ReadField32(Vok_File* pkFile)
+{
+    Vok_UInt uiValue = 0;
+    if (pkFile->Read32(&uiValue, 1) != 4)
+    {
+        uiValue = 0;
+    }
+    return uiValue;
+}
+
+Vok_UShort ReadField16(Vok_File* pkFile)
+{
+    Vok_UShort usValue = 0;
+    if (pkFile->Read16(&usValue, 1) != 2)
+    {
+        usValue = 0;
+    }
+    return usValue;
+}
+
+// Bytes of the pixel data of an image whose rows are padded to 4 bytes; the
+// last row's padding may be missing.
+unsigned long long PixelDataBytes(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiBitCount)
+{
+    const unsigned long long ullRow = static_cast<unsigned long long>(uiWidth) * (uiBitCount / 8);
+    const unsigned long long ullPaddedRow = (ullRow + 3) & ~3ull;
+    return ullPaddedRow * (uiHeight - 1) + ullRow;
+}
+}  // namespace
+
+Dakt_Bmp::Dakt_Bmp()
+{
+    m_pkFile = nullptr;
+}
+
+Dakt_Bmp::~Dakt_Bmp()
+{
+}
+
+bool Dakt_Bmp::Init(Vok_File* pkFile)
+{
+    m_pkFile = pkFile;
+    if (pkFile == nullptr)
+    {
+        return false;
+    }
+    pkFile->Seek(0, 0);
+    bm_header tEmpty = {};
+    s_tHeader = tEmpty;
+    const Vok_UInt uiHeaderBytes = pkFile->Read8(reinterpret_cast<Vok_UByte*>(&s_tHeader), sizeof(bm_header));
+
+    s_tInfo.ulSize = ReadField32(pkFile);
+    s_tInfo.lWidth = static_cast<Vok_Int>(ReadField32(pkFile));
+    s_tInfo.lHeight = static_cast<Vok_Int>(ReadField32(pkFile));
+    s_tInfo.usPlanes = ReadField16(pkFile);
+    s_tInfo.usBitCount = ReadField16(pkFile);
+    s_tInfo.ulCompression = ReadField32(pkFile);
+    s_tInfo.ulSizeImage = ReadField32(pkFile);
+    s_tInfo.lXPPM = static_cast<Vok_Int>(ReadField32(pkFile));
+    s_tInfo.lYPPM = static_cast<Vok_Int>(ReadField32(pkFile));
+    s_tInfo.ulTotalColors = ReadField32(pkFile);
+    s_tInfo.ulImportantColors = ReadField32(pkFile);
+
+    const Vok_UShort usBits = s_tInfo.usBitCount;
+    if ((uiHeaderBytes != sizeof(bm_header)) || (s_tHeader.acType[0] != 'B') || (s_tHeader.acType[1] != 'M') ||
+        (s_tInfo.ulCompression != 0) || (s_tInfo.usPlanes != 1) ||
+        ((usBits != 8) && (usBits != 16) && (usBits != 24) && (usBits != 32)))
+    {
+        return false;
+    }
+
+    // The header is a bitmap's: its sizes must describe an image that the
+    // file holds before anything is allocated for it.
+    if ((s_tInfo.lWidth <= 0) || (s_tInfo.lHeight == 0) || !Dakt_IsSaneSize(GetWidth(), GetHeight()))
+    {
+        Dakt_Log("ERROR: ", "Dakt_Bmp::Init: Image size out of range.\n", s_acSource, __LINE__);
+        return false;
+    }
+    const unsigned long long ullEnd = static_cast<unsigned long long>(GetOffBits()) +
+                                      PixelDataBytes(GetWidth(), GetHeight(), usBits);
+    if (ullEnd > pkFile->GetFilesize())
+    {
+        Dakt_Log("ERROR: ", "Dakt_Bmp::Init: The file is shorter than its pixel data.\n", s_acSource, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+Vok_UInt Dakt_Bmp::GetOffBits()
+{
+    return static_cast<Vok_UInt>(s_tHeader.acOffBits[0]) | (static_cast<Vok_UInt>(s_tHeader.acOffBits[1]) << 8) |
+           (static_cast<Vok_UInt>(s_tHeader.acOffBits[2]) << 16) |
+           (static_cast<Vok_UInt>(s_tHeader.acOffBits[3]) << 24);
+}
+
+Vok_UInt Dakt_Bmp::GetWidth()
+{
+    return static_cast<Vok_UInt>(s_tInfo.lWidth);
+}
+
+Vok_UInt Dakt_Bmp::GetHeight()
+{
+    // Computed in 64 bits: the most negative height has no 32-bit magnitude.
+    const long long llHeight = s_tInfo.lHeight;
+    return static_cast<Vok_UInt>((llHeight < 0) ? -llHeight : llHeight);
+}
+
+Vok_UInt Dakt_Bmp::GetColorBits()
+{
+    return s_tInfo.usBitCount;
+}
+
+Dakt::DecoderType Dakt_Bmp::GetDecoderType()
+{
+    return Dakt::DECODERTYPE_BMP;
+}
+
+bool Dakt_Bmp::Load(Gorv_Bitmap* pkBitmap)
+{
+    Vok_File* pkFile = m_pkFile;
+    if ((pkBitmap == nullptr) || (pkFile == nullptr))
+    {
+        return false;
+    }
+    // Rows are written as 32-bit pixels: a narrower surface would overflow.
+    if (!SOND_ASSERT((pkBitmap->GetType() == Gorv::BM_ARGB32) || (pkBitmap->GetType() == Gorv::BM_RGB32),
+                     "Dakt_Bmp::Load does not support bitmap formats other than 32 bit"))
+    {
+        return false;
+    }
+    const Vok_UInt uiWidth = GetWidth();
+    const Vok_UInt uiHeight = GetHeight();
+    Vok_UByte* pubBuffer = static_cast<Vok_UByte*>(pkBitmap->Lock());
+    if ((pubBuffer == nullptr) || (pkBitmap->GetWidth() < uiWidth) || (pkBitmap->GetHeight() < uiHeight))
+    {
+        pkBitmap->Unlock(0, 0, 0, 0);
+        return false;
+    }
+    const Vok_UInt uiPitch = pkBitmap->GetPitch();
+    const bool bBottomUp = (s_tInfo.lHeight > 0);
+    bool bResult = true;
+
+    Vok_UInt* puiPalette = nullptr;
+    if (s_tInfo.usBitCount == 8)
+    {
+        puiPalette = static_cast<Vok_UInt*>(Vok_Malloc(BMP_PALETTE_ENTRIES * 4));
+        if (puiPalette == nullptr)
+        {
+            Dakt_Log("ERROR: ", "Dakt_Bmp::Load: No memory for the palette.\n", s_acSource, __LINE__);
+            bResult = false;
+        }
+        else
+        {
+            pkFile->Seek(BMP_PALETTE_OFFSET, 0);
+            for (Vok_UInt i = 0; i < BMP_PALETTE_ENTRIES; ++i)
+            {
+                Vok_UByte aubEntry[4] = {0, 0, 0, 0};
+                pkFile->Read8(aubEntry, 4);
+                puiPalette[i] = pkBitmap->ColorFromRGB(aubEntry[2], aubEntry[1], aubEntry[0]);
+            }
+        }
+    }
+
+    if (bResult)
+    {
+        pkFile->Seek(GetOffBits(), 0);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            const Vok_UInt uiRow = bBottomUp ? (uiHeight - 1 - y) : y;
+            Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiRow) * uiPitch);
+            switch (s_tInfo.usBitCount)
+            {
+            case 8:
+            {
+                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                {
+                    Vok_UByte ubIndex = 0;
+                    pkFile->Read8(&ubIndex, 1);
+                    puiPixel[x] = puiPalette[ubIndex];
+                }
+                const Vok_UInt uiPadding = ((((uiWidth * 8 + 7) / 8) + 3) & ~3u) - uiWidth;
+                for (Vok_UInt i = 0; i < uiPadding; ++i)
+                {
+                    Vok_UByte ubSkip = 0;
+                    pkFile->Read8(&ubSkip, 1);
+                }
+                break;
+            }
+            case 16:
+            {
+                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                {
+                    Vok_UShort usValue = 0;
+                    pkFile->Read16(&usValue, 1);
+                    Vok_UInt uiR = (usValue >> 10) & 0x1F;
+                    Vok_UInt uiG = (usValue >> 5) & 0x1F;
+                    Vok_UInt uiB = usValue & 0x1F;
+                    uiR = (uiR << 3) | (uiR >> 2);
+                    uiG = (uiG << 3) | (uiG >> 2);
+                    uiB = (uiB << 3) | (uiB >> 2);
+                    puiPixel[x] = pkBitmap->ColorFromRGB(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
+                                                         static_cast<Vok_UByte>(uiB));
+                }
+                pkFile->Seek(pkFile->GetPosition() + ((0u - 2u * uiWidth) & 3u), 0);
+                break;
+            }
+            case 24:
+            {
+                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                {
+                    Vok_UByte ubB = 0;
+                    Vok_UByte ubG = 0;
+                    Vok_UByte ubR = 0;
+                    pkFile->Read8(&ubB, 1);
+                    pkFile->Read8(&ubG, 1);
+                    pkFile->Read8(&ubR, 1);
+                    puiPixel[x] = pkBitmap->ColorFromRGB(ubR, ubG, ubB);
+                }
+                pkFile->Seek(pkFile->GetPosition() + ((0u - 3u * uiWidth) & 3u), 0);
+                break;
+            }
+            default:
+            {
+                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                {
+                    Vok_UByte aubPixel[4] = {0, 0, 0, 0};
+                    pkFile->Read8(aubPixel, 4);
+                    puiPixel[x] = pkBitmap->ColorFromRGB(aubPixel[2], aubPixel[1], aubPixel[0]);
+                }
+                break;
+            }
+            }
+        }
+    }
+
+    if (puiPalette != nullptr)
+    {
+        Vok_Free(puiPalette);
+    }
+    pkBitmap->Unlock(0, 0, 0, 0);
+    return bResult;
+}

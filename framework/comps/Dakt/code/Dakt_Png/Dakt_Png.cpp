@@ -1,0 +1,275 @@
+// PNG decoder: read and memory callbacks over Vok_File and Vok_Malloc, a return
+// point for library errors in every call that reads, rows straight into the
+// ARGB32 surface.
+//
+// The functions that save a return point hold no object with a destructor, so
+// that the jump back from the library skips nothing that must be undone.
+#include "Dakt_Png.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "Dakt_Limits.h"
+#include "Gorv_Bitmap.h"
+#include "Sond_Assert.h"
+#include "Vok_File.h"
+#include "Vok_Memory.h"
+
+static const char* const s_acSource = "framework/comps/Dakt/code/Dakt_Png/Dakt_Png";
+
+double Dakt_Png::m_dScreenGamma = 2.2;
+
+namespace
+{
+const Vok_UInt PNG_SIGNATURE_SIZE = 8;
+
+// The text of the last library error, for the log.
+char s_acLastError[128];
+
+// Logs the library error that ended a decode of a file that is a PNG.
+void LogLibraryError(const char* acOperation)
+{
+    char acMessage[sizeof(s_acLastError) + 64];
+    std::snprintf(acMessage, sizeof(acMessage), "%s: %s.\n", acOperation, s_acLastError);
+    Dakt_Log("ERROR: ", acMessage, s_acSource, __LINE__);
+}
+}  // namespace
+
+Dakt_Png::Dakt_Png() :
+    m_bHasAlpha(false), m_uiWidth(0), m_uiHeight(0), m_uiColorBits(0), png_ptr(nullptr), info_ptr(nullptr)
+{
+    m_pkFile = nullptr;
+}
+
+Dakt_Png::~Dakt_Png()
+{
+    Release();
+}
+
+void Dakt_Png::Release()
+{
+    if (png_ptr != nullptr)
+    {
+        png_destroy_read_struct(&png_ptr, (info_ptr != nullptr) ? &info_ptr : nullptr, nullptr);
+    }
+    png_ptr = nullptr;
+    info_ptr = nullptr;
+}
+
+void Dakt_Png::png_read_data(png_structp png_ptr, png_bytep data, png_size_t length)
+{
+    Vok_File* pkFile = static_cast<Vok_File*>(png_get_io_ptr(png_ptr));
+    // A file that ends early is an error of the library, never stale bytes.
+    if ((pkFile == nullptr) || (length > 0xFFFFFFFFu) ||
+        (pkFile->Read8(data, static_cast<Vok_UInt>(length)) != length))
+    {
+        png_error(png_ptr, "Read Error");
+    }
+}
+
+png_voidp Dakt_Png::png_user_malloc(png_structp, png_alloc_size_t size)
+{
+    return Vok_Malloc(size);
+}
+
+void Dakt_Png::png_user_free(png_structp, png_voidp ptr)
+{
+    Vok_Free(ptr);
+}
+
+void Dakt_Png::png_cexcept_error(png_structp png_ptr, png_const_charp message)
+{
+    std::snprintf(s_acLastError, sizeof(s_acLastError), "%s", (message != nullptr) ? message : "");
+    png_longjmp(png_ptr, 1);
+}
+
+bool Dakt_Png::Init(Vok_File* pkFile)
+{
+    // A pass that was never released ends here.
+    Release();
+    m_bHasAlpha = false;
+    m_pkFile = pkFile;
+    if (pkFile == nullptr)
+    {
+        return false;
+    }
+
+    png_byte aubSignature[PNG_SIGNATURE_SIZE] = {0, 0, 0, 0, 0, 0, 0, 0};
+    if ((pkFile->Read8(aubSignature, PNG_SIGNATURE_SIZE) != PNG_SIGNATURE_SIZE) ||
+        (png_sig_cmp(aubSignature, 0, PNG_SIGNATURE_SIZE) != 0))
+    {
+        return false;
+    }
+
+    png_ptr = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_cexcept_error, nullptr, nullptr,
+                                       png_user_malloc, png_user_free);
+    if (png_ptr == nullptr)
+    {
+        return false;
+    }
+    info_ptr = png_create_info_struct(png_ptr);
+    if (info_ptr == nullptr)
+    {
+        Release();
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png_ptr)))
+    {
+        Release();
+        LogLibraryError("Dakt_Png::Init");
+        return false;
+    }
+
+    // The library refuses larger headers itself, before it allocates rows.
+    png_set_user_limits(png_ptr, DAKT_MAX_DIMENSION, DAKT_MAX_DIMENSION);
+    png_set_read_fn(png_ptr, pkFile, png_read_data);
+    png_set_sig_bytes(png_ptr, PNG_SIGNATURE_SIZE);
+    png_read_info(png_ptr, info_ptr);
+
+    png_uint_32 uiWidth = 0;
+    png_uint_32 uiHeight = 0;
+    int iBitDepth = 0;
+    int iColorType = 0;
+    png_get_IHDR(png_ptr, info_ptr, &uiWidth, &uiHeight, &iBitDepth, &iColorType, nullptr, nullptr, nullptr);
+    m_uiWidth = uiWidth;
+    m_uiHeight = uiHeight;
+
+    if (iBitDepth == 16)
+    {
+        png_set_strip_16(png_ptr);
+    }
+    if (iColorType == PNG_COLOR_TYPE_PALETTE)
+    {
+        png_set_expand(png_ptr);
+        png_set_filler(png_ptr, 0, PNG_FILLER_AFTER);
+        png_set_bgr(png_ptr);
+    }
+    if (iBitDepth < 8)
+    {
+        png_set_expand(png_ptr);
+    }
+    if (png_get_valid(png_ptr, info_ptr, PNG_INFO_tRNS) != 0)
+    {
+        png_set_expand(png_ptr);
+    }
+    if ((iColorType == PNG_COLOR_TYPE_GRAY) || (iColorType == PNG_COLOR_TYPE_GRAY_ALPHA))
+    {
+        png_set_gray_to_rgb(png_ptr);
+        png_set_filler(png_ptr, 0, PNG_FILLER_AFTER);
+        png_set_bgr(png_ptr);
+    }
+    if (iColorType == PNG_COLOR_TYPE_RGB_ALPHA)
+    {
+        png_set_bgr(png_ptr);
+    }
+    if (iColorType == PNG_COLOR_TYPE_RGB)
+    {
+        png_set_filler(png_ptr, 0, PNG_FILLER_AFTER);
+        png_set_bgr(png_ptr);
+    }
+    double dFileGamma = 0.0;
+    if (png_get_gAMA(png_ptr, info_ptr, &dFileGamma) != 0)
+    {
+        png_set_gamma(png_ptr, m_dScreenGamma, dFileGamma);
+    }
+
+    png_read_update_info(png_ptr, info_ptr);
+    png_get_IHDR(png_ptr, info_ptr, &uiWidth, &uiHeight, &iBitDepth, &iColorType, nullptr, nullptr, nullptr);
+    if (iColorType == PNG_COLOR_TYPE_RGB_ALPHA)
+    {
+        m_bHasAlpha = true;
+    }
+    m_uiColorBits = static_cast<Vok_UInt>(iBitDepth);
+
+    // Every row must arrive as 4 bytes a pixel: the rows go straight into a
+    // 32-bit surface.
+    if (png_get_rowbytes(png_ptr, info_ptr) != static_cast<png_size_t>(m_uiWidth) * 4)
+    {
+        Release();
+        Dakt_Log("ERROR: ", "Dakt_Png::Init: Unsupported pixel layout.\n", s_acSource, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+Vok_UInt Dakt_Png::GetWidth()
+{
+    return m_uiWidth;
+}
+
+Vok_UInt Dakt_Png::GetHeight()
+{
+    return m_uiHeight;
+}
+
+Vok_UInt Dakt_Png::GetColorBits()
+{
+    return m_uiColorBits;
+}
+
+bool Dakt_Png::HasAlpha()
+{
+    return m_bHasAlpha;
+}
+
+Dakt::DecoderType Dakt_Png::GetDecoderType()
+{
+    return Dakt::DECODERTYPE_PNG;
+}
+
+bool Dakt_Png::Load(Gorv_Bitmap* pkBitmap)
+{
+    if ((pkBitmap == nullptr) || (png_ptr == nullptr))
+    {
+        return false;
+    }
+    // Rows are written as 4-byte pixels: a narrower surface would overflow.
+    if (!SOND_ASSERT(pkBitmap->GetType() == Gorv::BM_ARGB32,
+                     "Dakt_Png::Load does not support bitmap formats other than ARGB32"))
+    {
+        return false;
+    }
+    if ((pkBitmap->GetWidth() < m_uiWidth) || (pkBitmap->GetHeight() < m_uiHeight))
+    {
+        return false;
+    }
+
+    // Set before the return point and only read after it.
+    Gorv_Bitmap* const pkTarget = pkBitmap;
+    png_bytep* const apRows = new (std::nothrow) png_bytep[m_uiHeight];
+    if (apRows == nullptr)
+    {
+        Release();
+        return false;
+    }
+    Vok_UByte* const pubBuffer = static_cast<Vok_UByte*>(pkTarget->Lock());
+    if (pubBuffer == nullptr)
+    {
+        delete[] apRows;
+        pkTarget->Unlock(0, 0, 0, 0);
+        Release();
+        return false;
+    }
+    for (Vok_UInt i = 0; i < m_uiHeight; ++i)
+    {
+        apRows[i] = pubBuffer + static_cast<size_t>(i) * pkTarget->GetPitch();
+    }
+
+    if (setjmp(png_jmpbuf(png_ptr)))
+    {
+        delete[] apRows;
+        Release();
+        pkTarget->Unlock(0, 0, 0, 0);
+        LogLibraryError("Dakt_Png::Load");
+        return false;
+    }
+    png_read_image(png_ptr, apRows);
+    png_read_end(png_ptr, nullptr);
+
+    delete[] apRows;
+    Release();
+    pkTarget->Unlock(0, 0, 0, 0);
+    m_bHasAlpha = pkTarget->HasAlpha();
+    return true;
+}

@@ -1,0 +1,252 @@
+// Decoder of uncompressed TGA images.
+#include "Dakt_tga.h"
+
+#include "Dakt_Limits.h"
+#include "Gorv_Bitmap.h"
+#include "Sond_Assert.h"
+#include "Vok_File.h"
+
+static const char* const s_acSource = "framework/comps/Dakt/code/Dakt_Tga/Dakt_tga";
+
+TGAHEADER Dakt_Tga::s_tgaHead;
+
+namespace
+{
+const Vok_UInt TGA_HEADER_SIZE = 18;
+const Vok_UInt TGA_MAX_CMAP_LENGTH = 256;
+
+enum TgaImageType
+{
+    TGA_NONE = 0,
+    TGA_COLORMAPPED = 1,
+    TGA_TRUECOLOR = 2,
+    TGA_GREY = 3,
+    TGA_RLE_COLORMAPPED = 9,
+    TGA_RLE_TRUECOLOR = 10,
+    TGA_RLE_GREY = 11
+};
+
+Vok_UInt Little16(const Vok_UByte* pubValue)
+{
+    return static_cast<Vok_UInt>(pubValue[0]) | (static_cast<Vok_UInt>(pubValue[1]) << 8);
+}
+
+// Byte size of one colour-map entry.
+Vok_UInt CmapEntryBytes(const TGAHEADER& rkHead)
+{
+    return (static_cast<Vok_UInt>(rkHead.CmapEntrySize) + 7) / 8;
+}
+
+// Offset of the pixel data: after the header, the image ID and the colour map.
+Vok_UInt PixelDataOffset(const TGAHEADER& rkHead)
+{
+    return TGA_HEADER_SIZE + rkHead.IdLength + Little16(rkHead.CmapLength) * CmapEntryBytes(rkHead);
+}
+}  // namespace
+
+Dakt_Tga::Dakt_Tga() : m_bCompressed(false)
+{
+    m_pkFile = nullptr;
+}
+
+Dakt_Tga::~Dakt_Tga()
+{
+}
+
+bool Dakt_Tga::Init(Vok_File* pkFile)
+{
+    m_pkFile = pkFile;
+    if (pkFile == nullptr)
+    {
+        return false;
+    }
+    pkFile->Seek(0, 0);
+    TGAHEADER tEmpty = {};
+    s_tgaHead = tEmpty;
+    const Vok_UInt uiRead = pkFile->Read8(reinterpret_cast<Vok_UByte*>(&s_tgaHead), TGA_HEADER_SIZE);
+
+    switch (s_tgaHead.ImageType)
+    {
+    case TGA_COLORMAPPED:
+    case TGA_TRUECOLOR:
+    case TGA_GREY:
+        m_bCompressed = false;
+        break;
+    case TGA_RLE_COLORMAPPED:
+    case TGA_RLE_TRUECOLOR:
+    case TGA_RLE_GREY:
+        m_bCompressed = true;
+        break;
+    default:
+        return false;
+    }
+    const Vok_UByte ubDepth = s_tgaHead.PixelDepth;
+    if ((uiRead < TGA_HEADER_SIZE) || (GetWidth() == 0) || (GetHeight() == 0) || (ubDepth == 0) ||
+        (Little16(s_tgaHead.CmapLength) > TGA_MAX_CMAP_LENGTH) ||
+        ((ubDepth != 8) && (ubDepth != 24) && (ubDepth != 32)) || m_bCompressed)
+    {
+        return false;
+    }
+
+    // The header is a TGA's: its sizes must describe an image that the file
+    // holds before anything is allocated for it.
+    if (!Dakt_IsSaneSize(GetWidth(), GetHeight()))
+    {
+        Dakt_Log("ERROR: ", "Dakt_Tga::Init: Image size out of range.\n", s_acSource, __LINE__);
+        return false;
+    }
+    const unsigned long long ullEnd = static_cast<unsigned long long>(PixelDataOffset(s_tgaHead)) +
+                                      static_cast<unsigned long long>(GetWidth()) * GetHeight() * (ubDepth / 8);
+    if (ullEnd > pkFile->GetFilesize())
+    {
+        Dakt_Log("ERROR: ", "Dakt_Tga::Init: The file is shorter than its pixel data.\n", s_acSource, __LINE__);
+        return false;
+    }
+
+    if (s_tgaHead.IdLength != 0)
+    {
+        pkFile->Seek(s_tgaHead.IdLength, 1);
+    }
+    return true;
+}
+
+Vok_UInt Dakt_Tga::GetWidth()
+{
+    return Little16(s_tgaHead.ImageWidth);
+}
+
+Vok_UInt Dakt_Tga::GetHeight()
+{
+    return Little16(s_tgaHead.ImageHeight);
+}
+
+Vok_UInt Dakt_Tga::GetColorBits()
+{
+    return s_tgaHead.PixelDepth;
+}
+
+Dakt::DecoderType Dakt_Tga::GetDecoderType()
+{
+    return Dakt::DECODERTYPE_TGA;
+}
+
+bool Dakt_Tga::Load(Gorv_Bitmap* pkBitmap)
+{
+    if (m_bCompressed)
+    {
+        return false;
+    }
+    return Load_Uncompressed(pkBitmap);
+}
+
+bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
+{
+    Vok_File* pkFile = m_pkFile;
+    if ((pkBitmap == nullptr) || (pkFile == nullptr))
+    {
+        return false;
+    }
+    // Rows are written as 32-bit pixels: a narrower surface would overflow.
+    if (!SOND_ASSERT((pkBitmap->GetType() == Gorv::BM_ARGB32) || (pkBitmap->GetType() == Gorv::BM_RGB32),
+                     "Dakt_Tga::Load does not support bitmap formats other than 32 bit"))
+    {
+        return false;
+    }
+    const Vok_UInt uiWidth = GetWidth();
+    const Vok_UInt uiHeight = GetHeight();
+    const Vok_UByte ubDepth = s_tgaHead.PixelDepth;
+
+    // 8-bit images: grey values, or indices into the colour map that follows
+    // the image ID (entries of 15 or 16 bits as 5-5-5, of 24 or 32 bits as
+    // blue, green, red). A true-colour image cannot have 8 bits, nor a
+    // colour map other entry sizes.
+    Vok_UInt auiMap[TGA_MAX_CMAP_LENGTH];
+    const Vok_UInt uiMapLength = Little16(s_tgaHead.CmapLength);
+    if (ubDepth == 8)
+    {
+        if (s_tgaHead.ImageType == TGA_TRUECOLOR)
+        {
+            return false;
+        }
+        if (s_tgaHead.ImageType == TGA_COLORMAPPED)
+        {
+            const Vok_UInt uiEntryBits = s_tgaHead.CmapEntrySize;
+            if ((uiEntryBits != 15) && (uiEntryBits != 16) && (uiEntryBits != 24) && (uiEntryBits != 32))
+            {
+                return false;
+            }
+            pkFile->Seek(TGA_HEADER_SIZE + s_tgaHead.IdLength, 0);
+            for (Vok_UInt i = 0; i < uiMapLength; ++i)
+            {
+                Vok_UByte aubEntry[4] = {0, 0, 0, 0};
+                pkFile->Read8(aubEntry, CmapEntryBytes(s_tgaHead));
+                if (uiEntryBits <= 16)
+                {
+                    const Vok_UInt uiValue = Little16(aubEntry);
+                    Vok_UInt uiR = (uiValue >> 10) & 0x1F;
+                    Vok_UInt uiG = (uiValue >> 5) & 0x1F;
+                    Vok_UInt uiB = uiValue & 0x1F;
+                    uiR = (uiR << 3) | (uiR >> 2);
+                    uiG = (uiG << 3) | (uiG >> 2);
+                    uiB = (uiB << 3) | (uiB >> 2);
+                    auiMap[i] = pkBitmap->ColorFromRGB(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
+                                                       static_cast<Vok_UByte>(uiB));
+                }
+                else
+                {
+                    auiMap[i] = pkBitmap->ColorFromRGB(aubEntry[2], aubEntry[1], aubEntry[0]);
+                }
+            }
+        }
+    }
+
+    Vok_UByte* pubBuffer = static_cast<Vok_UByte*>(pkBitmap->Lock());
+    if ((pubBuffer == nullptr) || (pkBitmap->GetWidth() < uiWidth) || (pkBitmap->GetHeight() < uiHeight))
+    {
+        pkBitmap->Unlock(0, 0, 0, 0);
+        return false;
+    }
+    const Vok_UInt uiPitch = pkBitmap->GetPitch();
+    const Vok_UInt uiBlack = pkBitmap->ColorFromRGB(0, 0, 0);
+
+    pkFile->Seek(PixelDataOffset(s_tgaHead), 0);
+    for (Vok_UInt y = 0; y < uiHeight; ++y)
+    {
+        Vok_UInt* puiPixel =
+            reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiHeight - 1 - y) * uiPitch);
+        for (Vok_UInt x = 0; x < uiWidth; ++x)
+        {
+            if (ubDepth == 8)
+            {
+                Vok_UByte ubValue = 0;
+                pkFile->Read8(&ubValue, 1);
+                if (s_tgaHead.ImageType == TGA_GREY)
+                {
+                    puiPixel[x] = pkBitmap->ColorFromRGB(ubValue, ubValue, ubValue);
+                }
+                else
+                {
+                    puiPixel[x] = (ubValue < uiMapLength) ? auiMap[ubValue] : uiBlack;
+                }
+            }
+            else if (ubDepth == 24)
+            {
+                Vok_UByte ubB = 0;
+                Vok_UByte ubG = 0;
+                Vok_UByte ubR = 0;
+                pkFile->Read8(&ubB, 1);
+                pkFile->Read8(&ubG, 1);
+                pkFile->Read8(&ubR, 1);
+                puiPixel[x] = pkBitmap->ColorFromRGB(ubR, ubG, ubB);
+            }
+            else
+            {
+                Vok_UByte aubPixel[4] = {0, 0, 0, 0};
+                pkFile->Read8(aubPixel, 4);
+                puiPixel[x] = pkBitmap->ColorFromRGB(aubPixel[2], aubPixel[1], aubPixel[0]);
+            }
+        }
+    }
+    pkBitmap->Unlock(0, 0, 0, 0);
+    return true;
+}
