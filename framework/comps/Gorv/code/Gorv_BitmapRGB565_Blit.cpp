@@ -105,9 +105,11 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
                                                   iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
-    case Gorv::BM_RGB32RLE16:
         // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE8<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    case Gorv::BM_RGB32RLE16:
+        Blit_ARGB32RLE16<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -159,9 +161,11 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                                                                         ubAlpha);
         break;
     case Gorv::BM_RGB32RLE8:
-    case Gorv::BM_RGB32RLE16:
         // The palette's alpha blends; the alpha bitmap is not used.
-        BlitAlpha_ARGB32RLE<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE8<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    case Gorv::BM_RGB32RLE16:
+        BlitAlpha_ARGB32RLE16<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
         if (pkAlpha == nullptr)

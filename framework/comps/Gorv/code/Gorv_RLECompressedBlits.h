@@ -287,55 +287,64 @@ private:
     }
 };
 
-// The routines the surfaces call for a run-length source: lock the source for
-// its header, draw with the member for its unit width, unlock it. The source is
-// one of the run-length surfaces (type BM_RGB32RLE8 or BM_RGB32RLE16).
-template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class P2, class O2, class A2>
+// The routines the surfaces call for a run-length source (a surface of type
+// BM_RGB32RLE8 or BM_RGB32RLE16): lock the source for its header, draw it with
+// the member for the routine's unit width, unlock it. Blit draws palette alpha
+// by skip or store, BlitAlpha blends it; the Mag forms enlarge every pixel.
+template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, typename RLEDataType,
+          class P2, class O2, class A2>
 inline void Gorv_BlitRLESource(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,
                                Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha,
                                Vok_UShort usXMag, Vok_UShort usYMag)
 {
     Gorv_BitmapRGB32RLE* pkRLE = static_cast<Gorv_BitmapRGB32RLE*>(pkSource);
     const Gorv_PrecompiledImageInfo* pkInfo = static_cast<const Gorv_PrecompiledImageInfo*>(pkRLE->Lock());
-    if (pkSource->GetType() == Gorv::BM_RGB32RLE16)
-        Gorv_RLECompressedBlits::Blit_ARGB32RLE<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLE16CurDecompressInfo,
-                                                Vok_UShort, P2, O2, A2>(pkInfo, pkRLE->GetImageSize(), pkDest, uiWidth,
-                                                                        uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha,
-                                                                        usXMag, usYMag);
-    else
-        Gorv_RLECompressedBlits::Blit_ARGB32RLE<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLE8CurDecompressInfo,
-                                                Vok_UByte, P2, O2, A2>(pkInfo, pkRLE->GetImageSize(), pkDest, uiWidth,
-                                                                       uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha,
-                                                                       usXMag, usYMag);
+    Gorv_RLECompressedBlits::Blit_ARGB32RLE<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo,
+                                            RLEDataType, P2, O2, A2>(pkInfo, pkRLE->GetImageSize(), pkDest, uiWidth,
+                                                                     uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha,
+                                                                     usXMag, usYMag);
     pkRLE->Unlock(0, 0, 0, 0);
 }
 
-// Blit (no palette-alpha blending beyond skip/store) and BlitAlpha (palette
-// alpha blends), unscaled or magnified.
-template <class P2, class O2, class A2>
-inline void Blit_ARGB32RLE(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                           Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha,
-                           Vok_UShort usXMag = 1, Vok_UShort usYMag = 1)
-{
-    if (ubAlpha != 255)
-        Gorv_BlitRLESource<true, false, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                    ubAlpha, usXMag, usYMag);
-    else
-        Gorv_BlitRLESource<false, false, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                     ubAlpha, usXMag, usYMag);
-}
+#define GORV_RLE_ROUTINE(name, blend, cursor, unit)                                                                   \
+    template <class P2, class O2, class A2>                                                                          \
+    inline void name(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,               \
+                     Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha)              \
+    {                                                                                                                \
+        if (ubAlpha != 255)                                                                                          \
+            Gorv_BlitRLESource<true, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,   \
+                                                                      uiSrcY, iDstX, iDstY, ubAlpha, 1, 1);          \
+        else                                                                                                         \
+            Gorv_BlitRLESource<false, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,  \
+                                                                       uiSrcY, iDstX, iDstY, ubAlpha, 1, 1);         \
+    }
 
-template <class P2, class O2, class A2>
-inline void BlitAlpha_ARGB32RLE(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                                Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha,
-                                Vok_UShort usXMag = 1, Vok_UShort usYMag = 1)
-{
-    if (ubAlpha != 255)
-        Gorv_BlitRLESource<true, true, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                   ubAlpha, usXMag, usYMag);
-    else
-        Gorv_BlitRLESource<false, true, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                    ubAlpha, usXMag, usYMag);
-}
+#define GORV_RLE_MAG_ROUTINE(name, blend, cursor, unit)                                                               \
+    template <class P2, class O2, class A2>                                                                          \
+    inline void name(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,               \
+                     Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha,              \
+                     Vok_UShort usXMag, Vok_UShort usYMag)                                                           \
+    {                                                                                                                \
+        if (ubAlpha != 255)                                                                                          \
+            Gorv_BlitRLESource<true, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,   \
+                                                                      uiSrcY, iDstX, iDstY, ubAlpha, usXMag,         \
+                                                                      usYMag);                                       \
+        else                                                                                                         \
+            Gorv_BlitRLESource<false, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,  \
+                                                                       uiSrcY, iDstX, iDstY, ubAlpha, usXMag,        \
+                                                                       usYMag);                                      \
+    }
+
+GORV_RLE_ROUTINE(Blit_ARGB32RLE8, false, RLE8CurDecompressInfo, Vok_UByte)
+GORV_RLE_ROUTINE(Blit_ARGB32RLE16, false, RLE16CurDecompressInfo, Vok_UShort)
+GORV_RLE_ROUTINE(BlitAlpha_ARGB32RLE8, true, RLE8CurDecompressInfo, Vok_UByte)
+GORV_RLE_ROUTINE(BlitAlpha_ARGB32RLE16, true, RLE16CurDecompressInfo, Vok_UShort)
+GORV_RLE_MAG_ROUTINE(BlitMag_ARGB32RLE8, false, RLE8CurDecompressInfo, Vok_UByte)
+GORV_RLE_MAG_ROUTINE(BlitMag_ARGB32RLE16, false, RLE16CurDecompressInfo, Vok_UShort)
+GORV_RLE_MAG_ROUTINE(BlitMagAlpha_ARGB32RLE8, true, RLE8CurDecompressInfo, Vok_UByte)
+GORV_RLE_MAG_ROUTINE(BlitMagAlpha_ARGB32RLE16, true, RLE16CurDecompressInfo, Vok_UShort)
+
+#undef GORV_RLE_ROUTINE
+#undef GORV_RLE_MAG_ROUTINE
 
 #endif

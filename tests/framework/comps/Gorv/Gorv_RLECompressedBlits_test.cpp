@@ -154,8 +154,8 @@ TEST_F(RLEBlit, MagnifiedBlocksAreCutAtTheClipEdges)
         std::vector<uint8_t> aub = Image(8, 2, 1, {RED, GREEN}, {0, 2, 0, 1, 0, 0});
         Gorv_Bitmap* pkDst = Dest(16, 12);
         pkDst->SetCliprect(10, 1, k.uiClipMaxX, 10);
-        Blit_ARGB32RLE<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 1, 0, 0,
-                                                                                     9, 0, 255, 2, 3);
+        BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 1, 0, 0,
+                                                                                         9, 0, 255, 2, 3);
         std::vector<uint16_t> ausWant(16 * 12, BG);
         for (Vok_UInt y = 1; y <= 2; ++y)
             for (const auto& kPix : k.akRow)
