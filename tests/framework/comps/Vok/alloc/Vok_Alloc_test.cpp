@@ -121,6 +121,24 @@ TEST_F(VokAlloc, NewAndDeleteGoThroughTheCountedHeap)
     EXPECT_EQ(Vok_GetNumAllocs(), tAllocs);
 }
 
+TEST_F(VokAlloc, BlocksSuitAnyType)
+{
+    // new hands the blocks to objects of every type without further alignment.
+    const size_t atSizes[] = {1, 3, 8, 13, 24, 100};
+    void* apvBlocks[sizeof(atSizes) / sizeof(atSizes[0])];
+    for (size_t i = 0; i < sizeof(atSizes) / sizeof(atSizes[0]); ++i)
+    {
+        apvBlocks[i] = Vok_Malloc(atSizes[i], 0);
+        ASSERT_NE(apvBlocks[i], nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(apvBlocks[i]) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u)
+            << "size " << atSizes[i];
+    }
+    for (void* pvBlock : apvBlocks)
+    {
+        Vok_Free(pvBlock, 0);
+    }
+}
+
 TEST_F(VokAlloc, MemoryFromBeforeTheSwitchGoesBackToTheCLibrary)
 {
     ASSERT_NE(g_piEarly, nullptr);
