@@ -1,0 +1,109 @@
+// Base of the animations: changes attributes of one object over a duration,
+// stepped by a timer callback. Every animation registers itself with the
+// animation handler when it is constructed; the handler owns it under its ID.
+#ifndef GUIANIMATION_H
+#define GUIANIMATION_H
+
+#include "GUIAnimatable.h"
+#include "GUIStreamableObject.h"
+#include "GUIAnimatedAttribute.h"
+#include "GUIObjectHandleIDs.h"
+#include "Vok_TList_doubleLinked.h"
+
+class CGUIObject;
+class CGUIAnimationObserver;
+
+class CGUIAnimation : public CGUIAnimatable, public CGUIStreamableObject
+{
+public:
+    enum AnimationStatus_t : Vok_UByte
+    {
+        ANIMATION_RUNNING = 0,
+        ANIMATION_PAUSED = 1,
+        ANIMATION_STOPPED = 2,
+        ANIMATION_FINISHED = 3,
+        ANIMATION_DELETED = 4
+    };
+
+    typedef Vok_TListDoubleLinked<CGUIAnimatedAttribute> AttributeList;
+    typedef Vok_TListDoubleLinked<CGUIAnimationObserver*> ObserverList;
+
+    // "AnimationClassID", "AnimationID", "GUIAnimation", "/GUIAnimation"
+    static const char* const XMLTAG_ANIMATIONCLASSID;
+    static const char* const XMLTAG_ANIMATIONID;
+    static const char* const XMLTAG_ANIMATIONSTARTTAG;
+    static const char* const XMLTAG_ANIMATIONENDTAG;
+
+    static const unsigned ANIMATION_CLASS_VERSION = 2;
+    static const unsigned ANIMATION_CLASS_MIN_VERSION = 0;
+
+    // No object, duration 0, step time 0 (the handler's default at start).
+    CGUIAnimation();
+    CGUIAnimation(CGUIObject* pAnimatedObject, unsigned int uiDuration, unsigned int uiStepTime,
+                  bool bDeletedAfterFinish);
+    // Stops the animation, reports ANIMATION_DELETED and makes the handler
+    // forget it.
+    virtual ~CGUIAnimation();
+
+    // The timer step: applies the animation for the time since its start and
+    // finishes it once the duration has run out.
+    virtual void DoAnimate(const float& vTimes = 1.0f);
+    virtual void StartAnimation();
+    virtual void StopAnimation();
+    // Sets the object's attributes for the time since the start.
+    virtual void ApplyAnimation(unsigned int uiElapsedTime) = 0;
+    // Called at every start; nothing here.
+    virtual void InitAttributes();
+    // The base part of the animation record.
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    // Tells every observer, front to back.
+    virtual void OnStatusChanged(AnimationStatus_t eStatus);
+
+    // Looks the animated object up by its ID when the pointer is missing or
+    // points to an object with another ID.
+    void UpdateAnimatedObjectPointer();
+
+    unsigned int GetDuration() const { return m_uiDuration; }
+    void SetDuration(unsigned int uiDuration) { m_uiDuration = uiDuration; }
+    unsigned int GetStepTime() const { return m_uiStepTime; }
+    unsigned int GetID() const { return m_uiID; }
+    void SetID(unsigned int uiID) { m_uiID = uiID; }
+
+    CGUIObject* GetAnimatedObject() const { return m_pkAnimatedObject; }
+    void SetAnimatedObject(CGUIObject* pkObject);
+    ObjectHandle_t GetAnimatedObjectID() const { return m_eAnimatedObject; }
+    void SetAnimatedObjectID(ObjectHandle_t eObjectID);
+    bool IsDeletedAfterFinish() const { return m_bDeletedAfterFinish; }
+    void SetDeletedAfterFinish(bool bDeletedAfterFinish) { m_bDeletedAfterFinish = bDeletedAfterFinish; }
+
+    // Appends a copy (the list is made on first use).
+    void AddAnimatedAttribute(const CGUIAnimatedAttribute& kAttribute);
+    void RemoveAnimatedAttributes();
+    // The attribute at that position, which must exist.
+    CGUIAnimatedAttribute& GetAnimatedAttribute(const unsigned int& uiIndex);
+    AttributeList* GetAnimatedAttributes() const { return m_pkAnimatedAttributes; }
+
+    // Adds an observer once.
+    void AddAnimationObserver(CGUIAnimationObserver* pkObserver);
+    void RemoveAnimationObserver(CGUIAnimationObserver* pkObserver);
+
+    AttributeList* m_pkAnimatedAttributes;
+    unsigned int m_uiID;
+    unsigned int m_uiDuration;
+    unsigned int m_uiStepTime;
+    unsigned int m_uiStartTime;
+    unsigned int m_uiExpiredTime;
+    ObjectHandle_t m_eAnimatedObject;
+    CGUIObject* m_pkAnimatedObject;
+    ObserverList m_kAnimationObserver;
+    bool m_bDeletedAfterFinish;
+
+private:
+    CGUIAnimation(const CGUIAnimation&);
+    CGUIAnimation& operator=(const CGUIAnimation&);
+
+    void Init();
+};
+
+#endif

@@ -1,0 +1,87 @@
+// The registry of all animations. Every animation registers itself when it is
+// constructed and receives a numeric ID; the handler owns it from then on,
+// deletes it when it is removed, and removes (or stops) the animations of a
+// destroyed object. It also reads the animations file.
+#ifndef GUIANIMATIONHANDLER_H
+#define GUIANIMATIONHANDLER_H
+
+#include "Vok_Types.h"
+#include "Vok_String.h"
+#include "Vok_TList_doubleLinked.h"
+
+class CGUIAnimation;
+class CGUIAnimationObserver;
+class CGUIObject;
+
+class CGUIAnimationHandler
+{
+public:
+    enum DeletionPolicy_t : Vok_UByte
+    {
+        // The animations of a destroyed object are stopped and kept.
+        DP_STOP = 0,
+        // They are removed and deleted.
+        DP_REMOVE = 1
+    };
+
+    typedef Vok_TListDoubleLinked<CGUIAnimation*> AnimationList;
+
+    // Makes the handler and registers it, unless one is registered.
+    static void CreateInstance();
+    // Has the component manager delete the handler.
+    static void DeleteInstance();
+
+    // Removes and deletes every animation.
+    ~CGUIAnimationHandler();
+    void DeInit();
+
+    // The first animation in registration order with that ID, or null.
+    CGUIAnimation* GetAnimation(Vok_UInt uiID) const;
+
+    Vok_UInt GetDefaultStepTime() const { return m_uiDefaultStepTime; }
+    void SetDefaultSteptime(Vok_UInt uiDefaultStepTime) { m_uiDefaultStepTime = uiDefaultStepTime; }
+    DeletionPolicy_t GetDeletionPolicy() const { return m_eDeletionPolicy; }
+    void SetDeletionPolicy(DeletionPolicy_t eDeletionPolicy) { m_eDeletionPolicy = eDeletionPolicy; }
+
+    // Reads an animations file; true also after a streaming fault (what was
+    // read stays registered). A file that cannot be opened throws.
+    bool ReadAnimationsFromFile(const Vok_String& rkPath);
+    // Reads the body of an animations file from the active stream reader.
+    void ReadFromStream();
+
+    // Called by the destructor of every object of the tree.
+    void NotifyOfDestruction(CGUIObject* pkDeletedObject);
+    // Called by the destructor of every animation: forgets it.
+    void NotifyOfDestruction(CGUIAnimation* pkAnimation);
+    // Called by the destructor of every animation observer.
+    void NotifyOfDestruction(CGUIAnimationObserver* pkObserver);
+
+    // Registers the animation under a fresh ID and returns it; 0 for null.
+    Vok_UInt AddAnimation(CGUIAnimation* pkNewAnimation);
+    void AssignNewId(CGUIAnimation* pkAnimation);
+    // Removes the animation and deletes it when it was registered.
+    bool RemoveAnimation(CGUIAnimation* pkAnimation);
+    void RemoveAllAnimations();
+    void RemoveAllAnimations(CGUIObject* pkObject);
+    // Stops the object's animations and makes them forget the object.
+    void StopAllAnimations(CGUIObject* pkObject);
+
+    const AnimationList& GetAnimations() const { return m_kAnimations; }
+    bool ObjHasAnimations(const CGUIObject* pkObject) const;
+
+private:
+    friend class CGUIComponentManager;
+
+    CGUIAnimationHandler();
+    CGUIAnimationHandler(const CGUIAnimationHandler&);
+    CGUIAnimationHandler& operator=(const CGUIAnimationHandler&);
+
+    Vok_UInt GenerateAnimationId() const;
+    void AddAnimationInternal(CGUIAnimation* pkNewAnimation);
+
+    AnimationList m_kAnimations;
+    DeletionPolicy_t m_eDeletionPolicy;
+    Vok_UInt m_uiDefaultStepTime;
+};
+
+#endif

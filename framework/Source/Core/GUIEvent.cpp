@@ -1,0 +1,13 @@
+#include "GUIEvent.h"
+
+CGUIEvent::~CGUIEvent()
+{
+}
+
+CGUIMouseEvent::~CGUIMouseEvent()
+{
+}
+
+CGUIKeyboardEvent::~CGUIKeyboardEvent()
+{
+}
