@@ -11,6 +11,8 @@
 #include "Vok_Types.h"
 
 class Vok_File;
+class CGUIBehaviourDecorator;
+class CGUILayouter;
 
 class CGUIStreamWriter
 {
@@ -49,6 +51,12 @@ public:
     FileEndianess_t GetFileEndianess() const { return m_eFileEndianess; }
     FileType_t GetFileType() const { return m_eFileType; }
     FileAlignment_t GetFileAlignment() const { return m_eFileAlignment; }
+
+    // A member that may be absent: the object's whole record, or an empty
+    // frame with class ID 0 ("GUIBehaviour", "BehaviourClassID" 0,
+    // "/GUIBehaviour"; likewise "GUILayouter", "LayouterClassID").
+    void WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour) const;
+    void WriteLayouterToFile(CGUILayouter* pkLayouter) const;
 
 protected:
     // Pushes the new writer on the writer stack: it becomes the active writer.

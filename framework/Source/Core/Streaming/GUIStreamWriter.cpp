@@ -1,7 +1,9 @@
 #include "GUIStreamWriter.h"
 
+#include "GUIBehaviourDecorator.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
+#include "GUILayouter.h"
 #include "GUITrace.h"
 #include "Vok_TArrayStack.h"
 
@@ -88,4 +90,24 @@ void CGUIStreamWriter::WriteEmptyFrame(const char* pcTag, const char* pcIDTag, c
     rkWriter.WriteCommentTag(pcTag);
     rkWriter.WriteInt(0, pcIDTag);
     rkWriter.WriteCommentTag(pcCloseTag);
+}
+
+void CGUIStreamWriter::WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour) const
+{
+    if (pkBehaviour != nullptr)
+    {
+        pkBehaviour->WriteToStream(true);
+        return;
+    }
+    WriteEmptyFrame("GUIBehaviour", "BehaviourClassID", "/GUIBehaviour");
+}
+
+void CGUIStreamWriter::WriteLayouterToFile(CGUILayouter* pkLayouter) const
+{
+    if (pkLayouter != nullptr)
+    {
+        pkLayouter->WriteToStream(true);
+        return;
+    }
+    WriteEmptyFrame("GUILayouter", "LayouterClassID", "/GUILayouter");
 }

@@ -215,6 +215,16 @@ TEST(StreamingWriter, HeaderAndFooterWriteTheFrameOnlyWithTheClassID)
               kWriter.m_aCalls);
 }
 
+TEST(StreamingWriter, AbsentMembersAreWrittenAsEmptyFrames)
+{
+    RecordingWriter kWriter;
+    kWriter.WriteBehaviourToFile(nullptr);
+    kWriter.WriteLayouterToFile(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"Tag GUIBehaviour", "Int BehaviourClassID=0", "Tag /GUIBehaviour",
+                                        "Tag GUILayouter", "Int LayouterClassID=0", "Tag /GUILayouter"}),
+              kWriter.m_aCalls);
+}
+
 // The way files are read in the system: opened by name from the resource
 // image, attached to the reader of their form, read, detached and closed.
 TEST(StreamFromResourceImage, BothFormsReadFromFilesServedInPlace)
