@@ -5,6 +5,7 @@
 #define GUISTREAMREADER_H
 
 #include "GUIGlobalProperty.h"
+#include "GUIObjectHandleIDs.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -39,6 +40,7 @@ public:
     virtual void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) = 0;
 
     // Identifiers: ReadInt converted to the identifier type.
+    virtual ObjectHandle_t ReadObjectID(const char* pcTag);
     virtual GlobalProperty_t ReadPropertyID(const char* pcTag);
 
     // Consumes the next element boundary. A non-empty name must equal the tag

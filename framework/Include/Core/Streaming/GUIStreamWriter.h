@@ -5,6 +5,7 @@
 #define GUISTREAMWRITER_H
 
 #include "GUIGlobalProperty.h"
+#include "GUIObjectHandleIDs.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -33,6 +34,7 @@ public:
     virtual void WriteBool(bool bValue, const char* pcTag) = 0;
     virtual void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) = 0;
     // Identifiers: written with WriteInt unless a writer knows better.
+    virtual void WriteObjectID(ObjectHandle_t eValue, const char* pcTag);
     virtual void WritePropertyID(GlobalProperty_t eValue, const char* pcTag);
     // An element boundary: an opening tag, or "/" and the name for a closing one.
     virtual void WriteCommentTag(const char* pcTag) = 0;

@@ -73,6 +73,11 @@ const Vok_String& CGUIStreamReader::GetFileSuffix() const
     return skEmpty;
 }
 
+ObjectHandle_t CGUIStreamReader::ReadObjectID(const char* pcTag)
+{
+    return static_cast<ObjectHandle_t>(ReadInt(pcTag));
+}
+
 GlobalProperty_t CGUIStreamReader::ReadPropertyID(const char* pcTag)
 {
     return static_cast<GlobalProperty_t>(ReadInt(pcTag));

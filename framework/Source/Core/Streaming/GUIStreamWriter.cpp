@@ -79,6 +79,11 @@ CGUIStreamWriter& CGUIStreamWriter::GetInstance()
     return *pkStack->Top();
 }
 
+void CGUIStreamWriter::WriteObjectID(ObjectHandle_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
 void CGUIStreamWriter::WritePropertyID(GlobalProperty_t eValue, const char* pcTag)
 {
     WriteInt(static_cast<int>(eValue), pcTag);

@@ -68,6 +68,7 @@ TEST_F(XmlReaderTest, IntegerTextsConvertAndNarrowAsTheOperationSays)
         {"V", "0xFF00FF00", [](CGUIStreamReaderXML& r) -> long long { return r.ReadHex("V"); }, 0xFF00FF00LL},
         {"V", "17", [](CGUIStreamReaderXML& r) -> long long { return r.ReadHex("V"); }, 17},
         {"V", "-13", [](CGUIStreamReaderXML& r) -> long long { return r.ReadPropertyID("V"); }, -13},
+        {"V", "-7", [](CGUIStreamReaderXML& r) -> long long { return r.ReadObjectID("V"); }, -7},
         {"FileVersion", "12", [](CGUIStreamReaderXML& r) -> long long { return r.ReadStreamingFileHeader(); }, 12},
     };
     for (const Case& rkCase : akCases)
