@@ -1,16 +1,26 @@
 // Global new and delete over the foundation's allocator. An exhausted heap gives
 // a null result instead of an exception; the firmware tests every new for null.
+//
+// The language lets a compiler take the result of the throwing forms as never
+// null and drop the caller's test. Code that relies on the null result is built
+// so that the test stays (GCC: -fcheck-new) or uses the nothrow forms.
 #include <cstddef>
 #include <new>
 
 #include "Vok_Memory.h"
 
-void* operator new(std::size_t tSize)
+#if defined(__clang__)
+#define VOK_NULL_ON_EXHAUSTION __attribute__((no_sanitize("returns-nonnull-attribute")))
+#else
+#define VOK_NULL_ON_EXHAUSTION
+#endif
+
+VOK_NULL_ON_EXHAUSTION void* operator new(std::size_t tSize)
 {
     return Vok_Malloc(tSize, 0);
 }
 
-void* operator new[](std::size_t tSize)
+VOK_NULL_ON_EXHAUSTION void* operator new[](std::size_t tSize)
 {
     return Vok_Malloc(tSize, 0);
 }
