@@ -12,8 +12,17 @@
 #include "Vok_Types.h"
 #include "Vok_TArrayStack.h"
 
+class CFntWrap;
+class CGfxEnv;
+class CGfxWrap;
+class CGUIAnimationHandler;
 class CGUIClipboard;
+class CGUICommandHandler;
+class CGUIEventHandler;
 class CGUIFileSysWrap;
+class CGUIInputMedia;
+class CGUITimer;
+class CSndWrap;
 class CGUIProperties;
 class CGUIResourceFileHandler;
 class CGUIStreamReader;
@@ -27,6 +36,34 @@ public:
     // deleted.
     static CGUIComponentManager& GetInstance();
 
+    // Display environment: without a registered one the getter creates and
+    // registers a null environment.
+    void SetGfxEnv(CGfxEnv* pkGfxEnv);
+    CGfxEnv& GetGfxEnv();
+    void DeleteGfxEnv();
+    bool HasGfxEnv() const;
+
+    // The four platform wrappers must be registered by the start-up: asking
+    // for one that is not logs an ERROR and throws CGUIException.
+    void SetGfxWrap(CGfxWrap* pkGfxWrap);
+    CGfxWrap& GetGfxWrap();
+    void DeleteGfxWrap();
+    bool HasGfxWrap() const;
+
+    void SetFntWrap(CFntWrap* pkFntWrap);
+    CFntWrap& GetFntWrap();
+    bool HasFntWrap() const;
+
+    void SetInputMedia(CGUIInputMedia* pkInputMedia);
+    CGUIInputMedia& GetInputMedia();
+    void DeleteInputMedia();
+    bool HasInputMedia() const;
+
+    void SetSndWrap(CSndWrap* pkSndWrap);
+    CSndWrap& GetSndWrap();
+    void DeleteSndWrap();
+    bool HasSndWrap() const;
+
     // Stream reader and writer stacks: null until the reader or writer class
     // creates them; never deleted here.
     void SetStreamReaderStack(Vok_TArrayStack<CGUIStreamReader*>* pkStreamReaderStack);
@@ -34,11 +71,29 @@ public:
     void SetStreamWriterStack(Vok_TArrayStack<CGUIStreamWriter*>* pkStreamWriterStack);
     Vok_TArrayStack<CGUIStreamWriter*>* GetStreamWriterStack();
 
+    // Animation handler: created on first use.
+    void SetAnimationHandler(CGUIAnimationHandler* pkAnimationHandler);
+    CGUIAnimationHandler& GetAnimationHandler();
+    void DeleteAnimationHandler();
+    bool HasAnimationHandler() const;
+
     // Clipboard: created on first use.
     void SetClipboard(CGUIClipboard* pkClipboard);
     CGUIClipboard& GetClipboard();
     void DeleteClipboard();
     bool HasClipboard() const;
+
+    // Command handler: created on first use.
+    void SetCommandHandler(CGUICommandHandler* pkCommandHandler);
+    CGUICommandHandler& GetCommandHandler();
+    void DeleteCommandHandler();
+    bool HasCommandHandler() const;
+
+    // Event handler: created on first use.
+    void SetEventHandler(CGUIEventHandler* pkEventHandler);
+    CGUIEventHandler& GetEventHandler();
+    void DeleteEventHandler();
+    bool HasEventHandler() const;
 
     // File system: nothing registers one here (the wrapper is reached through
     // CGUIFileSysWrap::GetInstance); a registered one is deleted by
@@ -57,6 +112,12 @@ public:
     CGUIResourceFileHandler& GetResourceFileHandler();
     bool HasResourceFileHandler() const;
 
+    // Timer: created on first use.
+    void SetTimer(CGUITimer* pkTimer);
+    CGUITimer& GetTimer();
+    void DeleteTimer();
+    bool HasTimer() const;
+
     // Trace: created on first use; the framework never deletes it.
     void SetTrace(CGUITrace* pkTrace);
     CGUITrace& GetTrace();
@@ -70,12 +131,21 @@ private:
     CGUIComponentManager(const CGUIComponentManager&);
     CGUIComponentManager& operator=(const CGUIComponentManager&);
 
+    CGfxEnv* m_pkGfxEnv;
+    CGfxWrap* m_pkGfxWrap;
+    CFntWrap* m_pkFntWrap;
+    CGUIInputMedia* m_pkInputMedia;
+    CSndWrap* m_pkSndWrap;
     Vok_TArrayStack<CGUIStreamReader*>* m_pkStreamReaderStack;
     Vok_TArrayStack<CGUIStreamWriter*>* m_pkStreamWriterStack;
+    CGUIAnimationHandler* m_pkAnimationHandler;
     CGUIClipboard* m_pkClipboard;
+    CGUICommandHandler* m_pkCommandHandler;
+    CGUIEventHandler* m_pkEventHandler;
     CGUIFileSysWrap* m_pkFileSystem;
     CGUIProperties* m_pkProperties;
     CGUIResourceFileHandler* m_pkResourceFileHandler;
+    CGUITimer* m_pkTimer;
     CGUITrace* m_pkTrace;
 
     static CGUIComponentManager* ms_pkInstance;

@@ -1,0 +1,37 @@
+// Enumerations shared by the platform wrappers.
+#ifndef GUICOMMONENUMS_H
+#define GUICOMMONENUMS_H
+
+#include "Vok_Types.h"
+
+class CGUICommonEnums
+{
+public:
+    // Pixel formats. The top byte is the number of bytes per pixel; the low
+    // bits number the variants of that size.
+    enum ImageType_t : Vok_UInt
+    {
+        IMAGE_FORMAT = 0,
+        ALPHA_8 = 0x01000000,
+        ALPHA_4 = 0x01000001,
+        RGB_565 = 0x02000000,
+        BGR_565 = 0x02000001,
+        ABGR_4444 = 0x02000002,
+        BGRA_4444 = 0x02000003,
+        RGB_565_A8 = 0x02000004,
+        ARGB_4444 = 0x02000005,
+        RGBA_4444 = 0x02000006,
+        RGB_888 = 0x03000000,
+        BGR_888 = 0x03000001,
+        ARGB_8888 = 0x04000000,
+        ABGR_8888 = 0x04000001,
+        RGBA_8888 = 0x04000002,
+        BGRA_8888 = 0x04000003,
+        RGB_8888 = 0x04000004
+    };
+
+    // Bytes per pixel of a format: its top byte.
+    static Vok_UInt GetBytesPerPixel(ImageType_t eType) { return static_cast<Vok_UInt>(eType) >> 24; }
+};
+
+#endif
