@@ -123,6 +123,23 @@ TEST_F(RLEBlit, WholeImageDrawsItsRunsAndGroupsInEitherUnitWidth)
     }
 }
 
+// 16-bit units carry counts above 255: a run of 300 and a group of 258.
+TEST_F(RLEBlit, SixteenBitUnitsCarryLongRunsAndGroups)
+{
+    std::vector<uint32_t> auiUnits = {300, 1, 0, 258};
+    for (int i = 0; i < 258; ++i)
+        auiUnits.push_back(i == 257 ? 2 : 0);
+    auiUnits.push_back(0);
+    auiUnits.push_back(0);
+    std::vector<uint8_t> aub = Image(16, 558, 1, {RED, GREEN, BLUE}, auiUnits);
+    Gorv_Bitmap* pkDst = Dest(558, 1);
+    pkDst->Blit(Source(aub), 558, 1, 0, 0, 0, 0, 0, 255, 0);
+    std::vector<uint16_t> ausWant(300, G565);
+    ausWant.insert(ausWant.end(), 257, R565);
+    ausWant.push_back(B565);
+    EXPECT_EQ(ausWant, m_ausDst);
+}
+
 TEST_F(RLEBlit, TwoByTwoBlueImageLandsAtItsPosition)
 {
     std::vector<uint8_t> aub = Image(8, 2, 2, {0, BLUE}, {4, 1, 0, 0});
