@@ -5,7 +5,9 @@
 #define GUISTREAMREADER_H
 
 #include "GUIGlobalProperty.h"
+#include "GUIImageResource.h"
 #include "GUIObjectHandleIDs.h"
+#include "GUISoundResource.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -41,6 +43,8 @@ public:
 
     // Identifiers: ReadInt converted to the identifier type.
     virtual ObjectHandle_t ReadObjectID(const char* pcTag);
+    virtual ImageResource_t ReadImageID(const char* pcTag);
+    virtual SoundResource_t ReadSoundID(const char* pcTag);
     virtual GlobalProperty_t ReadPropertyID(const char* pcTag);
 
     // Consumes the next element boundary. A non-empty name must equal the tag

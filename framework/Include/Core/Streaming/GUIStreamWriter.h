@@ -5,7 +5,9 @@
 #define GUISTREAMWRITER_H
 
 #include "GUIGlobalProperty.h"
+#include "GUIImageResource.h"
 #include "GUIObjectHandleIDs.h"
+#include "GUISoundResource.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -35,6 +37,8 @@ public:
     virtual void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) = 0;
     // Identifiers: written with WriteInt unless a writer knows better.
     virtual void WriteObjectID(ObjectHandle_t eValue, const char* pcTag);
+    virtual void WriteImageID(ImageResource_t eValue, const char* pcTag);
+    virtual void WriteSoundID(SoundResource_t eValue, const char* pcTag);
     virtual void WritePropertyID(GlobalProperty_t eValue, const char* pcTag);
     // An element boundary: an opening tag, or "/" and the name for a closing one.
     virtual void WriteCommentTag(const char* pcTag) = 0;

@@ -78,6 +78,16 @@ ObjectHandle_t CGUIStreamReader::ReadObjectID(const char* pcTag)
     return static_cast<ObjectHandle_t>(ReadInt(pcTag));
 }
 
+ImageResource_t CGUIStreamReader::ReadImageID(const char* pcTag)
+{
+    return static_cast<ImageResource_t>(ReadInt(pcTag));
+}
+
+SoundResource_t CGUIStreamReader::ReadSoundID(const char* pcTag)
+{
+    return static_cast<SoundResource_t>(ReadInt(pcTag));
+}
+
 GlobalProperty_t CGUIStreamReader::ReadPropertyID(const char* pcTag)
 {
     return static_cast<GlobalProperty_t>(ReadInt(pcTag));

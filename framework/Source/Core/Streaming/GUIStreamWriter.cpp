@@ -84,6 +84,16 @@ void CGUIStreamWriter::WriteObjectID(ObjectHandle_t eValue, const char* pcTag)
     WriteInt(static_cast<int>(eValue), pcTag);
 }
 
+void CGUIStreamWriter::WriteImageID(ImageResource_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
+void CGUIStreamWriter::WriteSoundID(SoundResource_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
 void CGUIStreamWriter::WritePropertyID(GlobalProperty_t eValue, const char* pcTag)
 {
     WriteInt(static_cast<int>(eValue), pcTag);

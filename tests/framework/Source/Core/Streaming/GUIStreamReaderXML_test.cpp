@@ -69,6 +69,8 @@ TEST_F(XmlReaderTest, IntegerTextsConvertAndNarrowAsTheOperationSays)
         {"V", "17", [](CGUIStreamReaderXML& r) -> long long { return r.ReadHex("V"); }, 17},
         {"V", "-13", [](CGUIStreamReaderXML& r) -> long long { return r.ReadPropertyID("V"); }, -13},
         {"V", "-7", [](CGUIStreamReaderXML& r) -> long long { return r.ReadObjectID("V"); }, -7},
+        {"V", "-24", [](CGUIStreamReaderXML& r) -> long long { return r.ReadImageID("V"); }, -24},
+        {"V", "3", [](CGUIStreamReaderXML& r) -> long long { return r.ReadSoundID("V"); }, 3},
         {"FileVersion", "12", [](CGUIStreamReaderXML& r) -> long long { return r.ReadStreamingFileHeader(); }, 12},
     };
     for (const Case& rkCase : akCases)
