@@ -207,21 +207,45 @@ uint64_t NextEvent()
     return next;
 }
 
+// Virtual time: when no task can run, the tick moves on to the next event and
+// the busy-waiters look again. False when it may not: in real time, when
+// nothing is scheduled, when the run's stop tick comes first, or, for a task's
+// switch, when no task is left (the scheduler thread decides these).
+bool AdvanceVirtualTime(bool byScheduler)
+{
+    Kernel& k = K();
+    if (k.realTime || (!byScheduler && k.tasks.empty()))
+    {
+        return false;
+    }
+    const uint64_t event = NextEvent();
+    if ((event == kForever) || (event <= k.tick) || (k.hasStop && (event > k.stopTick)))
+    {
+        return false;
+    }
+    k.tick = event;
+    WakeSpinners();
+    return true;
+}
+
 // Hands the processor on; the caller holds it (a task about to wait, or the
-// scheduler). Interrupts that are due run first.
+// scheduler). Interrupts that are due run first; in virtual time, when nobody
+// can run, time moves on right here, so that a switch needs no detour through
+// the scheduler thread.
 void Dispatch(Lock& lk)
 {
     Kernel& k = K();
     k.current = nullptr;
-    if (k.running && !k.ending)
+    while (k.running && !k.ending)
     {
         if (DeliverInterrupts(lk))
         {
             WakeSpinners();
         }
-    }
-    if (k.running && !k.ending)
-    {
+        if (k.ending)
+        {
+            break;
+        }
         WakeDue();
         Tcb* next = PickReady();
         if (next != nullptr)
@@ -230,6 +254,10 @@ void Dispatch(Lock& lk)
             k.current = next;
             next->cv.notify_all();
             return;
+        }
+        if (!AdvanceVirtualTime(false))
+        {
+            break;
         }
     }
     k.cpuBusy = false;
@@ -336,6 +364,18 @@ bool DriveTime(Lock& lk, Tcb& wait)
     return true;
 }
 
+// An outside wait is over; the scheduler, which may be waiting only because of
+// it, looks again.
+void LeaveOutsideWait(Tcb& wait)
+{
+    Kernel& k = K();
+    k.outside.erase(std::find(k.outside.begin(), k.outside.end(), &wait));
+    if (k.running)
+    {
+        WakeScheduler();
+    }
+}
+
 // Waits until tryOp succeeds (true) or the deadline passes (false). tryOp runs
 // with the mutex held and does the operation when it can.
 template <class TryOp>
@@ -429,7 +469,7 @@ bool WaitUntil(Lock& lk, const char* caller, uint64_t deadline, Queue* q, WaitKi
             break;
         }
     }
-    k.outside.erase(std::find(k.outside.begin(), k.outside.end(), &wait));
+    LeaveOutsideWait(wait);
     return result;
 }
 
@@ -452,7 +492,7 @@ void SpinOutside(Lock& lk)
         DriveTime(lk, wait);
         DeliverDueOutside(lk);
     }
-    k.outside.erase(std::find(k.outside.begin(), k.outside.end(), &wait));
+    LeaveOutsideWait(wait);
 }
 
 Tcb* FindTask(void* handle)
@@ -577,6 +617,10 @@ void RunScheduler(bool hasStop, uint64_t stopTick)
             k.cpuBusy = true;
             continue;
         }
+        if (AdvanceVirtualTime(true))
+        {
+            continue;
+        }
         const uint64_t event = NextEvent();
         if (k.hasStop && ((event == kForever) || (event > k.stopTick)))
         {
@@ -606,27 +650,18 @@ void RunScheduler(bool hasStop, uint64_t stopTick)
             k.idleAsleep = false;
             continue;
         }
-        if (!k.realTime)
+        if (k.realTime)
         {
-            if (event > k.tick)
+            if (Now() < event)
             {
-                k.tick = event;
-                WakeSpinners();
+                k.idleAsleep = true;
+                k.idleCv.wait_until(lk, RealTimeOf(event));
+                k.idleAsleep = false;
             }
-        }
-        else if (Now() < event)
-        {
-            k.idleAsleep = true;
-            k.idleCv.wait_until(lk, RealTimeOf(event));
-            k.idleAsleep = false;
             if (Now() >= event)
             {
                 WakeSpinners();
             }
-        }
-        else
-        {
-            WakeSpinners();
         }
     }
     k.running = false;
