@@ -102,8 +102,8 @@ private:
     bool IsInsideDrawnRect(const CGUIObject* pkObject) const;
     unsigned int Now() const;
     CGUIObject* HitTest(float vX, float vY) const;
-    // Walks up from the object while the entry is still valid; false when the
-    // walk had to stop because the object was destroyed.
+    // Tells the object and its ancestors that they lost (or got) the focus;
+    // the walk ends early when a handler destroys the object it stands on.
     void WalkFocusChange(CGUIObject* pkStart, bool bGetFocus);
 
     CGUIObject* m_pkFormerlyUnderMouseObject;
@@ -146,6 +146,8 @@ private:
     bool m_bForceDoButtonUpToPressedObject;
     bool m_bIgnorePressedObjectRect;
     bool m_bDragAndClick;
+    // A focus change is being worked off: later requests only queue.
+    bool m_bWorkingFocusQueue;
 };
 
 #endif

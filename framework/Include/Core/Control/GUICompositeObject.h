@@ -98,6 +98,10 @@ private:
 
     void Init();
     bool IsChild(const CGUIObject* pkObject) const;
+    // A traversal step with a reference object (a child of this composite).
+    bool ContinueCompositeTraversal(bool bForward, CGUIObject* pRefObj, bool bSubTreeOfRefObjDone);
+    // Offers the focus to this composite, then continues at its parent.
+    bool ClimbFocusTraversal(bool bForward, const char* pcCaller);
 };
 
 #endif

@@ -250,9 +250,26 @@ protected:
     static const CGUIObject* ms_pkFocusTerminatingObj;
     static const CGUIObject* ms_pkFirstRequestedObj;
 
-    // Offers the focus to pObj as one step of a traversal: false without asking
-    // when pObj was asked first in this traversal already.
-    static bool TryFocus(CGUIObject* pObj, const char* pcCaller);
+    // The outcome of offering the focus to an object during a traversal.
+    enum FocusTry_t : Vok_UByte
+    {
+        FOCUS_TRY_TOOK = 0,
+        // Refused, or not asked because it has the focus already.
+        FOCUS_TRY_REFUSED = 1,
+        // The object was the first one asked in this traversal: the traversal
+        // has gone round and ends.
+        FOCUS_TRY_GIVE_UP = 2
+    };
+
+    // Offers the focus to pObj as one step of a traversal; pcCaller names the
+    // operation in the log line.
+    static FocusTry_t TryFocus(CGUIObject* pObj, const char* pcCaller);
+    // The start of a traversal on the focussed object (this).
+    bool StartFocusTraversal(bool bForward);
+    // A plain object asked to continue a traversal.
+    bool ContinueFocusTraversal(bool bForward);
+    // Enters this object's subtree from its first (bForward) or last end.
+    bool EnterFocusTraversal(bool bForward);
 
 public:
     // Clears both traversal guards (the root does so when it is set up).
@@ -263,8 +280,11 @@ private:
     CGUIObject& operator=(const CGUIObject&);
 
     void Init(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID);
-    // Finds the terminating object of a traversal that starts here.
-    void FindFocusTerminatingObject();
+    void ReadNeighbors();
+    // Reads the frame of a behaviour or layouter stored with the record.
+    void ReadMemberFrame(const char* pcIDTag);
+    // The terminating object of a traversal that starts here.
+    const CGUIObject* FindFocusTerminatingObject() const;
 };
 
 #endif

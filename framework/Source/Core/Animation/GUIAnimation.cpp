@@ -1,0 +1,243 @@
+#include "GUIAnimation.h"
+
+#include "GUI.h"
+#include "GUIAnimationHandler.h"
+#include "GUIAnimationObserver.h"
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamWriter.h"
+#include "GUITimer.h"
+#include "GUITrace.h"
+
+namespace
+{
+const char* const ckSourceFile = "framework/Source/Core/Animation/GUIAnimation";
+
+CGUITimer& Timer()
+{
+    return CGUIComponentManager::GetInstance().GetTimer();
+}
+} // namespace
+
+const char* const CGUIAnimation::XMLTAG_ANIMATIONCLASSID = "AnimationClassID";
+const char* const CGUIAnimation::XMLTAG_ANIMATIONID = "AnimationID";
+const char* const CGUIAnimation::XMLTAG_ANIMATIONSTARTTAG = "GUIAnimation";
+const char* const CGUIAnimation::XMLTAG_ANIMATIONENDTAG = "/GUIAnimation";
+
+CGUIAnimation::CGUIAnimation()
+    : m_pkAnimatedAttributes(nullptr), m_uiID(0), m_uiDuration(0), m_uiStepTime(0), m_uiStartTime(0),
+      m_uiExpiredTime(0), m_eAnimatedObject(NO_HANDLE), m_pkAnimatedObject(nullptr), m_bDeletedAfterFinish(false)
+{
+    Init();
+}
+
+CGUIAnimation::CGUIAnimation(CGUIObject* pAnimatedObject, unsigned int uiDuration, unsigned int uiStepTime,
+                             bool bDeletedAfterFinish)
+    : m_pkAnimatedAttributes(nullptr), m_uiID(0), m_uiDuration(uiDuration), m_uiStepTime(uiStepTime),
+      m_uiStartTime(0), m_uiExpiredTime(0), m_eAnimatedObject(NO_HANDLE), m_pkAnimatedObject(pAnimatedObject),
+      m_bDeletedAfterFinish(bDeletedAfterFinish)
+{
+    Init();
+}
+
+void CGUIAnimation::Init()
+{
+    CGUIComponentManager::GetInstance().GetAnimationHandler().AddAnimation(this);
+    m_kAnimationObserver.RemoveAll();
+    m_kXMLTag = XMLTAG_ANIMATIONSTARTTAG;
+}
+
+CGUIAnimation::~CGUIAnimation()
+{
+    CGUIAnimation::StopAnimation();
+    CGUIAnimation::OnStatusChanged(ANIMATION_DELETED);
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasAnimationHandler())
+    {
+        rkManager.GetAnimationHandler().NotifyOfDestruction(this);
+    }
+    delete m_pkAnimatedAttributes;
+    m_pkAnimatedAttributes = nullptr;
+}
+
+void CGUIAnimation::InitAttributes()
+{
+}
+
+void CGUIAnimation::StartAnimation()
+{
+    if (IsAnimating())
+    {
+        return;
+    }
+    if (m_uiID == 0)
+    {
+        CGUITrace::Log("WARNING: ",
+                       "CGUIAnimation::Start: This Animation has not been added to the AnimationHandler and "
+                       "therefore cannot be started!\n                      Add the Animation with "
+                       "GETANIMATIONHDL.AddAnimation().\n",
+                       ckSourceFile, Vok_String(__LINE__));
+        return;
+    }
+    UpdateAnimatedObjectPointer();
+    InitAttributes();
+    m_uiStartTime = Timer().GetTime();
+    m_uiExpiredTime = 0;
+    if (m_uiStepTime == 0)
+    {
+        m_uiStepTime = CGUIComponentManager::GetInstance().GetAnimationHandler().GetDefaultStepTime();
+    }
+    Timer().AddAnimationCallback(m_uiStepTime, this);
+    OnStatusChanged(ANIMATION_RUNNING);
+}
+
+void CGUIAnimation::StopAnimation()
+{
+    if (!CGUIComponentManager::GetInstance().HasTimer())
+    {
+        return;
+    }
+    if (IsAnimating() && (m_uiID != 0))
+    {
+        Timer().RemoveAnimationCallback(this);
+        OnStatusChanged(ANIMATION_STOPPED);
+    }
+}
+
+void CGUIAnimation::DoAnimate(const float&)
+{
+    const unsigned int uiNow = Timer().GetTime();
+    // The time since the start, as an unsigned difference, stays right when
+    // the millisecond clock wraps.
+    const unsigned int uiElapsed = uiNow - m_uiStartTime;
+    const bool bFinished = (uiElapsed >= m_uiDuration);
+    ApplyAnimation(uiElapsed);
+    if (bFinished)
+    {
+        StopAnimation();
+        OnStatusChanged(ANIMATION_FINISHED);
+        if (m_bDeletedAfterFinish)
+        {
+            // Deletes this animation: nothing of it may be touched afterwards.
+            CGUIComponentManager::GetInstance().GetAnimationHandler().RemoveAnimation(this);
+        }
+    }
+}
+
+void CGUIAnimation::OnStatusChanged(AnimationStatus_t eStatus)
+{
+    for (ObserverList::SafeIterator kIter = m_kAnimationObserver.GetBeginSafe();; ++kIter)
+    {
+        if (kIter.IsValid())
+        {
+            (*kIter)->OnStatusChanged(eStatus, this);
+        }
+        if (!kIter.IsNextValid())
+        {
+            break;
+        }
+    }
+}
+
+void CGUIAnimation::UpdateAnimatedObjectPointer()
+{
+    if (m_eAnimatedObject == NO_HANDLE)
+    {
+        return;
+    }
+    if ((m_pkAnimatedObject != nullptr) && (m_pkAnimatedObject->GetID() == m_eAnimatedObject))
+    {
+        return;
+    }
+    m_pkAnimatedObject = CGUI::IsCreated() ? CGUI::GetInstance().GetObjectByID(m_eAnimatedObject, false) : nullptr;
+}
+
+void CGUIAnimation::SetAnimatedObject(CGUIObject* pkObject)
+{
+    m_pkAnimatedObject = pkObject;
+    m_eAnimatedObject = NO_HANDLE;
+}
+
+void CGUIAnimation::SetAnimatedObjectID(ObjectHandle_t eObjectID)
+{
+    m_eAnimatedObject = eObjectID;
+    UpdateAnimatedObjectPointer();
+}
+
+void CGUIAnimation::AddAnimatedAttribute(const CGUIAnimatedAttribute& kAttribute)
+{
+    if (m_pkAnimatedAttributes == nullptr)
+    {
+        m_pkAnimatedAttributes = new AttributeList();
+        if (m_pkAnimatedAttributes == nullptr)
+        {
+            return;
+        }
+    }
+    m_pkAnimatedAttributes->AddAtEnd(kAttribute);
+}
+
+void CGUIAnimation::RemoveAnimatedAttributes()
+{
+    if (m_pkAnimatedAttributes != nullptr)
+    {
+        m_pkAnimatedAttributes->RemoveAll();
+    }
+}
+
+CGUIAnimatedAttribute& CGUIAnimation::GetAnimatedAttribute(const unsigned int& uiIndex)
+{
+    if (m_pkAnimatedAttributes == nullptr)
+    {
+        throw CGUIException();
+    }
+    return *m_pkAnimatedAttributes->GetAt(uiIndex);
+}
+
+void CGUIAnimation::AddAnimationObserver(CGUIAnimationObserver* pkObserver)
+{
+    if (pkObserver != nullptr)
+    {
+        m_kAnimationObserver.AddUniqueAtEnd(pkObserver);
+    }
+}
+
+void CGUIAnimation::RemoveAnimationObserver(CGUIAnimationObserver* pkObserver)
+{
+    m_kAnimationObserver.Remove(pkObserver);
+}
+
+void CGUIAnimation::ReadFromStream()
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    const unsigned uiVersion = ReadStreamingHeader(ANIMATION_CLASS_VERSION, ANIMATION_CLASS_MIN_VERSION);
+    rkReader.DeleteCommentTag(XMLTAG_ANIMATIONSTARTTAG);
+    m_uiID = static_cast<unsigned int>(rkReader.ReadInt(XMLTAG_ANIMATIONID));
+    m_uiStepTime = static_cast<unsigned int>(rkReader.ReadInt("StepTime"));
+    if (uiVersion >= 2)
+    {
+        m_uiDuration = static_cast<unsigned int>(rkReader.ReadInt("Duration"));
+    }
+    m_eAnimatedObject = rkReader.ReadObjectID("AnimatedObject");
+    if (m_eAnimatedObject != NO_HANDLE)
+    {
+        m_pkAnimatedObject =
+            CGUI::IsCreated() ? CGUI::GetInstance().GetObjectByID(m_eAnimatedObject, false) : nullptr;
+    }
+    m_bDeletedAfterFinish = rkReader.ReadBool("DeleteAfterFinish");
+    rkReader.DeleteCommentTag(XMLTAG_ANIMATIONENDTAG);
+}
+
+void CGUIAnimation::WriteToStream(bool)
+{
+    CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
+    WriteStreamingHeader(false, XMLTAG_ANIMATIONCLASSID, 0, ANIMATION_CLASS_VERSION);
+    rkWriter.WriteCommentTag(XMLTAG_ANIMATIONSTARTTAG);
+    rkWriter.WriteInt(static_cast<int>(m_uiID), XMLTAG_ANIMATIONID);
+    rkWriter.WriteInt(static_cast<int>(m_uiStepTime), "StepTime");
+    rkWriter.WriteInt(static_cast<int>(m_uiDuration), "Duration");
+    rkWriter.WriteObjectID(m_eAnimatedObject, "AnimatedObject");
+    rkWriter.WriteBool(m_bDeletedAfterFinish, "DeleteAfterFinish");
+    rkWriter.WriteCommentTag(XMLTAG_ANIMATIONENDTAG);
+}

@@ -1,0 +1,1188 @@
+#include "GUIObject.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include "GUI.h"
+#include "GUIAnimationHandler.h"
+#include "GUIBehaviourDecorator.h"
+#include "GUIBitmapPlane.h"
+#include "GUICompositeObject.h"
+#include "GUIComponentManager.h"
+#include "GUIEventHandler.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamingException.h"
+#include "GUIStreamWriter.h"
+#include "GUITimer.h"
+#include "GUITrace.h"
+#include "GfxWrap.h"
+#include "SafeGUIObjectPtr.h"
+#include "Vok_String.h"
+
+namespace
+{
+const char* const ckSourceFile = "framework/Source/Core/Control/GUIObject";
+
+CGUIEventHandler& EventHandler()
+{
+    return CGUIComponentManager::GetInstance().GetEventHandler();
+}
+
+CGfxWrap& GfxWrap()
+{
+    return CGUIComponentManager::GetInstance().GetGfxWrap();
+}
+} // namespace
+
+const char* const CGUIObject::XMLTAG_CONTROLCLASSID = "ControlClassID";
+const char* const CGUIObject::XMLTAG_OVERRIDDENNEIGHBORS = "OverriddenNeighbors";
+const char* const CGUIObject::XMLTAG_XPOS = "XPos";
+const char* const CGUIObject::XMLTAG_YPOS = "YPos";
+const char* const CGUIObject::XMLTAG_WIDTH = "Width";
+const char* const CGUIObject::XMLTAG_HEIGHT = "Height";
+const char* const CGUIObject::XMLTAG_OBJECTID = "ObjectID";
+const char* const CGUIObject::XMLTAG_FOCUSSABLE = "Focussable";
+const char* const CGUIObject::XMLTAG_INVISIBLE = "Invisible";
+const char* const CGUIObject::XMLTAG_GRAYEDOUT = "GrayedOut";
+const char* const CGUIObject::XMLTAG_DISABLED = "Disabled";
+const char* const CGUIObject::XMLTAG_CLICKTHROUGH = "ClickThrough";
+const char* const CGUIObject::XMLTAG_ALPHA = "Alpha";
+
+const CGUIObject* CGUIObject::ms_pkFocusTerminatingObj = nullptr;
+const CGUIObject* CGUIObject::ms_pkFirstRequestedObj = nullptr;
+
+CGUIObject::CGUIObject()
+{
+    Init(nullptr, CGUIRect(0.0f, 0.0f, 0.0f, 0.0f), NO_HANDLE);
+}
+
+CGUIObject::CGUIObject(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
+                       const float& vHeight, const ObjectHandle_t& eID)
+{
+    Init(pkParent, CGUIRect(vX, vY, vX + vWidth, vY + vHeight), eID);
+    InvalidateArea();
+}
+
+CGUIObject::CGUIObject(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID)
+{
+    Init(pkParent, kRect, eID);
+    InvalidateArea();
+}
+
+void CGUIObject::Init(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID)
+{
+    m_vXPosRel = kRect.GetX1();
+    m_vYPosRel = kRect.GetY1();
+    m_vWidth = kRect.GetX2() - kRect.GetX1();
+    m_vHeight = kRect.GetY2() - kRect.GetY1();
+    m_pkParentObject = nullptr;
+    m_pkBehaviour = nullptr;
+    m_pkLayouter = nullptr;
+    m_eID = eID;
+    m_eNeighborRightID = NO_HANDLE;
+    m_eNeighborLeftID = NO_HANDLE;
+    m_eNeighborBottomID = NO_HANDLE;
+    m_eNeighborTopID = NO_HANDLE;
+    m_vWidthVisible = m_vWidth;
+    m_vHeightVisible = m_vHeight;
+    m_vXPosRelVisible = m_vXPosRel;
+    m_vYPosRelVisible = m_vYPosRel;
+    m_vXPosAbsParent = 0.0f;
+    m_vYPosAbsParent = 0.0f;
+    m_bStopFocus = false;
+    m_bClickThrough = false;
+    m_bIsFocussable = true;
+    m_bIsGrayedOut = false;
+    m_bIsInvisible = false;
+    m_bIsDisabled = false;
+    m_bMarkedForInvalidation = false;
+    m_bDrawSnapshot = false;
+    m_uiBitmapID = 0;
+    m_ubAlpha = 255;
+    m_kXMLTag = "GUIObject";
+
+    NotifyOfCreation();
+    if (pkParent != nullptr)
+    {
+        pkParent->AddObject(this);
+    }
+}
+
+CGUIObject::~CGUIObject()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+
+    if (m_pkBehaviour != nullptr)
+    {
+        m_pkBehaviour->OnDelete();
+    }
+    if (rkManager.HasEventHandler())
+    {
+        rkManager.GetEventHandler().NotifyOfDestruction(this);
+    }
+    if (CGUI::IsCreated())
+    {
+        CGUI& rkRoot = CGUI::GetInstance();
+        if (static_cast<CGUIObject*>(&rkRoot) != this)
+        {
+            rkRoot.NotifyOfDestruction(this);
+        }
+    }
+    CSafeGUIObjectPtr::NotifyOfDestruction(this);
+    if (rkManager.HasTimer())
+    {
+        CGUITimer& rkTimer = rkManager.GetTimer();
+        CGUIAnimatable* pkAnimatable = this;
+        while (rkTimer.IsAnimating(pkAnimatable))
+        {
+            rkTimer.RemoveAnimationCallback(pkAnimatable);
+        }
+    }
+    if (rkManager.HasAnimationHandler())
+    {
+        rkManager.GetAnimationHandler().NotifyOfDestruction(this);
+    }
+    if (m_pkParentObject != nullptr)
+    {
+        m_pkParentObject->RemoveObject(this);
+    }
+    InvalidateArea();
+    if (m_pkBehaviour != nullptr)
+    {
+        m_pkBehaviour->SetObject(nullptr);
+    }
+    if (m_pkLayouter != nullptr)
+    {
+        CGUILayouter* pkLayouter = m_pkLayouter;
+        delete pkLayouter;
+        m_pkLayouter = nullptr;
+    }
+    if (rkManager.HasGfxWrap())
+    {
+        rkManager.GetGfxWrap().DeleteBitmapPlanes(this);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+void CGUIObject::SetRelXPos(const float& vX)
+{
+    if (vX == m_vXPosRel)
+    {
+        return;
+    }
+    m_vXPosRel = vX;
+    if (m_pkLayouter != nullptr)
+    {
+        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_RELXPOS);
+    }
+}
+
+void CGUIObject::SetRelYPos(const float& vY)
+{
+    if (vY == m_vYPosRel)
+    {
+        return;
+    }
+    m_vYPosRel = vY;
+    if (m_pkLayouter != nullptr)
+    {
+        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_RELYPOS);
+    }
+}
+
+void CGUIObject::SetWidth(const float& vWidth)
+{
+    if (vWidth == m_vWidth)
+    {
+        return;
+    }
+    m_vWidth = vWidth;
+    if (m_pkLayouter != nullptr)
+    {
+        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_WIDTH);
+    }
+}
+
+void CGUIObject::SetHeight(const float& vHeight)
+{
+    if (vHeight == m_vHeight)
+    {
+        return;
+    }
+    m_vHeight = vHeight;
+    if (m_pkLayouter != nullptr)
+    {
+        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_HEIGHT);
+    }
+}
+
+float CGUIObject::GetCurrentAbsXPos() const
+{
+    float vX = 0.0f;
+    for (const CGUIObject* pkObj = this; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
+    {
+        vX += pkObj->m_vXPosRel;
+    }
+    return vX;
+}
+
+float CGUIObject::GetCurrentAbsYPos() const
+{
+    float vY = 0.0f;
+    for (const CGUIObject* pkObj = this; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
+    {
+        vY += pkObj->m_vYPosRel;
+    }
+    return vY;
+}
+
+CGUIRect CGUIObject::GetCurrentAbsRect() const
+{
+    const float vX = GetCurrentAbsXPos();
+    const float vY = GetCurrentAbsYPos();
+    return CGUIRect(vX, vY, vX + m_vWidth, vY + m_vHeight);
+}
+
+float CGUIObject::GetDistanceRight() const
+{
+    if (m_pkParentObject == nullptr)
+    {
+        return 0.0f;
+    }
+    return m_pkParentObject->m_vWidth - (m_vXPosRel + m_vWidth);
+}
+
+float CGUIObject::GetDistanceBottom() const
+{
+    if (m_pkParentObject == nullptr)
+    {
+        return 0.0f;
+    }
+    return m_pkParentObject->m_vHeight - (m_vYPosRel + m_vHeight);
+}
+
+void CGUIObject::SetNeighborIDs(const ObjectHandle_t& eLeft, const ObjectHandle_t& eRight,
+                                const ObjectHandle_t& eTop, const ObjectHandle_t& eBottom)
+{
+    m_eNeighborLeftID = eLeft;
+    m_eNeighborRightID = eRight;
+    m_eNeighborTopID = eTop;
+    m_eNeighborBottomID = eBottom;
+}
+
+void CGUIObject::SetAlpha(unsigned char ubAlpha)
+{
+    m_ubAlpha = ubAlpha;
+    InvalidateArea();
+}
+
+// ---------------------------------------------------------------------------
+// Tree
+
+void CGUIObject::SetParent(CGUICompositeObject* pkParent)
+{
+    if (pkParent == m_pkParentObject)
+    {
+        return;
+    }
+    if ((pkParent != nullptr) && (pkParent->m_pkParentObject == this))
+    {
+        return;
+    }
+    if (pkParent != nullptr)
+    {
+        pkParent->AddObject(this);
+    }
+    else
+    {
+        SetParentInternal(nullptr);
+    }
+}
+
+void CGUIObject::SetParentInternal(CGUICompositeObject* pkParent)
+{
+    InvalidateArea();
+    if (m_pkParentObject != nullptr)
+    {
+        CGUICompositeObject* pkOldParent = m_pkParentObject;
+        m_pkParentObject = nullptr;
+        pkOldParent->RemoveObject(this);
+    }
+    m_pkParentObject = pkParent;
+    if (m_pkLayouter != nullptr)
+    {
+        m_pkLayouter->DoLayout(CGUILayouter::CHANGED_EDGE_ALL);
+    }
+    InvalidateArea();
+}
+
+void CGUIObject::NotifyOfCreation()
+{
+}
+
+bool CGUIObject::IsDescendantOf(const CGUIObject* pAncestor) const
+{
+    if ((pAncestor == nullptr) || !pAncestor->IsCompositeObject())
+    {
+        return false;
+    }
+    for (const CGUIObject* pkObj = m_pkParentObject; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
+    {
+        if (pkObj == pAncestor)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+CGUIObject* CGUIObject::GetObjectByID(const ObjectHandle_t& eID, const bool& bOnlyVisible)
+{
+    if (IsCompositeObject())
+    {
+        return static_cast<CGUICompositeObject*>(this)->GetObjectByID(eID, bOnlyVisible);
+    }
+    if ((eID != NO_HANDLE) && (eID == m_eID) && (!bOnlyVisible || !m_bIsInvisible))
+    {
+        return this;
+    }
+    return nullptr;
+}
+
+void CGUIObject::SetBehaviour(CGUIBehaviourDecorator* pkBehaviour)
+{
+    if (pkBehaviour == m_pkBehaviour)
+    {
+        return;
+    }
+    CGUIBehaviourDecorator* pkOld = m_pkBehaviour;
+    m_pkBehaviour = pkBehaviour;
+    if ((pkOld != nullptr) && (pkOld->GetAssociatedObject() == this))
+    {
+        pkOld->SetObject(nullptr);
+    }
+    if (pkBehaviour != nullptr)
+    {
+        pkBehaviour->SetObject(this);
+    }
+}
+
+void CGUIObject::SetLayouter(CGUILayouter* pkLayouter)
+{
+    if (pkLayouter == m_pkLayouter)
+    {
+        return;
+    }
+    CGUILayouter* pkOld = m_pkLayouter;
+    m_pkLayouter = pkLayouter;
+    if (pkLayouter != nullptr)
+    {
+        CGUIObject* pkPreviousObject = pkLayouter->GetAssociatedObject();
+        pkLayouter->SetAssociatedObject(this);
+        if ((pkPreviousObject != nullptr) && (pkPreviousObject != this))
+        {
+            pkPreviousObject->SetLayouter(nullptr);
+        }
+    }
+    if ((pkOld != nullptr) && (pkOld->GetAssociatedObject() == this))
+    {
+        delete pkOld;
+    }
+}
+
+void CGUIObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges)
+{
+    if (m_pkLayouter != nullptr)
+    {
+        m_pkLayouter->DoLayout(eMovedEdges);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+bool CGUIObject::IsHighlightable() const
+{
+    return !m_bIsGrayedOut && !m_bIsInvisible && !m_bIsDisabled;
+}
+
+bool CGUIObject::IsCompositeObject() const
+{
+    return false;
+}
+
+bool CGUIObject::IsClickable() const
+{
+    if (m_bIsGrayedOut || m_bIsInvisible || m_bIsDisabled)
+    {
+        return false;
+    }
+    for (const CGUIObject* pkObj = m_pkParentObject; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
+    {
+        if (pkObj->m_bIsInvisible)
+        {
+            return false;
+        }
+    }
+    return EventHandler().IsWithinModalDialogIfAny(this);
+}
+
+bool CGUIObject::IsDragable() const
+{
+    return IsClickable();
+}
+
+bool CGUIObject::IsFocussable() const
+{
+    return IsClickable() && m_bIsFocussable;
+}
+
+bool CGUIObject::IsFocussed() const
+{
+    return EventHandler().GetFocussedObject() == this;
+}
+
+bool CGUIObject::IsHighlighted() const
+{
+    return EventHandler().GetHighlightedObject() == this;
+}
+
+bool CGUIObject::IsPressed() const
+{
+    return EventHandler().GetPressedObject() == this;
+}
+
+void CGUIObject::SetInvisible(const bool& bInvisible)
+{
+    if (bInvisible && !m_bIsInvisible)
+    {
+        CGUIObject* pkFocussed = EventHandler().GetFocussedObject();
+        if ((pkFocussed != nullptr) &&
+            ((pkFocussed == this) || (IsCompositeObject() && pkFocussed->IsDescendantOf(this))))
+        {
+            EventHandler().FocusLost();
+        }
+    }
+    if (m_bIsInvisible == bInvisible)
+    {
+        return;
+    }
+    InvalidateArea();
+    m_bIsInvisible = bInvisible;
+    InvalidateArea();
+    if (m_pkBehaviour != nullptr)
+    {
+        if (bInvisible)
+        {
+            m_pkBehaviour->OnHide();
+        }
+        else
+        {
+            m_pkBehaviour->OnShow();
+        }
+    }
+}
+
+void CGUIObject::SetGrayedOut(const bool& bGrayOut)
+{
+    if (bGrayOut && !m_bIsGrayedOut && IsFocussed())
+    {
+        EventHandler().FocusLost();
+    }
+    if (m_bIsGrayedOut == bGrayOut)
+    {
+        return;
+    }
+    if (bGrayOut && IsHighlighted())
+    {
+        EventHandler().SetHighlightedObject(nullptr);
+    }
+    m_bIsGrayedOut = bGrayOut;
+    InvalidateArea();
+}
+
+void CGUIObject::SetDisabled(const bool& bDisabled)
+{
+    if (bDisabled && !m_bIsDisabled && IsFocussed())
+    {
+        EventHandler().FocusLost();
+    }
+    if (bDisabled && IsHighlighted())
+    {
+        EventHandler().SetHighlightedObject(nullptr);
+        InvalidateArea();
+    }
+    m_bIsDisabled = bDisabled;
+}
+
+void CGUIObject::SetFocussable(const bool& bFocussable)
+{
+    if (!bFocussable && m_bIsFocussable && IsFocussed())
+    {
+        EventHandler().FocusLost();
+    }
+    m_bIsFocussable = bFocussable;
+}
+
+bool CGUIObject::RequestFocus()
+{
+    if (!IsFocussable())
+    {
+        return false;
+    }
+    CGUIEventHandler& rkHandler = EventHandler();
+    CGUIObject* pkFocussed = rkHandler.GetFocussedObject();
+    if (pkFocussed == this)
+    {
+        return true;
+    }
+    if ((pkFocussed != nullptr) && pkFocussed->ClaimFocus())
+    {
+        return false;
+    }
+    rkHandler.SetFocussedObject(this);
+    return true;
+}
+
+bool CGUIObject::ClaimFocus()
+{
+    if (m_pkParentObject == nullptr)
+    {
+        return false;
+    }
+    return m_pkParentObject->ClaimFocus();
+}
+
+bool CGUIObject::FocusAny()
+{
+    return RequestFocus();
+}
+
+bool CGUIObject::SetValue(const CGUIValue&)
+{
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Invalidation and drawing
+
+bool CGUIObject::CalculateInvalidatedRect(CGUIRect& rRect) const
+{
+    const bool bRootExists = CGUI::IsCreated();
+    const CGUIObject* pkRoot = bRootExists ? static_cast<const CGUIObject*>(&CGUI::GetInstance()) : nullptr;
+    if (bRootExists && (pkRoot == this))
+    {
+        return false;
+    }
+    const CGUIObject* pkTop = this;
+    for (const CGUIObject* pkObj = m_pkParentObject; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
+    {
+        rRect.InterSect(pkObj->GetAbsRect());
+        if (pkObj->m_bIsInvisible)
+        {
+            return true;
+        }
+        pkTop = pkObj;
+    }
+    return bRootExists && (pkTop != pkRoot);
+}
+
+void CGUIObject::InvalidateArea()
+{
+    if (m_bIsInvisible)
+    {
+        return;
+    }
+    CGUIRect kRect = GetAbsRect();
+    if (CalculateInvalidatedRect(kRect))
+    {
+        return;
+    }
+    m_bMarkedForInvalidation = true;
+    GfxWrap().InvalidateRect(kRect);
+}
+
+void CGUIObject::UpdateInvalidation()
+{
+    if (m_pkParentObject != nullptr)
+    {
+        m_vXPosAbsParent = m_pkParentObject->GetAbsXPos();
+        m_vYPosAbsParent = m_pkParentObject->GetAbsYPos();
+    }
+    else
+    {
+        m_vXPosAbsParent = 0.0f;
+        m_vYPosAbsParent = 0.0f;
+    }
+    m_vWidthVisible = m_vWidth;
+    m_vHeightVisible = m_vHeight;
+    m_vXPosRelVisible = m_vXPosRel;
+    m_vYPosRelVisible = m_vYPosRel;
+    if (m_bMarkedForInvalidation)
+    {
+        InvalidateArea();
+        m_bMarkedForInvalidation = false;
+    }
+}
+
+CGUIObject* CGUIObject::FindObject(const float& vX, const float& vY)
+{
+    if (m_bIsInvisible || m_bClickThrough)
+    {
+        return nullptr;
+    }
+    const CGUIRect kRect = GetAbsRect();
+    if (!kRect.IsComprehensive())
+    {
+        return nullptr;
+    }
+    if (kRect.IsInside(vX, vY))
+    {
+        return this;
+    }
+    return nullptr;
+}
+
+void CGUIObject::HandleDraw(const CGUIRect& kClipRect)
+{
+    CGUIRect kRect = GetAbsRect();
+    if (m_bIsInvisible)
+    {
+        return;
+    }
+    kRect.InterSect(kClipRect);
+    if (!kRect.IsComprehensive())
+    {
+        return;
+    }
+    CGfxWrap& rkGfx = GfxWrap();
+    if (!kRect.Overlaps(rkGfx.GetInvalidatedRect()))
+    {
+        return;
+    }
+    rkGfx.SetCliprect(kRect);
+    const unsigned char ubSavedAlpha = rkGfx.GetGlobalAlpha();
+    rkGfx.UpdateGlobalAlpha(m_ubAlpha);
+    if (m_bDrawSnapshot)
+    {
+        DoDrawSnapshot();
+    }
+    else
+    {
+        DoDraw();
+    }
+    rkGfx.SetGlobalAlpha(ubSavedAlpha);
+}
+
+bool CGUIObject::DoDraw()
+{
+    return false;
+}
+
+bool CGUIObject::DoDrawSnapshot()
+{
+    CGfxWrap& rkGfx = GfxWrap();
+    rkGfx.SetForegroundColorImpl(255, 255, 255, rkGfx.ApplyGlobalAlpha(255));
+    rkGfx.GetBitmapPlane(m_uiBitmapID).DoDraw();
+    return true;
+}
+
+bool CGUIObject::CreateBitmapPlane()
+{
+    if (m_uiBitmapID != 0)
+    {
+        return false;
+    }
+    m_uiBitmapID = GfxWrap().CreateBitmapPlane(*this, m_vWidth, m_vHeight);
+    return true;
+}
+
+void CGUIObject::EnableSnapshotDrawing()
+{
+    m_bDrawSnapshot = true;
+    CreateBitmapPlane();
+}
+
+void CGUIObject::DisableSnapshotDrawing(bool bDeleteSnapshot)
+{
+    m_bDrawSnapshot = false;
+    if (bDeleteSnapshot && (m_uiBitmapID != 0))
+    {
+        GfxWrap().DeleteBitmapPlane(m_uiBitmapID);
+        m_uiBitmapID = 0;
+    }
+}
+
+CGUIBitmapPlane* CGUIObject::GetBitmapPlane() const
+{
+    return &GfxWrap().GetBitmapPlane(m_uiBitmapID);
+}
+
+void CGUIObject::RenderToBitmap(unsigned int uiBitmapID, float vXOffset, float vYOffset)
+{
+    const bool bWasInvisible = m_bIsInvisible;
+    SetInvisible(false);
+
+    const bool bDrawSnapshot = m_bDrawSnapshot;
+    m_bDrawSnapshot = false;
+    CGUICompositeObject* pkParent = m_pkParentObject;
+    const float vXPos = m_vXPosRel;
+    const float vYPos = m_vYPosRel;
+    m_pkParentObject = nullptr;
+    m_vXPosRel = vXOffset;
+    m_vYPosRel = vYOffset;
+    const bool bMarked = m_bMarkedForInvalidation;
+    m_bMarkedForInvalidation = false;
+
+    if (IsCompositeObject())
+    {
+        static_cast<CGUICompositeObject*>(this)->UpdateInvalidation();
+    }
+    else
+    {
+        UpdateInvalidation();
+    }
+
+    CGfxWrap& rkGfx = GfxWrap();
+    const GUIBitmapPlaneID_t uiOldTarget = rkGfx.GetUsedRenderBitmapID();
+    rkGfx.DrawToBitmap(uiBitmapID);
+    CGUIBitmapPlane& rkPlane = rkGfx.GetBitmapPlane(uiBitmapID);
+    HandleDraw(CGUIRect(0.0f, 0.0f, rkPlane.GetWidth(), rkPlane.GetHeight()));
+
+    m_bDrawSnapshot = bDrawSnapshot;
+    rkGfx.DrawToBitmap(uiOldTarget);
+
+    m_pkParentObject = pkParent;
+    m_vXPosRel = vXPos;
+    m_vYPosRel = vYPos;
+    if (IsCompositeObject())
+    {
+        static_cast<CGUICompositeObject*>(this)->UpdateInvalidation();
+    }
+    else
+    {
+        UpdateInvalidation();
+    }
+    m_bMarkedForInvalidation = bMarked;
+    SetInvisible(bWasInvisible);
+}
+
+void CGUIObject::CreateSnapshot(unsigned int uiBackColor)
+{
+    CreateBitmapPlane();
+    CGfxWrap& rkGfx = GfxWrap();
+    const GUIBitmapPlaneID_t uiOldTarget = rkGfx.GetUsedRenderBitmapID();
+    rkGfx.DrawToBitmap(m_uiBitmapID);
+    rkGfx.GetBitmapPlane(m_uiBitmapID)
+        .Clear(static_cast<unsigned char>((uiBackColor >> 16) & 0xFF),
+               static_cast<unsigned char>((uiBackColor >> 8) & 0xFF), static_cast<unsigned char>(uiBackColor & 0xFF),
+               static_cast<unsigned char>((uiBackColor >> 24) & 0xFF));
+    RenderToBitmap(m_uiBitmapID, 0.0f, 0.0f);
+    rkGfx.DrawToBitmap(uiOldTarget);
+}
+
+// ---------------------------------------------------------------------------
+// Streaming
+
+void CGUIObject::WriteToStream(bool bWriteClassID)
+{
+    CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_OBJECT_CLASS_ID, OBJECT_CLASS_VERSION);
+    rkWriter.WriteCommentTag("GUIObject");
+    rkWriter.WriteFloat(m_vXPosRel, XMLTAG_XPOS);
+    rkWriter.WriteFloat(m_vYPosRel, XMLTAG_YPOS);
+    rkWriter.WriteFloat(m_vWidth, XMLTAG_WIDTH);
+    rkWriter.WriteFloat(m_vHeight, XMLTAG_HEIGHT);
+    rkWriter.WriteObjectID(m_eID, XMLTAG_OBJECTID);
+    rkWriter.WriteBool(m_bIsFocussable, XMLTAG_FOCUSSABLE);
+    rkWriter.WriteBool(m_bIsInvisible, XMLTAG_INVISIBLE);
+    rkWriter.WriteBool(m_bIsGrayedOut, XMLTAG_GRAYEDOUT);
+    rkWriter.WriteBool(m_bIsDisabled, XMLTAG_DISABLED);
+    rkWriter.WriteBool(m_bClickThrough, XMLTAG_CLICKTHROUGH);
+    rkWriter.WriteUByte(m_ubAlpha, XMLTAG_ALPHA);
+    const bool bOverridden = (m_eNeighborRightID != NO_HANDLE) || (m_eNeighborLeftID != NO_HANDLE) ||
+                             (m_eNeighborTopID != NO_HANDLE) || (m_eNeighborBottomID != NO_HANDLE);
+    rkWriter.WriteBool(bOverridden, XMLTAG_OVERRIDDENNEIGHBORS);
+    if (bOverridden)
+    {
+        rkWriter.WriteObjectID(m_eNeighborRightID, "NeighborRight");
+        rkWriter.WriteObjectID(m_eNeighborLeftID, "NeighborLeft");
+        rkWriter.WriteObjectID(m_eNeighborTopID, "NeighborTop");
+        rkWriter.WriteObjectID(m_eNeighborBottomID, "NeighborBottom");
+    }
+    rkWriter.WriteBehaviourToFile(m_pkBehaviour);
+    rkWriter.WriteLayouterToFile(m_pkLayouter);
+    rkWriter.WriteCommentTag("/GUIObject");
+    WriteStreamingFooter(bWriteClassID);
+}
+
+void CGUIObject::ReadMemberFrame(const char* pcIDTag)
+{
+    // Only an absent member (class ID 0) can be read here: no factory is there
+    // to create a behaviour or layouter of a stored class.
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    rkReader.DeleteCommentTag("");
+    const Vok_Int iClassID = rkReader.ReadInt(pcIDTag);
+    if (iClassID != 0)
+    {
+        Vok_String kMessage("CGUIObject::ReadFromStream: Cannot create the object of ");
+        kMessage += pcIDTag;
+        kMessage += " ";
+        kMessage += Vok_String(iClassID);
+        kMessage += ".\n";
+        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException("", rkReader.GetCurLine(), pcIDTag, Vok_String(iClassID));
+    }
+    rkReader.DeleteCommentTag("");
+}
+
+void CGUIObject::ReadNeighbors()
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    if (rkReader.ReadBool(XMLTAG_OVERRIDDENNEIGHBORS))
+    {
+        m_eNeighborRightID = rkReader.ReadObjectID("NeighborRight");
+        m_eNeighborLeftID = rkReader.ReadObjectID("NeighborLeft");
+        m_eNeighborTopID = rkReader.ReadObjectID("NeighborTop");
+        m_eNeighborBottomID = rkReader.ReadObjectID("NeighborBottom");
+    }
+}
+
+void CGUIObject::ReadFromStream()
+{
+    if (m_pkBehaviour != nullptr)
+    {
+        m_pkBehaviour->SetObject(nullptr);
+    }
+    if (m_pkLayouter != nullptr)
+    {
+        CGUILayouter* pkLayouter = m_pkLayouter;
+        delete pkLayouter;
+        m_pkLayouter = nullptr;
+    }
+
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    const unsigned uiVersion = ReadStreamingHeader(OBJECT_CLASS_VERSION, OBJECT_CLASS_MIN_VERSION);
+    if (uiVersion >= 4)
+    {
+        rkReader.DeleteCommentTag("GUIObject");
+    }
+    m_vXPosRel = rkReader.ReadFloat(XMLTAG_XPOS);
+    m_vXPosRelVisible = m_vXPosRel;
+    m_vYPosRel = rkReader.ReadFloat(XMLTAG_YPOS);
+    m_vYPosRelVisible = m_vYPosRel;
+    m_vWidth = rkReader.ReadFloat(XMLTAG_WIDTH);
+    m_vWidthVisible = m_vWidth;
+    m_vHeight = rkReader.ReadFloat(XMLTAG_HEIGHT);
+    m_vHeightVisible = m_vHeight;
+    m_eID = rkReader.ReadObjectID(XMLTAG_OBJECTID);
+    m_bIsFocussable = rkReader.ReadBool(XMLTAG_FOCUSSABLE);
+    m_bIsInvisible = rkReader.ReadBool(XMLTAG_INVISIBLE);
+    m_bIsGrayedOut = rkReader.ReadBool(XMLTAG_GRAYEDOUT);
+    m_bIsDisabled = rkReader.ReadBool(XMLTAG_DISABLED);
+    if (uiVersion >= 3)
+    {
+        m_bClickThrough = rkReader.ReadBool(XMLTAG_CLICKTHROUGH);
+    }
+
+    if (uiVersion <= 5)
+    {
+        ReadNeighbors();
+        if (uiVersion >= 5)
+        {
+            m_ubAlpha = rkReader.ReadUByte(XMLTAG_ALPHA);
+        }
+        else if (uiVersion >= 2)
+        {
+            m_ubAlpha = static_cast<unsigned char>(rkReader.ReadInt(XMLTAG_ALPHA));
+        }
+    }
+    else
+    {
+        m_ubAlpha = rkReader.ReadUByte(XMLTAG_ALPHA);
+        ReadNeighbors();
+    }
+    ReadMemberFrame("BehaviourClassID");
+    ReadMemberFrame("LayouterClassID");
+
+    if (uiVersion >= 4)
+    {
+        rkReader.DeleteCommentTag("/GUIObject");
+    }
+    if (m_pkBehaviour != nullptr)
+    {
+        m_pkBehaviour->OnCreate();
+    }
+    InvalidateArea();
+}
+
+// ---------------------------------------------------------------------------
+// Focus traversal
+
+void CGUIObject::ResetFocusTraversal()
+{
+    ms_pkFocusTerminatingObj = nullptr;
+    ms_pkFirstRequestedObj = nullptr;
+}
+
+namespace
+{
+// The run-time type name of an object for the log, demangled.
+Vok_String TypeName(const CGUIObject* pkObject)
+{
+    const char* pcName = typeid(*pkObject).name();
+    if (*pcName == '*')
+    {
+        ++pcName;
+    }
+    int iStatus = 0;
+    char* pcDemangled = abi::__cxa_demangle(pcName, nullptr, nullptr, &iStatus);
+    Vok_String kName((iStatus == 0) && (pcDemangled != nullptr) ? pcDemangled : pcName);
+    std::free(pcDemangled);
+    return kName;
+}
+} // namespace
+
+CGUIObject::FocusTry_t CGUIObject::TryFocus(CGUIObject* pObj, const char* pcCaller)
+{
+    if (EventHandler().GetFocussedObject() == pObj)
+    {
+        return FOCUS_TRY_REFUSED;
+    }
+    if (ms_pkFirstRequestedObj == nullptr)
+    {
+        ms_pkFirstRequestedObj = pObj;
+    }
+    else if (ms_pkFirstRequestedObj == pObj)
+    {
+        return FOCUS_TRY_GIVE_UP;
+    }
+    Vok_String kMessage(pcCaller);
+    kMessage += "Calling RequestFocus() on object #";
+    kMessage += Vok_String(static_cast<Vok_Int>(pObj->GetID()));
+    kMessage += " (";
+    kMessage += TypeName(pObj);
+    kMessage += ").\n";
+    CGUITrace::Log("DEBUG: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+    return pObj->RequestFocus() ? FOCUS_TRY_TOOK : FOCUS_TRY_REFUSED;
+}
+
+const CGUIObject* CGUIObject::FindFocusTerminatingObject() const
+{
+    for (const CGUIObject* pkObj = this; (pkObj != nullptr) && (pkObj->m_pkParentObject != nullptr);
+         pkObj = pkObj->m_pkParentObject)
+    {
+        if (pkObj->m_bStopFocus ||
+            (pkObj->IsCompositeObject() && static_cast<const CGUICompositeObject*>(pkObj)->CanBeCyclicFocussed()))
+        {
+            return pkObj;
+        }
+    }
+    return nullptr;
+}
+
+bool CGUIObject::StartFocusTraversal(bool bForward)
+{
+    const bool bComposite = IsCompositeObject();
+    ms_pkFirstRequestedObj = nullptr;
+
+    CGUIEventHandler& rkHandler = EventHandler();
+    CGUIObject* pkFocussed = rkHandler.GetFocussedObject();
+    if (pkFocussed == nullptr)
+    {
+        return CGUI::GetInstance().FocusAny();
+    }
+    if (pkFocussed != this)
+    {
+        Vok_String kMessage(bComposite ? "CGUICompositeObject::" : "CGUIObject::");
+        kMessage += bForward ? "FocusNext" : "FocusPrevious";
+        kMessage += ": Warning, called with default parameters on unfocussed object. This offences against "
+                    "our calling convention.\n";
+        CGUITrace::Log("DEBUG: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+        return false;
+    }
+    if (!bComposite && (m_pkParentObject == nullptr))
+    {
+        if (!IsFocussable())
+        {
+            rkHandler.FocusLost();
+        }
+        return false;
+    }
+    ms_pkFocusTerminatingObj = FindFocusTerminatingObject();
+    if (bComposite)
+    {
+        CGUICompositeObject* pkThis = static_cast<CGUICompositeObject*>(this);
+        if (pkThis->GetNumberOfChildren() != 0)
+        {
+            return bForward ? FocusNextDown() : FocusPreviousDown();
+        }
+        if (m_pkParentObject == nullptr)
+        {
+            if (!IsFocussable())
+            {
+                rkHandler.FocusLost();
+            }
+            return false;
+        }
+        if (pkThis->CanBeCyclicFocussed())
+        {
+            return false;
+        }
+    }
+    if (m_bStopFocus)
+    {
+        return false;
+    }
+    return bForward ? m_pkParentObject->FocusNext(this, true) : m_pkParentObject->FocusPrevious(this, true);
+}
+
+bool CGUIObject::ContinueFocusTraversal(bool bForward)
+{
+    const FocusTry_t eTry = TryFocus(this, bForward ? "CGUIObject::FocusNext: " : "CGUIObject::FocusPrevious: ");
+    if (eTry == FOCUS_TRY_TOOK)
+    {
+        return true;
+    }
+    if ((eTry == FOCUS_TRY_GIVE_UP) || (m_pkParentObject == nullptr) ||
+        ((ms_pkFocusTerminatingObj == this) && m_bStopFocus))
+    {
+        return false;
+    }
+    return bForward ? m_pkParentObject->FocusNext(this, true) : m_pkParentObject->FocusPrevious(this, true);
+}
+
+bool CGUIObject::EnterFocusTraversal(bool bForward)
+{
+    if (IsCompositeObject())
+    {
+        CGUICompositeObject* pkThis = static_cast<CGUICompositeObject*>(this);
+        const unsigned int uiCount = pkThis->GetNumberOfChildren();
+        if (uiCount != 0)
+        {
+            CGUIObject* pkChild = pkThis->GetChild(bForward ? 0 : uiCount - 1);
+            return bForward ? pkChild->FocusNextDown() : pkChild->FocusPreviousDown();
+        }
+    }
+    if (m_pkParentObject == nullptr)
+    {
+        return false;
+    }
+    const FocusTry_t eTry =
+        TryFocus(this, bForward ? "CGUIObject::FocusNextDown: " : "CGUIObject::FocusPreviousDown: ");
+    if (eTry == FOCUS_TRY_TOOK)
+    {
+        return true;
+    }
+    if (eTry == FOCUS_TRY_GIVE_UP)
+    {
+        return false;
+    }
+    return bForward ? m_pkParentObject->FocusNext(this, true) : m_pkParentObject->FocusPrevious(this, true);
+}
+
+bool CGUIObject::FocusNext(CGUIObject* pRefObj, const bool& bSubTreeOfRefObjDone)
+{
+    if ((pRefObj == nullptr) && !bSubTreeOfRefObjDone)
+    {
+        return StartFocusTraversal(true);
+    }
+    return ContinueFocusTraversal(true);
+}
+
+bool CGUIObject::FocusPrevious(CGUIObject* pRefObj, const bool& bSubTreeOfRefObjDone)
+{
+    if ((pRefObj == nullptr) && !bSubTreeOfRefObjDone)
+    {
+        return StartFocusTraversal(false);
+    }
+    return ContinueFocusTraversal(false);
+}
+
+bool CGUIObject::FocusNextDown()
+{
+    return EnterFocusTraversal(true);
+}
+
+bool CGUIObject::FocusPreviousDown()
+{
+    return EnterFocusTraversal(false);
+}
+
+// ---------------------------------------------------------------------------
+// Four-way focus search
+
+namespace
+{
+// Distance components of a candidate relative to the focussed object, from the
+// centres of the drawn geometry: dx grows to the right, dy upwards.
+void FourWayDelta(const CGUIObject* pkCandidate, const CGUIObject* pkFocussed, Vok_Int& iDX, Vok_Int& iDY)
+{
+    const float vCandX = pkCandidate->GetAbsXPosCenter();
+    const float vCandY = pkCandidate->GetAbsYPosCenter();
+    const float vFocX = pkFocussed->GetAbsXPosCenter();
+    const float vFocY = pkFocussed->GetAbsYPosCenter();
+    iDX = static_cast<Vok_Int>(vCandX - vFocX);
+    iDY = static_cast<Vok_Int>(vFocY - vCandY);
+}
+} // namespace
+
+bool CGUIObject::IsInSector(FourWayFocus_t eFocusDirection) const
+{
+    CGUIObject* pkFocussed = EventHandler().GetFocussedObject();
+    if (pkFocussed == nullptr)
+    {
+        CGUI::GetInstance().m_kObjectToFocus = nullptr;
+        return false;
+    }
+    Vok_Int iDX = 0;
+    Vok_Int iDY = 0;
+    FourWayDelta(this, pkFocussed, iDX, iDY);
+    // Widened so that negating the most negative value stays defined.
+    const int64_t lDX = iDX;
+    const int64_t lDY = iDY;
+    switch (eFocusDirection)
+    {
+    case FOCUS_LEFT:
+        return (lDX < 0) && ((lDY > 0) ? (-lDX >= lDY) : (lDX < lDY));
+    case FOCUS_RIGHT:
+        return (lDX > 0) && ((lDY >= 0) ? (lDX > lDY) : (lDX >= -lDY));
+    case FOCUS_UP:
+        return (lDY > 0) && ((lDX > 0) ? (lDX <= lDY) : (-lDX < lDY));
+    case FOCUS_DOWN:
+        return (lDY < 0) && ((lDX >= 0) ? (-lDY > lDX) : (lDX >= lDY));
+    default:
+        return false;
+    }
+}
+
+bool CGUIObject::FourWayNext(FourWayFocus_t eFocusDirection)
+{
+    CGUIObject* pkFocussed = EventHandler().GetFocussedObject();
+    if ((pkFocussed == nullptr) || (pkFocussed == this) || !IsFocussable() || !IsInSector(eFocusDirection))
+    {
+        return false;
+    }
+    Vok_Int iDX = 0;
+    Vok_Int iDY = 0;
+    FourWayDelta(this, pkFocussed, iDX, iDY);
+    // 32-bit arithmetic, compared as unsigned.
+    const Vok_UInt uiDX = static_cast<Vok_UInt>(iDX);
+    const Vok_UInt uiDY = static_cast<Vok_UInt>(iDY);
+    const Vok_UInt uiDistance = uiDY * uiDY + uiDX * uiDX;
+
+    CGUI& rkRoot = CGUI::GetInstance();
+    if ((uiDistance > rkRoot.m_uiDistance) || (uiDistance < rkRoot.m_uiMinDistance))
+    {
+        return false;
+    }
+    if (!rkRoot.m_pSameDistanceObjects.Contains(this))
+    {
+        rkRoot.m_kObjectToFocus = this;
+        rkRoot.m_uiDistance = uiDistance;
+    }
+    return false;
+}

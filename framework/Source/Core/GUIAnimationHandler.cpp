@@ -1,0 +1,295 @@
+#include "GUIAnimationHandler.h"
+
+#include "GUIAnimation.h"
+#include "GUIAnimationObserver.h"
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamingException.h"
+#include "GUITrace.h"
+
+namespace
+{
+const char* const ckSourceFile = "framework/Source/Core/GUIAnimationHandler";
+} // namespace
+
+void CGUIAnimationHandler::CreateInstance()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (!rkManager.HasAnimationHandler())
+    {
+        rkManager.SetAnimationHandler(new CGUIAnimationHandler());
+    }
+}
+
+void CGUIAnimationHandler::DeleteInstance()
+{
+    CGUIComponentManager::GetInstance().DeleteAnimationHandler();
+}
+
+CGUIAnimationHandler::CGUIAnimationHandler() : m_eDeletionPolicy(DP_REMOVE), m_uiDefaultStepTime(20)
+{
+}
+
+CGUIAnimationHandler::~CGUIAnimationHandler()
+{
+    DeInit();
+}
+
+void CGUIAnimationHandler::DeInit()
+{
+    RemoveAllAnimations();
+}
+
+CGUIAnimation* CGUIAnimationHandler::GetAnimation(Vok_UInt uiID) const
+{
+    for (AnimationList::Iterator kIter = m_kAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if ((*kIter)->m_uiID == uiID)
+        {
+            return *kIter;
+        }
+    }
+    return nullptr;
+}
+
+bool CGUIAnimationHandler::ObjHasAnimations(const CGUIObject* pkObject) const
+{
+    for (AnimationList::Iterator kIter = m_kAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if ((*kIter)->m_pkAnimatedObject == pkObject)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+Vok_UInt CGUIAnimationHandler::GenerateAnimationId() const
+{
+    if (m_kAnimations.IsEmpty())
+    {
+        return 1;
+    }
+    Vok_UInt uiID = (*m_kAnimations.GetEnd())->m_uiID;
+    // 0 means "not registered" and is never handed out.
+    while ((uiID == 0) || (GetAnimation(uiID) != nullptr))
+    {
+        ++uiID;
+    }
+    return uiID;
+}
+
+void CGUIAnimationHandler::AssignNewId(CGUIAnimation* pkAnimation)
+{
+    if (pkAnimation != nullptr)
+    {
+        pkAnimation->m_uiID = GenerateAnimationId();
+    }
+}
+
+Vok_UInt CGUIAnimationHandler::AddAnimation(CGUIAnimation* pkNewAnimation)
+{
+    if (pkNewAnimation == nullptr)
+    {
+        return 0;
+    }
+    AssignNewId(pkNewAnimation);
+    AddAnimationInternal(pkNewAnimation);
+    return pkNewAnimation->m_uiID;
+}
+
+void CGUIAnimationHandler::AddAnimationInternal(CGUIAnimation* pkNewAnimation)
+{
+    CGUIAnimation* pkFound = GetAnimation(pkNewAnimation->m_uiID);
+    if (pkFound == pkNewAnimation)
+    {
+        return;
+    }
+    if (pkFound == nullptr)
+    {
+        m_kAnimations.AddAtEnd(pkNewAnimation);
+        return;
+    }
+    Vok_String kMessage("CGUIAnimationHandler::AddAnimationInternal: The animation id ");
+    kMessage += Vok_String(pkNewAnimation->m_uiID);
+    kMessage += " already exists. The animation will not be added.\n";
+    CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+}
+
+bool CGUIAnimationHandler::RemoveAnimation(CGUIAnimation* pkAnimation)
+{
+    if ((pkAnimation == nullptr) || !m_kAnimations.Remove(pkAnimation))
+    {
+        return false;
+    }
+    delete pkAnimation;
+    return true;
+}
+
+void CGUIAnimationHandler::RemoveAllAnimations()
+{
+    for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
+    {
+        if (kIter.IsValid())
+        {
+            RemoveAnimation(*kIter);
+        }
+        if (!kIter.IsNextValid())
+        {
+            break;
+        }
+    }
+}
+
+void CGUIAnimationHandler::RemoveAllAnimations(CGUIObject* pkObject)
+{
+    for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
+    {
+        if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkObject))
+        {
+            RemoveAnimation(*kIter);
+        }
+        if (!kIter.IsNextValid())
+        {
+            break;
+        }
+    }
+}
+
+void CGUIAnimationHandler::StopAllAnimations(CGUIObject* pkObject)
+{
+    for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
+    {
+        if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkObject))
+        {
+            CGUIAnimation* pkAnimation = *kIter;
+            pkAnimation->StopAnimation();
+            // Stopping may have removed (and deleted) the animation.
+            if (kIter.IsValid())
+            {
+                pkAnimation->m_pkAnimatedObject = nullptr;
+            }
+        }
+        if (!kIter.IsNextValid())
+        {
+            break;
+        }
+    }
+}
+
+void CGUIAnimationHandler::NotifyOfDestruction(CGUIObject* pkDeletedObject)
+{
+    switch (m_eDeletionPolicy)
+    {
+    case DP_STOP:
+        StopAllAnimations(pkDeletedObject);
+        break;
+    case DP_REMOVE:
+        RemoveAllAnimations(pkDeletedObject);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGUIAnimationHandler::NotifyOfDestruction(CGUIAnimation* pkAnimation)
+{
+    while (m_kAnimations.Remove(pkAnimation))
+    {
+    }
+}
+
+void CGUIAnimationHandler::NotifyOfDestruction(CGUIAnimationObserver* pkObserver)
+{
+    for (AnimationList::Iterator kIter = m_kAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        while ((*kIter)->m_kAnimationObserver.Remove(pkObserver))
+        {
+        }
+    }
+}
+
+bool CGUIAnimationHandler::ReadAnimationsFromFile(const Vok_String& rkPath)
+{
+    const Vok_String kPath(rkPath);
+    Vok_String kMessage("CGUIAnimationHandler::ReadAnimationsFromFile: Opening file '");
+    kMessage += kPath;
+    kMessage += "'.\n";
+    CGUITrace::Log("DEBUG: ", kMessage, "", "");
+
+    CGUIResourceFileHandler& rkFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    Vok_File* pkFile = nullptr;
+    CGUIStreamReader* pkReader = nullptr;
+    try
+    {
+        pkFile = rkFiles.Open(kPath, CGUIResourceFileHandler::BUFFERING_DEFAULT);
+        if (pkFile == nullptr)
+        {
+            Vok_String kError("CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file '");
+            kError += kPath;
+            kError += "'.\n";
+            CGUITrace::Log("ERROR: ", kError, ckSourceFile, Vok_String(__LINE__));
+            throw CGUIException();
+        }
+        pkReader = &CGUIStreamReader::GetInstance();
+        pkReader->SetStreamingFile(pkFile);
+        ReadFromStream();
+    }
+    catch (CGUIStreamingException& rkException)
+    {
+        rkException.SetStreamingFilePath(kPath);
+        Vok_String kError("CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception.");
+        kError += rkException.Report();
+        CGUITrace::Log("ERROR: ", kError, ckSourceFile, Vok_String(__LINE__));
+    }
+    catch (...)
+    {
+        if (pkReader != nullptr)
+        {
+            pkReader->ResetStreamingFile();
+        }
+        if (pkFile != nullptr)
+        {
+            rkFiles.Close(pkFile);
+        }
+        CGUITrace::Log("ERROR: ", "CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.",
+                       ckSourceFile, Vok_String(__LINE__));
+        throw;
+    }
+    if (pkReader != nullptr)
+    {
+        pkReader->ResetStreamingFile();
+    }
+    rkFiles.Close(pkFile);
+    return true;
+}
+
+void CGUIAnimationHandler::ReadFromStream()
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    rkReader.DeleteCommentTag("Animations");
+    rkReader.ReadStreamingFileHeader();
+    const Vok_UInt uiAnimationCount = static_cast<Vok_UInt>(rkReader.ReadInt("AnimationCount"));
+    if (uiAnimationCount != 0)
+    {
+        // Animations are made by the factories from their class IDs; none is
+        // registered, so a stored animation cannot be read.
+        Vok_String kMessage("CGUIAnimationHandler::ReadFromStream: Cannot create the ");
+        kMessage += Vok_String(uiAnimationCount);
+        kMessage += " animations of the file.\n";
+        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException("", rkReader.GetCurLine(), "AnimationCount", Vok_String(uiAnimationCount));
+    }
+    const Vok_UInt uiChainCount = static_cast<Vok_UInt>(rkReader.ReadInt("AnimationChainCount"));
+    if (uiChainCount != 0)
+    {
+        Vok_String kMessage("CGUIAnimationHandler::ReadFromStream: Cannot create the ");
+        kMessage += Vok_String(uiChainCount);
+        kMessage += " animation chains of the file.\n";
+        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException("", rkReader.GetCurLine(), "AnimationChainCount", Vok_String(uiChainCount));
+    }
+    rkReader.DeleteCommentTag("/Animations");
+}
