@@ -19,7 +19,13 @@ class CGUIAnimationHandler;
 class CGUIClipboard;
 class CGUICommandHandler;
 class CGUIEventHandler;
+class CGUIFactoryManager;
 class CGUIFileSysWrap;
+class CGUIGeneralResourceManager;
+class CGUIImageLoader;
+class CGUILocalisationHandler;
+class CGUIProfiler;
+class CGUIResourceManager;
 class CGUIInputMedia;
 class CGUITimer;
 class CSndWrap;
@@ -95,10 +101,40 @@ public:
     void DeleteEventHandler();
     bool HasEventHandler() const;
 
+    // Factory manager: created on first use.
+    void SetFactoryManager(CGUIFactoryManager* pkFactoryManager);
+    CGUIFactoryManager& GetFactoryManager();
+    void DeleteFactoryManager();
+    bool HasFactoryManager() const;
+
     // File system: nothing registers one here (the wrapper is reached through
     // CGUIFileSysWrap::GetInstance); a registered one is deleted by
     // DeleteInstances only.
     void SetFileSystem(CGUIFileSysWrap* pkFileSystem);
+
+    // General resource manager: created on first use; deleted by the resource
+    // manager's DeInit, not by DeleteInstances.
+    void SetGeneralResourceManager(CGUIGeneralResourceManager* pkGeneralResourceManager);
+    CGUIGeneralResourceManager& GetGeneralResourceManager();
+    void DeleteGeneralResourceManager();
+    bool HasGeneralResourceManager() const;
+
+    // Image loader: nothing registers one here; the start-up deletes the slot
+    // at shutdown.
+    void DeleteImageLoader();
+
+    // Localisation handler: created on first use.
+    void SetLocalisationHandler(CGUILocalisationHandler* pkLocalisationHandler);
+    CGUILocalisationHandler& GetLocalisationHandler();
+    void DeleteLocalisationHandler();
+    bool HasLocalisationHandler() const;
+
+    // Profiler: created on first use (the graphics wrapper must be
+    // registered); the framework never deletes it, DeleteProfiler is for tests.
+    void SetProfiler(CGUIProfiler* pkProfiler);
+    CGUIProfiler& GetProfiler();
+    void DeleteProfiler();
+    bool HasProfiler() const;
 
     // Properties: created on first use.
     void SetProperties(CGUIProperties* pkProperties);
@@ -111,6 +147,12 @@ public:
     void SetResourceFileHandler(CGUIResourceFileHandler* pkResourceFileHandler);
     CGUIResourceFileHandler& GetResourceFileHandler();
     bool HasResourceFileHandler() const;
+
+    // Resource manager: created on first use.
+    void SetResourceManager(CGUIResourceManager* pkResourceManager);
+    CGUIResourceManager& GetResourceManager();
+    void DeleteResourceManager();
+    bool HasResourceManager() const;
 
     // Timer: created on first use.
     void SetTimer(CGUITimer* pkTimer);
@@ -142,9 +184,15 @@ private:
     CGUIClipboard* m_pkClipboard;
     CGUICommandHandler* m_pkCommandHandler;
     CGUIEventHandler* m_pkEventHandler;
+    CGUIFactoryManager* m_pkFactoryManager;
     CGUIFileSysWrap* m_pkFileSystem;
+    CGUIGeneralResourceManager* m_pkGeneralResourceManager;
+    CGUIImageLoader* m_pkImageLoader;
+    CGUILocalisationHandler* m_pkLocalisationHandler;
+    CGUIProfiler* m_pkProfiler;
     CGUIProperties* m_pkProperties;
     CGUIResourceFileHandler* m_pkResourceFileHandler;
+    CGUIResourceManager* m_pkResourceManager;
     CGUITimer* m_pkTimer;
     CGUITrace* m_pkTrace;
 

@@ -1,0 +1,174 @@
+// The request-counted registry of images, fonts, sounds and general resources.
+// Controls name resources by ID and request and free them in pairs: the first
+// request loads the resource through the wrapper that owns it, the free that
+// brings the count back to 0 unloads it unless the entry is permanent. Paths
+// are registered by ID, mostly from the four resource list files.
+//
+// Each kind has a flat table indexed by ID minus (start tag + 1); the first
+// cuiNOF...Resources entries belong to the IDs the build knows, entries from
+// there on are dynamic.
+#ifndef GUIRESOURCEMANAGER_H
+#define GUIRESOURCEMANAGER_H
+
+#include "GUIFontResource.h"
+#include "GUIGeneralResource.h"
+#include "GUIImageResource.h"
+#include "GUISoundResource.h"
+#include "Vok_String.h"
+#include "Vok_TArray.h"
+#include "Vok_Types.h"
+
+class CGUIResourceManager
+{
+public:
+    // Font style bits: normal 0, italic 1, underlined 2, bold 4.
+    typedef Vok_UByte FontStyle_t;
+
+    struct ImageEntry_t
+    {
+        Vok_String* pkPath;
+        Vok_Int iRequestCount;
+        bool bPermanent;
+    };
+
+    struct FontEntry_t
+    {
+        Vok_String* pkFontName;
+        Vok_UInt uiFontSize;
+        FontStyle_t eFontStyle;
+        Vok_Int iRequestCount;
+        bool bPermanent;
+    };
+
+    struct SoundEntry_t
+    {
+        Vok_String* pkPath;
+        Vok_Int iRequestCount;
+        bool bPermanent;
+    };
+
+    struct GeneralResourceEntry_t
+    {
+        Vok_String* pkResourceFilePath;
+        Vok_Int iRequestCount;
+        bool bPermanent;
+    };
+
+    // Creates the manager unless the component manager has one; it registers
+    // itself.
+    static void CreateInstance();
+    // Has the component manager delete the manager.
+    static void DeleteInstance();
+
+    virtual ~CGUIResourceManager();
+
+    // Count up, loading on the first request. ID 0 does nothing; an invalid ID
+    // is logged and ignored.
+    void RequestImageResource(ImageResource_t eID);
+    void RequestFontResource(FontResource_t eID);
+    void RequestSoundResource(SoundResource_t eID);
+    void RequestGeneralResource(GeneralResource_t eID);
+
+    // Count down, unloading at 0 unless permanent.
+    void FreeImageResource(ImageResource_t eID);
+    void FreeFontResource(FontResource_t eID);
+    void FreeSoundResource(SoundResource_t eID);
+    void FreeGeneralResource(GeneralResource_t eID);
+
+    // The image part of a free.
+    void UnloadImage(ImageResource_t eID);
+
+    // Sets an image's path; an image in use is reloaded from it at once.
+    void RegisterImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent);
+    // Makes the image of the ID from pixel memory (path "MEMORY").
+    void RegisterImageResource(void* pkMemory, const unsigned& uiWidth, const unsigned& uiHeight,
+                               const unsigned& eImageType, ImageResource_t eID, bool bPermanent);
+    // A free dynamic image ID (reused or made by growing the table by ten)
+    // holding the pixel memory; 0 when the table cannot grow.
+    ImageResource_t RegisterDynamicImage(void* pkMemory, const unsigned& uiWidth, const unsigned& uiHeight,
+                                         const unsigned& eImageType, bool bPermanent);
+    void RefreshImageResource(const ImageResource_t& eID, void* pkMemory);
+
+    void RegisterFontResource(const Vok_String& kPath, FontResource_t eID, unsigned uiFontSize,
+                              FontStyle_t eFontStyle, bool bPermanent);
+    void RegisterSoundResource(const Vok_String& kPath, SoundResource_t eID, bool bPermanent);
+    void RegisterGeneralResource(const Vok_String& rkPath, GeneralResource_t eID, bool bPermanent);
+
+    // The registered values: size and style 0 and paths "" while no path is
+    // set; an ID outside the table logs an ERROR.
+    unsigned GetFontSize(const FontResource_t& eID);
+    Vok_String GetFontPath(const FontResource_t& eID);
+    FontStyle_t GetFontStyle(const FontResource_t& eID);
+    Vok_String GetGeneralResourcePath(const GeneralResource_t& eID);
+
+    // True for an index at or above the kind's static count and below the
+    // owner's count.
+    bool IsDynamicImage(ImageResource_t eID);
+    bool IsDynamicSound(SoundResource_t eID);
+    bool IsDynamicGeneralResource(GeneralResource_t eID);
+
+    // Keep the paths of dynamic entries when they are unloaded. Clearing a flag
+    // drops the paths of the dynamic entries not in use.
+    void KeepDynamicImages(bool bKeep);
+    void KeepDynamicSounds(bool bKeep);
+    void KeepDynamicFonts(bool bKeep);
+    void KeepDynamicGeneralResources(bool bKeep);
+
+    // Naming of list files: append the active reader's suffix; put the kind's
+    // prefix in front.
+    void SetPredictResourceFileExtension(const bool& bPredict) { m_bPredictResourceFileExtension = bPredict; }
+    bool GetPredictResourceFileExtension() const { return m_bPredictResourceFileExtension; }
+    void SetAddResourceFilePrefix(const bool& bAdd) { m_bAddResourceFilePrefix = bAdd; }
+    bool GetAddResourceFilePrefix() const { return m_bAddResourceFilePrefix; }
+
+    // Read one resource list file with the active stream reader. A reader
+    // error is logged and the entries read so far stay registered (true); a
+    // file that cannot be opened, and any other failure, is thrown on after
+    // an ERROR line.
+    bool RegisterImageResourcesFromFile(const Vok_String& rkPath);
+    bool RegisterFontResourcesFromFile(const Vok_String& rkPath);
+    bool RegisterSoundResourcesFromFile(const Vok_String& rkPath);
+    bool RegisterGeneralResourcesFromFile(const Vok_String& rkPath);
+
+    // Once per main-loop pass; nothing is ever queued for prefetching.
+    void PrefetchNow() {}
+
+    // Static table sizes, every entry empty (fonts permanent).
+    void Init();
+    // Unloads what is loaded, deletes the paths, deletes the general resource
+    // manager and empties the tables.
+    void DeInit();
+
+private:
+    // Runs Init and registers with the component manager.
+    CGUIResourceManager();
+    CGUIResourceManager(const CGUIResourceManager&);
+    CGUIResourceManager& operator=(const CGUIResourceManager&);
+
+    // The owners' counts of IDs.
+    unsigned GetNOFImages() const;
+    unsigned GetNOFFonts() const;
+    unsigned GetNOFSounds() const;
+    unsigned GetNOFGeneralResources() const;
+
+    bool IsValidImageIndex(Vok_UInt uiIndex) const;
+    bool IsValidFontIndex(Vok_UInt uiIndex) const;
+    bool IsValidSoundIndex(Vok_UInt uiIndex) const;
+    bool IsValidGeneralResourceIndex(Vok_UInt uiIndex) const;
+
+    // The list file's name after the extension and prefix rules.
+    Vok_String MakeListFileName(const Vok_String& rkPath, const char* pcPrefix) const;
+
+    Vok_TArray<ImageEntry_t> m_kaImageTable;
+    Vok_TArray<FontEntry_t> m_kaFontTable;
+    Vok_TArray<SoundEntry_t> m_kaSoundTable;
+    Vok_TArray<GeneralResourceEntry_t> m_kaGeneralResTable;
+    bool m_bKeepDynamicImages;
+    bool m_bKeepDynamicSounds;
+    bool m_bKeepDynamicFonts;
+    bool m_bKeepDynamicGeneralResources;
+    bool m_bPredictResourceFileExtension;
+    bool m_bAddResourceFilePrefix;
+};
+
+#endif
