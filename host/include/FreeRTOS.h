@@ -62,6 +62,15 @@ void vTaskEndScheduler(void);
 void vPortYield(void);
 #define taskYIELD() vPortYield()
 #define portYIELD() vPortYield()
+// Masks and unmasks all interrupts: while masked, none is delivered (raised
+// ones stay pending). Tasks switch only in blocking calls and handlers run only
+// at switches, so a critical section needs nothing more on the host.
+void vPortDisableInterrupts(void);
+void vPortEnableInterrupts(void);
+#define taskDISABLE_INTERRUPTS() vPortDisableInterrupts()
+#define taskENABLE_INTERRUPTS() vPortEnableInterrupts()
+#define taskENTER_CRITICAL() ((void)0)
+#define taskEXIT_CRITICAL() ((void)0)
 UBaseType_t uxTaskGetNumberOfTasks(void);
 // The calling task, null on a thread that is not a task.
 TaskHandle_t xTaskGetCurrentTaskHandle(void);

@@ -39,8 +39,8 @@ void ZvSim_RunFor(TickType_t xTicks);
 void ZvSim_RaiseInterrupt(uint16_t uiId);
 // Raises an interrupt when the tick reaches the given absolute tick.
 void ZvSim_RaiseInterruptAt(uint16_t uiId, uint64_t ulTick);
-// Raises an interrupt every uiPeriodUs microseconds from now on (at the tick in
-// which each period ends); 0 stops it.
+// Raises an interrupt every uiPeriodUs microseconds from now on, on the first
+// tick at or after the end of each period; 0 stops it.
 void ZvSim_SetPeriodicInterrupt(uint16_t uiId, uint32_t uiPeriodUs);
 
 // Busy-wait hook: a loop that waits for a flag that an interrupt sets calls it

@@ -61,6 +61,7 @@ void ResetInterrupts()
         irq = Irq();
     }
     k.pendingCount = 0;
+    k.masked = false;
     k.scheduled.clear();
 }
 
@@ -180,4 +181,17 @@ extern "C" void ZvSim_SetPeriodicInterrupt(uint16_t uiId, uint32_t uiPeriodUs)
     {
         k.idleCv.notify_all();
     }
+}
+
+extern "C" void vPortDisableInterrupts(void)
+{
+    Lock lk(K().mu);
+    K().masked = true;
+}
+
+extern "C" void vPortEnableInterrupts(void)
+{
+    Lock lk(K().mu);
+    K().masked = false;
+    DeliverSoon(lk);
 }

@@ -772,7 +772,7 @@ bool DeliverInterrupts(Lock& lk)
                 ++k.pendingCount;
             }
         }
-        if (k.pendingCount == 0)
+        if ((k.pendingCount == 0) || k.masked)
         {
             break;
         }

@@ -198,6 +198,7 @@ struct Kernel
         queues;
 
     Irq irqs[INTC_ID_TOTAL];
+    bool masked = false;              // all interrupts masked
     unsigned pendingCount = 0;        // irqs with pending set
     CVector<ScheduledIrq> scheduled;  // by tick, then order of raising
 };

@@ -3,7 +3,6 @@
 // board's main task.
 #include "FreeRTOS.h"
 #include "r_os_abstraction.h"
-#include "zv_sim.h"
 
 namespace
 {

@@ -184,6 +184,25 @@ TEST_F(InterruptTest, HandlerMayGiveButMustNotWait)
     vSemaphoreDelete(sem);
 }
 
+TEST_F(InterruptTest, MaskedInterruptsWaitUntilUnmasked)
+{
+    g_trace.Clear();
+    Install(37, NoteHandler, 8);
+    ZvSim_RaiseInterruptAt(37, 10);
+    xTaskCreate(
+        [](void*) {
+            taskDISABLE_INTERRUPTS();
+            vTaskDelay(20);
+            g_trace.At("unmasking");
+            taskENABLE_INTERRUPTS();
+            taskYIELD();
+            g_trace.At("after");
+        },
+        "T", 200, nullptr, 1, nullptr);
+    vTaskStartScheduler();
+    EXPECT_EQ((Lines{"20 unmasking", "20 isr", "20 after"}), g_trace.Lines());
+}
+
 TEST_F(InterruptTest, BadIdsAndPrioritiesAreRefused)
 {
     EXPECT_EQ(INTC_ERR_INVALID, R_INTC_RegistIntFunc(INTC_ID_TOTAL, NoteHandler));
