@@ -4,10 +4,14 @@
 #ifndef GUISTREAMREADER_H
 #define GUISTREAMREADER_H
 
+#include "GUIDataPoolResource.h"
+#include "GUIFontResource.h"
+#include "GUIGeneralResource.h"
 #include "GUIGlobalProperty.h"
 #include "GUIImageResource.h"
 #include "GUIObjectHandleIDs.h"
 #include "GUISoundResource.h"
+#include "GUITextResource.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -44,7 +48,11 @@ public:
     // Identifiers: ReadInt converted to the identifier type.
     virtual ObjectHandle_t ReadObjectID(const char* pcTag);
     virtual ImageResource_t ReadImageID(const char* pcTag);
+    virtual TextResource_t ReadTextID(const char* pcTag);
+    virtual FontResource_t ReadFontID(const char* pcTag);
     virtual SoundResource_t ReadSoundID(const char* pcTag);
+    virtual GeneralResource_t ReadGeneralResourceID(const char* pcTag);
+    virtual DataPoolResource_t ReadDataPoolID(const char* pcTag);
     virtual GlobalProperty_t ReadPropertyID(const char* pcTag);
 
     // Consumes the next element boundary. A non-empty name must equal the tag

@@ -4,10 +4,14 @@
 #ifndef GUISTREAMWRITER_H
 #define GUISTREAMWRITER_H
 
+#include "GUIDataPoolResource.h"
+#include "GUIFontResource.h"
+#include "GUIGeneralResource.h"
 #include "GUIGlobalProperty.h"
 #include "GUIImageResource.h"
 #include "GUIObjectHandleIDs.h"
 #include "GUISoundResource.h"
+#include "GUITextResource.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -38,7 +42,11 @@ public:
     // Identifiers: written with WriteInt unless a writer knows better.
     virtual void WriteObjectID(ObjectHandle_t eValue, const char* pcTag);
     virtual void WriteImageID(ImageResource_t eValue, const char* pcTag);
+    virtual void WriteTextID(TextResource_t eValue, const char* pcTag);
+    virtual void WriteFontID(FontResource_t eValue, const char* pcTag);
     virtual void WriteSoundID(SoundResource_t eValue, const char* pcTag);
+    virtual void WriteGeneralResourceID(GeneralResource_t eValue, const char* pcTag);
+    virtual void WriteDataPoolID(DataPoolResource_t eValue, const char* pcTag);
     virtual void WritePropertyID(GlobalProperty_t eValue, const char* pcTag);
     // An element boundary: an opening tag, or "/" and the name for a closing one.
     virtual void WriteCommentTag(const char* pcTag) = 0;

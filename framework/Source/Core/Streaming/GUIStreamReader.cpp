@@ -83,9 +83,29 @@ ImageResource_t CGUIStreamReader::ReadImageID(const char* pcTag)
     return static_cast<ImageResource_t>(ReadInt(pcTag));
 }
 
+TextResource_t CGUIStreamReader::ReadTextID(const char* pcTag)
+{
+    return static_cast<TextResource_t>(ReadInt(pcTag));
+}
+
+FontResource_t CGUIStreamReader::ReadFontID(const char* pcTag)
+{
+    return static_cast<FontResource_t>(ReadInt(pcTag));
+}
+
 SoundResource_t CGUIStreamReader::ReadSoundID(const char* pcTag)
 {
     return static_cast<SoundResource_t>(ReadInt(pcTag));
+}
+
+GeneralResource_t CGUIStreamReader::ReadGeneralResourceID(const char* pcTag)
+{
+    return static_cast<GeneralResource_t>(ReadInt(pcTag));
+}
+
+DataPoolResource_t CGUIStreamReader::ReadDataPoolID(const char* pcTag)
+{
+    return static_cast<DataPoolResource_t>(ReadInt(pcTag));
 }
 
 GlobalProperty_t CGUIStreamReader::ReadPropertyID(const char* pcTag)

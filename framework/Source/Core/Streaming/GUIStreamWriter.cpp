@@ -89,7 +89,27 @@ void CGUIStreamWriter::WriteImageID(ImageResource_t eValue, const char* pcTag)
     WriteInt(static_cast<int>(eValue), pcTag);
 }
 
+void CGUIStreamWriter::WriteTextID(TextResource_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
+void CGUIStreamWriter::WriteFontID(FontResource_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
 void CGUIStreamWriter::WriteSoundID(SoundResource_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
+void CGUIStreamWriter::WriteGeneralResourceID(GeneralResource_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
+void CGUIStreamWriter::WriteDataPoolID(DataPoolResource_t eValue, const char* pcTag)
 {
     WriteInt(static_cast<int>(eValue), pcTag);
 }

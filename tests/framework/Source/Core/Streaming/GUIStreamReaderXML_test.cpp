@@ -71,6 +71,10 @@ TEST_F(XmlReaderTest, IntegerTextsConvertAndNarrowAsTheOperationSays)
         {"V", "-7", [](CGUIStreamReaderXML& r) -> long long { return r.ReadObjectID("V"); }, -7},
         {"V", "-24", [](CGUIStreamReaderXML& r) -> long long { return r.ReadImageID("V"); }, -24},
         {"V", "3", [](CGUIStreamReaderXML& r) -> long long { return r.ReadSoundID("V"); }, 3},
+        {"V", "12", [](CGUIStreamReaderXML& r) -> long long { return r.ReadTextID("V"); }, 12},
+        {"V", "-2", [](CGUIStreamReaderXML& r) -> long long { return r.ReadFontID("V"); }, -2},
+        {"V", "-4", [](CGUIStreamReaderXML& r) -> long long { return r.ReadGeneralResourceID("V"); }, -4},
+        {"V", "1", [](CGUIStreamReaderXML& r) -> long long { return r.ReadDataPoolID("V"); }, 1},
         {"FileVersion", "12", [](CGUIStreamReaderXML& r) -> long long { return r.ReadStreamingFileHeader(); }, 12},
     };
     for (const Case& rkCase : akCases)
