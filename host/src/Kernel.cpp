@@ -3,9 +3,10 @@
 // kernel mutex: a task gives it up only in a blocking call (delay, a wait on a
 // queue, semaphore or mutex, a yield, the spin hook), where the next task is
 // chosen by priority and then in the order the tasks became ready. Interrupt
-// handlers run at these switches. The thread that started the scheduler does
-// the idle work: when no task can run it moves time on (virtual time: at once
-// to the next event; real time: by waiting for the steady clock).
+// handlers run at these switches. When no task can run, time moves on: in
+// virtual time at once to the next event, right in the switch; in real time
+// the thread that started the scheduler waits for the steady clock. That
+// thread also decides when the run ends.
 //
 // Threads that are not tasks ("outside" threads, a unit test's main thread)
 // may call everything. Their non-blocking calls act at once. Their waits are
