@@ -32,7 +32,9 @@ e_r_drv_intc_err_t R_INTC_RegistIntFunc(uint16_t int_id, r_intc_handler_t func);
 // Sets an interrupt's priority; among interrupts pending at the same moment the
 // lower value runs first.
 e_r_drv_intc_err_t R_INTC_SetPriority(uint16_t int_id, uint8_t priority);
-// Enables an interrupt; one raised while it was disabled is delivered now.
+// Enables an interrupt; one raised while it was disabled is delivered then,
+// like any raised interrupt (at the next task switch, or at once when no task
+// runs).
 e_r_drv_intc_err_t R_INTC_Enable(uint16_t int_id);
 e_r_drv_intc_err_t R_INTC_Disable(uint16_t int_id);
 
