@@ -12,6 +12,7 @@
 #include "GUIObjectHandleIDs.h"
 #include "GUISoundResource.h"
 #include "GUITextResource.h"
+#include "GUICommand.h"
 #include "GUIStreamTypes.h"
 #include "Vok_TArray.h"
 #include "Vok_String.h"
@@ -68,9 +69,11 @@ public:
 
     // A member that may be absent: the object's whole record, or an empty
     // frame with class ID 0 ("GUIBehaviour", "BehaviourClassID" 0,
-    // "/GUIBehaviour"; likewise "GUILayouter", "LayouterClassID").
+    // "/GUIBehaviour"; likewise "GUILayouter", "LayouterClassID" and
+    // "GUICommand", "CommandClassID").
     void WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour) const;
     void WriteLayouterToFile(CGUILayouter* pkLayouter) const;
+    void WriteCommandToFile(CGUICommandPtr pkCommand) const;
 
 protected:
     // Pushes the new writer on the writer stack: it becomes the active writer.

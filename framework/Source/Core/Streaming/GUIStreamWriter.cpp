@@ -137,6 +137,16 @@ void CGUIStreamWriter::WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour)
     WriteEmptyFrame("GUIBehaviour", "BehaviourClassID", "/GUIBehaviour");
 }
 
+void CGUIStreamWriter::WriteCommandToFile(CGUICommandPtr pkCommand) const
+{
+    if (pkCommand)
+    {
+        pkCommand->WriteToStream(true);
+        return;
+    }
+    WriteEmptyFrame("GUICommand", "CommandClassID", "/GUICommand");
+}
+
 void CGUIStreamWriter::WriteLayouterToFile(CGUILayouter* pkLayouter) const
 {
     if (pkLayouter != nullptr)

@@ -220,8 +220,10 @@ TEST(StreamingWriter, AbsentMembersAreWrittenAsEmptyFrames)
     RecordingWriter kWriter;
     kWriter.WriteBehaviourToFile(nullptr);
     kWriter.WriteLayouterToFile(nullptr);
+    kWriter.WriteCommandToFile(CGUICommandPtr());
     EXPECT_EQ((std::vector<std::string>{"Tag GUIBehaviour", "Int BehaviourClassID=0", "Tag /GUIBehaviour",
-                                        "Tag GUILayouter", "Int LayouterClassID=0", "Tag /GUILayouter"}),
+                                        "Tag GUILayouter", "Int LayouterClassID=0", "Tag /GUILayouter",
+                                        "Tag GUICommand", "Int CommandClassID=0", "Tag /GUICommand"}),
               kWriter.m_aCalls);
 }
 
