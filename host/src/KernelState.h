@@ -3,7 +3,7 @@
 // task code only while it holds the processor (Kernel::current), which is
 // handed from thread to thread under that mutex.
 //
-// Every piece of bookkeeping here uses the C library's allocator (never global
+// All bookkeeping here uses the C library's allocator (never global
 // new, which the firmware routes into the RTOS heap), so the heap figures show
 // the firmware's own use only.
 #ifndef ZV_HOST_KERNELSTATE_H

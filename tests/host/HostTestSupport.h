@@ -1,4 +1,4 @@
-// Shared pieces of the host kernel's tests: a fixture that resets the
+// Shared helpers of the host kernel's tests: a fixture that resets the
 // simulated board around each test and a trace that tasks, handlers and outside
 // threads write into.
 #ifndef ZV_TESTS_HOSTTESTSUPPORT_H
