@@ -21,9 +21,12 @@
 class CDataPoolEntry;
 class CDataPoolConnector;
 class CGUIObject;
+class Vok_File;
 
 class CGUIDataPool
 {
+    friend class CDataPoolEntry;
+
 public:
     // The entries an object ID is to be bound to as soon as an object with that
     // ID exists. Equal when the object handles are equal.
@@ -84,14 +87,22 @@ public:
 private:
     CGUIDataPool();
 
-    static bool IsValidEntry(DataPoolResource_t eDataID);
-    static void ReadDataPoolFile(const Vok_String& kFileName);
+    // The entry of an ID, or null; called with "DataPoolSema" held.
+    static CDataPoolEntry* FindEntry(DataPoolResource_t eDataID);
+    // An object's value written back into an entry, under "DataPoolSema".
+    static void SetEntryFromObject(CDataPoolEntry& rkEntry, const CGUIValue& kValue, unsigned int uiX,
+                                   unsigned int uiY);
+    // The body of a data pool file, read from the active reader.
+    static void ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileName);
+    // Creates the semaphores once; later calls find them made.
+    static void CreateSemaphores();
 
     static Vok_TArray<CDataPoolEntry*> ms_kDataPool;
     static Vok_TListDoubleLinked<CDataPoolEntry*> ms_kPendingNotifications;
     static Vok_TListDoubleLinked<DataRegistryElement> ms_kDataRegistry;
     static Vok_Semaphore ms_kDataPoolSema;
     static Vok_Semaphore ms_kNotificationQueueSema;
+    static bool ms_bSemaphoresCreated;
 };
 
 #endif

@@ -19,6 +19,7 @@ class CGUIBehaviourDecorator;
 class CGUIText;
 class CGUIAnimation;
 class Vok_File;
+class CGUIStreamableObject;
 
 class CGUIFactoryManager
 {
@@ -105,6 +106,15 @@ private:
     void CheckNofFactoryEntries();
     // Skips to the end of the object whose opening tag kTagName was read.
     bool SkipWholeObject(const Vok_String& kTagName, const Vok_String& kControlID);
+
+    // Steps shared by the member loaders: the opening tag and the ID (true
+    // when the ID is not 0); the member's own record (false when it threw);
+    // an unknown or corrupted member (skipped, or logged and thrown); the
+    // closing tag.
+    bool BeginMember(const char* pcIDTag, Vok_String& rkTagName, Vok_Int& riID);
+    static bool ReadMember(CGUIStreamableObject& rkMember);
+    void FailMember(const Vok_String& kTagName, const Vok_Int& iID, const char* pcInvalidID);
+    void EndMember();
 
     Vok_String m_kCurrentFileName;
     FactoryList m_kFactories;

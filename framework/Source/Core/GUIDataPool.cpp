@@ -1,0 +1,494 @@
+#include "GUIDataPool.h"
+
+#include "DataPoolConnector.h"
+#include "DataPoolEntry.h"
+#include "GUI.h"
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIInputMedia.h"
+#include "GUIObject.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamingException.h"
+#include "GUITrace.h"
+#include "Vok_File.h"
+
+#include <cstdint>
+
+namespace
+{
+const char* const cpcSourceFile = "framework/Source/Core/GUIDataPool";
+const Vok_UInt cuiWaitForever = 0xFFFFFFFFu;
+// The largest table a data pool file may ask for.
+const Vok_UInt cuiMaxDataPoolEntries = 0x10000;
+} // namespace
+
+Vok_TArray<CDataPoolEntry*> CGUIDataPool::ms_kDataPool;
+Vok_TListDoubleLinked<CDataPoolEntry*> CGUIDataPool::ms_kPendingNotifications;
+Vok_TListDoubleLinked<CGUIDataPool::DataRegistryElement> CGUIDataPool::ms_kDataRegistry;
+Vok_Semaphore CGUIDataPool::ms_kDataPoolSema;
+Vok_Semaphore CGUIDataPool::ms_kNotificationQueueSema;
+bool CGUIDataPool::ms_bSemaphoresCreated = false;
+
+void CGUIDataPool::CreateSemaphores()
+{
+    if (!ms_bSemaphoresCreated)
+    {
+        ms_kDataPoolSema.Create("DataPoolSema");
+        ms_kNotificationQueueSema.Create("DataPoolNotificationSema");
+        ms_bSemaphoresCreated = true;
+    }
+}
+
+void CGUIDataPool::Init()
+{
+    CreateSemaphores();
+    Clear();
+}
+
+void CGUIDataPool::Clear()
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    ms_kDataRegistry.RemoveAll();
+    if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
+    {
+        ms_kPendingNotifications.RemoveAll();
+        ms_kNotificationQueueSema.Leave();
+    }
+    ms_kDataPoolSema.Leave();
+    SetNOFDataPoolResources(cuiNOFDataPoolResources);
+}
+
+void CGUIDataPool::DeInit()
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    ms_kDataRegistry.RemoveAll();
+    for (Vok_UInt i = 0; i < ms_kDataPool.GetQuantity(); ++i)
+    {
+        delete ms_kDataPool[i];
+        ms_kDataPool[i] = nullptr;
+    }
+    ms_kDataPool.SetQuantity(0, false);
+    if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
+    {
+        ms_kPendingNotifications.RemoveAll();
+        ms_kNotificationQueueSema.Leave();
+    }
+    ms_kDataPoolSema.Leave();
+}
+
+bool CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNumberOfDataPoolResources)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return false;
+    }
+    const Vok_UInt uiOldSize = ms_kDataPool.GetQuantity();
+    for (Vok_UInt i = uiNumberOfDataPoolResources; i < uiOldSize; ++i)
+    {
+        CDataPoolEntry* pkEntry = ms_kDataPool[i];
+        ms_kDataPool[i] = nullptr;
+        if (pkEntry == nullptr)
+        {
+            continue;
+        }
+        // A deleted entry must not stay queued for delivery.
+        if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
+        {
+            ms_kPendingNotifications.Remove(pkEntry);
+            ms_kNotificationQueueSema.Leave();
+        }
+        delete pkEntry;
+    }
+    if (!ms_kDataPool.SetQuantity(uiNumberOfDataPoolResources, true))
+    {
+        // No memory for a larger table: the entries above the old size were
+        // never made, so the table stays as it was.
+        ms_kDataPoolSema.Leave();
+        return false;
+    }
+    for (Vok_UInt i = uiOldSize; i < uiNumberOfDataPoolResources; ++i)
+    {
+        CDataPoolEntry* pkEntry = new CDataPoolEntry();
+        if (pkEntry != nullptr)
+        {
+            pkEntry->SetID(static_cast<DataPoolResource_t>(i));
+        }
+        ms_kDataPool[i] = pkEntry;
+    }
+    ms_kDataPoolSema.Leave();
+    return true;
+}
+
+unsigned int CGUIDataPool::GetNOFDataPoolResources()
+{
+    return ms_kDataPool.GetQuantity();
+}
+
+CDataPoolEntry* CGUIDataPool::FindEntry(DataPoolResource_t eDataID)
+{
+    // Negative IDs compare as large unsigned numbers and are never found.
+    const Vok_UInt uiIndex = static_cast<Vok_UInt>(eDataID);
+    if (uiIndex < ms_kDataPool.GetQuantity())
+    {
+        return ms_kDataPool[uiIndex];
+    }
+    return nullptr;
+}
+
+void CGUIDataPool::Set(DataPoolResource_t eDataID, CGUIValue kValue, unsigned int uiX, unsigned int uiY)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    CDataPoolEntry* pkEntry = FindEntry(eDataID);
+    if (pkEntry != nullptr)
+    {
+        pkEntry->Set(kValue, uiX, uiY);
+    }
+    ms_kDataPoolSema.Leave();
+}
+
+void CGUIDataPool::Get(DataPoolResource_t eDataID, CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    CDataPoolEntry* pkEntry = FindEntry(eDataID);
+    if (pkEntry != nullptr)
+    {
+        kValue = pkEntry->Get(uiX, uiY);
+    }
+    ms_kDataPoolSema.Leave();
+}
+
+void CGUIDataPool::SetQuantity(DataPoolResource_t eDataID, unsigned int uiX, unsigned int uiY,
+                               const bool& bPreserve)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    CDataPoolEntry* pkEntry = FindEntry(eDataID);
+    if (pkEntry != nullptr)
+    {
+        pkEntry->SetQuantity(uiX, uiY, bPreserve);
+    }
+    ms_kDataPoolSema.Leave();
+}
+
+void CGUIDataPool::SetEntryFromObject(CDataPoolEntry& rkEntry, const CGUIValue& kValue, unsigned int uiX,
+                                      unsigned int uiY)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    rkEntry.Set(kValue, uiX, uiY);
+    ms_kDataPoolSema.Leave();
+}
+
+void CGUIDataPool::Register(DataPoolResource_t eDataID, CDataPoolConnector* pkObserver)
+{
+    if ((pkObserver == nullptr) || !ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    CDataPoolEntry* pkEntry = FindEntry(eDataID);
+    ms_kDataPoolSema.Leave();
+    if (pkEntry == nullptr)
+    {
+        return;
+    }
+    pkEntry->AddObserver(pkObserver);
+    pkObserver->AddObserver(pkEntry);
+    // The object shows the entry's value at once.
+    pkObserver->OnNotification(*pkEntry);
+}
+
+void CGUIDataPool::Register(DataPoolResource_t eDataID, CGUIObject* pkObserver)
+{
+    if (pkObserver == nullptr)
+    {
+        return;
+    }
+    Register(eDataID, pkObserver->GetDataPoolConnector());
+}
+
+void CGUIDataPool::AutoRegister(DataPoolResource_t eDataID, ObjectHandle_t eObjectID)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    const DataRegistryElement kKey(eObjectID);
+    if (!ms_kDataRegistry.Contains(kKey))
+    {
+        ms_kDataRegistry.AddAtEnd(kKey);
+    }
+    (*ms_kDataRegistry.GetFind(kKey)).m_DataIDList.AddUniqueAtEnd(eDataID);
+    ms_kDataPoolSema.Leave();
+
+    if (CGUI::IsCreated())
+    {
+        CGUIObject* pkObject = CGUI::GetInstance().GetObjectByID(eObjectID, false);
+        if (pkObject != nullptr)
+        {
+            Register(eDataID, pkObject);
+        }
+    }
+}
+
+void CGUIDataPool::NotifyOfCreation(CGUIObject* pkObject)
+{
+    if ((pkObject == nullptr) || (pkObject->GetID() == NO_HANDLE))
+    {
+        return;
+    }
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    // Copied, so that the registrations below run without the lock.
+    Vok_TListDoubleLinked<DataPoolResource_t> kDataIDs;
+    const DataRegistryElement kKey(pkObject->GetID());
+    Vok_TListDoubleLinked<DataRegistryElement>::Iterator kFound = ms_kDataRegistry.GetFind(kKey);
+    if (kFound.IsValid())
+    {
+        kDataIDs = (*kFound).m_DataIDList;
+    }
+    ms_kDataPoolSema.Leave();
+
+    for (Vok_TListDoubleLinked<DataPoolResource_t>::Iterator kIter = kDataIDs.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        Register(*kIter, pkObject);
+    }
+}
+
+void CGUIDataPool::GetUpdate(CDataPoolConnector* pkObserver)
+{
+    if ((pkObserver == nullptr) || !ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    const Vok_UInt uiBound = pkObserver->GetSubjectList().GetQuantity();
+    Vok_UInt uiDone = 0;
+    // The table is read afresh after every call: the object may change it.
+    for (Vok_UInt i = 0; (i < ms_kDataPool.GetQuantity()) && (uiDone < uiBound); ++i)
+    {
+        CDataPoolEntry* pkEntry = ms_kDataPool[i];
+        if ((pkEntry == nullptr) || !pkObserver->GetSubjectList().Contains(pkEntry))
+        {
+            continue;
+        }
+        ms_kDataPoolSema.Leave();
+        pkObserver->OnNotification(*pkEntry);
+        ++uiDone;
+        if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+        {
+            return;
+        }
+    }
+    ms_kDataPoolSema.Leave();
+}
+
+void CGUIDataPool::AddToNotificationQueue(CDataPoolEntry& kEntry)
+{
+    if (!ms_kNotificationQueueSema.Enter(cuiWaitForever))
+    {
+        return;
+    }
+    ms_kPendingNotifications.AddUniqueAtEnd(&kEntry);
+    if (CGUI::IsRunning())
+    {
+        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+        if (rkManager.HasInputMedia())
+        {
+            rkManager.GetInputMedia().StopIdle();
+        }
+    }
+    ms_kNotificationQueueSema.Leave();
+}
+
+void CGUIDataPool::ProcessNotifications()
+{
+    if (!ms_kNotificationQueueSema.Enter(cuiWaitForever))
+    {
+        CGUITrace::Log("WARNING: ",
+                       "CGUIDataPool::ProcessNotifications: Could not enter QueueSemaphore. Processing of DataPool "
+                       "notifications skipped. \n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        return;
+    }
+    // Entries queued during the walk are appended behind it and delivered in
+    // this call; an entry already in the list is not queued a second time.
+    for (Vok_TListDoubleLinked<CDataPoolEntry*>::SafeIterator kIter = ms_kPendingNotifications.GetBeginSafe();
+         kIter.IsValid(); ++kIter)
+    {
+        CDataPoolEntry* pkEntry = *kIter;
+        ms_kNotificationQueueSema.Leave();
+        pkEntry->NotifyDataPoolConnectors();
+        if (!ms_kNotificationQueueSema.Enter(cuiWaitForever))
+        {
+            return;
+        }
+    }
+    ms_kPendingNotifications.RemoveAll();
+    ms_kNotificationQueueSema.Leave();
+}
+
+unsigned int CGUIDataPool::GetNumberOfPendingNotifications()
+{
+    if (!ms_kNotificationQueueSema.Enter(cuiWaitForever))
+    {
+        return 0;
+    }
+    const unsigned int uiCount = ms_kPendingNotifications.GetQuantity();
+    ms_kNotificationQueueSema.Leave();
+    return uiCount;
+}
+
+// ---------------------------------------------------------------------------
+// Data pool file
+
+void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileName)
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    rkReader.DeleteCommentTag("DataPool");
+    const Vok_Int iVersion = rkReader.ReadStreamingFileHeader();
+    // -1 is a header that could not be read.
+    if ((iVersion < 0) || (iVersion > 3))
+    {
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIDataPool::ReadDataPoolFromFile: Invalid file version ") + Vok_String(iVersion) +
+                           ".\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "", "");
+    }
+
+    const Vok_Int iFirst = rkReader.ReadInt("IDofFirstEntry");
+    const Vok_Int iNumber = rkReader.ReadInt("NumberOfEntries");
+    // The table is sized by the file: a count that is negative, or that the
+    // rest of the file cannot hold (every entry takes at least one byte), or
+    // an end beyond the largest table, is refused before anything is made.
+    const int64_t lEnd = static_cast<int64_t>(iFirst) + iNumber;
+    if ((iNumber < 0) || (lEnd < 0) || (lEnd > static_cast<int64_t>(cuiMaxDataPoolEntries)) ||
+        (static_cast<Vok_UInt>(iNumber) > pkFile->GetRemainingBytes()))
+    {
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIDataPool::ReadDataPoolFromFile: Invalid entries ") + Vok_String(iFirst) +
+                           " to " + Vok_String(iFirst) + " + " + Vok_String(iNumber) + ".\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "NumberOfEntries", Vok_String(iNumber));
+    }
+    SetNOFDataPoolResources(static_cast<unsigned int>(lEnd));
+
+    for (int64_t lID = iFirst; lID < lEnd; ++lID)
+    {
+        const DataPoolResource_t eID = static_cast<DataPoolResource_t>(lID);
+        rkReader.DeleteCommentTag("DataPoolEntry");
+        const Vok_Int iObservers = rkReader.ReadInt("NumberOfObservers");
+        rkReader.DeleteCommentTag("Observers");
+        for (Vok_Int i = 0; i < iObservers; ++i)
+        {
+            AutoRegister(eID, rkReader.ReadObjectID("ObserverObjectID"));
+        }
+        rkReader.DeleteCommentTag("/Observers");
+
+        if (iVersion == 2)
+        {
+            CGUIValue kValue;
+            kValue.ReadFromStream();
+            Set(eID, kValue, 0, 0);
+        }
+        else if (iVersion == 3)
+        {
+            const Vok_UInt uiRows = rkReader.ReadUInt("RowCount");
+            const Vok_UInt uiColumns = rkReader.ReadUInt("ColumnCount");
+            // Every cell's record takes at least one byte of what is left.
+            const uint64_t ulCells = static_cast<uint64_t>(uiRows) * uiColumns;
+            if (ulCells > pkFile->GetRemainingBytes())
+            {
+                CGUITrace::Log("ERROR: ",
+                               Vok_String("CGUIDataPool::ReadDataPoolFromFile: Invalid size ") + Vok_String(uiRows) +
+                                   " x " + Vok_String(uiColumns) + ".\n",
+                               cpcSourceFile, Vok_String(__LINE__));
+                throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
+            }
+            SetQuantity(eID, uiColumns, uiRows, false);
+            for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
+            {
+                for (Vok_UInt uiColumn = 0; uiColumn < uiColumns; ++uiColumn)
+                {
+                    CGUIValue kValue;
+                    kValue.ReadFromStream();
+                    Set(eID, kValue, uiColumn, uiRow);
+                }
+            }
+        }
+        rkReader.DeleteCommentTag("/DataPoolEntry");
+    }
+    rkReader.DeleteCommentTag("/DataPool");
+}
+
+void CGUIDataPool::ReadDataPoolFromFile(const Vok_String& rkPath)
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    const Vok_String kFileName(rkPath);
+
+    CGUITrace::Log("DEBUG: ", Vok_String("CGUIDataPool::ReadDataPoolFromFile: Opening file '") + kFileName + "'.\n",
+                   Vok_String(""), Vok_String(""));
+    Clear();
+
+    CGUIResourceFileHandler& rkFileHandler = rkManager.GetResourceFileHandler();
+    Vok_File* pkFile = rkFileHandler.Open(kFileName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
+    CGUIStreamReader* pkReader = nullptr;
+    try
+    {
+        if (pkFile == nullptr)
+        {
+            CGUITrace::Log("ERROR: ",
+                           Vok_String("CGUIDataPool::ReadDataPoolFromFile: Could not load file '") + kFileName + "'.\n",
+                           cpcSourceFile, Vok_String(__LINE__));
+            throw CGUIException();
+        }
+        pkReader = &CGUIStreamReader::GetInstance();
+        pkReader->SetStreamingFile(pkFile);
+        ReadDataPoolFile(pkFile, kFileName);
+    }
+    catch (CGUIStreamingException& rkException)
+    {
+        rkException.SetStreamingFilePath(kFileName);
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.") +
+                           rkException.Report(),
+                       cpcSourceFile, Vok_String(__LINE__));
+    }
+    catch (...)
+    {
+        if (pkReader != nullptr)
+        {
+            pkReader->ResetStreamingFile();
+        }
+        if (pkFile != nullptr)
+        {
+            rkFileHandler.Close(pkFile);
+        }
+        CGUITrace::Log("ERROR: ", "CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw;
+    }
+    if (pkReader != nullptr)
+    {
+        pkReader->ResetStreamingFile();
+    }
+    rkFileHandler.Close(pkFile);
+}
