@@ -22,8 +22,8 @@ public:
     unsigned int GetPosX() const { return m_uiPosX; }
     unsigned int GetPosY() const { return m_uiPosY; }
 
-    static const unsigned int m_cSW_CURSOR_WIDTH = 16;
-    static const unsigned int m_cSW_CURSOR_HEIGHT = 16;
+    static constexpr unsigned int m_cSW_CURSOR_WIDTH = 16;
+    static constexpr unsigned int m_cSW_CURSOR_HEIGHT = 16;
 
 protected:
     ImageResource_t m_eCursorImage;

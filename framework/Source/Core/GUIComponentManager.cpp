@@ -1,7 +1,23 @@
 #include "GUIComponentManager.h"
 
+#include "GUIAnimationHandler.h"
 #include "GUIClipboard.h"
+#include "GUICommandHandler.h"
+#include "GUIEventHandler.h"
+#include "GUIException.h"
+#include "GUIFactoryManager.h"
+#include "GUIInputMedia.h"
+#include "GUITimer.h"
+#include "GfxEnvNull.h"
+#include "GfxWrap.h"
+#include "SndWrap.h"
+#include "Vok_String.h"
 #include "GUIFileSysWrap.h"
+#include "GUIGeneralResourceManager.h"
+#include "GUIImageLoader.h"
+#include "GUILocalisationHandler.h"
+#include "GUIProfiler.h"
+#include "GUIResourceManager.h"
 #include "GUIProperties.h"
 #include "GUIResourceFileHandler.h"
 #include "GUITrace.h"
@@ -18,14 +34,169 @@ CGUIComponentManager& CGUIComponentManager::GetInstance()
 }
 
 CGUIComponentManager::CGUIComponentManager()
-    : m_pkStreamReaderStack(nullptr),
+    : m_pkGfxEnv(nullptr),
+      m_pkGfxWrap(nullptr),
+      m_pkFntWrap(nullptr),
+      m_pkInputMedia(nullptr),
+      m_pkSndWrap(nullptr),
+      m_pkStreamReaderStack(nullptr),
       m_pkStreamWriterStack(nullptr),
+      m_pkAnimationHandler(nullptr),
       m_pkClipboard(nullptr),
+      m_pkCommandHandler(nullptr),
+      m_pkEventHandler(nullptr),
+      m_pkFactoryManager(nullptr),
       m_pkFileSystem(nullptr),
+      m_pkGeneralResourceManager(nullptr),
+      m_pkImageLoader(nullptr),
+      m_pkLocalisationHandler(nullptr),
+      m_pkProfiler(nullptr),
       m_pkProperties(nullptr),
       m_pkResourceFileHandler(nullptr),
+      m_pkResourceManager(nullptr),
+      m_pkTimer(nullptr),
       m_pkTrace(nullptr)
 {
+}
+
+// A getter of a platform wrapper that the start-up did not register.
+static void UnregisteredWrapper(const char* pcMessage, int iLine)
+{
+    CGUITrace::Log("ERROR: ", pcMessage, "framework/Source/Core/GUIComponentManager", Vok_String(iLine));
+    throw CGUIException();
+}
+
+// Display environment
+
+void CGUIComponentManager::SetGfxEnv(CGfxEnv* pkGfxEnv)
+{
+    m_pkGfxEnv = pkGfxEnv;
+}
+
+CGfxEnv& CGUIComponentManager::GetGfxEnv()
+{
+    if (m_pkGfxEnv == nullptr)
+    {
+        m_pkGfxEnv = new CGfxEnvNull();
+    }
+    return *m_pkGfxEnv;
+}
+
+void CGUIComponentManager::DeleteGfxEnv()
+{
+    CGfxEnv* pkGfxEnv = m_pkGfxEnv;
+    m_pkGfxEnv = nullptr;
+    delete pkGfxEnv;
+}
+
+bool CGUIComponentManager::HasGfxEnv() const
+{
+    return m_pkGfxEnv != nullptr;
+}
+
+// Graphics wrapper
+
+void CGUIComponentManager::SetGfxWrap(CGfxWrap* pkGfxWrap)
+{
+    m_pkGfxWrap = pkGfxWrap;
+}
+
+CGfxWrap& CGUIComponentManager::GetGfxWrap()
+{
+    if (m_pkGfxWrap == nullptr)
+    {
+        UnregisteredWrapper("CGUIComponentManager::GetGfxWrap: No graphics wrapper has been registered.\n", __LINE__);
+    }
+    return *m_pkGfxWrap;
+}
+
+void CGUIComponentManager::DeleteGfxWrap()
+{
+    CGfxWrap* pkGfxWrap = m_pkGfxWrap;
+    m_pkGfxWrap = nullptr;
+    delete pkGfxWrap;
+}
+
+bool CGUIComponentManager::HasGfxWrap() const
+{
+    return m_pkGfxWrap != nullptr;
+}
+
+// Font wrapper
+
+void CGUIComponentManager::SetFntWrap(CFntWrap* pkFntWrap)
+{
+    m_pkFntWrap = pkFntWrap;
+}
+
+CFntWrap& CGUIComponentManager::GetFntWrap()
+{
+    if (m_pkFntWrap == nullptr)
+    {
+        UnregisteredWrapper("CGUIComponentManager::GetFntWrap: No font wrapper has been registered.\n", __LINE__);
+    }
+    return *m_pkFntWrap;
+}
+
+bool CGUIComponentManager::HasFntWrap() const
+{
+    return m_pkFntWrap != nullptr;
+}
+
+// Input media
+
+void CGUIComponentManager::SetInputMedia(CGUIInputMedia* pkInputMedia)
+{
+    m_pkInputMedia = pkInputMedia;
+}
+
+CGUIInputMedia& CGUIComponentManager::GetInputMedia()
+{
+    if (m_pkInputMedia == nullptr)
+    {
+        UnregisteredWrapper("CGUIComponentManager::GetInputMedia: No input media has been registered.\n", __LINE__);
+    }
+    return *m_pkInputMedia;
+}
+
+void CGUIComponentManager::DeleteInputMedia()
+{
+    CGUIInputMedia* pkInputMedia = m_pkInputMedia;
+    m_pkInputMedia = nullptr;
+    delete pkInputMedia;
+}
+
+bool CGUIComponentManager::HasInputMedia() const
+{
+    return m_pkInputMedia != nullptr;
+}
+
+// Sound wrapper
+
+void CGUIComponentManager::SetSndWrap(CSndWrap* pkSndWrap)
+{
+    m_pkSndWrap = pkSndWrap;
+}
+
+CSndWrap& CGUIComponentManager::GetSndWrap()
+{
+    if (m_pkSndWrap == nullptr)
+    {
+        UnregisteredWrapper("CGUIComponentManager::GetSndWrap: No sound wrapper has been registered.\n", __LINE__);
+    }
+    return *m_pkSndWrap;
+}
+
+void CGUIComponentManager::DeleteSndWrap()
+{
+    CSndWrap* pkSndWrap = m_pkSndWrap;
+    m_pkSndWrap = nullptr;
+    delete pkSndWrap;
+}
+
+bool CGUIComponentManager::HasSndWrap() const
+{
+    return m_pkSndWrap != nullptr;
 }
 
 // Stream reader and writer stacks
@@ -48,6 +219,34 @@ void CGUIComponentManager::SetStreamWriterStack(Vok_TArrayStack<CGUIStreamWriter
 Vok_TArrayStack<CGUIStreamWriter*>* CGUIComponentManager::GetStreamWriterStack()
 {
     return m_pkStreamWriterStack;
+}
+
+// Animation handler
+
+void CGUIComponentManager::SetAnimationHandler(CGUIAnimationHandler* pkAnimationHandler)
+{
+    m_pkAnimationHandler = pkAnimationHandler;
+}
+
+CGUIAnimationHandler& CGUIComponentManager::GetAnimationHandler()
+{
+    if (m_pkAnimationHandler == nullptr)
+    {
+        CGUIAnimationHandler::CreateInstance();
+    }
+    return *m_pkAnimationHandler;
+}
+
+void CGUIComponentManager::DeleteAnimationHandler()
+{
+    CGUIAnimationHandler* pkAnimationHandler = m_pkAnimationHandler;
+    m_pkAnimationHandler = nullptr;
+    delete pkAnimationHandler;
+}
+
+bool CGUIComponentManager::HasAnimationHandler() const
+{
+    return m_pkAnimationHandler != nullptr;
 }
 
 // Clipboard
@@ -78,11 +277,188 @@ bool CGUIComponentManager::HasClipboard() const
     return m_pkClipboard != nullptr;
 }
 
+// Command handler
+
+void CGUIComponentManager::SetCommandHandler(CGUICommandHandler* pkCommandHandler)
+{
+    m_pkCommandHandler = pkCommandHandler;
+}
+
+CGUICommandHandler& CGUIComponentManager::GetCommandHandler()
+{
+    if (m_pkCommandHandler == nullptr)
+    {
+        CGUICommandHandler::CreateInstance();
+    }
+    return *m_pkCommandHandler;
+}
+
+void CGUIComponentManager::DeleteCommandHandler()
+{
+    CGUICommandHandler* pkCommandHandler = m_pkCommandHandler;
+    m_pkCommandHandler = nullptr;
+    delete pkCommandHandler;
+}
+
+bool CGUIComponentManager::HasCommandHandler() const
+{
+    return m_pkCommandHandler != nullptr;
+}
+
+// Event handler
+
+void CGUIComponentManager::SetEventHandler(CGUIEventHandler* pkEventHandler)
+{
+    m_pkEventHandler = pkEventHandler;
+}
+
+CGUIEventHandler& CGUIComponentManager::GetEventHandler()
+{
+    if (m_pkEventHandler == nullptr)
+    {
+        CGUIEventHandler::CreateInstance();
+    }
+    return *m_pkEventHandler;
+}
+
+void CGUIComponentManager::DeleteEventHandler()
+{
+    CGUIEventHandler* pkEventHandler = m_pkEventHandler;
+    m_pkEventHandler = nullptr;
+    delete pkEventHandler;
+}
+
+bool CGUIComponentManager::HasEventHandler() const
+{
+    return m_pkEventHandler != nullptr;
+}
+
+// Factory manager
+
+void CGUIComponentManager::SetFactoryManager(CGUIFactoryManager* pkFactoryManager)
+{
+    m_pkFactoryManager = pkFactoryManager;
+}
+
+CGUIFactoryManager& CGUIComponentManager::GetFactoryManager()
+{
+    if (m_pkFactoryManager == nullptr)
+    {
+        CGUIFactoryManager::CreateInstance();
+    }
+    return *m_pkFactoryManager;
+}
+
+void CGUIComponentManager::DeleteFactoryManager()
+{
+    CGUIFactoryManager* pkFactoryManager = m_pkFactoryManager;
+    m_pkFactoryManager = nullptr;
+    delete pkFactoryManager;
+}
+
+bool CGUIComponentManager::HasFactoryManager() const
+{
+    return m_pkFactoryManager != nullptr;
+}
+
 // File system
 
 void CGUIComponentManager::SetFileSystem(CGUIFileSysWrap* pkFileSystem)
 {
     m_pkFileSystem = pkFileSystem;
+}
+
+// General resource manager
+
+void CGUIComponentManager::SetGeneralResourceManager(CGUIGeneralResourceManager* pkGeneralResourceManager)
+{
+    m_pkGeneralResourceManager = pkGeneralResourceManager;
+}
+
+CGUIGeneralResourceManager& CGUIComponentManager::GetGeneralResourceManager()
+{
+    if (m_pkGeneralResourceManager == nullptr)
+    {
+        CGUIGeneralResourceManager::CreateInstance();
+    }
+    return *m_pkGeneralResourceManager;
+}
+
+void CGUIComponentManager::DeleteGeneralResourceManager()
+{
+    CGUIGeneralResourceManager* pkGeneralResourceManager = m_pkGeneralResourceManager;
+    m_pkGeneralResourceManager = nullptr;
+    delete pkGeneralResourceManager;
+}
+
+bool CGUIComponentManager::HasGeneralResourceManager() const
+{
+    return m_pkGeneralResourceManager != nullptr;
+}
+
+// Image loader
+
+void CGUIComponentManager::DeleteImageLoader()
+{
+    CGUIImageLoader* pkImageLoader = m_pkImageLoader;
+    m_pkImageLoader = nullptr;
+    delete pkImageLoader;
+}
+
+// Localisation handler
+
+void CGUIComponentManager::SetLocalisationHandler(CGUILocalisationHandler* pkLocalisationHandler)
+{
+    m_pkLocalisationHandler = pkLocalisationHandler;
+}
+
+CGUILocalisationHandler& CGUIComponentManager::GetLocalisationHandler()
+{
+    if (m_pkLocalisationHandler == nullptr)
+    {
+        CGUILocalisationHandler::CreateInstance();
+    }
+    return *m_pkLocalisationHandler;
+}
+
+void CGUIComponentManager::DeleteLocalisationHandler()
+{
+    CGUILocalisationHandler* pkLocalisationHandler = m_pkLocalisationHandler;
+    m_pkLocalisationHandler = nullptr;
+    delete pkLocalisationHandler;
+}
+
+bool CGUIComponentManager::HasLocalisationHandler() const
+{
+    return m_pkLocalisationHandler != nullptr;
+}
+
+// Profiler
+
+void CGUIComponentManager::SetProfiler(CGUIProfiler* pkProfiler)
+{
+    m_pkProfiler = pkProfiler;
+}
+
+CGUIProfiler& CGUIComponentManager::GetProfiler()
+{
+    if (m_pkProfiler == nullptr)
+    {
+        CGUIProfiler::CreateInstance();
+    }
+    return *m_pkProfiler;
+}
+
+void CGUIComponentManager::DeleteProfiler()
+{
+    CGUIProfiler* pkProfiler = m_pkProfiler;
+    m_pkProfiler = nullptr;
+    delete pkProfiler;
+}
+
+bool CGUIComponentManager::HasProfiler() const
+{
+    return m_pkProfiler != nullptr;
 }
 
 // Properties
@@ -134,6 +510,62 @@ bool CGUIComponentManager::HasResourceFileHandler() const
     return m_pkResourceFileHandler != nullptr;
 }
 
+// Resource manager
+
+void CGUIComponentManager::SetResourceManager(CGUIResourceManager* pkResourceManager)
+{
+    m_pkResourceManager = pkResourceManager;
+}
+
+CGUIResourceManager& CGUIComponentManager::GetResourceManager()
+{
+    if (m_pkResourceManager == nullptr)
+    {
+        CGUIResourceManager::CreateInstance();
+    }
+    return *m_pkResourceManager;
+}
+
+void CGUIComponentManager::DeleteResourceManager()
+{
+    CGUIResourceManager* pkResourceManager = m_pkResourceManager;
+    m_pkResourceManager = nullptr;
+    delete pkResourceManager;
+}
+
+bool CGUIComponentManager::HasResourceManager() const
+{
+    return m_pkResourceManager != nullptr;
+}
+
+// Timer
+
+void CGUIComponentManager::SetTimer(CGUITimer* pkTimer)
+{
+    m_pkTimer = pkTimer;
+}
+
+CGUITimer& CGUIComponentManager::GetTimer()
+{
+    if (m_pkTimer == nullptr)
+    {
+        CGUITimer::CreateInstance();
+    }
+    return *m_pkTimer;
+}
+
+void CGUIComponentManager::DeleteTimer()
+{
+    CGUITimer* pkTimer = m_pkTimer;
+    m_pkTimer = nullptr;
+    delete pkTimer;
+}
+
+bool CGUIComponentManager::HasTimer() const
+{
+    return m_pkTimer != nullptr;
+}
+
 // Trace
 
 void CGUIComponentManager::SetTrace(CGUITrace* pkTrace)
@@ -159,11 +591,18 @@ bool CGUIComponentManager::HasTrace() const
 
 void CGUIComponentManager::DeleteInstances()
 {
+    CGUIAnimationHandler::DeleteInstance();
     CGUIClipboard::DeleteInstance();
+    CGUICommandHandler::DeleteInstance();
+    CGUIEventHandler::DeleteInstance();
+    CGUIFactoryManager::DeleteInstance();
 
     CGUIFileSysWrap* pkFileSystem = m_pkFileSystem;
     m_pkFileSystem = nullptr;
     delete pkFileSystem;
 
+    CGUILocalisationHandler::DeleteInstance();
     CGUIProperties::DeleteInstance();
+    CGUIResourceManager::DeleteInstance();
+    CGUITimer::DeleteInstance();
 }

@@ -22,7 +22,7 @@ public:
     static const char* const XMLTAG_ADDITIONALCMDCOUNT;
     static const char* const XMLTAG_REMOVEAFTEREXECUTION;
 
-    static const unsigned COMMAND_CLASS_VERSION = 1;
+    static constexpr unsigned COMMAND_CLASS_VERSION = 1;
 
     // One entry of the additional-command list.
     struct AdditionalCmd_t

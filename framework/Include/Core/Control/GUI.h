@@ -18,8 +18,8 @@ class CGUI : public CGUICompositeObject
     friend class CGUIObject;
 
 public:
-    static const unsigned int ZELVARAN_VERSION_MAJOR = 2;
-    static const unsigned int ZELVARAN_VERSION_MINOR = 5;
+    static constexpr unsigned int ZELVARAN_VERSION_MAJOR = 2;
+    static constexpr unsigned int ZELVARAN_VERSION_MINOR = 5;
 
     // The single instance; a fatal assertion when none exists.
     static CGUI& GetInstance();

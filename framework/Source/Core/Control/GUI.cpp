@@ -1,0 +1,291 @@
+#include "GUI.h"
+
+#include "GUIAutoPtr.h"
+#include "GUICommandHandler.h"
+#include "GUIComponentManager.h"
+#include "GUIEvent.h"
+#include "GUIEventHandler.h"
+#include "GUIException.h"
+#include "GUIFakeMouseCursor.h"
+#include "GUIFileSysWrap.h"
+#include "GUIInputMedia.h"
+#include "GUIResourceFileHandler.h"
+#include "GUITimer.h"
+#include "GUITrace.h"
+#include "GfxWrap.h"
+
+static const char* const kpcSource = "framework/Source/Core/Control/GUI";
+
+CGUI* CGUI::ms_pkInstance = nullptr;
+volatile bool CGUI::ms_bRunning = false;
+
+CGUI::CGUI(const float& vX, const float& vY, const float& vWidth, const float& vHeight, const ObjectHandle_t& eID)
+    : CGUICompositeObject(nullptr, vX, vY, vWidth, vHeight, eID), m_uiDistance(0), m_kObjectToFocus(nullptr),
+      m_uiMinDistance(0), m_pSameDistanceObjects(), m_uiIdleTime(0), m_pkMouseCursor(nullptr)
+{
+    Init();
+}
+
+void CGUI::Init()
+{
+    if (ms_pkInstance != nullptr)
+    {
+        CGUITrace::Log("ERROR: ", "Trying to create a second instance of CGUI!\n", kpcSource, Vok_String(__LINE__));
+        throw CGUIException();
+    }
+    m_pkMouseCursor = nullptr;
+    CGUIObject::ResetFocusTraversal();
+    ms_bRunning = false;
+    ms_pkInstance = this;
+}
+
+CGUI::~CGUI()
+{
+    RemoveAllChildren();
+    ms_pkInstance = nullptr;
+
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasCommandHandler())
+    {
+        rkManager.GetCommandHandler().DeInit();
+    }
+    if (rkManager.HasGfxWrap())
+    {
+        rkManager.GetGfxWrap().DeInit();
+    }
+    if (rkManager.HasResourceFileHandler())
+    {
+        rkManager.GetResourceFileHandler().DeInit();
+    }
+    CGUIFileSysWrap::GetInstance().DeInit();
+    rkManager.DeleteInstances();
+    m_pSameDistanceObjects.RemoveAll();
+}
+
+CGUI& CGUI::GetInstance()
+{
+    if (ms_pkInstance == nullptr)
+    {
+        CGUITrace::Log("ERROR: ", "CGUI::GetInstance: Assertion failed: NULL != ms_pkInstance\n", kpcSource,
+                       Vok_String(__LINE__));
+        throw CGUIException();
+    }
+    return *ms_pkInstance;
+}
+
+bool CGUI::Run()
+{
+    ms_bRunning = true;
+    while (ms_bRunning)
+    {
+        RunOnce();
+    }
+    return ms_bRunning;
+}
+
+bool CGUI::RunOnce()
+{
+    // The next pass's wait; the first pass does not wait.
+    static unsigned int suiIdleTime = 0;
+
+    ms_bRunning = true;
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+
+    // The pass owns the event and deletes it also when an exception leaves.
+    CGUIAutoPtr<CGUIEvent> pkEvent(rkManager.GetInputMedia().GetEvent(suiIdleTime), false);
+    suiIdleTime = 0;
+
+    CGUITimer& rkTimer = rkManager.GetTimer();
+    const unsigned int uiStart = rkTimer.GetTime();
+
+    try
+    {
+        rkManager.GetEventHandler().HandleEvent(pkEvent.get());
+    }
+    catch (...)
+    {
+        CGUITrace::Log("ERROR: ", "CGUI::RunOnce: Caught an exception during event handling.\n", kpcSource,
+                       Vok_String(__LINE__));
+    }
+
+    if (m_pkMouseCursor != nullptr)
+    {
+        m_pkMouseCursor->Update();
+    }
+
+    // The command handler catches around each command itself.
+    rkManager.GetCommandHandler().Process();
+
+    try
+    {
+        rkManager.GetTimer().Process();
+    }
+    catch (...)
+    {
+        CGUITrace::Log("ERROR: ", "CGUI::RunOnce: Caught an exception during timer processing.\n", kpcSource,
+                       Vok_String(__LINE__));
+    }
+
+    try
+    {
+        rkManager.GetGfxWrap().RedrawGUI();
+    }
+    catch (...)
+    {
+        CGUITrace::Log("ERROR: ", "CGUI::RunOnce: An error occurred while redrawing the GUI.\n", kpcSource,
+                       Vok_String(__LINE__));
+    }
+
+    const unsigned int uiIdle = GetIdleTime();
+    const unsigned int uiElapsed = rkManager.GetTimer().GetTime() - uiStart;
+    suiIdleTime = (uiIdle < uiElapsed) ? 0 : (uiIdle - uiElapsed);
+
+    return ms_bRunning;
+}
+
+void CGUI::Quit()
+{
+    ms_bRunning = false;
+}
+
+unsigned int CGUI::GetIdleTime() const
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    unsigned int uiIdle = rkManager.GetTimer().GetIdleTime();
+    const unsigned int uiCommands = rkManager.GetCommandHandler().GetIdleTime();
+    if (uiCommands < uiIdle)
+    {
+        uiIdle = uiCommands;
+    }
+    const unsigned int uiEvents = rkManager.GetEventHandler().GetIdleTime();
+    if (uiEvents < uiIdle)
+    {
+        uiIdle = uiEvents;
+    }
+    return uiIdle;
+}
+
+void CGUI::NotifyOfDestruction(const CGUIObject* /*pDestroyedObject*/)
+{
+}
+
+void CGUI::DoCallAPI(const Vok_String& /*kAPI*/, const Vok_String& /*kParam*/)
+{
+}
+
+bool CGUI::FocusAny()
+{
+    const bool bResult = CGUICompositeObject::FocusAny();
+    if (!bResult)
+    {
+        CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+    }
+    return bResult;
+}
+
+// The overridden neighbour of an object in a direction.
+static ObjectHandle_t NeighborID(const CGUIObject& rkObject, CGUIObject::FourWayFocus_t eFocusDirection)
+{
+    switch (eFocusDirection)
+    {
+    case CGUIObject::FOCUS_LEFT:
+        return rkObject.GetNeighborLeftID();
+    case CGUIObject::FOCUS_RIGHT:
+        return rkObject.GetNeighborRightID();
+    case CGUIObject::FOCUS_UP:
+        return rkObject.GetNeighborTopID();
+    case CGUIObject::FOCUS_DOWN:
+        return rkObject.GetNeighborBottomID();
+    default:
+        return NO_HANDLE;
+    }
+}
+
+void CGUI::FourWayFocusNext(CGUIObject::FourWayFocus_t eFocusDirection)
+{
+    m_uiDistance = 0xFFFFFFFFu;
+    m_kObjectToFocus = nullptr;
+    m_uiMinDistance = 0;
+    m_pSameDistanceObjects.RemoveAll();
+
+    CGUIEventHandler& rkEventHandler = CGUIComponentManager::GetInstance().GetEventHandler();
+    CGUIObject* pkFocussed = rkEventHandler.GetFocussedObject();
+    if (pkFocussed == nullptr)
+    {
+        return;
+    }
+
+    // Overridden neighbours. A chain that comes back to an object it passed
+    // already (without passing the focussed object) is cut there.
+    ObjectPtrList kVisited;
+    const ObjectHandle_t eFirst = NeighborID(*pkFocussed, eFocusDirection);
+    CGUIObject* pkNeighbor = (eFirst == NO_HANDLE) ? nullptr : GetObjectByID(eFirst, false);
+    while (pkNeighbor != nullptr)
+    {
+        if (pkNeighbor->RequestFocus())
+        {
+            return;
+        }
+        if (pkNeighbor == rkEventHandler.GetFocussedObject())
+        {
+            return;
+        }
+        if (kVisited.Contains(pkNeighbor))
+        {
+            break;
+        }
+        kVisited.AddAtEnd(pkNeighbor);
+        const ObjectHandle_t eNext = NeighborID(*pkNeighbor, eFocusDirection);
+        pkNeighbor = (eNext == NO_HANDLE) ? nullptr : GetObjectByID(eNext, false);
+    }
+
+    // Sector search, inside the nearest stop-focus subtree when there is one.
+    CGUIObject* pkStop = pkFocussed;
+    while ((pkStop != nullptr) && !pkStop->IsStopFocus())
+    {
+        pkStop = pkStop->GetParent();
+    }
+    bool bFound = (pkStop != nullptr) ? pkStop->FourWayNext(eFocusDirection)
+                                      : CGUICompositeObject::FourWayNext(eFocusDirection);
+    while (!bFound)
+    {
+        if (m_kObjectToFocus == nullptr)
+        {
+            return;
+        }
+        if (m_kObjectToFocus->RequestFocus())
+        {
+            return;
+        }
+        m_pSameDistanceObjects.Add(m_kObjectToFocus);
+        m_kObjectToFocus = nullptr;
+        m_uiMinDistance = m_uiDistance;
+        m_uiDistance = 0xFFFFFFFFu;
+        bFound = CGUICompositeObject::FourWayNext(eFocusDirection);
+    }
+}
+
+bool CGUI::DoPostDraw()
+{
+    if (m_pkMouseCursor != nullptr)
+    {
+        return m_pkMouseCursor->DoDraw();
+    }
+    return false;
+}
+
+const Vok_String& CGUI::GetVersionString()
+{
+    static Vok_String* spkVersion = nullptr;
+    if (spkVersion == nullptr)
+    {
+        spkVersion = new Vok_String(Vok_String(ZELVARAN_VERSION_MAJOR) + "." + Vok_String(ZELVARAN_VERSION_MINOR) +
+                                    "." + "XXXX");
+    }
+    return *spkVersion;
+}
+
+Vok_String CGUI::GetPlatformString()
+{
+    return Vok_String("RZ/A2M") + ", " + "FreeRTOS" + ", " + "GCC";
+}
