@@ -27,6 +27,18 @@ namespace zvhost
 
 namespace
 {
+// Turns a thread that gave the processor away watches for it to come back.
+constexpr int kHandBackSpins = 2000;
+
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 thread_local Tcb* t_task = nullptr;  // the task this thread runs
 thread_local int t_isrDepth = 0;     // > 0 while this thread runs a handler
 thread_local char t_outsideTag = 0;  // identity of an outside thread as a mutex holder
@@ -60,6 +72,13 @@ std::chrono::steady_clock::time_point RealTimeOf(uint64_t tick)
 {
     Kernel& k = K();
     return k.realBase + std::chrono::milliseconds(tick - k.realBaseTick);
+}
+
+void SetCurrent(Tcb* t)
+{
+    Kernel& k = K();
+    k.current = t;
+    k.currentSeen.store(t, std::memory_order_release);
 }
 
 void WakeScheduler()
@@ -236,7 +255,7 @@ bool AdvanceVirtualTime(bool byScheduler)
 void Dispatch(Lock& lk)
 {
     Kernel& k = K();
-    k.current = nullptr;
+    SetCurrent(nullptr);
     while (k.running && !k.ending)
     {
         if (DeliverInterrupts(lk))
@@ -252,7 +271,7 @@ void Dispatch(Lock& lk)
         if (next != nullptr)
         {
             next->state = State::Running;
-            k.current = next;
+            SetCurrent(next);
             next->cv.notify_all();
             return;
         }
@@ -302,6 +321,17 @@ void Block(Lock& lk, Tcb* self)
     Kernel& k = K();
     self->blockSeq = ++k.seq;
     Dispatch(lk);
+    if ((k.current != self) && k.running && !k.realTime)
+    {
+        // The processor often comes back within microseconds (a short
+        // exchange between two tasks); watch for it briefly before sleeping.
+        lk.unlock();
+        for (int i = 0; (i < kHandBackSpins) && (k.currentSeen.load(std::memory_order_acquire) != self); ++i)
+        {
+            CpuRelax();
+        }
+        lk.lock();
+    }
     self->cv.wait(lk, [&] { return (k.current == self) || self->park; });
     if (self->park)
     {
@@ -591,7 +621,7 @@ void RunScheduler(bool hasStop, uint64_t stopTick)
     k.hasStop = hasStop;
     k.stopTick = stopTick;
     k.cpuBusy = true;
-    k.current = nullptr;
+    SetCurrent(nullptr);
     for (;;)
     {
         // The scheduler holds the processor here.
@@ -612,7 +642,7 @@ void RunScheduler(bool hasStop, uint64_t stopTick)
         if (next != nullptr)
         {
             next->state = State::Running;
-            k.current = next;
+            SetCurrent(next);
             next->cv.notify_all();
             k.idleCv.wait(lk, [&] { return !k.cpuBusy; });
             k.cpuBusy = true;
@@ -669,7 +699,7 @@ void RunScheduler(bool hasStop, uint64_t stopTick)
     k.ending = false;
     k.hasStop = false;
     k.cpuBusy = false;
-    k.current = nullptr;
+    SetCurrent(nullptr);
     for (Tcb* t : k.outside)
     {
         t->cv.notify_all();
@@ -1306,7 +1336,7 @@ extern "C" void ZvSim_Reset(void)
     k.tick = 0;
     k.realTime = false;
     k.seq = 0;
-    k.current = nullptr;
+    SetCurrent(nullptr);
     k.ending = false;
     k.hasStop = false;
     ResetReports();

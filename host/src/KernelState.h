@@ -9,6 +9,7 @@
 #ifndef ZV_HOST_KERNELSTATE_H
 #define ZV_HOST_KERNELSTATE_H
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -181,6 +182,9 @@ struct Kernel
     bool cpuBusy = false;  // a task, the scheduler or a handler holds the processor
     bool idleAsleep = false;  // the scheduler waits for time or for an outside call
     Tcb* current = nullptr;
+    // A copy of current that a thread about to sleep may watch without the
+    // mutex for a moment: a quick hand-back then needs no wake-up by the system.
+    std::atomic<Tcb*> currentSeen{nullptr};
 
     uint64_t tick = 0;
     bool realTime = false;
