@@ -156,7 +156,8 @@ Bytes Png(const PngSpec& rkSpec)
     }
     png_set_write_fn(pkPng, &k, WritePng, FlushPng);
     png_set_IHDR(pkPng, pkInfo, rkSpec.uiWidth, rkSpec.uiHeight, rkSpec.iBitDepth, rkSpec.iColorType,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 rkSpec.bInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     if (!rkSpec.kPalette.empty())
         png_set_PLTE(pkPng, pkInfo, reinterpret_cast<png_const_colorp>(rkSpec.kPalette.data()),
                      static_cast<int>(rkSpec.kPalette.size() / 3));
@@ -166,8 +167,10 @@ Bytes Png(const PngSpec& rkSpec)
         png_set_gAMA(pkPng, pkInfo, rkSpec.dGamma);
     png_write_info(pkPng, pkInfo);
     const size_t tRowBytes = rkSpec.kRows.size() / rkSpec.uiHeight;
+    std::vector<png_bytep> apRows;
     for (uint32_t y = 0; y < rkSpec.uiHeight; ++y)
-        png_write_row(pkPng, const_cast<png_bytep>(rkSpec.kRows.data() + y * tRowBytes));
+        apRows.push_back(const_cast<png_bytep>(rkSpec.kRows.data() + y * tRowBytes));
+    png_write_image(pkPng, apRows.data());
     png_write_end(pkPng, pkInfo);
     png_destroy_write_struct(&pkPng, &pkInfo);
     return k;

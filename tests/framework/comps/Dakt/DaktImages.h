@@ -77,6 +77,7 @@ struct PngSpec
     Bytes kPalette = {};  // RGB triples
     Bytes kTrns = {};     // alpha per palette entry
     double dGamma = 0.0;
+    bool bInterlaced = false;
 };
 Bytes Png(const PngSpec& rkSpec);
 // Offset of the first chunk of that type (its length field), or 0.

@@ -174,6 +174,9 @@ bool Dakt_Png::Init(Vok_File* pkFile)
         png_set_gamma(png_ptr, m_dScreenGamma, dFileGamma);
     }
 
+    // Interlaced images arrive whole from the one read of the image.
+    png_set_interlace_handling(png_ptr);
+
     png_read_update_info(png_ptr, info_ptr);
     png_get_IHDR(png_ptr, info_ptr, &uiWidth, &uiHeight, &iBitDepth, &iColorType, nullptr, nullptr, nullptr);
     if (iColorType == PNG_COLOR_TYPE_RGB_ALPHA)
