@@ -33,6 +33,15 @@ public:
     std::vector<std::string> CallsOf(const std::string& kPrefix) const;
     void ClearCalls() { m_aCalls.clear(); }
 
+    // The public drawing operations, which the recording slots below would
+    // hide.
+    using CGfxWrap::Arc;
+    using CGfxWrap::Ellipse;
+    using CGfxWrap::FilledRect;
+    using CGfxWrap::Line;
+    using CGfxWrap::Rect;
+    using CGfxWrap::Ring;
+
     // Open to tests: the protected wrapper state they look at.
     using CGfxWrap::DeInit;
     using CGfxWrap::SetInvalidatedRect;

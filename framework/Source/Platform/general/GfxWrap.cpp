@@ -802,13 +802,15 @@ void CGfxWrap::DeleteBitmapPlanes(const CGUIObject* pkParentObject)
 
 bool CGfxWrap::DrawToBitmap(GUIBitmapPlaneID_t eBitmapPlaneID)
 {
-    if (eBitmapPlaneID == m_uiUsedRenderBitmapID)
-    {
-        return true;
-    }
+    // The screen is asked for first, so that asking for it while drawing
+    // to it already gives DrawToScreen's warning.
     if (eBitmapPlaneID == 0)
     {
         return DrawToScreen();
+    }
+    if (eBitmapPlaneID == m_uiUsedRenderBitmapID)
+    {
+        return true;
     }
     if (m_uiUsedRenderBitmapID != 0)
     {
