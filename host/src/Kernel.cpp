@@ -453,8 +453,12 @@ bool WaitUntil(Lock& lk, const char* caller, uint64_t deadline, Queue* q, WaitKi
         break;
     }
 
+    // The record names the queue from the start: a handler run on the way (the
+    // mutex is released then) may delete it, which the record then shows.
     Tcb wait;
     wait.foreign = true;
+    wait.waitQueue = q;
+    wait.waitKind = kind;
     k.outside.push_back(&wait);
     bool result = false;
     for (;;)
@@ -462,6 +466,10 @@ bool WaitUntil(Lock& lk, const char* caller, uint64_t deadline, Queue* q, WaitKi
         if (!k.running)
         {
             DeliverDueOutside(lk);
+        }
+        if (wait.queueGone)
+        {
+            break;
         }
         if (tryOp())
         {
@@ -474,8 +482,6 @@ bool WaitUntil(Lock& lk, const char* caller, uint64_t deadline, Queue* q, WaitKi
         }
         wait.state = state;
         wait.deadline = deadline;
-        wait.waitQueue = q;
-        wait.waitKind = kind;
         wait.blockSeq = ++k.seq;
         wait.released = false;
         bool canEnd = true;
@@ -488,8 +494,7 @@ bool WaitUntil(Lock& lk, const char* caller, uint64_t deadline, Queue* q, WaitKi
         {
             canEnd = DriveTime(lk, wait);
         }
-        wait.waitQueue = nullptr;
-        wait.waitKind = WaitKind::None;
+        wait.state = State::Ready;  // not waiting while it looks again
         if (wait.queueGone)
         {
             break;

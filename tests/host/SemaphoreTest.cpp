@@ -283,5 +283,14 @@ TEST_F(SemaphoreTest, DeletingAQueueSomeoneWaitsOnFailsTheWait)
     EXPECT_EQ((Lines{"take 0"}), g_trace.Lines());
     EXPECT_EQ(1u, ZvSim_ErrorCount());
     EXPECT_NE(nullptr, strstr(ZvSim_LastError(), "vQueueDelete"));
+
+    // An outside thread's wait, ended by a handler that deletes the queue.
+    g_sem = xSemaphoreCreateBinary();
+    R_INTC_RegistIntFunc(41, [](uint32_t) { vSemaphoreDelete(g_sem); });
+    R_INTC_Enable(41);
+    const TickType_t start = xTaskGetTickCount();
+    ZvSim_RaiseInterruptAt(41, start + 10);
+    EXPECT_EQ(pdFAIL, xSemaphoreTake(g_sem, 100));
+    EXPECT_EQ(start + 10, xTaskGetTickCount());
 }
 }  // namespace
