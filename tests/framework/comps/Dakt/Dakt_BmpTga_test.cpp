@@ -45,6 +45,9 @@ TEST_F(BmpTgaTest, BmpVariantsDecodeWithTheirRowOrderAndOpaqueAlpha)
         {"24 bit bottom-up: the first stored row is the last",
          {2, 2, 24, {1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12, 0xEE, 0xEE}},
          {0xFF090807, 0xFF0C0B0A, 0xFF030201, 0xFF060504}},
+        {"24 bit whose last row lacks its padding",
+         {2, 2, 24, {1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12}},
+         {0xFF090807, 0xFF0C0B0A, 0xFF030201, 0xFF060504}},
         {"24 bit top-down",
          {2, -2, 24, {1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12, 0xEE, 0xEE}},
          {0xFF030201, 0xFF060504, 0xFF090807, 0xFF0C0B0A}},
@@ -64,6 +67,58 @@ TEST_F(BmpTgaTest, BmpVariantsDecodeWithTheirRowOrderAndOpaqueAlpha)
         EXPECT_EQ(Hex(k.kExpected), Hex(Decode(kDecoder, Bmp(k.kSpec)))) << k.acName;
         EXPECT_EQ(static_cast<Vok_UInt>(std::abs(k.kSpec.lHeight)), kDecoder.GetHeight()) << k.acName;
         EXPECT_FALSE(kDecoder.HasAlpha()) << k.acName;
+    }
+}
+
+TEST_F(BmpTgaTest, RowsWiderThanOneReadDecodeWhole)
+{
+    const uint32_t uiWidth = 1000;
+    // Pixel x has blue x, green x >> 8, red 0x5A (16 bit: the 5-bit fields of x).
+    auto Expected = [&](int iBits) {
+        std::vector<uint32_t> k;
+        for (uint32_t x = 0; x < uiWidth; ++x)
+        {
+            if (iBits == 16)
+            {
+                const uint32_t b = x & 0x1F, g = (x >> 5) & 0x1F;
+                k.push_back(0xFF000000u | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2)));
+            }
+            else if (iBits == 8)
+                k.push_back(0xFF000000u | (x & 0xFF));
+            else
+                k.push_back(0xFF5A0000u | ((x >> 8) << 8) | (x & 0xFF));
+        }
+        return k;
+    };
+    Bytes k24, k32, k16, k8, kPalette;
+    for (uint32_t x = 0; x < uiWidth; ++x)
+    {
+        k24.insert(k24.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(x >> 8), 0x5A});
+        k32.insert(k32.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(x >> 8), 0x5A, 0x00});
+        Put16(k16, x & 0x3FF);
+        k8.push_back(static_cast<uint8_t>(x));
+    }
+    for (uint32_t i = 0; i < 256; ++i)
+        kPalette.insert(kPalette.end(), {static_cast<uint8_t>(i), 0, 0, 0});
+    struct Case
+    {
+        const char* acName;
+        Bytes kFile;
+        int iBits;
+    } const akCases[] = {
+        {"BMP 24 bit", Bmp({static_cast<int32_t>(uiWidth), 1, 24, k24}), 24},
+        {"BMP 32 bit", Bmp({static_cast<int32_t>(uiWidth), 1, 32, k32}), 32},
+        {"BMP 16 bit", Bmp({static_cast<int32_t>(uiWidth), 1, 16, k16}), 16},
+        {"BMP 8 bit", Bmp({static_cast<int32_t>(uiWidth), 1, 8, k8, kPalette}), 8},
+        {"TGA 24 bit", Tga({2, static_cast<uint16_t>(uiWidth), 1, 24, k24}), 24},
+        {"TGA 32 bit", Tga({2, static_cast<uint16_t>(uiWidth), 1, 32, k32}), 32},
+    };
+    for (const Case& k : akCases)
+    {
+        Dakt_Bmp kBmp;
+        Dakt_Tga kTga;
+        Dakt_Decoder& rkDecoder = (k.kFile[0] == 'B') ? static_cast<Dakt_Decoder&>(kBmp) : kTga;
+        EXPECT_EQ(Hex(Expected(k.iBits)), Hex(Decode(rkDecoder, k.kFile))) << k.acName;
     }
 }
 

@@ -17,6 +17,26 @@ namespace
 // Offset of the palette of 8-bit images (right after the two headers).
 const Vok_UInt BMP_PALETTE_OFFSET = 54;
 const Vok_UInt BMP_PALETTE_ENTRIES = 256;
+// Bytes of the chunks in which pixels are read: whole pixels of 1, 3 or 4 bytes.
+const Vok_UInt BMP_CHUNK_BYTES = 768;
+
+// Reads up to uiPixels pixels of uiBytes bytes (at most a chunk's worth) into
+// pubChunk and returns how many it stands for; bytes the file does not hold
+// read as 0.
+Vok_UInt ReadChunk(Vok_File* pkFile, Vok_UByte* pubChunk, Vok_UInt uiPixels, Vok_UInt uiBytes)
+{
+    if (uiPixels > BMP_CHUNK_BYTES / uiBytes)
+    {
+        uiPixels = BMP_CHUNK_BYTES / uiBytes;
+    }
+    const Vok_UInt uiWanted = uiPixels * uiBytes;
+    const Vok_UInt uiRead = pkFile->Read8(pubChunk, uiWanted);
+    for (Vok_UInt i = uiRead; i < uiWanted; ++i)
+    {
+        pubChunk[i] = 0;
+    }
+    return uiPixels;
+}
 
 // A 32-bit field read with the file's byte order; 0 when the read fails.
 Vok_UInt ReadField32(Vok_File* pkFile)
@@ -189,15 +209,20 @@ bool Dakt_Bmp::Load(Gorv_Bitmap* pkBitmap)
         {
             const Vok_UInt uiRow = bBottomUp ? (uiHeight - 1 - y) : y;
             Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiRow) * uiPitch);
+            // Pixels are read in chunks of whole pixels; what a short file
+            // does not hold reads as 0.
             switch (s_tInfo.usBitCount)
             {
             case 8:
             {
-                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                Vok_UByte aubChunk[BMP_CHUNK_BYTES];
+                for (Vok_UInt x = 0; x < uiWidth;)
                 {
-                    Vok_UByte ubIndex = 0;
-                    pkFile->Read8(&ubIndex, 1);
-                    puiPixel[x] = puiPalette[ubIndex];
+                    const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 1);
+                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
+                    {
+                        puiPixel[x] = puiPalette[aubChunk[i]];
+                    }
                 }
                 const Vok_UInt uiPadding = ((((uiWidth * 8 + 7) / 8) + 3) & ~3u) - uiWidth;
                 for (Vok_UInt i = 0; i < uiPadding; ++i)
@@ -209,44 +234,62 @@ bool Dakt_Bmp::Load(Gorv_Bitmap* pkBitmap)
             }
             case 16:
             {
-                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                Vok_UShort ausChunk[BMP_CHUNK_BYTES / 2];
+                for (Vok_UInt x = 0; x < uiWidth;)
                 {
-                    Vok_UShort usValue = 0;
-                    pkFile->Read16(&usValue, 1);
-                    Vok_UInt uiR = (usValue >> 10) & 0x1F;
-                    Vok_UInt uiG = (usValue >> 5) & 0x1F;
-                    Vok_UInt uiB = usValue & 0x1F;
-                    uiR = (uiR << 3) | (uiR >> 2);
-                    uiG = (uiG << 3) | (uiG >> 2);
-                    uiB = (uiB << 3) | (uiB >> 2);
-                    puiPixel[x] = pkBitmap->ColorFromRGB(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
-                                                         static_cast<Vok_UByte>(uiB));
+                    Vok_UInt uiCount = uiWidth - x;
+                    if (uiCount > BMP_CHUNK_BYTES / 2)
+                    {
+                        uiCount = BMP_CHUNK_BYTES / 2;
+                    }
+                    const Vok_UInt uiRead = pkFile->Read16(ausChunk, uiCount) / 2;
+                    for (Vok_UInt i = uiRead; i < uiCount; ++i)
+                    {
+                        ausChunk[i] = 0;
+                    }
+                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
+                    {
+                        const Vok_UShort usValue = ausChunk[i];
+                        Vok_UInt uiR = (usValue >> 10) & 0x1F;
+                        Vok_UInt uiG = (usValue >> 5) & 0x1F;
+                        Vok_UInt uiB = usValue & 0x1F;
+                        uiR = (uiR << 3) | (uiR >> 2);
+                        uiG = (uiG << 3) | (uiG >> 2);
+                        uiB = (uiB << 3) | (uiB >> 2);
+                        puiPixel[x] = pkBitmap->ColorFromRGB(static_cast<Vok_UByte>(uiR),
+                                                             static_cast<Vok_UByte>(uiG),
+                                                             static_cast<Vok_UByte>(uiB));
+                    }
                 }
                 pkFile->Seek(pkFile->GetPosition() + ((0u - 2u * uiWidth) & 3u), 0);
                 break;
             }
             case 24:
             {
-                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                Vok_UByte aubChunk[BMP_CHUNK_BYTES];
+                for (Vok_UInt x = 0; x < uiWidth;)
                 {
-                    Vok_UByte ubB = 0;
-                    Vok_UByte ubG = 0;
-                    Vok_UByte ubR = 0;
-                    pkFile->Read8(&ubB, 1);
-                    pkFile->Read8(&ubG, 1);
-                    pkFile->Read8(&ubR, 1);
-                    puiPixel[x] = pkBitmap->ColorFromRGB(ubR, ubG, ubB);
+                    const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 3);
+                    const Vok_UByte* pubBgr = aubChunk;
+                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgr += 3)
+                    {
+                        puiPixel[x] = pkBitmap->ColorFromRGB(pubBgr[2], pubBgr[1], pubBgr[0]);
+                    }
                 }
                 pkFile->Seek(pkFile->GetPosition() + ((0u - 3u * uiWidth) & 3u), 0);
                 break;
             }
             default:
             {
-                for (Vok_UInt x = 0; x < uiWidth; ++x)
+                Vok_UByte aubChunk[BMP_CHUNK_BYTES];
+                for (Vok_UInt x = 0; x < uiWidth;)
                 {
-                    Vok_UByte aubPixel[4] = {0, 0, 0, 0};
-                    pkFile->Read8(aubPixel, 4);
-                    puiPixel[x] = pkBitmap->ColorFromRGB(aubPixel[2], aubPixel[1], aubPixel[0]);
+                    const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 4);
+                    const Vok_UByte* pubBgrx = aubChunk;
+                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgrx += 4)
+                    {
+                        puiPixel[x] = pkBitmap->ColorFromRGB(pubBgrx[2], pubBgrx[1], pubBgrx[0]);
+                    }
                 }
                 break;
             }

@@ -14,6 +14,8 @@ namespace
 {
 const Vok_UInt TGA_HEADER_SIZE = 18;
 const Vok_UInt TGA_MAX_CMAP_LENGTH = 256;
+// Bytes of the chunks in which pixels are read: whole pixels of 1, 3 or 4 bytes.
+const Vok_UInt TGA_CHUNK_BYTES = 768;
 
 enum TgaImageType
 {
@@ -209,41 +211,42 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
     const Vok_UInt uiPitch = pkBitmap->GetPitch();
     const Vok_UInt uiBlack = pkBitmap->ColorFromRGB(0, 0, 0);
 
+    // Pixels are read in chunks of whole pixels; what a short file does not
+    // hold reads as 0.
+    const Vok_UInt uiBytes = ubDepth / 8;
+    Vok_UByte aubChunk[TGA_CHUNK_BYTES];
     pkFile->Seek(PixelDataOffset(s_tgaHead), 0);
     for (Vok_UInt y = 0; y < uiHeight; ++y)
     {
         Vok_UInt* puiPixel =
             reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiHeight - 1 - y) * uiPitch);
-        for (Vok_UInt x = 0; x < uiWidth; ++x)
+        for (Vok_UInt x = 0; x < uiWidth;)
         {
-            if (ubDepth == 8)
+            Vok_UInt uiCount = uiWidth - x;
+            if (uiCount > TGA_CHUNK_BYTES / uiBytes)
             {
-                Vok_UByte ubValue = 0;
-                pkFile->Read8(&ubValue, 1);
-                if (s_tgaHead.ImageType == TGA_GREY)
+                uiCount = TGA_CHUNK_BYTES / uiBytes;
+            }
+            const Vok_UInt uiRead = pkFile->Read8(aubChunk, uiCount * uiBytes);
+            for (Vok_UInt i = uiRead; i < uiCount * uiBytes; ++i)
+            {
+                aubChunk[i] = 0;
+            }
+            const Vok_UByte* pubSource = aubChunk;
+            for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubSource += uiBytes)
+            {
+                if (uiBytes != 1)
                 {
-                    puiPixel[x] = pkBitmap->ColorFromRGB(ubValue, ubValue, ubValue);
+                    puiPixel[x] = pkBitmap->ColorFromRGB(pubSource[2], pubSource[1], pubSource[0]);
+                }
+                else if (s_tgaHead.ImageType == TGA_GREY)
+                {
+                    puiPixel[x] = pkBitmap->ColorFromRGB(pubSource[0], pubSource[0], pubSource[0]);
                 }
                 else
                 {
-                    puiPixel[x] = (ubValue < uiMapLength) ? auiMap[ubValue] : uiBlack;
+                    puiPixel[x] = (pubSource[0] < uiMapLength) ? auiMap[pubSource[0]] : uiBlack;
                 }
-            }
-            else if (ubDepth == 24)
-            {
-                Vok_UByte ubB = 0;
-                Vok_UByte ubG = 0;
-                Vok_UByte ubR = 0;
-                pkFile->Read8(&ubB, 1);
-                pkFile->Read8(&ubG, 1);
-                pkFile->Read8(&ubR, 1);
-                puiPixel[x] = pkBitmap->ColorFromRGB(ubR, ubG, ubB);
-            }
-            else
-            {
-                Vok_UByte aubPixel[4] = {0, 0, 0, 0};
-                pkFile->Read8(aubPixel, 4);
-                puiPixel[x] = pkBitmap->ColorFromRGB(aubPixel[2], aubPixel[1], aubPixel[0]);
             }
         }
     }
