@@ -27,6 +27,8 @@ namespace zvhost
 
 namespace
 {
+constexpr size_t kHostStackBytes = 8u << 20;
+
 // Turns a thread that gave the processor away watches for it to come back.
 constexpr int kHandBackSpins = 2000;
 
@@ -904,6 +906,9 @@ extern "C" BaseType_t xTaskCreate(TaskFunction_t pxTaskCode, const char* pcName,
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    // The host's own code needs far more stack than the board's task does
+    // (64-bit, sanitizers): every task gets the same roomy host stack.
+    pthread_attr_setstacksize(&attr, kHostStackBytes);
     pthread_t thread;
     const int error = pthread_create(&thread, &attr, TaskMain, t);
     pthread_attr_destroy(&attr);
