@@ -1,6 +1,7 @@
 // The RTOS heap: first use, accounting, exhaustion, coalescing, bad frees, and
 // what tasks and queues take from it.
 #include <cstring>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "zv_board.h"
@@ -98,6 +99,69 @@ TEST_F(HeapTest, FreedNeighboursCoalesceInEveryOrder)
         EXPECT_NE(nullptr, whole) << order[0] << order[1] << order[2];
         vPortFree(whole);
     }
+}
+
+// A long random mix of sizes, allocations and frees: blocks never overlap
+// (each keeps its fill pattern), the free size always matches the blocks
+// taken, and once all are freed the heap is one block again.
+TEST_F(HeapTest, RandomMixKeepsBlocksApartAndTheAccountingExact)
+{
+    struct Block
+    {
+        uint8_t* p;
+        size_t size;
+        uint8_t fill;
+    };
+    std::vector<Block> live;
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto cost = [](size_t size) { return (size + 7) / 8 * 8 + 8; };
+    pvPortMalloc(8);
+    const size_t base = xPortGetFreeHeapSize();
+    size_t taken = 0;
+    for (int step = 0; step < 20000; ++step)
+    {
+        if (live.empty() || (next() % 100 < 55))
+        {
+            const size_t size = (next() % 8 == 0) ? 1 + next() % 60000 : 1 + next() % 300;
+            uint8_t* p = static_cast<uint8_t*>(pvPortMalloc(size));
+            if (p == nullptr)
+            {
+                continue;  // full or fragmented; the checks below still hold
+            }
+            const uint8_t fill = static_cast<uint8_t>(next());
+            memset(p, fill, size);
+            live.push_back(Block{p, size, fill});
+            const size_t before = base - taken;
+            taken += before - xPortGetFreeHeapSize();
+            EXPECT_GE(before - xPortGetFreeHeapSize(), cost(size)) << step;
+            EXPECT_LT(before - xPortGetFreeHeapSize(), cost(size) + 16) << step;
+        }
+        else
+        {
+            const size_t index = next() % live.size();
+            const Block b = live[index];
+            for (size_t i = 0; i < b.size; ++i)
+            {
+                ASSERT_EQ(b.fill, b.p[i]) << "step " << step << " byte " << i;
+            }
+            const size_t before = xPortGetFreeHeapSize();
+            vPortFree(b.p);
+            taken -= xPortGetFreeHeapSize() - before;
+            live.erase(live.begin() + static_cast<long>(index));
+        }
+        ASSERT_EQ(base - taken, xPortGetFreeHeapSize()) << step;
+    }
+    for (const Block& b : live)
+    {
+        vPortFree(b.p);
+    }
+    EXPECT_EQ(base, xPortGetFreeHeapSize());
+    EXPECT_NE(nullptr, pvPortMalloc(base - 8));
+    EXPECT_EQ(0u, ZvSim_ErrorCount());
 }
 
 TEST_F(HeapTest, FirstFitReusesTheLowestHoleThatFits)
