@@ -136,6 +136,40 @@ TEST_F(OutsideThreadTest, AnotherThreadRaisesAnInterruptWhileATaskSpins)
     EXPECT_TRUE(touched);
 }
 
+// In real time an idle scheduler sleeps until another thread's interrupt (a
+// touch from the window) gives the semaphore a task waits on.
+TEST_F(OutsideThreadTest, InRealTimeAnotherThreadsInterruptWakesTheIdleScheduler)
+{
+    static std::atomic<bool> waiting{false};
+    waiting = false;
+    g_sem = xSemaphoreCreateBinary();
+    R_INTC_RegistIntFunc(37, [](uint32_t) { xSemaphoreGive(g_sem); });
+    R_INTC_Enable(37);
+    ZvSim_SetRealTime(1);
+    xTaskCreate(
+        [](void*) {
+            waiting = true;
+            if (xSemaphoreTake(g_sem, portMAX_DELAY) == pdPASS)
+            {
+                vTaskEndScheduler();
+            }
+        },
+        "Touch Task", 200, nullptr, 1, nullptr);
+    std::thread window([] {
+        while (!waiting)
+        {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ZvSim_RaiseInterrupt(37);
+    });
+    vTaskStartScheduler();
+    window.join();
+    EXPECT_EQ(0u, uxQueueMessagesWaiting(g_sem));
+    EXPECT_EQ(0u, ZvSim_ErrorCount());
+    vSemaphoreDelete(g_sem);
+}
+
 TEST_F(OutsideThreadTest, RealTimeFollowsTheClock)
 {
     ZvSim_SetRealTime(1);
