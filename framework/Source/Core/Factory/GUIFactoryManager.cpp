@@ -295,6 +295,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const Vok_String& rkPath)
 
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     m_kCurrentFileName = rkPath + rkReader.GetFileSuffix();
+    const Vok_String kFileName(m_kCurrentFileName);
 
     CGUIResourceFileHandler& rkFileHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     Vok_File* pkFile = rkFileHandler.Open(m_kCurrentFileName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
@@ -341,9 +342,11 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const Vok_String& rkPath)
     {
         rkFileHandler.Close(pkFile);
         rkReader.ResetStreamingFile();
+        // The inner load has emptied the current name already: report the
+        // name this load opened.
         LogError(Vok_String("CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing "
                             "file '") +
-                     m_kCurrentFileName + "'.\n",
+                     kFileName + "'.\n",
                  __LINE__);
         m_kCurrentFileName = "";
         return nullptr;
