@@ -156,8 +156,24 @@ private:
     bool IsValidSoundIndex(Vok_UInt uiIndex) const;
     bool IsValidGeneralResourceIndex(Vok_UInt uiIndex) const;
 
+    enum ResourceKind_t
+    {
+        KIND_IMAGE = 0,
+        KIND_FONT = 1,
+        KIND_SOUND = 2,
+        KIND_GENERAL = 3
+    };
+
     // The list file's name after the extension and prefix rules.
     Vok_String MakeListFileName(const Vok_String& rkPath, const char* pcPrefix) const;
+    // The reader of the four list files.
+    bool RegisterResourcesFromFile(const Vok_String& rkPath, ResourceKind_t eKind);
+    // Makes the owner's count and the table at least uiEnd long.
+    void GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
+    // Reads one entry of a list file and registers it.
+    void ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName);
+    // Deletes a path and nulls the pointer.
+    static void DeletePath(Vok_String*& rpkPath);
 
     Vok_TArray<ImageEntry_t> m_kaImageTable;
     Vok_TArray<FontEntry_t> m_kaFontTable;

@@ -1,0 +1,1117 @@
+#include "GUIResourceManager.h"
+
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIFileSysWrap.h"
+#include "GUIGeneralResourceManager.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamingException.h"
+#include "GUITrace.h"
+#include "GfxWrap.h"
+#include "SndWrap.h"
+#include "Vok_File.h"
+
+#include <cstdint>
+
+static const char* const cpcSourceFile = "framework/Source/Core/GUIResourceManager";
+
+// Table index = ID + offset, offset = -(start tag + 1).
+static const Vok_Int ciImageOffset = -(IMG_START_TAG + 1);
+static const Vok_Int ciFontOffset = -(FNT_START_TAG + 1);
+static const Vok_Int ciSoundOffset = -(SND_START_TAG + 1);
+static const Vok_Int ciGeneralOffset = -(RES_START_TAG + 1);
+
+// No list file names more IDs of one kind than this; larger counts are taken
+// as a damaged file.
+static const int64_t clMaxListEnd = 0x10000;
+
+static const char* const cpcMemoryPath = "MEMORY";
+
+static Vok_UInt IndexOf(Vok_Int iID, Vok_Int iOffset)
+{
+    return static_cast<Vok_UInt>(iID + iOffset);
+}
+
+static Vok_String IDText(Vok_Int iID)
+{
+    return Vok_String(static_cast<int>(iID));
+}
+
+static void LogError(const Vok_String& kMessage, int iLine)
+{
+    CGUITrace::Log("ERROR: ", kMessage, cpcSourceFile, Vok_String(iLine));
+}
+
+static bool HasPath(const Vok_String* pkPath)
+{
+    return (pkPath != nullptr) && !pkPath->IsEmpty();
+}
+
+void CGUIResourceManager::DeletePath(Vok_String*& rpkPath)
+{
+    delete rpkPath;
+    rpkPath = nullptr;
+}
+
+// Life cycle
+
+void CGUIResourceManager::CreateInstance()
+{
+    if (!CGUIComponentManager::GetInstance().HasResourceManager())
+    {
+        new CGUIResourceManager();
+    }
+}
+
+void CGUIResourceManager::DeleteInstance()
+{
+    CGUIComponentManager::GetInstance().DeleteResourceManager();
+}
+
+CGUIResourceManager::CGUIResourceManager()
+    : m_bKeepDynamicImages(false),
+      m_bKeepDynamicSounds(false),
+      m_bKeepDynamicFonts(false),
+      m_bKeepDynamicGeneralResources(false),
+      m_bPredictResourceFileExtension(false),
+      m_bAddResourceFilePrefix(false)
+{
+    Init();
+    CGUIComponentManager::GetInstance().SetResourceManager(this);
+}
+
+CGUIResourceManager::~CGUIResourceManager()
+{
+    DeInit();
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasResourceManager() && (&rkManager.GetResourceManager() == this))
+    {
+        rkManager.SetResourceManager(nullptr);
+    }
+}
+
+void CGUIResourceManager::Init()
+{
+    m_bKeepDynamicImages = false;
+    m_bKeepDynamicSounds = false;
+    m_bKeepDynamicFonts = false;
+    m_bKeepDynamicGeneralResources = false;
+    m_bPredictResourceFileExtension = false;
+    m_bAddResourceFilePrefix = false;
+
+    if (!m_kaImageTable.SetQuantity(cuiNOFImageResources, false) ||
+        !m_kaFontTable.SetQuantity(cuiNOFFontResources, false) ||
+        !m_kaSoundTable.SetQuantity(cuiNOFSoundResources, false) ||
+        !m_kaGeneralResTable.SetQuantity(cuiNOFGeneralResources, false))
+    {
+        LogError("CGUIResourceManager: Could not initialize image, sound, font and general resource entry buffers.\n",
+                 __LINE__);
+        throw CGUIException();
+    }
+    for (Vok_UInt i = 0; i < m_kaImageTable.GetQuantity(); ++i)
+    {
+        m_kaImageTable[i] = ImageEntry_t{nullptr, 0, false};
+    }
+    for (Vok_UInt i = 0; i < m_kaFontTable.GetQuantity(); ++i)
+    {
+        m_kaFontTable[i] = FontEntry_t{nullptr, 0, 0, 0, true};
+    }
+    for (Vok_UInt i = 0; i < m_kaSoundTable.GetQuantity(); ++i)
+    {
+        m_kaSoundTable[i] = SoundEntry_t{nullptr, 0, false};
+    }
+    for (Vok_UInt i = 0; i < m_kaGeneralResTable.GetQuantity(); ++i)
+    {
+        m_kaGeneralResTable[i] = GeneralResourceEntry_t{nullptr, 0, false};
+    }
+}
+
+void CGUIResourceManager::DeInit()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+
+    for (Vok_UInt i = 0; i < m_kaImageTable.GetQuantity(); ++i)
+    {
+        ImageEntry_t& rkEntry = m_kaImageTable[i];
+        const ImageResource_t eID = static_cast<ImageResource_t>(static_cast<Vok_Int>(i) - ciImageOffset);
+        if ((rkEntry.bPermanent || (rkEntry.iRequestCount != 0)) && rkManager.HasGfxWrap())
+        {
+            rkManager.GetGfxWrap().UnloadImg(eID);
+        }
+        if (rkEntry.iRequestCount != 0)
+        {
+            CGUITrace::Log("DEBUG: ",
+                           "CGUIResourceManager::DeInit: RequestCount for non-permanent image with ID " + IDText(eID) +
+                               " (path = '" + (HasPath(rkEntry.pkPath) ? *rkEntry.pkPath : Vok_String("NULL")) +
+                               "')" + " should be 0 but is " + Vok_String(static_cast<int>(rkEntry.iRequestCount)) +
+                               ". Forgot to free the resource?\n",
+                           "", "");
+        }
+        DeletePath(rkEntry.pkPath);
+    }
+
+    // No font wrapper exists in this build, so nothing of a font is unloaded.
+    for (Vok_UInt i = 0; i < m_kaFontTable.GetQuantity(); ++i)
+    {
+        FontEntry_t& rkEntry = m_kaFontTable[i];
+        const Vok_Int iID = static_cast<Vok_Int>(i) - ciFontOffset;
+        if (rkEntry.iRequestCount != 0)
+        {
+            CGUITrace::Log("DEBUG: ",
+                           "CGUIResourceManager::DeInit: RequestCount for non-permanent font with ID " + IDText(iID) +
+                               " ('" + (HasPath(rkEntry.pkFontName) ? *rkEntry.pkFontName : Vok_String("NULL")) +
+                               "')" + " is not 0. Forgot to free the resource?\n",
+                           "", "");
+        }
+        DeletePath(rkEntry.pkFontName);
+        rkEntry.uiFontSize = 0;
+        rkEntry.eFontStyle = 0;
+        rkEntry.bPermanent = true;
+    }
+
+    for (Vok_UInt i = 0; i < m_kaSoundTable.GetQuantity(); ++i)
+    {
+        SoundEntry_t& rkEntry = m_kaSoundTable[i];
+        const SoundResource_t eID = static_cast<SoundResource_t>(static_cast<Vok_Int>(i) - ciSoundOffset);
+        if ((rkEntry.bPermanent || (rkEntry.iRequestCount != 0)) && rkManager.HasSndWrap())
+        {
+            rkManager.GetSndWrap().UnloadSnd(eID);
+        }
+        if (rkEntry.iRequestCount != 0)
+        {
+            CGUITrace::Log("DEBUG: ",
+                           "CGUIResourceManager::DeInit: RequestCount for non-permanent sound with ID " + IDText(eID) +
+                               " (path = '" + (HasPath(rkEntry.pkPath) ? *rkEntry.pkPath : Vok_String("NULL")) +
+                               "')" + " is not 0. Forgot to free the resource?\n",
+                           "", "");
+        }
+        DeletePath(rkEntry.pkPath);
+    }
+
+    for (Vok_UInt i = 0; i < m_kaGeneralResTable.GetQuantity(); ++i)
+    {
+        GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[i];
+        const GeneralResource_t eID = static_cast<GeneralResource_t>(static_cast<Vok_Int>(i) - ciGeneralOffset);
+        if ((rkEntry.bPermanent || (rkEntry.iRequestCount != 0)) && rkManager.HasGeneralResourceManager())
+        {
+            CGUIGeneralResourceManager& rkGeneral = rkManager.GetGeneralResourceManager();
+            if (i < rkGeneral.GetNOFResources())
+            {
+                rkGeneral.UnloadResource(eID);
+            }
+        }
+        if (rkEntry.iRequestCount != 0)
+        {
+            CGUITrace::Log("DEBUG: ",
+                           "CGUIResourceManager::DeInit: Request count for non-permanent general resource with ID " +
+                               IDText(eID) + " (path = '" +
+                               (HasPath(rkEntry.pkResourceFilePath) ? *rkEntry.pkResourceFilePath
+                                                                    : Vok_String("NULL")) +
+                               "')" + " is not 0. Forgot to free the resource?\n",
+                           "", "");
+        }
+        DeletePath(rkEntry.pkResourceFilePath);
+    }
+
+    CGUIGeneralResourceManager::DeleteInstance();
+
+    m_kaImageTable.SetQuantity(0, false);
+    m_kaFontTable.SetQuantity(0, false);
+    m_kaSoundTable.SetQuantity(0, false);
+    m_kaGeneralResTable.SetQuantity(0, false);
+}
+
+// Owners' counts and validity
+
+unsigned CGUIResourceManager::GetNOFImages() const
+{
+    return CGUIComponentManager::GetInstance().GetGfxWrap().GetNOFImages();
+}
+
+unsigned CGUIResourceManager::GetNOFFonts() const
+{
+    // The font wrapper, which owns the count of font IDs, does not exist in
+    // this build: the table's own size stands for it.
+    return m_kaFontTable.GetQuantity();
+}
+
+unsigned CGUIResourceManager::GetNOFSounds() const
+{
+    return CGUIComponentManager::GetInstance().GetSndWrap().GetNOFSounds();
+}
+
+unsigned CGUIResourceManager::GetNOFGeneralResources() const
+{
+    return CGUIComponentManager::GetInstance().GetGeneralResourceManager().GetNOFResources();
+}
+
+bool CGUIResourceManager::IsValidImageIndex(Vok_UInt uiIndex) const
+{
+    return (uiIndex < m_kaImageTable.GetQuantity()) && (uiIndex < GetNOFImages());
+}
+
+bool CGUIResourceManager::IsValidFontIndex(Vok_UInt uiIndex) const
+{
+    return (uiIndex < m_kaFontTable.GetQuantity()) && (uiIndex < GetNOFFonts());
+}
+
+bool CGUIResourceManager::IsValidSoundIndex(Vok_UInt uiIndex) const
+{
+    return (uiIndex < m_kaSoundTable.GetQuantity()) && (uiIndex < GetNOFSounds());
+}
+
+bool CGUIResourceManager::IsValidGeneralResourceIndex(Vok_UInt uiIndex) const
+{
+    return (uiIndex < m_kaGeneralResTable.GetQuantity()) && (uiIndex < GetNOFGeneralResources());
+}
+
+bool CGUIResourceManager::IsDynamicImage(ImageResource_t eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
+    return (uiIndex >= cuiNOFImageResources) && (uiIndex < GetNOFImages());
+}
+
+bool CGUIResourceManager::IsDynamicSound(SoundResource_t eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciSoundOffset);
+    return (uiIndex >= cuiNOFSoundResources) && (uiIndex < GetNOFSounds());
+}
+
+bool CGUIResourceManager::IsDynamicGeneralResource(GeneralResource_t eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciGeneralOffset);
+    return (uiIndex >= cuiNOFGeneralResources) && (uiIndex < GetNOFGeneralResources());
+}
+
+// Requests
+
+void CGUIResourceManager::RequestImageResource(ImageResource_t eID)
+{
+    if (eID == DUMMY_IMAGE)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
+    if (!IsValidImageIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::RequestImageResource: Invalid image ID " + IDText(eID) + ".\n", __LINE__);
+        return;
+    }
+    ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
+    if (rkEntry.iRequestCount == 0)
+    {
+        if (!HasPath(rkEntry.pkPath))
+        {
+            if (!IsDynamicImage(eID))
+            {
+                LogError("CGUIResourceManager::RequestImageResource: No path is set for image ID " + IDText(eID) +
+                             ".\nCGUIResourceManager::RequestImageResource: Could not load image.\n",
+                         __LINE__);
+            }
+        }
+        else
+        {
+            CGUIComponentManager::GetInstance().GetGfxWrap().LoadImg(*rkEntry.pkPath, eID);
+        }
+    }
+    ++rkEntry.iRequestCount;
+}
+
+void CGUIResourceManager::RequestFontResource(FontResource_t eID)
+{
+    if (eID == DUMMY_FONT)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
+    if (!IsValidFontIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::RequestFontResource: Invalid font ID " + IDText(eID) + ".\n", __LINE__);
+        return;
+    }
+    // Loading a font belongs to the font wrapper, which this build does not
+    // have; the request is counted all the same.
+    ++m_kaFontTable[uiIndex].iRequestCount;
+}
+
+void CGUIResourceManager::RequestSoundResource(SoundResource_t eID)
+{
+    if (eID == DUMMY_SOUND)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciSoundOffset);
+    if (!IsValidSoundIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::RequestSoundResource: Invalid sound ID.\n", __LINE__);
+        return;
+    }
+    SoundEntry_t& rkEntry = m_kaSoundTable[uiIndex];
+    if (rkEntry.iRequestCount == 0)
+    {
+        if (!HasPath(rkEntry.pkPath))
+        {
+            if (!IsDynamicSound(eID))
+            {
+                LogError("CGUIResourceManager::RequestSoundResource: No path is set for sound ID " + IDText(eID) +
+                             ".\nCGUIResourceManager::RequestSoundResource: Could not load image.\n",
+                         __LINE__);
+            }
+        }
+        else
+        {
+            CSndWrap& rkSndWrap = CGUIComponentManager::GetInstance().GetSndWrap();
+            rkSndWrap.UnloadSnd(eID);
+            rkSndWrap.LoadSnd(*rkEntry.pkPath, eID, 0);
+        }
+    }
+    ++rkEntry.iRequestCount;
+}
+
+void CGUIResourceManager::RequestGeneralResource(GeneralResource_t eID)
+{
+    if (eID == DUMMY_RESOURCE)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciGeneralOffset);
+    if (!IsValidGeneralResourceIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::RequestGeneralResource: Invalid resource ID.\n", __LINE__);
+        return;
+    }
+    GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[uiIndex];
+    if (rkEntry.iRequestCount == 0)
+    {
+        if (!HasPath(rkEntry.pkResourceFilePath))
+        {
+            if (!IsDynamicGeneralResource(eID))
+            {
+                LogError("CGUIResourceManager::RequestGeneralResource: No path is set for resource ID " +
+                             IDText(eID) + ". Could not load resource.\n",
+                         __LINE__);
+            }
+        }
+        else
+        {
+            CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+            rkGeneral.UnloadResource(eID);
+            rkGeneral.LoadResource(*rkEntry.pkResourceFilePath, eID);
+        }
+    }
+    ++rkEntry.iRequestCount;
+}
+
+// Frees
+
+void CGUIResourceManager::FreeImageResource(ImageResource_t eID)
+{
+    if (eID == DUMMY_IMAGE)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
+    if (!IsValidImageIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::FreeImageResource: Invalid image ID " + IDText(eID) + ".\n", __LINE__);
+        return;
+    }
+    ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
+    if (rkEntry.iRequestCount > 0)
+    {
+        --rkEntry.iRequestCount;
+    }
+    if (rkEntry.iRequestCount == 0)
+    {
+        UnloadImage(eID);
+    }
+}
+
+void CGUIResourceManager::UnloadImage(ImageResource_t eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
+    if ((eID == DUMMY_IMAGE) || !IsValidImageIndex(uiIndex))
+    {
+        return;
+    }
+    ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
+    if (!rkEntry.bPermanent)
+    {
+        CGUIComponentManager::GetInstance().GetGfxWrap().UnloadImg(eID);
+    }
+    // A dynamic entry gives its ID back, also when permanent (it then stays
+    // loaded without a path).
+    if ((uiIndex >= cuiNOFImageResources) && !m_bKeepDynamicImages)
+    {
+        DeletePath(rkEntry.pkPath);
+    }
+}
+
+void CGUIResourceManager::FreeFontResource(FontResource_t eID)
+{
+    if (eID == DUMMY_FONT)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
+    if (!IsValidFontIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::FreeFontResource: Invalid font ID " + IDText(eID) + ".\n", __LINE__);
+        return;
+    }
+    FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    if (rkEntry.iRequestCount > 0)
+    {
+        --rkEntry.iRequestCount;
+    }
+    if ((rkEntry.iRequestCount != 0) || rkEntry.bPermanent)
+    {
+        return;
+    }
+    // Unloading a font belongs to the font wrapper, which this build does not
+    // have.
+    if ((uiIndex >= cuiNOFFontResources) && !m_bKeepDynamicFonts)
+    {
+        DeletePath(rkEntry.pkFontName);
+        rkEntry.uiFontSize = 0;
+        rkEntry.eFontStyle = 0;
+    }
+}
+
+void CGUIResourceManager::FreeSoundResource(SoundResource_t eID)
+{
+    if (eID == DUMMY_SOUND)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciSoundOffset);
+    if (!IsValidSoundIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::FreeSoundResource: Invalid sound ID " + IDText(eID) + ".\n", __LINE__);
+        return;
+    }
+    SoundEntry_t& rkEntry = m_kaSoundTable[uiIndex];
+    if (rkEntry.iRequestCount > 0)
+    {
+        --rkEntry.iRequestCount;
+    }
+    if ((rkEntry.iRequestCount != 0) || rkEntry.bPermanent)
+    {
+        return;
+    }
+    CGUIComponentManager::GetInstance().GetSndWrap().UnloadSnd(eID);
+    if ((uiIndex >= cuiNOFSoundResources) && !m_bKeepDynamicSounds)
+    {
+        DeletePath(rkEntry.pkPath);
+    }
+}
+
+void CGUIResourceManager::FreeGeneralResource(GeneralResource_t eID)
+{
+    if (eID == DUMMY_RESOURCE)
+    {
+        return;
+    }
+    const Vok_UInt uiIndex = IndexOf(eID, ciGeneralOffset);
+    if (!IsValidGeneralResourceIndex(uiIndex))
+    {
+        LogError("CGUIResourceManager::FreeGeneralResource: Invalid general resource ID " + IDText(eID) + ".\n",
+                 __LINE__);
+        return;
+    }
+    GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[uiIndex];
+    if (rkEntry.iRequestCount > 0)
+    {
+        --rkEntry.iRequestCount;
+    }
+    if ((rkEntry.iRequestCount != 0) || rkEntry.bPermanent)
+    {
+        return;
+    }
+    CGUIComponentManager::GetInstance().GetGeneralResourceManager().UnloadResource(eID);
+    if ((uiIndex >= cuiNOFGeneralResources) && !m_bKeepDynamicGeneralResources)
+    {
+        DeletePath(rkEntry.pkResourceFilePath);
+    }
+}
+
+// Registration
+
+void CGUIResourceManager::RegisterImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
+    if ((eID == DUMMY_IMAGE) || !IsValidImageIndex(uiIndex))
+    {
+        return;
+    }
+    ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
+    DeletePath(rkEntry.pkPath);
+    rkEntry.pkPath = new Vok_String(kPath);
+    rkEntry.bPermanent = bPermanent;
+
+    CGfxWrap& rkGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    rkGfxWrap.UnloadImg(eID);
+    if (!kPath.IsEmpty() && (rkEntry.iRequestCount > 0))
+    {
+        rkGfxWrap.LoadImg(kPath, eID);
+    }
+}
+
+void CGUIResourceManager::RegisterImageResource(void* pkMemory, const unsigned& uiWidth, const unsigned& uiHeight,
+                                                const unsigned& eImageType, ImageResource_t eID, bool bPermanent)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
+    if ((eID == DUMMY_IMAGE) || !IsValidImageIndex(uiIndex))
+    {
+        return;
+    }
+    ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
+    DeletePath(rkEntry.pkPath);
+    rkEntry.pkPath = new Vok_String(cpcMemoryPath);
+    rkEntry.bPermanent = bPermanent;
+
+    CGfxWrap& rkGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    rkGfxWrap.UnloadImg(eID);
+    rkGfxWrap.LoadImg(pkMemory, uiWidth, uiHeight, eImageType, eID);
+}
+
+ImageResource_t CGUIResourceManager::RegisterDynamicImage(void* pkMemory, const unsigned& uiWidth,
+                                                          const unsigned& uiHeight, const unsigned& eImageType,
+                                                          bool bPermanent)
+{
+    CGfxWrap& rkGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    ImageResource_t eID = DUMMY_IMAGE;
+
+    const Vok_UInt uiNOFImages = rkGfxWrap.GetNOFImages();
+    if (uiNOFImages > cuiNOFImageResources)
+    {
+        const Vok_String kMemoryPath(cpcMemoryPath);
+        for (Vok_UInt i = cuiNOFImageResources; (i < uiNOFImages) && (i < m_kaImageTable.GetQuantity()); ++i)
+        {
+            const ImageEntry_t& rkEntry = m_kaImageTable[i];
+            if ((rkEntry.iRequestCount == 0) && ((rkEntry.pkPath == nullptr) || (*rkEntry.pkPath == kMemoryPath)))
+            {
+                eID = static_cast<ImageResource_t>(static_cast<Vok_Int>(i) - ciImageOffset);
+                break;
+            }
+        }
+    }
+
+    if (eID == DUMMY_IMAGE)
+    {
+        const Vok_UInt uiNewCount = uiNOFImages + 10;
+        const Vok_UInt uiOldTable = m_kaImageTable.GetQuantity();
+        if (rkGfxWrap.SetNOFImages(uiNewCount) && m_kaImageTable.SetQuantity(uiNewCount, true))
+        {
+            for (Vok_UInt i = uiOldTable; i < uiNewCount; ++i)
+            {
+                m_kaImageTable[i] = ImageEntry_t{nullptr, 0, false};
+            }
+            eID = static_cast<ImageResource_t>(static_cast<Vok_Int>(uiNOFImages) - ciImageOffset);
+        }
+    }
+
+    if (eID != DUMMY_IMAGE)
+    {
+        RegisterImageResource(pkMemory, uiWidth, uiHeight, eImageType, eID, bPermanent);
+    }
+    return eID;
+}
+
+void CGUIResourceManager::RefreshImageResource(const ImageResource_t& eID, void* pkMemory)
+{
+    if ((eID == DUMMY_IMAGE) || !IsValidImageIndex(IndexOf(eID, ciImageOffset)))
+    {
+        return;
+    }
+    CGUIComponentManager::GetInstance().GetGfxWrap().RefreshImage(eID, pkMemory);
+}
+
+void CGUIResourceManager::RegisterFontResource(const Vok_String& kPath, FontResource_t eID, unsigned uiFontSize,
+                                               FontStyle_t eFontStyle, bool bPermanent)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
+    if ((eID == DUMMY_FONT) || !IsValidFontIndex(uiIndex))
+    {
+        return;
+    }
+    // Unloading and reloading the font belong to the font wrapper, which this
+    // build does not have.
+    FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    DeletePath(rkEntry.pkFontName);
+    rkEntry.pkFontName = new Vok_String(kPath);
+    rkEntry.uiFontSize = uiFontSize;
+    rkEntry.eFontStyle = eFontStyle;
+    rkEntry.bPermanent = bPermanent;
+}
+
+void CGUIResourceManager::RegisterSoundResource(const Vok_String& kPath, SoundResource_t eID, bool bPermanent)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciSoundOffset);
+    if ((eID == DUMMY_SOUND) || !IsValidSoundIndex(uiIndex))
+    {
+        return;
+    }
+    SoundEntry_t& rkEntry = m_kaSoundTable[uiIndex];
+    DeletePath(rkEntry.pkPath);
+    rkEntry.pkPath = new Vok_String(kPath);
+    rkEntry.bPermanent = bPermanent;
+
+    CSndWrap& rkSndWrap = CGUIComponentManager::GetInstance().GetSndWrap();
+    rkSndWrap.UnloadSnd(eID);
+    if (rkEntry.iRequestCount > 0)
+    {
+        rkSndWrap.LoadSnd(kPath, eID, 0);
+    }
+}
+
+void CGUIResourceManager::RegisterGeneralResource(const Vok_String& rkPath, GeneralResource_t eID, bool bPermanent)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciGeneralOffset);
+    if ((eID == DUMMY_RESOURCE) || !IsValidGeneralResourceIndex(uiIndex))
+    {
+        return;
+    }
+    GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[uiIndex];
+    DeletePath(rkEntry.pkResourceFilePath);
+    rkEntry.pkResourceFilePath = new Vok_String(rkPath);
+    rkEntry.bPermanent = bPermanent;
+
+    CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+    rkGeneral.UnloadResource(eID);
+    if (rkEntry.iRequestCount > 0)
+    {
+        rkGeneral.LoadResource(rkPath, eID);
+    }
+}
+
+// Getters
+
+unsigned CGUIResourceManager::GetFontSize(const FontResource_t& eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
+    if (uiIndex >= m_kaFontTable.GetQuantity())
+    {
+        LogError("CGUIResourceManager::GetFontSize: font ID " + IDText(eID) + " is out of range.\n", __LINE__);
+        return 0;
+    }
+    const FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    return (rkEntry.pkFontName != nullptr) ? rkEntry.uiFontSize : 0;
+}
+
+Vok_String CGUIResourceManager::GetFontPath(const FontResource_t& eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
+    if (uiIndex >= m_kaFontTable.GetQuantity())
+    {
+        LogError("CGUIResourceManager::GetFontPath: font ID " + IDText(eID) + " is out of range.\n", __LINE__);
+        return Vok_String("");
+    }
+    const FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    return (rkEntry.pkFontName != nullptr) ? *rkEntry.pkFontName : Vok_String("");
+}
+
+CGUIResourceManager::FontStyle_t CGUIResourceManager::GetFontStyle(const FontResource_t& eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
+    if (uiIndex >= m_kaFontTable.GetQuantity())
+    {
+        LogError("CGUIResourceManager::GetFontStyle: font ID " + IDText(eID) + " is out of range.\n", __LINE__);
+        return 0;
+    }
+    const FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    return (rkEntry.pkFontName != nullptr) ? rkEntry.eFontStyle : 0;
+}
+
+Vok_String CGUIResourceManager::GetGeneralResourcePath(const GeneralResource_t& eID)
+{
+    const Vok_UInt uiIndex = IndexOf(eID, ciGeneralOffset);
+    if (uiIndex >= m_kaGeneralResTable.GetQuantity())
+    {
+        LogError("CGUIResourceManager::GetGeneralResourcePath: resource ID " + IDText(eID) + " is out of range.\n",
+                 __LINE__);
+        return Vok_String("");
+    }
+    const GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[uiIndex];
+    return (rkEntry.pkResourceFilePath != nullptr) ? *rkEntry.pkResourceFilePath : Vok_String("");
+}
+
+// Keep flags
+
+void CGUIResourceManager::KeepDynamicImages(bool bKeep)
+{
+    if (m_bKeepDynamicImages == bKeep)
+    {
+        return;
+    }
+    m_bKeepDynamicImages = bKeep;
+    if (bKeep)
+    {
+        return;
+    }
+    const Vok_UInt uiEnd = GetNOFImages();
+    for (Vok_UInt i = cuiNOFImageResources; (i < uiEnd) && (i < m_kaImageTable.GetQuantity()); ++i)
+    {
+        ImageEntry_t& rkEntry = m_kaImageTable[i];
+        if (rkEntry.iRequestCount == 0)
+        {
+            DeletePath(rkEntry.pkPath);
+            rkEntry.bPermanent = false;
+        }
+    }
+}
+
+void CGUIResourceManager::KeepDynamicSounds(bool bKeep)
+{
+    if (m_bKeepDynamicSounds == bKeep)
+    {
+        return;
+    }
+    m_bKeepDynamicSounds = bKeep;
+    if (bKeep)
+    {
+        return;
+    }
+    const Vok_UInt uiEnd = GetNOFSounds();
+    for (Vok_UInt i = cuiNOFSoundResources; (i < uiEnd) && (i < m_kaSoundTable.GetQuantity()); ++i)
+    {
+        if (m_kaSoundTable[i].iRequestCount == 0)
+        {
+            DeletePath(m_kaSoundTable[i].pkPath);
+        }
+    }
+}
+
+void CGUIResourceManager::KeepDynamicFonts(bool bKeep)
+{
+    if (m_bKeepDynamicFonts == bKeep)
+    {
+        return;
+    }
+    m_bKeepDynamicFonts = bKeep;
+    if (bKeep)
+    {
+        return;
+    }
+    for (Vok_UInt i = cuiNOFFontResources; i < m_kaFontTable.GetQuantity(); ++i)
+    {
+        FontEntry_t& rkEntry = m_kaFontTable[i];
+        if (rkEntry.iRequestCount == 0)
+        {
+            DeletePath(rkEntry.pkFontName);
+            rkEntry.uiFontSize = 0;
+            rkEntry.eFontStyle = 0;
+        }
+    }
+}
+
+void CGUIResourceManager::KeepDynamicGeneralResources(bool bKeep)
+{
+    if (m_bKeepDynamicGeneralResources == bKeep)
+    {
+        return;
+    }
+    m_bKeepDynamicGeneralResources = bKeep;
+    if (bKeep)
+    {
+        return;
+    }
+    const Vok_UInt uiEnd = GetNOFGeneralResources();
+    for (Vok_UInt i = cuiNOFGeneralResources; (i < uiEnd) && (i < m_kaGeneralResTable.GetQuantity()); ++i)
+    {
+        if (m_kaGeneralResTable[i].iRequestCount == 0)
+        {
+            DeletePath(m_kaGeneralResTable[i].pkResourceFilePath);
+        }
+    }
+}
+
+// Resource list files
+
+namespace
+{
+// What differs between the four list files.
+struct ListFileKind_t
+{
+    const char* pcFunction;
+    const char* pcPrefix;
+    const char* pcRootTag;
+    const char* pcRootEndTag;
+    const char* pcFirstIDTag;
+    const char* pcCountTag;
+    const char* pcNameEnd;
+    const char* pcStreamingText;
+    const char* pcOtherText;
+    Vok_Int iOffset;
+    bool bVersionIsStreamingError;
+    bool bVersionUnsigned;
+};
+
+const ListFileKind_t cakListFileKinds[] = {
+    {"CGUIResourceManager::RegisterImageResourcesFromFile: ", "images_", "Images", "/Images", "IDofFirstImage",
+     "ImageCount", "'.\n", "Caught a streaming exception.", "Error while reading images from file.\n", ciImageOffset,
+     true, false},
+    {"CGUIResourceManager::RegisterFontResourcesFromFile: ", "fonts_", "Fonts", "/Fonts", "IDofFirstFont",
+     "FontCount", "'\n", "Caught a streaming exception.", "Could not read font resources.\n", ciFontOffset, true,
+     true},
+    {"CGUIResourceManager::RegisterSoundResourcesFromFile: ", "sounds_", "Sounds", "/Sounds", "IDofFirstSound",
+     "SoundCount", "'.\n", "Caught a streaming exception.", "Could not read sound resources.\n", ciSoundOffset, false,
+     false},
+    {"CGUIResourceManager::RegisterGeneralResourcesFromFile: ", "other_resources_", "GeneralResources",
+     "/GeneralResources", "IDofFirstResource", "ResourceCount", "'.\n", "Caught a streaming exception. ",
+     "Could not read general resources.\n", ciGeneralOffset, false, false},
+};
+} // namespace
+
+Vok_String CGUIResourceManager::MakeListFileName(const Vok_String& rkPath, const char* pcPrefix) const
+{
+    Vok_String kName(rkPath);
+    if (m_bPredictResourceFileExtension)
+    {
+        kName += CGUIStreamReader::GetInstance().GetFileSuffix();
+    }
+    if (m_bAddResourceFilePrefix)
+    {
+        kName = Vok_String(pcPrefix) + kName;
+    }
+    return kName;
+}
+
+bool CGUIResourceManager::RegisterImageResourcesFromFile(const Vok_String& rkPath)
+{
+    return RegisterResourcesFromFile(rkPath, KIND_IMAGE);
+}
+
+bool CGUIResourceManager::RegisterFontResourcesFromFile(const Vok_String& rkPath)
+{
+    return RegisterResourcesFromFile(rkPath, KIND_FONT);
+}
+
+bool CGUIResourceManager::RegisterSoundResourcesFromFile(const Vok_String& rkPath)
+{
+    return RegisterResourcesFromFile(rkPath, KIND_SOUND);
+}
+
+bool CGUIResourceManager::RegisterGeneralResourcesFromFile(const Vok_String& rkPath)
+{
+    return RegisterResourcesFromFile(rkPath, KIND_GENERAL);
+}
+
+void CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
+{
+    switch (eKind)
+    {
+    case KIND_IMAGE:
+    {
+        if (GetNOFImages() >= uiEnd)
+        {
+            return;
+        }
+        const Vok_UInt uiOld = m_kaImageTable.GetQuantity();
+        if (CGUIComponentManager::GetInstance().GetGfxWrap().SetNOFImages(uiEnd) &&
+            (uiOld < uiEnd) && m_kaImageTable.SetQuantity(uiEnd, true))
+        {
+            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
+            {
+                m_kaImageTable[i] = ImageEntry_t{nullptr, 0, false};
+            }
+        }
+        break;
+    }
+    case KIND_FONT:
+    {
+        const Vok_UInt uiOld = m_kaFontTable.GetQuantity();
+        if ((uiOld < uiEnd) && m_kaFontTable.SetQuantity(uiEnd, true))
+        {
+            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
+            {
+                m_kaFontTable[i] = FontEntry_t{nullptr, 0, 0, 0, false};
+            }
+        }
+        break;
+    }
+    case KIND_SOUND:
+    {
+        if (GetNOFSounds() >= uiEnd)
+        {
+            return;
+        }
+        const Vok_UInt uiOld = m_kaSoundTable.GetQuantity();
+        if (CGUIComponentManager::GetInstance().GetSndWrap().SetNOFSounds(uiEnd) && (uiOld < uiEnd) &&
+            m_kaSoundTable.SetQuantity(uiEnd, true))
+        {
+            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
+            {
+                m_kaSoundTable[i] = SoundEntry_t{nullptr, 0, false};
+            }
+        }
+        break;
+    }
+    case KIND_GENERAL:
+    {
+        if (GetNOFGeneralResources() >= uiEnd)
+        {
+            return;
+        }
+        const Vok_UInt uiOld = m_kaGeneralResTable.GetQuantity();
+        if (CGUIComponentManager::GetInstance().GetGeneralResourceManager().SetNOFResources(uiEnd) &&
+            (uiOld < uiEnd) && m_kaGeneralResTable.SetQuantity(uiEnd, true))
+        {
+            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
+            {
+                m_kaGeneralResTable[i] = GeneralResourceEntry_t{nullptr, 0, false};
+            }
+        }
+        break;
+    }
+    }
+}
+
+void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName)
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    CGUIFileSysWrap& rkFileSys = CGUIFileSysWrap::GetInstance();
+
+    switch (eKind)
+    {
+    case KIND_IMAGE:
+    {
+        rkReader.DeleteCommentTag("Image");
+        const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("ImagePath"));
+        const bool bPermanent = rkReader.ReadBool("Permanent");
+        rkReader.ReadString("Comment");
+        rkReader.DeleteCommentTag("/Image");
+        RegisterImageResource(kPath, static_cast<ImageResource_t>(iID), bPermanent);
+        break;
+    }
+    case KIND_FONT:
+    {
+        rkReader.DeleteCommentTag("Font");
+        const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("FontPath"));
+        const Vok_Int iSize = rkReader.ReadInt("FontSize");
+        const Vok_Int iStyle = rkReader.ReadInt("FontStyle");
+        const bool bPermanent = rkReader.ReadBool("Permanent");
+        rkReader.ReadString("Comment");
+        rkReader.DeleteCommentTag("/Font");
+        if (iID == DUMMY_FONT)
+        {
+            break;
+        }
+        if (kPath.IsEmpty())
+        {
+            CGUITrace::Log("WARNING: ",
+                           "CGUIResourceManager::RegisterFontResourcesFromFile " + rkListFileName +
+                               ": Could not register font " + IDText(iID) + ". Uninitialized font path.\n",
+                           "", "");
+        }
+        RegisterFontResource(kPath, static_cast<FontResource_t>(iID), static_cast<unsigned>(iSize),
+                             static_cast<FontStyle_t>(iStyle & 0xFF), bPermanent);
+        break;
+    }
+    case KIND_SOUND:
+    {
+        rkReader.DeleteCommentTag("Sound");
+        const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("SoundPath"));
+        const bool bPermanent = rkReader.ReadBool("Permanent");
+        rkReader.ReadString("Comment");
+        rkReader.DeleteCommentTag("/Sound");
+        RegisterSoundResource(kPath, static_cast<SoundResource_t>(iID), bPermanent);
+        break;
+    }
+    case KIND_GENERAL:
+    {
+        rkReader.DeleteCommentTag("Resource");
+        const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("ResourcePath"));
+        const bool bPermanent = rkReader.ReadBool("Permanent");
+        rkReader.ReadString("Comment");
+        rkReader.DeleteCommentTag("/Resource");
+        RegisterGeneralResource(kPath, static_cast<GeneralResource_t>(iID), bPermanent);
+        break;
+    }
+    }
+}
+
+bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, ResourceKind_t eKind)
+{
+    const ListFileKind_t& rkKind = cakListFileKinds[eKind];
+    const Vok_String kFunction(rkKind.pcFunction);
+    const Vok_String kName = MakeListFileName(rkPath, rkKind.pcPrefix);
+
+    CGUITrace::Log("DEBUG: ", kFunction + "Opening file '" + kName + rkKind.pcNameEnd, "", "");
+
+    CGUIResourceFileHandler& rkFileHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    Vok_File* pkFile = rkFileHandler.Open(kName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
+    CGUIStreamReader* pkReader = nullptr;
+    try
+    {
+        if (pkFile == nullptr)
+        {
+            LogError(kFunction + "Could not load file '" + kName + rkKind.pcNameEnd, __LINE__);
+            throw CGUIException();
+        }
+
+        pkReader = &CGUIStreamReader::GetInstance();
+        pkReader->SetStreamingFile(pkFile);
+        pkReader->DeleteCommentTag(rkKind.pcRootTag);
+        const Vok_Int iVersion = pkReader->ReadStreamingFileHeader();
+        if (iVersion != 1)
+        {
+            const Vok_String kVersion = rkKind.bVersionUnsigned ? Vok_String(static_cast<unsigned>(iVersion))
+                                                                : Vok_String(static_cast<int>(iVersion));
+            LogError(kFunction + "Invalid file version " + kVersion + ".\n", __LINE__);
+            if (rkKind.bVersionIsStreamingError)
+            {
+                throw CGUIStreamingException(kName, pkReader->GetCurLine(), "", "");
+            }
+            throw CGUIException();
+        }
+
+        const Vok_Int iFirstID = pkReader->ReadInt(rkKind.pcFirstIDTag);
+        const Vok_Int iCount = pkReader->ReadInt(rkKind.pcCountTag);
+
+        // Every entry takes bytes of the file, so a count above the bytes that
+        // remain, or one that names absurdly many IDs, is a damaged file; it is
+        // refused before anything grows.
+        const int64_t lFirstIndex = static_cast<int64_t>(iFirstID) + rkKind.iOffset;
+        const int64_t lEnd = lFirstIndex + iCount;
+        if ((iCount < 0) || (static_cast<int64_t>(iCount) > static_cast<int64_t>(pkFile->GetRemainingBytes())) ||
+            (lEnd > clMaxListEnd))
+        {
+            throw CGUIStreamingException(kName, pkReader->GetCurLine(), rkKind.pcCountTag,
+                                         Vok_String(static_cast<int>(iCount)));
+        }
+
+        if (lEnd > 0)
+        {
+            GrowForList(eKind, static_cast<Vok_UInt>(lEnd));
+        }
+        for (int64_t lIndex = lFirstIndex; lIndex < lEnd; ++lIndex)
+        {
+            ReadListEntry(eKind, static_cast<Vok_Int>(lIndex - rkKind.iOffset), kName);
+        }
+        pkReader->DeleteCommentTag(rkKind.pcRootEndTag);
+    }
+    catch (CGUIStreamingException& rkException)
+    {
+        rkException.SetStreamingFilePath(kName);
+        LogError(kFunction + rkKind.pcStreamingText + rkException.Report() + "\n", __LINE__);
+    }
+    catch (...)
+    {
+        if (pkReader != nullptr)
+        {
+            pkReader->ResetStreamingFile();
+        }
+        rkFileHandler.Close(pkFile);
+        LogError(kFunction + rkKind.pcOtherText, __LINE__);
+        throw;
+    }
+
+    if (pkReader != nullptr)
+    {
+        pkReader->ResetStreamingFile();
+    }
+    rkFileHandler.Close(pkFile);
+    return true;
+}
