@@ -1,0 +1,464 @@
+// The data pool: change detection, once-per-pass delivery with the last value,
+// cell access and resizing, binding of objects now and at creation, values
+// passed from object to object, the data pool file in its versions and with
+// bad counts, and deliveries that survive entries and objects going away.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DataPoolConnector.h"
+#include "DataPoolEntry.h"
+#include "GUI.h"
+#include "GUIComponentManager.h"
+#include "GUIDataPool.h"
+#include "GUIException.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStreamReaderBinary.h"
+#include "GUIStreamReaderXML.h"
+#include "GUIValue.h"
+#include "LogCapture.h"
+#include "ManualTimer.h"
+#include "RecordingGfxWrap.h"
+#include "ResourceImageBuilder.h"
+#include "StreamBuilder.h"
+
+namespace
+{
+
+class TestRoot : public CGUI
+{
+public:
+    TestRoot() : CGUI(0.0f, 0.0f, 800.0f, 480.0f, NO_HANDLE) {}
+};
+
+// Notes every value it is shown; an action may run on each.
+class ValueObject : public CGUIObject
+{
+public:
+    ValueObject(CGUICompositeObject* pkParent, ObjectHandle_t eID = NO_HANDLE)
+        : CGUIObject(pkParent, 0.0f, 0.0f, 10.0f, 10.0f, eID)
+    {
+    }
+    using CGUIObject::SetValue;
+    bool SetValue(const CGUIValue& kValue) override
+    {
+        m_aiSeen.push_back(kValue.ToInt());
+        if (m_fnOnValue)
+        {
+            m_fnOnValue();
+        }
+        return false;
+    }
+    // Hands a value to the data pool as a control does when the user changes it.
+    void UserSets(int iValue) { CGUIObject::SetValue(CGUIValue(iValue)); }
+
+    std::vector<int> m_aiSeen;
+    std::function<void()> m_fnOnValue;
+};
+
+int Cell(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
+{
+    CGUIValue kValue(-1000);
+    CGUIDataPool::Get(eID, kValue, uiX, uiY);
+    return kValue.ToInt();
+}
+
+class DataPoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pkGfx = new zvtest::RecordingGfxWrap(800, 480);
+        m_pkTimer = new zvtest::ManualTimer(1000);
+        m_pkRoot = new TestRoot();
+        CGUIDataPool::Init();
+        CGUIDataPool::SetNOFDataPoolResources(4);
+    }
+    void TearDown() override
+    {
+        delete m_pkRoot;
+        CGUIDataPool::DeInit();
+        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+        if (rkManager.HasTimer())
+        {
+            rkManager.DeleteTimer();
+        }
+        rkManager.DeleteGfxWrap();
+    }
+
+    const DataPoolResource_t eOne = static_cast<DataPoolResource_t>(1);
+    const DataPoolResource_t eTwo = static_cast<DataPoolResource_t>(2);
+    const DataPoolResource_t eThree = static_cast<DataPoolResource_t>(3);
+    zvtest::RecordingGfxWrap* m_pkGfx = nullptr;
+    zvtest::ManualTimer* m_pkTimer = nullptr;
+    TestRoot* m_pkRoot = nullptr;
+    zvtest::LogCapture m_kLog;
+};
+
+TEST_F(DataPoolTest, OnlyARealChangeOfTypeOrValueQueuesTheEntry)
+{
+    struct Case
+    {
+        const char* pcName;
+        CGUIValue kValue;
+        unsigned int uiQueued;
+    };
+    const Case akCases[] = {
+        {"first value", CGUIValue(5), 1},
+        {"same type and value", CGUIValue(5), 0},
+        {"same number as unsigned", CGUIValue(5u), 1},
+        {"same number as text", CGUIValue(Vok_String("5"), CGUIValue::VOK_STRING), 1},
+        {"same text again", CGUIValue(Vok_String("5"), CGUIValue::VOK_STRING), 0},
+        {"another value", CGUIValue(Vok_String("6"), CGUIValue::VOK_STRING), 1},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        CGUIDataPool::Set(eOne, rkCase.kValue);
+        EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), rkCase.uiQueued) << rkCase.pcName;
+        CGUIDataPool::ProcessNotifications();
+    }
+}
+
+TEST_F(DataPoolTest, ManyChangesBetweenPassesAreDeliveredOnceWithTheLastValue)
+{
+    ValueObject* pkObject = new ValueObject(m_pkRoot);
+    CGUIDataPool::Register(eOne, pkObject);
+    CGUIDataPool::Register(eOne, pkObject);
+    EXPECT_EQ(pkObject->m_aiSeen.size(), 2u) << "each registration shows the value at once";
+    pkObject->m_aiSeen.clear();
+
+    for (int i = 1; i <= 5; ++i)
+    {
+        CGUIDataPool::Set(eOne, CGUIValue(i * 10));
+    }
+    CGUIDataPool::Set(eTwo, CGUIValue(7));
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 2u);
+    EXPECT_TRUE(pkObject->m_aiSeen.empty()) << "nothing is delivered before the pass";
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkObject->m_aiSeen, std::vector<int>{50}) << "registered twice, bound once";
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkObject->m_aiSeen.size(), 1u);
+}
+
+TEST_F(DataPoolTest, CellsOutsideTheMatrixAreNeitherWrittenNorRead)
+{
+    CGUIDataPool::Set(eOne, CGUIValue(11));
+    CGUIDataPool::ProcessNotifications();
+    CGUIDataPool::Set(eOne, CGUIValue(99), 2, 0);
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+    EXPECT_EQ(Cell(eOne), 11);
+    EXPECT_EQ(Cell(eOne, 2, 0), 11) << "a cell outside gives the first cell";
+
+    // A row far outside must not wrap round onto a cell inside.
+    CGUIDataPool::SetQuantity(eOne, 2, 2, false);
+    CGUIDataPool::Set(eOne, CGUIValue(77), 0, 0x80000000u);
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+    EXPECT_EQ(Cell(eOne), 0);
+
+    const DataPoolResource_t eUnknown[] = {static_cast<DataPoolResource_t>(4), DATAPOOL_START_TAG,
+                                           ZELVARAN_INTERNAL_DATAPOOLRESOURCE};
+    for (DataPoolResource_t eID : eUnknown)
+    {
+        CGUIDataPool::Set(eID, CGUIValue(1));
+        EXPECT_EQ(Cell(eID), -1000) << eID << ": an unknown ID leaves the value unchanged";
+    }
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+}
+
+TEST_F(DataPoolTest, ResizingKeepsTheOverlapOnlyWhenAskedAndRefusesZero)
+{
+    CGUIDataPool::SetQuantity(eOne, 2, 2, false);
+    int iValue = 1;
+    for (unsigned int y = 0; y < 2; ++y)
+    {
+        for (unsigned int x = 0; x < 2; ++x)
+        {
+            CGUIDataPool::Set(eOne, CGUIValue(iValue++), x, y);
+        }
+    }
+    CGUIDataPool::ProcessNotifications();
+
+    CGUIDataPool::SetQuantity(eOne, 0, 5, true);
+    EXPECT_TRUE(m_kLog.Contains("ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. "))
+        << m_kLog.All();
+    EXPECT_EQ(Cell(eOne, 1, 1), 4) << "the old matrix stays";
+
+    CGUIDataPool::SetQuantity(eOne, 3, 1, true);
+    EXPECT_EQ(Cell(eOne, 0, 0), 1);
+    EXPECT_EQ(Cell(eOne, 1, 0), 2);
+    EXPECT_EQ(Cell(eOne, 2, 0), 0) << "new cells are default values";
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u) << "resizing queues nothing";
+
+    CGUIDataPool::SetQuantity(eOne, 1, 3, false);
+    EXPECT_EQ(Cell(eOne, 0, 0), 0);
+}
+
+TEST_F(DataPoolTest, AutoRegisterBindsExistingObjectsAtOnceAndLaterOnesAtCreation)
+{
+    ValueObject* pkExisting = new ValueObject(m_pkRoot, static_cast<ObjectHandle_t>(20));
+    pkExisting->SetInvisible(true);
+    CGUIDataPool::Set(eOne, CGUIValue(3));
+    CGUIDataPool::ProcessNotifications();
+
+    CGUIDataPool::AutoRegister(eOne, static_cast<ObjectHandle_t>(20));
+    EXPECT_EQ(pkExisting->m_aiSeen, std::vector<int>{3}) << "invisible objects are found too";
+
+    CGUIDataPool::AutoRegister(eTwo, static_cast<ObjectHandle_t>(21));
+    CGUIDataPool::AutoRegister(eThree, static_cast<ObjectHandle_t>(21));
+    ValueObject* pkLater = new ValueObject(m_pkRoot, static_cast<ObjectHandle_t>(21));
+    ValueObject* pkAnonymous = new ValueObject(m_pkRoot);
+    CGUIDataPool::Set(eTwo, CGUIValue(8));
+    CGUIDataPool::Set(eThree, CGUIValue(9));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkLater->m_aiSeen, (std::vector<int>{8, 9}));
+    EXPECT_TRUE(pkAnonymous->m_aiSeen.empty());
+    EXPECT_EQ(pkExisting->m_aiSeen.size(), 1u);
+}
+
+TEST_F(DataPoolTest, AValueSetInOneObjectReachesTheOthersInTheNextPass)
+{
+    ValueObject* pkSource = new ValueObject(m_pkRoot);
+    ValueObject* pkTarget = new ValueObject(m_pkRoot);
+    CGUIDataPool::Register(eOne, pkSource);
+    CGUIDataPool::Register(eOne, pkTarget);
+    pkSource->m_aiSeen.clear();
+    pkTarget->m_aiSeen.clear();
+
+    pkSource->UserSets(42);
+    EXPECT_EQ(Cell(eOne), 42) << "written back into the entry at once";
+    EXPECT_TRUE(pkTarget->m_aiSeen.empty());
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkTarget->m_aiSeen, std::vector<int>{42});
+
+    // Unbound by the object's destruction: later changes reach no one.
+    delete pkTarget;
+    CGUIDataPool::Set(eOne, CGUIValue(43));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkSource->m_aiSeen, (std::vector<int>{42, 43})) << "the source is bound too";
+}
+
+TEST_F(DataPoolTest, EntriesQueuedDuringDeliveryAreDeliveredInTheSameCall)
+{
+    ValueObject* pkFirst = new ValueObject(m_pkRoot);
+    ValueObject* pkSecond = new ValueObject(m_pkRoot);
+    CGUIDataPool::Register(eOne, pkFirst);
+    CGUIDataPool::Register(eTwo, pkSecond);
+    pkFirst->m_fnOnValue = [] { CGUIDataPool::Set(static_cast<DataPoolResource_t>(2), CGUIValue(5)); };
+    CGUIDataPool::Set(eOne, CGUIValue(1));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkSecond->m_aiSeen.back(), 5);
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+}
+
+// Deliveries survive what the objects they call do: deleting themselves or
+// other bound objects, and entries deleted while they are queued.
+TEST_F(DataPoolTest, DeliverySurvivesObjectsAndEntriesGoingAway)
+{
+    ValueObject* pkA = new ValueObject(m_pkRoot);
+    ValueObject* pkB = new ValueObject(m_pkRoot);
+    ValueObject* pkC = new ValueObject(m_pkRoot);
+    ValueObject* pkD = new ValueObject(m_pkRoot);
+    for (ValueObject* pkObject : {pkA, pkB, pkC, pkD})
+    {
+        CGUIDataPool::Register(eOne, pkObject);
+    }
+    pkA->m_fnOnValue = [&] { delete pkB; };
+    pkC->m_fnOnValue = [&] { delete pkC; };
+    CGUIDataPool::Set(eOne, CGUIValue(6));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkD->m_aiSeen.back(), 6);
+    EXPECT_EQ(m_pkRoot->GetNumberOfChildren(), 2u);
+
+    CGUIDataPool::Set(eThree, CGUIValue(1));
+    EXPECT_TRUE(CGUIDataPool::SetNOFDataPoolResources(2));
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u) << "a deleted entry is not delivered";
+    CGUIDataPool::ProcessNotifications();
+}
+
+// ---------------------------------------------------------------------------
+// Data pool file
+
+class DataPoolFileTest : public DataPoolTest
+{
+protected:
+    void SetUp() override
+    {
+        DataPoolTest::SetUp();
+        CGUIResourceFileHandler::CreateInstance();
+        m_pkHandler = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    }
+    void TearDown() override
+    {
+        delete m_pkHandler;
+        DataPoolTest::TearDown();
+    }
+
+    void Serve(const std::string& kName, const std::vector<uint8_t>& aBytes)
+    {
+        zvtest::ResourceImageBuilder kBuilder;
+        kBuilder.Add(kName, aBytes);
+        m_aImage = kBuilder.Build();
+        ASSERT_TRUE(m_pkHandler->SetResourceData(m_aImage.data(), static_cast<Vok_UInt>(m_aImage.size())));
+    }
+
+    // A file whose entries each have one observer (object ID 100 + entry ID)
+    // and, in version 2, the value 10 × entry ID; in version 3 a matrix of
+    // uiRows × uiColumns values 100 × row + column.
+    static void File(zvtest::StreamBuilder& rkB, int iVersion, int iFirst, int iNumber, unsigned int uiRows = 0,
+                     unsigned int uiColumns = 0)
+    {
+        rkB.FileHeader("DataPool", static_cast<uint16_t>(iVersion));
+        rkB.Int("IDofFirstEntry", iFirst).Int("NumberOfEntries", iNumber);
+        for (int iID = iFirst; iID < iFirst + iNumber; ++iID)
+        {
+            rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1).CommentTag("Observers");
+            rkB.Int("ObserverObjectID", 100 + iID).CommentTag("/Observers");
+            if (iVersion == 2)
+            {
+                rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT).Int("PropertyValue", 10 * iID);
+            }
+            else if (iVersion == 3)
+            {
+                rkB.UInt("RowCount", uiRows).UInt("ColumnCount", uiColumns);
+                for (unsigned int r = 0; r < uiRows; ++r)
+                {
+                    for (unsigned int c = 0; c < uiColumns; ++c)
+                    {
+                        rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT);
+                        rkB.Int("PropertyValue", static_cast<int32_t>(100 * r + c));
+                    }
+                }
+            }
+            rkB.CommentTag("/DataPoolEntry");
+        }
+        rkB.CommentTag("/DataPool");
+    }
+
+    CGUIResourceFileHandler* m_pkHandler = nullptr;
+    std::vector<uint8_t> m_aImage;
+};
+
+TEST_F(DataPoolFileTest, Version2SizesTheTableBindsObserversAndQueuesTheValues)
+{
+    for (int iForm = 0; iForm < 2; ++iForm)
+    {
+        SCOPED_TRACE(iForm == 0 ? "XML" : "binary");
+        // A reset keeps entries 0 and 1 with their values: start afresh.
+        CGUIDataPool::DeInit();
+        CGUIDataPool::Init();
+        zvtest::XmlStreamBuilder kXml;
+        zvtest::BinaryStreamBuilder kBin(zvtest::BinaryStreamBuilder::LITTLE, zvtest::BinaryStreamBuilder::ALIGN_32BIT);
+        zvtest::StreamBuilder& rkB = (iForm == 0) ? static_cast<zvtest::StreamBuilder&>(kXml) : kBin;
+        File(rkB, 2, 1, 3);
+        Serve("pool", rkB.Bytes());
+        CGUIStreamReaderXML kXmlReader;
+        CGUIStreamReaderBinary kBinReader;
+        CGUIStreamReader* pkReader = (iForm == 0) ? kXmlReader.Clone() : kBinReader.Clone();
+        ValueObject* pkObserver = new ValueObject(m_pkRoot, static_cast<ObjectHandle_t>(102));
+
+        CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+        EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 4u) << m_kLog.All();
+        EXPECT_EQ(Cell(eOne), 10);
+        EXPECT_EQ(Cell(eThree), 30);
+        EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 3u);
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ(pkObserver->m_aiSeen.back(), 20) << "bound to entry 2 by the file";
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        delete pkObserver;
+        delete pkReader;
+        m_pkHandler->UnloadResourceFile();
+    }
+}
+
+TEST_F(DataPoolFileTest, Version3ReadsAMatrixRowByRow)
+{
+    zvtest::XmlStreamBuilder kXml;
+    File(kXml, 3, 1, 1, 2, 3);
+    Serve("pool", kXml.Bytes());
+    CGUIStreamReaderXML kReader;
+    CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    EXPECT_EQ(Cell(eOne, 0, 0), 0);
+    EXPECT_EQ(Cell(eOne, 2, 0), 2);
+    EXPECT_EQ(Cell(eOne, 0, 1), 100);
+    EXPECT_EQ(Cell(eOne, 2, 1), 102);
+}
+
+TEST_F(DataPoolFileTest, BadFilesAreLoggedAndLeaveWhatWasRead)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void(zvtest::StreamBuilder&)> fnWrite;
+        const char* pcError;
+        unsigned int uiEntries;
+    };
+    const Case akCases[] = {
+        {"version 4", [](zvtest::StreamBuilder& rkB) { File(rkB, 4, 1, 1); },
+         "CGUIDataPool::ReadDataPoolFromFile: Invalid file version 4.", 2},
+        {"more entries than the file holds", [](zvtest::StreamBuilder& rkB) { File(rkB, 0, 1, 0x7FFFFFFF); },
+         "CGUIDataPool::ReadDataPoolFromFile: Invalid entries", 2},
+        {"negative count", [](zvtest::StreamBuilder& rkB) { File(rkB, 0, 1, -3); },
+         "CGUIDataPool::ReadDataPoolFromFile: Invalid entries", 2},
+        {"first ID far out", [](zvtest::StreamBuilder& rkB) { File(rkB, 0, 0x7FFFFFF0, 2); },
+         "CGUIDataPool::ReadDataPoolFromFile: Invalid entries", 2},
+        {"matrix larger than the file",
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.FileHeader("DataPool", 3);
+             rkB.Int("IDofFirstEntry", 1).Int("NumberOfEntries", 1);
+             rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers");
+             rkB.CommentTag("/Observers").UInt("RowCount", 0x10000).UInt("ColumnCount", 0x10000);
+         },
+         "CGUIDataPool::ReadDataPoolFromFile: Invalid size", 2},
+        {"cut in the second entry",
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.FileHeader("DataPool", 2);
+             rkB.Int("IDofFirstEntry", 1).Int("NumberOfEntries", 2);
+             rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers");
+             rkB.CommentTag("/Observers");
+             rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT).Int("PropertyValue", 5);
+             rkB.CommentTag("/DataPoolEntry");
+             rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1000000);
+         },
+         "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.", 3},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        for (int iForm = 0; iForm < 2; ++iForm)
+        {
+            m_kLog.Clear();
+            zvtest::XmlStreamBuilder kXml;
+            zvtest::BinaryStreamBuilder kBin;
+            zvtest::StreamBuilder& rkB = (iForm == 0) ? static_cast<zvtest::StreamBuilder&>(kXml) : kBin;
+            rkCase.fnWrite(rkB);
+            Serve("pool", rkB.Bytes());
+            CGUIStreamReaderXML kXmlReader;
+            CGUIStreamReaderBinary kBinReader;
+            CGUIStreamReader* pkReader = (iForm == 0) ? kXmlReader.Clone() : kBinReader.Clone();
+            CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+            delete pkReader;
+            m_pkHandler->UnloadResourceFile();
+
+            EXPECT_TRUE(m_kLog.Contains(rkCase.pcError)) << rkCase.pcName << iForm << "\n" << m_kLog.All();
+            EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception."))
+                << rkCase.pcName << iForm;
+            EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), rkCase.uiEntries) << rkCase.pcName << iForm;
+        }
+    }
+    EXPECT_EQ(Cell(eOne), 5) << "what was read before the cut stays";
+}
+
+TEST_F(DataPoolFileTest, MissingFileIsLoggedAndThrown)
+{
+    Serve("other", std::vector<uint8_t>{1});
+    CGUIStreamReaderXML kReader;
+    EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool")), CGUIException);
+    EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Could not load file 'pool'.")) << m_kLog.All();
+    EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file."));
+    EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 2u) << "the pool was reset first";
+}
+
+} // namespace
