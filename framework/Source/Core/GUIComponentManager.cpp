@@ -59,6 +59,10 @@ CGUIComponentManager::CGUIComponentManager()
 {
 }
 
+// The Delete operations of the slots below delete the object first and then
+// clear the slot, so that what the object's destruction asks of the component
+// (an object of the wrapper's invalidating itself) still finds it.
+
 // A getter of a platform wrapper that the start-up did not register.
 static void UnregisteredWrapper(const char* pcMessage, int iLine)
 {
@@ -84,9 +88,8 @@ CGfxEnv& CGUIComponentManager::GetGfxEnv()
 
 void CGUIComponentManager::DeleteGfxEnv()
 {
-    CGfxEnv* pkGfxEnv = m_pkGfxEnv;
+    delete m_pkGfxEnv;
     m_pkGfxEnv = nullptr;
-    delete pkGfxEnv;
 }
 
 bool CGUIComponentManager::HasGfxEnv() const
@@ -112,9 +115,8 @@ CGfxWrap& CGUIComponentManager::GetGfxWrap()
 
 void CGUIComponentManager::DeleteGfxWrap()
 {
-    CGfxWrap* pkGfxWrap = m_pkGfxWrap;
+    delete m_pkGfxWrap;
     m_pkGfxWrap = nullptr;
-    delete pkGfxWrap;
 }
 
 bool CGUIComponentManager::HasGfxWrap() const
@@ -161,9 +163,8 @@ CGUIInputMedia& CGUIComponentManager::GetInputMedia()
 
 void CGUIComponentManager::DeleteInputMedia()
 {
-    CGUIInputMedia* pkInputMedia = m_pkInputMedia;
+    delete m_pkInputMedia;
     m_pkInputMedia = nullptr;
-    delete pkInputMedia;
 }
 
 bool CGUIComponentManager::HasInputMedia() const
@@ -189,9 +190,8 @@ CSndWrap& CGUIComponentManager::GetSndWrap()
 
 void CGUIComponentManager::DeleteSndWrap()
 {
-    CSndWrap* pkSndWrap = m_pkSndWrap;
+    delete m_pkSndWrap;
     m_pkSndWrap = nullptr;
-    delete pkSndWrap;
 }
 
 bool CGUIComponentManager::HasSndWrap() const
@@ -239,9 +239,8 @@ CGUIAnimationHandler& CGUIComponentManager::GetAnimationHandler()
 
 void CGUIComponentManager::DeleteAnimationHandler()
 {
-    CGUIAnimationHandler* pkAnimationHandler = m_pkAnimationHandler;
+    delete m_pkAnimationHandler;
     m_pkAnimationHandler = nullptr;
-    delete pkAnimationHandler;
 }
 
 bool CGUIComponentManager::HasAnimationHandler() const
@@ -295,9 +294,8 @@ CGUICommandHandler& CGUIComponentManager::GetCommandHandler()
 
 void CGUIComponentManager::DeleteCommandHandler()
 {
-    CGUICommandHandler* pkCommandHandler = m_pkCommandHandler;
+    delete m_pkCommandHandler;
     m_pkCommandHandler = nullptr;
-    delete pkCommandHandler;
 }
 
 bool CGUIComponentManager::HasCommandHandler() const
@@ -323,9 +321,8 @@ CGUIEventHandler& CGUIComponentManager::GetEventHandler()
 
 void CGUIComponentManager::DeleteEventHandler()
 {
-    CGUIEventHandler* pkEventHandler = m_pkEventHandler;
+    delete m_pkEventHandler;
     m_pkEventHandler = nullptr;
-    delete pkEventHandler;
 }
 
 bool CGUIComponentManager::HasEventHandler() const
@@ -556,9 +553,8 @@ CGUITimer& CGUIComponentManager::GetTimer()
 
 void CGUIComponentManager::DeleteTimer()
 {
-    CGUITimer* pkTimer = m_pkTimer;
+    delete m_pkTimer;
     m_pkTimer = nullptr;
-    delete pkTimer;
 }
 
 bool CGUIComponentManager::HasTimer() const
