@@ -4,6 +4,7 @@
 #include "GUIAnimationObserver.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
+#include "GUIFactoryManager.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamingException.h"
@@ -272,19 +273,20 @@ void CGUIAnimationHandler::ReadFromStream()
     rkReader.DeleteCommentTag("Animations");
     rkReader.ReadStreamingFileHeader();
     const Vok_UInt uiAnimationCount = static_cast<Vok_UInt>(rkReader.ReadInt("AnimationCount"));
-    if (uiAnimationCount != 0)
+    CGUIFactoryManager& rkFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    for (Vok_UInt uiAnimation = 0; uiAnimation < uiAnimationCount; ++uiAnimation)
     {
-        // Animations are made by the factories from their class IDs; none is
-        // registered, so a stored animation cannot be read.
-        Vok_String kMessage("CGUIAnimationHandler::ReadFromStream: Cannot create the ");
-        kMessage += Vok_String(uiAnimationCount);
-        kMessage += " animations of the file.\n";
-        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
-        throw CGUIStreamingException("", rkReader.GetCurLine(), "AnimationCount", Vok_String(uiAnimationCount));
+        CGUIAnimation* pkAnimation = rkFactoryManager.LoadAnimationFromStream();
+        if (pkAnimation != nullptr)
+        {
+            AddAnimationInternal(pkAnimation);
+        }
     }
     const Vok_UInt uiChainCount = static_cast<Vok_UInt>(rkReader.ReadInt("AnimationChainCount"));
     if (uiChainCount != 0)
     {
+        // Chains are not part of this build: a file that stores one cannot
+        // be read past it.
         Vok_String kMessage("CGUIAnimationHandler::ReadFromStream: Cannot create the ");
         kMessage += Vok_String(uiChainCount);
         kMessage += " animation chains of the file.\n";

@@ -34,8 +34,8 @@ public:
     static const char* const XMLTAG_ANIMATIONSTARTTAG;
     static const char* const XMLTAG_ANIMATIONENDTAG;
 
-    static const unsigned ANIMATION_CLASS_VERSION = 2;
-    static const unsigned ANIMATION_CLASS_MIN_VERSION = 0;
+    static constexpr unsigned ANIMATION_CLASS_VERSION = 2;
+    static constexpr unsigned ANIMATION_CLASS_MIN_VERSION = 0;
 
     // No object, duration 0, step time 0 (the handler's default at start).
     CGUIAnimation();

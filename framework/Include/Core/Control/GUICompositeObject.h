@@ -15,8 +15,8 @@ public:
     static const char* const XMLTAG_CHILDREN;
     static const char* const XMLTAG_ENDCHILDREN;
 
-    static const Vok_Int GUI_COMPOSITEOBJECT_CLASS_ID = -21;
-    static const unsigned COMPOSITE_OBJECT_CLASS_VERSION = 1;
+    static constexpr Vok_Int GUI_COMPOSITEOBJECT_CLASS_ID = -21;
+    static constexpr unsigned COMPOSITE_OBJECT_CLASS_VERSION = 1;
 
     CGUICompositeObject();
     CGUICompositeObject(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,

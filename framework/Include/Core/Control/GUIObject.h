@@ -19,6 +19,9 @@ class CGUICompositeObject;
 class CGUIBehaviourDecorator;
 class CGUIBitmapPlane;
 class CGUIValue;
+class CGUIObserver;
+class CDataPoolConnector;
+class CDataPoolEntry;
 
 typedef unsigned int GUIBitmapPlaneID_t;
 
@@ -49,9 +52,9 @@ public:
     static const char* const XMLTAG_CLICKTHROUGH;
     static const char* const XMLTAG_ALPHA;
 
-    static const Vok_Int GUI_OBJECT_CLASS_ID = -22;
-    static const unsigned OBJECT_CLASS_VERSION = 6;
-    static const unsigned OBJECT_CLASS_MIN_VERSION = 1;
+    static constexpr Vok_Int GUI_OBJECT_CLASS_ID = -22;
+    static constexpr unsigned OBJECT_CLASS_VERSION = 6;
+    static constexpr unsigned OBJECT_CLASS_MIN_VERSION = 1;
 
     // Detached, at (0, 0) with size 0, anonymous; nothing is invalidated (the
     // form a factory uses before reading the object).
@@ -99,8 +102,11 @@ public:
     virtual void CreateSnapshot(unsigned int uiBackColor);
     virtual void EnableSnapshotDrawing();
     virtual void DisableSnapshotDrawing(bool bDeleteSnapshot);
-    // Shows a value; the base shows nothing and returns false.
+    // Shows a value; the base only tells the value observers and returns
+    // false.
     virtual bool SetValue(const CGUIValue& kValue);
+    // The entry's first cell through the other SetValue.
+    virtual bool SetValue(CDataPoolEntry& kEntry);
     // Four-way candidate test against the focussed object; always false.
     virtual bool FourWayNext(FourWayFocus_t eFocusDirection);
     virtual bool CreateBitmapPlane();
@@ -206,6 +212,14 @@ public:
     GUIBitmapPlaneID_t GetBitmapID() const { return m_uiBitmapID; }
     CGUIBitmapPlane* GetBitmapPlane() const;
 
+    // The object's link to the data pool, made on the first call.
+    CDataPoolConnector* GetDataPoolConnector();
+    bool DataPoolConnectorExists() const { return m_pkDataPoolConnector != nullptr; }
+    // The value observers are the observers of the connector's subject side.
+    void AddValueObserver(CGUIObserver* pkObserver);
+    void RemoveValueObserver(CGUIObserver* pkObserver);
+    void NotifyValueObservers(const CGUIValue& kValue);
+
     // Candidate sector test of the four-way search, relative to the focussed
     // object.
     bool IsInSector(FourWayFocus_t eFocusDirection) const;
@@ -244,6 +258,7 @@ protected:
     bool m_bDrawSnapshot;
     GUIBitmapPlaneID_t m_uiBitmapID;
     unsigned char m_ubAlpha;
+    CDataPoolConnector* m_pkDataPoolConnector;
 
     // Guards of one sequential focus traversal: the object at which it turns
     // or stops, and the first object asked for the focus.
@@ -281,8 +296,6 @@ private:
 
     void Init(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID);
     void ReadNeighbors();
-    // Reads the frame of a behaviour or layouter stored with the record.
-    void ReadMemberFrame(const char* pcIDTag);
     // The terminating object of a traversal that starts here.
     const CGUIObject* FindFocusTerminatingObject() const;
 };

@@ -2,6 +2,7 @@
 
 #include "GUI.h"
 #include "GUIComponentManager.h"
+#include "GUIFactoryManager.h"
 #include "GUIEventHandler.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -664,15 +665,38 @@ void CGUICompositeObject::ReadFromStream()
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     rkReader.DeleteCommentTag(XMLTAG_CHILDREN);
     const Vok_UInt uiChildCount = static_cast<Vok_UInt>(rkReader.ReadInt("ChildCount"));
-    if (uiChildCount != 0)
+    CGUIFactoryManager& rkFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    for (Vok_UInt uiChild = 0; uiChild < uiChildCount; ++uiChild)
     {
-        // Children are made by the factories from their class IDs; none is
-        // registered, so a stored child cannot be read.
-        Vok_String kMessage("CGUICompositeObject::ReadFromStream: Cannot create the ");
-        kMessage += Vok_String(uiChildCount);
-        kMessage += " children of the record.\n";
-        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
-        throw CGUIStreamingException("", rkReader.GetCurLine(), "ChildCount", Vok_String(uiChildCount));
+        try
+        {
+            CGUIObject* pkChild = rkFactoryManager.LoadDialogFromStream();
+            if (pkChild != nullptr)
+            {
+                AddObject(pkChild);
+                pkChild->NotifyOfCreation();
+                if (pkChild->GetLayouter() != nullptr)
+                {
+                    pkChild->GetLayouter()->InitLayouter(CGUILayouter::CHANGED_EDGE_ALL);
+                }
+            }
+        }
+        catch (CGUIStreamingControlException& rkException)
+        {
+            // What was read of the child stays with this composite, which
+            // travels on with the exception.
+            CGUIObject* pkPartial = rkException.GetGUIObject();
+            if (pkPartial != nullptr)
+            {
+                AddObject(pkPartial);
+            }
+            rkException.SetGUIObject(this);
+            throw;
+        }
+        catch (...)
+        {
+            // The child is skipped; reading goes on with the next one.
+        }
     }
     if ((m_pkLayouter != nullptr) && !m_pkLayouter->IsDependentOnParentSize())
     {

@@ -10,6 +10,10 @@
 #include "GUIBitmapPlane.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
+#include "DataPoolConnector.h"
+#include "DataPoolEntry.h"
+#include "GUIDataPool.h"
+#include "GUIFactoryManager.h"
 #include "GUIEventHandler.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamingException.h"
@@ -100,6 +104,7 @@ void CGUIObject::Init(CGUICompositeObject* pkParent, const CGUIRect& kRect, cons
     m_bDrawSnapshot = false;
     m_uiBitmapID = 0;
     m_ubAlpha = 255;
+    m_pkDataPoolConnector = nullptr;
     m_kXMLTag = "GUIObject";
 
     NotifyOfCreation();
@@ -147,7 +152,12 @@ CGUIObject::~CGUIObject()
     {
         m_pkParentObject->RemoveObject(this);
     }
-    InvalidateArea();
+    // Objects the graphics wrapper owns itself die after it has left the
+    // component manager: with no wrapper there is nothing to redraw.
+    if (rkManager.HasGfxWrap())
+    {
+        InvalidateArea();
+    }
     if (m_pkBehaviour != nullptr)
     {
         m_pkBehaviour->SetObject(nullptr);
@@ -162,6 +172,9 @@ CGUIObject::~CGUIObject()
     {
         rkManager.GetGfxWrap().DeleteBitmapPlanes(this);
     }
+    // Its base destructors undo every link to data pool entries.
+    delete m_pkDataPoolConnector;
+    m_pkDataPoolConnector = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -321,6 +334,10 @@ void CGUIObject::SetParentInternal(CGUICompositeObject* pkParent)
 
 void CGUIObject::NotifyOfCreation()
 {
+    if (m_eID != NO_HANDLE)
+    {
+        CGUIDataPool::NotifyOfCreation(this);
+    }
 }
 
 bool CGUIObject::IsDescendantOf(const CGUIObject* pAncestor) const
@@ -561,9 +578,28 @@ bool CGUIObject::FocusAny()
     return RequestFocus();
 }
 
-bool CGUIObject::SetValue(const CGUIValue&)
+bool CGUIObject::SetValue(const CGUIValue& kValue)
 {
+    // The data pool entries bound to the object observe its connector.
+    if (m_pkDataPoolConnector != nullptr)
+    {
+        m_pkDataPoolConnector->NotifyObservers(kValue, this, 0, 0);
+    }
     return false;
+}
+
+bool CGUIObject::SetValue(CDataPoolEntry& kEntry)
+{
+    return SetValue(kEntry.Get(0, 0));
+}
+
+CDataPoolConnector* CGUIObject::GetDataPoolConnector()
+{
+    if (m_pkDataPoolConnector == nullptr)
+    {
+        m_pkDataPoolConnector = new CDataPoolConnector(this);
+    }
+    return m_pkDataPoolConnector;
 }
 
 // ---------------------------------------------------------------------------
@@ -819,26 +855,6 @@ void CGUIObject::WriteToStream(bool bWriteClassID)
     WriteStreamingFooter(bWriteClassID);
 }
 
-void CGUIObject::ReadMemberFrame(const char* pcIDTag)
-{
-    // Only an absent member (class ID 0) can be read here: no factory is there
-    // to create a behaviour or layouter of a stored class.
-    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
-    rkReader.DeleteCommentTag("");
-    const Vok_Int iClassID = rkReader.ReadInt(pcIDTag);
-    if (iClassID != 0)
-    {
-        Vok_String kMessage("CGUIObject::ReadFromStream: Cannot create the object of ");
-        kMessage += pcIDTag;
-        kMessage += " ";
-        kMessage += Vok_String(iClassID);
-        kMessage += ".\n";
-        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
-        throw CGUIStreamingException("", rkReader.GetCurLine(), pcIDTag, Vok_String(iClassID));
-    }
-    rkReader.DeleteCommentTag("");
-}
-
 void CGUIObject::ReadNeighbors()
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
@@ -905,8 +921,18 @@ void CGUIObject::ReadFromStream()
         m_ubAlpha = rkReader.ReadUByte(XMLTAG_ALPHA);
         ReadNeighbors();
     }
-    ReadMemberFrame("BehaviourClassID");
-    ReadMemberFrame("LayouterClassID");
+    CGUIFactoryManager& rkFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    CGUIBehaviourDecorator* pkBehaviour = rkFactoryManager.LoadBehaviourFromStream();
+    if (pkBehaviour != nullptr)
+    {
+        pkBehaviour->SetObject(this);
+    }
+    CGUILayouter* pkLayouter = rkFactoryManager.LoadLayouterFromStream();
+    if (pkLayouter != nullptr)
+    {
+        pkLayouter->SetAssociatedObject(this);
+        pkLayouter->DoLayout(CGUILayouter::CHANGED_EDGE_ALL);
+    }
 
     if (uiVersion >= 4)
     {

@@ -1,0 +1,450 @@
+// The object's geometry, hit test, invalidation, drawing, state flags, focus
+// requests, attachments and stream record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GUIBehaviourDecorator.h"
+#include "GUILayouter.h"
+#include "GUIStreamReaderXML.h"
+#include "GUIStreamWriter.h"
+#include "GUIStreamingException.h"
+#include "LogCapture.h"
+#include "ObjectTreeFixture.h"
+#include "StreamBuilder.h"
+#include "Vok_File.h"
+
+using namespace kerneltest;
+
+namespace
+{
+
+// Records the layout calls it receives.
+class RecLayouter : public CGUILayouter
+{
+public:
+    RecLayouter(const std::string& kName, Journal& rkJournal, bool bParentDependent = false)
+        : CGUILayouter(nullptr), m_kName(kName), m_rkJournal(rkJournal), m_bParentDependent(bParentDependent)
+    {
+    }
+    ~RecLayouter() override { m_rkJournal.push_back(m_kName + ".Destroyed"); }
+    bool IsDependentOnParentSize() override { return m_bParentDependent; }
+    void DoLayout(const eMovedEdges_t eEdge) override
+    {
+        m_rkJournal.push_back(m_kName + ".DoLayout " + std::to_string(eEdge));
+    }
+    void InitLayouter(const eMovedEdges_t eEdge) override
+    {
+        m_rkJournal.push_back(m_kName + ".InitLayouter " + std::to_string(eEdge));
+    }
+
+private:
+    std::string m_kName;
+    Journal& m_rkJournal;
+    bool m_bParentDependent;
+};
+
+class ObjectTest : public ObjectTreeTest
+{
+};
+
+TEST_F(ObjectTest, HitTestTakesLeftAndTopEdgesAndMissesRightAndBottom)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 20, 30, 40);
+    struct Case
+    {
+        float vX;
+        float vY;
+        bool bHit;
+    };
+    const Case akCases[] = {
+        {10.0f, 20.0f, true},  {39.9f, 59.9f, true}, {40.0f, 20.0f, false},
+        {10.0f, 60.0f, false}, {9.9f, 30.0f, false}, {20.0f, 19.9f, false},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        EXPECT_EQ(pkA->FindObject(rkCase.vX, rkCase.vY) == pkA, rkCase.bHit) << rkCase.vX << "," << rkCase.vY;
+    }
+
+    pkA->SetInvisible(true);
+    EXPECT_EQ(pkA->FindObject(15, 25), nullptr);
+    pkA->SetInvisible(false);
+    pkA->SetClickThrough(true);
+    EXPECT_EQ(pkA->FindObject(15, 25), nullptr);
+}
+
+TEST_F(ObjectTest, ZeroSizedObjectIsNeverHitAndInvalidatesNothing)
+{
+    Settle();
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 0, 20);
+    EXPECT_EQ(pkA->FindObject(10, 15), nullptr);
+    EXPECT_TRUE(Invalidated().empty());
+}
+
+TEST_F(ObjectTest, InvalidationIsClippedByAncestorsAndStopsAtHiddenOrDetachedObjects)
+{
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 100, 100, 50, 50);
+    RecObject* pkChild = new RecObject("C", m_kJournal, pkPanel, 30, 30, 40, 40);
+    Settle();
+
+    pkChild->InvalidateArea();
+    EXPECT_EQ(Invalidated(), std::vector<std::string>({"130 130 150 150"}));
+    Settle();
+
+    pkPanel->SetInvisible(true);
+    Settle();
+    pkChild->InvalidateArea();
+    EXPECT_TRUE(Invalidated().empty());
+
+    RecObject kDetached("D", m_kJournal, nullptr, 0, 0, 10, 10);
+    kDetached.InvalidateArea();
+    EXPECT_TRUE(Invalidated().empty());
+}
+
+TEST_F(ObjectTest, MovedObjectIsRedrawnAtBothPlacesOnlyWhenInvalidatedBeforeTheMove)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20);
+    Settle();
+
+    pkA->SetRelXPos(100);
+    m_pkRoot->UpdateInvalidation();
+    EXPECT_TRUE(Invalidated().empty());
+    EXPECT_EQ(pkA->GetAbsXPos(), 100.0f);
+
+    pkA->InvalidateArea();
+    pkA->SetRelXPos(200);
+    EXPECT_EQ(pkA->GetAbsXPos(), 100.0f) << "the drawn copy lags behind until the update";
+    m_pkRoot->UpdateInvalidation();
+    EXPECT_EQ(Invalidated(), std::vector<std::string>({"100 10 120 30", "200 10 220 30"}));
+}
+
+TEST_F(ObjectTest, GeometrySettersTellTheLayouterOnlyOfChanges)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20);
+    pkA->SetLayouter(new RecLayouter("L", m_kJournal));
+    m_kJournal.clear();
+
+    pkA->SetWidth(20);
+    pkA->SetHeight(20);
+    pkA->SetRelXPos(10);
+    pkA->SetRelYPos(10);
+    EXPECT_TRUE(m_kJournal.empty());
+
+    pkA->SetWidth(21);
+    pkA->SetHeight(22);
+    pkA->SetRelXPos(11);
+    pkA->SetRelYPos(12);
+    EXPECT_EQ(m_kJournal, Journal({"L.InitLayouter 0", "L.InitLayouter 1", "L.InitLayouter 2", "L.InitLayouter 3"}));
+}
+
+TEST_F(ObjectTest, OpacitiesMultiplyDownTheTreeAndAreRestoredAfterEachObject)
+{
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    RecObject* pkChild = new RecObject("C", m_kJournal, pkPanel, 10, 10, 20, 20);
+    pkPanel->SetAlpha(128);
+    pkChild->SetAlpha(128);
+    m_kJournal.clear();
+
+    m_pkGfx->RedrawGUI();
+    EXPECT_EQ(m_kJournal, Journal({"P.Draw alpha 128", "C.Draw alpha 64", "P.PostDraw alpha 128"}));
+}
+
+TEST_F(ObjectTest, DrawingIsSkippedOutsideTheInvalidatedRectangle)
+{
+    new RecObject("A", m_kJournal, m_pkRoot, 0, 0, 50, 50);
+    new RecObject("B", m_kJournal, m_pkRoot, 300, 300, 50, 50);
+    Settle();
+
+    m_pkGfx->InvalidateRect(CGUIRect(10, 10, 20, 20));
+    m_pkGfx->RedrawGUI();
+    EXPECT_EQ(m_kJournal, Journal({"A.Draw alpha 255"}));
+}
+
+TEST_F(ObjectTest, HidingTakesTheFocusFromTheObjectOrItsSubtreeOnly)
+{
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    RecObject* pkInside = new RecObject("I", m_kJournal, pkPanel, 10, 10, 20, 20);
+    RecObject* pkOther = new RecObject("O", m_kJournal, m_pkRoot, 200, 10, 20, 20);
+
+    ASSERT_TRUE(pkInside->RequestFocus());
+    pkOther->SetInvisible(true);
+    EXPECT_EQ(Handler().GetFocussedObject(), pkInside);
+
+    pkPanel->SetInvisible(true);
+    EXPECT_EQ(Handler().GetFocussedObject(), nullptr);
+}
+
+TEST_F(ObjectTest, GreyingOutDisablingOrMakingUnfocussableDropsFocusAndHighlight)
+{
+    struct Case
+    {
+        const char* pcName;
+        void (*pfChange)(CGUIObject*);
+    };
+    const Case akCases[] = {
+        {"grey", [](CGUIObject* pkObj) { pkObj->SetGrayedOut(true); }},
+        {"disable", [](CGUIObject* pkObj) { pkObj->SetDisabled(true); }},
+        {"unfocussable", [](CGUIObject* pkObj) { pkObj->SetFocussable(false); }},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20);
+        ASSERT_TRUE(pkA->RequestFocus());
+        Handler().SetHighlightedObject(pkA);
+        rkCase.pfChange(pkA);
+        EXPECT_EQ(Handler().GetFocussedObject(), nullptr) << rkCase.pcName;
+        if (std::string(rkCase.pcName) != "unfocussable")
+        {
+            EXPECT_EQ(Handler().GetHighlightedObject(), nullptr) << rkCase.pcName;
+            EXPECT_FALSE(pkA->IsClickable()) << rkCase.pcName;
+        }
+        delete pkA;
+    }
+}
+
+TEST_F(ObjectTest, RequestFocusFailsWhileTheFocusOwnerClaimsIt)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20);
+    RecObject* pkB = new RecObject("B", m_kJournal, m_pkRoot, 40, 10, 20, 20);
+    ASSERT_TRUE(pkA->RequestFocus());
+    pkA->m_bClaimFocus = true;
+    EXPECT_FALSE(pkB->RequestFocus());
+    EXPECT_EQ(Handler().GetFocussedObject(), pkA);
+
+    pkA->m_bClaimFocus = false;
+    EXPECT_TRUE(pkB->RequestFocus());
+    EXPECT_EQ(Handler().GetFocussedObject(), pkB);
+}
+
+TEST_F(ObjectTest, ObjectInsideAHiddenCompositeIsNotClickable)
+{
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    RecObject* pkChild = new RecObject("C", m_kJournal, pkPanel, 10, 10, 20, 20);
+    EXPECT_TRUE(pkChild->IsClickable());
+    pkPanel->SetInvisible(true);
+    EXPECT_FALSE(pkChild->IsClickable());
+    EXPECT_FALSE(pkChild->RequestFocus());
+}
+
+TEST_F(ObjectTest, DestructionTellsBehaviourAndEventHandlerAndFreesAttachments)
+{
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    RecObject* pkA = new RecObject("A", m_kJournal, pkPanel, 10, 10, 20, 20);
+    new RecBehaviour("B", m_kJournal, pkA);
+    pkA->SetLayouter(new RecLayouter("L", m_kJournal));
+    ASSERT_TRUE(pkA->RequestFocus());
+    Handler().SetHighlightedObject(pkA);
+    m_kJournal.clear();
+
+    delete pkA;
+    // Leaving the parent lays the object out once more.
+    EXPECT_EQ(m_kJournal, Journal({"A.Destroyed", "B.OnDelete", "L.DoLayout 4", "B.ObjectChanges null", "B.Destroyed",
+                                   "L.Destroyed"}));
+    EXPECT_EQ(Handler().GetFocussedObject(), nullptr);
+    EXPECT_EQ(Handler().GetHighlightedObject(), nullptr);
+    EXPECT_EQ(pkPanel->GetNumberOfChildren(), 0u);
+    EXPECT_EQ(pkPanel->GetDrawOrderList().GetQuantity(), 0u);
+}
+
+TEST_F(ObjectTest, ReplacingTheLayouterDeletesTheOldOneAndMovingItTakesItFromTheOtherObject)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20);
+    RecObject* pkB = new RecObject("B", m_kJournal, m_pkRoot, 40, 10, 20, 20);
+    RecLayouter* pkFirst = new RecLayouter("L1", m_kJournal);
+    pkA->SetLayouter(pkFirst);
+    EXPECT_EQ(pkFirst->GetAssociatedObject(), pkA);
+
+    pkB->SetLayouter(pkFirst);
+    EXPECT_EQ(pkA->GetLayouter(), nullptr);
+    EXPECT_EQ(pkB->GetLayouter(), pkFirst);
+    EXPECT_EQ(pkFirst->GetAssociatedObject(), pkB);
+
+    m_kJournal.clear();
+    pkB->SetLayouter(new RecLayouter("L2", m_kJournal));
+    EXPECT_EQ(m_kJournal, Journal({"L2.InitLayouter 4", "L1.Destroyed"}));
+
+    m_kJournal.clear();
+    pkB->GetLayouter()->SetAssociatedObject(nullptr);
+    EXPECT_EQ(pkB->GetLayouter(), nullptr);
+    EXPECT_EQ(m_kJournal, Journal({"L2.Destroyed"}));
+}
+
+// ---------------------------------------------------------------------------
+// Stream record
+
+std::string Utf8(const Vok_String& rkText)
+{
+    std::string kOut;
+    unsigned char* pubText = rkText.ToUTF8_Alloc();
+    if (pubText != nullptr)
+    {
+        kOut = reinterpret_cast<const char*>(pubText);
+        delete[] pubText;
+    }
+    return kOut;
+}
+
+// Puts every write into an XML text.
+class XmlTextWriter : public CGUIStreamWriter
+{
+public:
+    XmlTextWriter() : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_8BIT) {}
+
+    const Vok_String& GetFileSuffix() const override { return m_kSuffix; }
+    void WriteUByte(unsigned char ubValue, const char* pcTag) override { m_kXml.UByte(pcTag, ubValue); }
+    void WriteByte(signed char bValue, const char* pcTag) override { m_kXml.Byte(pcTag, bValue); }
+    void WriteUInt(unsigned uiValue, const char* pcTag) override { m_kXml.UInt(pcTag, uiValue); }
+    void WriteUShort(unsigned short usValue, const char* pcTag) override { m_kXml.UShort(pcTag, usValue); }
+    void WriteInt(int iValue, const char* pcTag) override { m_kXml.Int(pcTag, iValue); }
+    void WriteHex(unsigned uiValue, const char* pcTag) override { m_kXml.Hex(pcTag, uiValue); }
+    void WriteColor(ColorValue_t kValue, const char* pcTag) override { m_kXml.Color(pcTag, kValue.uiColor); }
+    void WriteFloat(float fValue, const char* pcTag) override { m_kXml.Float(pcTag, fValue); }
+    void WriteString(const Vok_String& kValue, const char* pcTag) override { m_kXml.String(pcTag, Utf8(kValue)); }
+    void WriteShort(short sValue, const char* pcTag) override { m_kXml.Short(pcTag, sValue); }
+    void WriteBool(bool bValue, const char* pcTag) override { m_kXml.Bool(pcTag, bValue); }
+    void WriteBinary(const Vok_TArray<unsigned char>&, const char*) override {}
+    void WriteCommentTag(const char* pcTag) override { m_kXml.CommentTag(pcTag); }
+    void WriteCommentTag(const Vok_String& kTag) override { m_kXml.CommentTag(Utf8(kTag)); }
+    void WriteStreamingFileHeader(int iVersion) override { m_kXml.Int("FileVersion", iVersion); }
+    bool SetFileEndianess(FileEndianess_t) override { return false; }
+    bool SetFileAlignment(FileAlignment_t) override { return false; }
+
+    const std::string& Text() const { return m_kXml.Text(); }
+
+private:
+    Vok_String m_kSuffix;
+    zvtest::XmlStreamBuilder m_kXml;
+};
+
+class ObjectRecordTest : public ObjectTreeTest
+{
+protected:
+    template <typename T>
+    void Read(const std::string& kText, T& rkObject)
+    {
+        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
+        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
+        CGUIStreamReaderXML kReader;
+        kReader.SetStreamingFile(&kFile);
+        rkObject.ReadFromStream();
+        kReader.ResetStreamingFile();
+    }
+
+    // The common record from "XPos" to "Disabled".
+    static void Geometry(zvtest::XmlStreamBuilder& rkXml)
+    {
+        rkXml.Float("XPos", 1.5f).Float("YPos", 2.0f).Float("Width", 30.0f).Float("Height", 40.0f);
+        rkXml.Int("ObjectID", 7).Bool("Focussable", false).Bool("Invisible", false);
+        rkXml.Bool("GrayedOut", true).Bool("Disabled", false);
+    }
+    static void Neighbors(zvtest::XmlStreamBuilder& rkXml)
+    {
+        rkXml.Bool("OverriddenNeighbors", true).Int("NeighborRight", 11).Int("NeighborLeft", 12);
+        rkXml.Int("NeighborTop", 13).Int("NeighborBottom", 14);
+    }
+    static void EmptyMembers(zvtest::XmlStreamBuilder& rkXml)
+    {
+        rkXml.CommentTag("GUIBehaviour").Int("BehaviourClassID", 0).CommentTag("/GUIBehaviour");
+        rkXml.CommentTag("GUILayouter").Int("LayouterClassID", 0).CommentTag("/GUILayouter");
+    }
+
+    static void ExpectRead(const CGUIObject& rkObject, unsigned char ubAlpha, bool bClickThrough)
+    {
+        EXPECT_EQ(rkObject.GetRelXPos(), 1.5f);
+        EXPECT_EQ(rkObject.GetAbsXPos(), 1.5f) << "the drawn copy takes the value too";
+        EXPECT_EQ(rkObject.GetWidth(), 30.0f);
+        EXPECT_EQ(rkObject.GetHeight(), 40.0f);
+        EXPECT_EQ(rkObject.GetID(), static_cast<ObjectHandle_t>(7));
+        EXPECT_TRUE(rkObject.IsGrayedOut());
+        EXPECT_EQ(rkObject.GetNeighborRightID(), static_cast<ObjectHandle_t>(11));
+        EXPECT_EQ(rkObject.GetNeighborBottomID(), static_cast<ObjectHandle_t>(14));
+        EXPECT_EQ(rkObject.GetAlpha(), ubAlpha);
+        EXPECT_EQ(rkObject.IsClickThrough(), bClickThrough);
+    }
+
+    zvtest::LogCapture m_kLog;
+};
+
+TEST_F(ObjectRecordTest, RecordIsWrittenInItsFieldOrder)
+{
+    CGUIObject kObject(nullptr, 1, 2, 3, 4, static_cast<ObjectHandle_t>(5));
+    kObject.SetAlpha(200);
+    kObject.SetNeighborBottomID(static_cast<ObjectHandle_t>(9));
+    XmlTextWriter kWriter;
+    kObject.WriteToStream(true);
+
+    zvtest::XmlStreamBuilder kExpected;
+    kExpected.CommentTag("GUIObject").Int("ControlClassID", -22).ClassVersion(6).CommentTag("GUIObject");
+    kExpected.Float("XPos", 1).Float("YPos", 2).Float("Width", 3).Float("Height", 4).Int("ObjectID", 5);
+    kExpected.Bool("Focussable", true).Bool("Invisible", false).Bool("GrayedOut", false).Bool("Disabled", false);
+    kExpected.Bool("ClickThrough", false).UByte("Alpha", 200).Bool("OverriddenNeighbors", true);
+    kExpected.Int("NeighborRight", 0).Int("NeighborLeft", 0).Int("NeighborTop", 0).Int("NeighborBottom", 9);
+    EmptyMembers(kExpected);
+    kExpected.CommentTag("/GUIObject").CommentTag("/GUIObject");
+    EXPECT_EQ(kWriter.Text(), kExpected.Text());
+}
+
+TEST_F(ObjectRecordTest, EachClassVersionIsReadInItsOwnLayout)
+{
+    struct Case
+    {
+        int iVersion;
+        unsigned char ubAlpha;
+        bool bClickThrough;
+    };
+    const Case akCases[] = {{1, 255, false}, {2, 90, false}, {3, 90, true}, {4, 90, true}, {5, 90, true}, {6, 90, true}};
+    for (const Case& rkCase : akCases)
+    {
+        const int v = rkCase.iVersion;
+        zvtest::XmlStreamBuilder kXml;
+        kXml.ClassVersion(v);
+        if (v >= 4)
+        {
+            kXml.CommentTag("GUIObject");
+        }
+        Geometry(kXml);
+        if (v >= 3)
+        {
+            kXml.Bool("ClickThrough", true);
+        }
+        if (v == 6)
+        {
+            kXml.UByte("Alpha", 90);
+            Neighbors(kXml);
+        }
+        else
+        {
+            Neighbors(kXml);
+            if (v == 5)
+            {
+                kXml.UByte("Alpha", 90);
+            }
+            else if (v >= 2)
+            {
+                kXml.Int("Alpha", 90);
+            }
+        }
+        EmptyMembers(kXml);
+        if (v >= 4)
+        {
+            kXml.CommentTag("/GUIObject");
+        }
+        CGUIObject kObject;
+        Read(kXml.Text(), kObject);
+        SCOPED_TRACE("version " + std::to_string(v));
+        ExpectRead(kObject, rkCase.ubAlpha, rkCase.bClickThrough);
+    }
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+}
+
+TEST_F(ObjectRecordTest, VersionAboveTheCurrentOneIsRefused)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.ClassVersion(7).CommentTag("GUIObject");
+    Geometry(kXml);
+    CGUIObject kObject;
+    EXPECT_THROW(Read(kXml.Text(), kObject), CGUIStreamingException);
+}
+
+} // namespace

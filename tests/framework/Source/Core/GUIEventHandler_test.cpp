@@ -1,0 +1,413 @@
+// The event handler driven with hand-made events on a small tree: clicks,
+// double and long clicks, drags, pointer enter and leave, wheel, keys, modal
+// dialogs and objects that disappear while their events are offered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "Control/ObjectTreeFixture.h"
+
+using namespace kerneltest;
+
+namespace
+{
+
+// Root -> panel P (0,0 400x400) -> button Btn (100,100 100x50) with the
+// behaviour Bh; a second button Other (250,100 100x50) in P.
+class EventTest : public ObjectTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectTreeTest::SetUp();
+        m_pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 400, 400);
+        m_pkButton = new RecObject("Btn", m_kJournal, m_pkPanel, 100, 100, 100, 50);
+        m_pkBehaviour = new RecBehaviour("Bh", m_kJournal, m_pkButton);
+        m_pkOther = new RecObject("Other", m_kJournal, m_pkPanel, 250, 100, 100, 50);
+        Idle();
+        m_kJournal.clear();
+    }
+
+    // The journal lines of one kind of event, in order.
+    Journal Only(const std::string& kEvent) const
+    {
+        Journal aLines;
+        for (const std::string& rkLine : m_kJournal)
+        {
+            const size_t uiDot = rkLine.find('.');
+            const size_t uiEnd = rkLine.find(' ');
+            if (rkLine.compare(uiDot + 1, uiEnd - uiDot - 1, kEvent) == 0)
+            {
+                aLines.push_back(rkLine);
+            }
+        }
+        return aLines;
+    }
+
+    void Click(int iX, int iY)
+    {
+        Down(iX, iY);
+        Up(iX, iY);
+    }
+
+    RecComposite* m_pkPanel = nullptr;
+    RecObject* m_pkButton = nullptr;
+    RecBehaviour* m_pkBehaviour = nullptr;
+    RecObject* m_pkOther = nullptr;
+    zvtest::LogCapture m_kLog;
+};
+
+TEST_F(EventTest, PressAndReleaseOfferBehaviourThenObjectThenParentsAndClick)
+{
+    Down(120, 110);
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+    Up(121, 111);
+    // Each event is first a user event of the focussed object (Btn); the
+    // release also ends the drag that every press starts.
+    EXPECT_EQ(m_kJournal, Journal({"Bh.UserEvent 7", "Btn.UserEvent 7", "P.UserEvent 7", "Bh.ButtonDown 120,110",
+                                   "Btn.ButtonDown 120,110", "P.ButtonDown 120,110", "Bh.UserEvent 6",
+                                   "Btn.UserEvent 6", "P.UserEvent 6", "Bh.ButtonUp 121,111", "Btn.ButtonUp 121,111",
+                                   "P.ButtonUp 121,111", "Bh.Click 121,111", "Btn.Click 121,111", "P.Click 121,111",
+                                   "Bh.DragEnd 121,111", "Btn.DragEnd 121,111", "P.DragEnd 121,111"}));
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    EXPECT_EQ(Handler().GetFocussedObject(), m_pkButton);
+}
+
+TEST_F(EventTest, HandledEventStopsTheOfferWhereItWasHandled)
+{
+    m_pkBehaviour->m_kRec.m_kHandled["ButtonDown"] = true;
+    m_pkButton->m_kRec.m_kHandled["Click"] = true;
+    Click(120, 110);
+    EXPECT_EQ(Only("ButtonDown"), Journal({"Bh.ButtonDown 120,110"}));
+    EXPECT_EQ(Only("Click"), Journal({"Bh.Click 120,110", "Btn.Click 120,110"}));
+}
+
+TEST_F(EventTest, ReleaseOutsideThePressedObjectGoesToTheObjectThereAndDoesNotClick)
+{
+    Down(120, 110);
+    Up(260, 110);
+    EXPECT_EQ(Only("ButtonUp"), Journal({"Other.ButtonUp 260,110", "P.ButtonUp 260,110"}));
+    EXPECT_TRUE(Only("Click").empty());
+}
+
+TEST_F(EventTest, PressedObjectShrunkToNothingDoesNotClick)
+{
+    Down(120, 110);
+    m_pkButton->SetWidth(0);
+    m_pkRoot->UpdateInvalidation();
+    Up(120, 110);
+    EXPECT_TRUE(Only("Click").empty());
+}
+
+TEST_F(EventTest, QuickSecondClickIsADoubleClickFollowedByItsClick)
+{
+    Click(120, 110);
+    Advance(299);
+    Click(120, 110);
+    Advance(100);
+    Click(120, 110);
+    EXPECT_EQ(Only("DoubleClick"), Journal({"Bh.DoubleClick 120,110", "Btn.DoubleClick 120,110",
+                                            "P.DoubleClick 120,110", "Bh.DoubleClick 120,110",
+                                            "Btn.DoubleClick 120,110", "P.DoubleClick 120,110"}));
+    EXPECT_EQ(Only("Click").size(), 9u);
+    // The last release: double click, click, drag end, three lines each.
+    EXPECT_EQ(m_kJournal[m_kJournal.size() - 7], "P.DoubleClick 120,110") << "the click follows the double click";
+    EXPECT_EQ(m_kJournal[m_kJournal.size() - 6], "Bh.Click 120,110");
+
+    m_kJournal.clear();
+    Advance(300);
+    Click(120, 110);
+    EXPECT_TRUE(Only("DoubleClick").empty());
+
+    m_kJournal.clear();
+    Advance(10);
+    Click(270, 110);
+    EXPECT_TRUE(Only("DoubleClick").empty()) << "a click on another object is no double click";
+}
+
+TEST_F(EventTest, DragBeyondTheThresholdSendsDragsButSuppressesTheClick)
+{
+    struct Case
+    {
+        int iDX;
+        int iDY;
+        bool bClick;
+    };
+    const Case akCases[] = {{39, 0, true}, {0, 39, true}, {40, 0, false}, {0, -40, false}};
+    for (const Case& rkCase : akCases)
+    {
+        m_kJournal.clear();
+        Advance(1000);
+        Down(120, 110);
+        MoveTo(120 + rkCase.iDX, 110 + rkCase.iDY);
+        MoveTo(121, 111);
+        Up(121, 111);
+        SCOPED_TRACE(std::to_string(rkCase.iDX) + "," + std::to_string(rkCase.iDY));
+        EXPECT_EQ(Only("Drag"), Journal({"Bh.Drag " + EventRecorder::Pos(rkCase.iDX, rkCase.iDY) + " " +
+                                             EventRecorder::Pos(120 + rkCase.iDX, 110 + rkCase.iDY),
+                                         "Btn.Drag " + EventRecorder::Pos(rkCase.iDX, rkCase.iDY) + " " +
+                                             EventRecorder::Pos(120 + rkCase.iDX, 110 + rkCase.iDY),
+                                         "P.Drag " + EventRecorder::Pos(rkCase.iDX, rkCase.iDY) + " " +
+                                             EventRecorder::Pos(120 + rkCase.iDX, 110 + rkCase.iDY),
+                                         "Bh.Drag " + EventRecorder::Pos(121 - 120 - rkCase.iDX, 111 - 110 - rkCase.iDY) +
+                                             " 121,111",
+                                         "Btn.Drag " + EventRecorder::Pos(121 - 120 - rkCase.iDX, 111 - 110 - rkCase.iDY) +
+                                             " 121,111",
+                                         "P.Drag " + EventRecorder::Pos(121 - 120 - rkCase.iDX, 111 - 110 - rkCase.iDY) +
+                                             " 121,111"}));
+        EXPECT_EQ(Only("Click").empty(), !rkCase.bClick);
+        EXPECT_EQ(Only("DragEnd"), Journal({"Bh.DragEnd 121,111", "Btn.DragEnd 121,111", "P.DragEnd 121,111"}));
+        EXPECT_EQ(Handler().GetDraggedObject(), nullptr);
+    }
+}
+
+TEST_F(EventTest, LeavingThePressedObjectShowsItReleasedAndComingBackPressedAgain)
+{
+    Down(120, 110);
+    MoveTo(260, 110);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    MoveTo(130, 110);
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+}
+
+TEST_F(EventTest, HoldingStillSendsOneLongClickAtTheLastPositionAndTheReleaseStillClicks)
+{
+    Down(120, 110);
+    MoveTo(125, 112);
+    EXPECT_EQ(Handler().GetIdleTime(), 1000u);
+    Advance(400);
+    EXPECT_EQ(Handler().GetIdleTime(), 600u);
+    Idle();
+    EXPECT_TRUE(Only("LongClick").empty());
+    Advance(600);
+    EXPECT_EQ(Handler().GetIdleTime(), 0u);
+    Idle();
+    Advance(2000);
+    Idle();
+    EXPECT_EQ(Only("LongClick"), Journal({"Bh.LongClick 125,112", "Btn.LongClick 125,112", "P.LongClick 125,112"}));
+    EXPECT_EQ(Handler().GetIdleTime(), 1000u) << "the long click of this press is over";
+    Up(125, 112);
+    EXPECT_EQ(Only("Click").size(), 3u);
+}
+
+TEST_F(EventTest, PressThatMovedTooFarGetsNoLongClick)
+{
+    Down(120, 110);
+    MoveTo(160, 110);
+    Advance(1000);
+    Idle();
+    EXPECT_TRUE(Only("LongClick").empty());
+}
+
+TEST_F(EventTest, RightButtonPressesAndClicksLikeTheLeftWithoutSettingTheLeftFlag)
+{
+    Mouse(ET_RBUTTONDOWN, 120, 110);
+    Mouse(ET_RBUTTONUP, 120, 110);
+    EXPECT_EQ(Only("ButtonDown").size(), 3u);
+    EXPECT_EQ(Only("Click").size(), 3u);
+
+    m_kJournal.clear();
+    Mouse(ET_RBUTTONDOWN, 120, 110);
+    Down(120, 110);
+    EXPECT_EQ(Only("ButtonDown").size(), 6u) << "a left press during a right press is not a second left press";
+    EXPECT_EQ(m_kLog.Count("Detected consecutive ET_LBUTTONDOWN events"), 0u);
+}
+
+TEST_F(EventTest, SecondLeftPressWithoutReleaseIsDiscardedWithAWarning)
+{
+    Down(120, 110);
+    Down(260, 110);
+    EXPECT_EQ(Only("ButtonDown").size(), 3u);
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+    EXPECT_EQ(m_kLog.Count("WARNING: CGUIEventHandler: Detected consecutive ET_LBUTTONDOWN events. Discarding. \n"),
+              1u)
+        << m_kLog.All();
+}
+
+TEST_F(EventTest, PointerMovesSendEnterLeaveAndMoveAndHighlight)
+{
+    MoveTo(120, 110);
+    EXPECT_EQ(Handler().GetHighlightedObject(), m_pkButton);
+    MoveTo(260, 110);
+    EXPECT_EQ(Handler().GetHighlightedObject(), m_pkOther);
+    EXPECT_EQ(m_kJournal,
+              Journal({"Bh.UserEvent 4", "Btn.UserEvent 4", "P.UserEvent 4", "Bh.Enter 120,110", "Btn.Enter 120,110",
+                       "P.Enter 120,110", "Bh.Move 120,110", "Btn.Move 120,110", "P.Move 120,110", "Bh.UserEvent 4",
+                       "Btn.UserEvent 4", "P.UserEvent 4", "Bh.Leave 260,110",
+                       "Btn.Leave 260,110", "P.Leave 260,110", "Other.Enter 260,110", "P.Enter 260,110",
+                       "Other.Move 260,110", "P.Move 260,110"}));
+}
+
+TEST_F(EventTest, WheelDirectionAndExactShiftChooseTheScrollOperation)
+{
+    struct Case
+    {
+        float vDelta;
+        unsigned int uiModifiers;
+        const char* pcEvent;
+    };
+    const Case akCases[] = {
+        {1.0f, 0, "ScrollUp"},
+        {1.0f, CGUIEvent::GKM_SHIFT, "ScrollLeft"},
+        {1.0f, CGUIEvent::GKM_SHIFT | CGUIEvent::GKM_CONTROL, "ScrollUp"},
+        {-1.0f, 0, "ScrollDown"},
+        {0.0f, 0, "ScrollDown"},
+        {-1.0f, CGUIEvent::GKM_SHIFT, "ScrollRight"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        m_kJournal.clear();
+        Mouse(ET_MOUSEWHEEL, 120, 110, rkCase.uiModifiers, rkCase.vDelta);
+        EXPECT_EQ(Only(rkCase.pcEvent).size(), 3u) << rkCase.vDelta << " " << rkCase.uiModifiers;
+    }
+}
+
+TEST_F(EventTest, UserEventSeesEveryEventFirstFromTheFocussedObjectUpAlsoWhenGreyedOut)
+{
+    ASSERT_EQ(Handler().GetFocussedObject(), m_pkButton);
+    m_pkButton->SetGrayedOut(true);
+    ASSERT_TRUE(m_pkButton->RequestFocus() == false);
+    // Greying out took the focus away; hand it back without the checks.
+    Handler().SetFocussedObject(m_pkButton);
+    m_kJournal.clear();
+
+    Key(ET_HOTKEYDOWN, GK_A);
+    Mouse(DEPRECATED_ET_LBUTTONDBLCLK, 10, 10);
+    EXPECT_EQ(m_kJournal, Journal({"Bh.UserEvent 12", "Btn.UserEvent 12", "P.UserEvent 12", "Bh.UserEvent 8",
+                                   "Btn.UserEvent 8", "P.UserEvent 8"}));
+
+    m_kJournal.clear();
+    m_pkButton->m_kRec.m_kHandled["UserEvent"] = true;
+    Key(ET_KEYDOWN, GK_PAGEUP);
+    EXPECT_EQ(m_kJournal, Journal({"Bh.UserEvent 0", "Btn.UserEvent 0"}));
+}
+
+TEST_F(EventTest, KeysGoToTheFocussedObjectAndActionClicksIt)
+{
+    Key(ET_KEYDOWN, GK_A);
+    Key(ET_CHAR, GK_A, 'a');
+    Key(ET_KEYUP, GK_A);
+    Key(ET_KEYDOWN, GK_PAGEDOWN);
+    EXPECT_EQ(Only("KeyDown").front(), "Bh.KeyDown " + std::to_string(GK_A));
+    EXPECT_EQ(Only("Char").size(), 3u);
+    EXPECT_EQ(Only("Char").front(), "Bh.Char 97");
+    EXPECT_EQ(Only("KeyUp").size(), 3u);
+    EXPECT_EQ(Only("Decrease").size(), 3u);
+
+    m_kJournal.clear();
+    Key(ET_KEYDOWN, GK_ACTION);
+    EXPECT_EQ(Only("Click"), Journal({"Bh.Click -1,-1", "Btn.Click -1,-1", "P.Click -1,-1"}));
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+    Key(ET_KEYUP, GK_ACTION);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+}
+
+TEST_F(EventTest, EscapeShowsTheFocussedObjectPressedWithoutClickingAndKeyDownReleasesAPress)
+{
+    Key(ET_KEYDOWN, GK_ESCAPE);
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+    EXPECT_TRUE(Only("Click").empty());
+    Key(ET_KEYUP, GK_ESCAPE);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+
+    Key(ET_KEYDOWN, GK_ESCAPE);
+    Key(ET_KEYDOWN, GK_B);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "a key down with no button held releases the press";
+}
+
+TEST_F(EventTest, ModalDialogConfinesPointerInputExceptForItsExceptions)
+{
+    RecComposite* pkDialog = new RecComposite("D", m_kJournal, m_pkRoot, 500, 0, 200, 200);
+    RecObject* pkOk = new RecObject("Ok", m_kJournal, pkDialog, 10, 10, 50, 50);
+    m_pkRoot->UpdateInvalidation();
+    Handler().SetModalDialog(pkDialog);
+    EXPECT_EQ(Handler().GetFocussedObject(), pkOk) << "the focus moves into the dialog";
+    m_kJournal.clear();
+
+    Click(120, 110);
+    EXPECT_TRUE(Only("ButtonDown").empty());
+    EXPECT_TRUE(Only("Click").empty());
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+
+    MoveTo(260, 110);
+    EXPECT_EQ(Handler().GetHighlightedObject(), nullptr);
+    EXPECT_EQ(Only("Enter"), Journal({"Other.Enter 260,110", "P.Enter 260,110"}))
+        << "enter is sent outside the dialog too";
+
+    Click(520, 20);
+    EXPECT_EQ(Only("Click"), Journal({"Ok.Click 520,20", "D.Click 520,20"}));
+
+    m_kJournal.clear();
+    Handler().AddModalDialogException(m_pkPanel);
+    Click(120, 110);
+    EXPECT_EQ(Only("Click").size(), 3u);
+
+    Handler().ReleaseModalDialog(pkDialog);
+    EXPECT_EQ(Handler().GetCurrentModalDialog(), nullptr);
+    Handler().ReleaseModalDialog(pkDialog);
+    EXPECT_TRUE(m_kLog.Contains("CGUIEventHandler::ReleaseModalDialog: Trying to release a non-modal dialog."))
+        << m_kLog.All();
+}
+
+TEST_F(EventTest, DestroyedModalDialogLeavesTheStack)
+{
+    RecComposite* pkFirst = new RecComposite("D1", m_kJournal, m_pkRoot, 500, 0, 200, 200);
+    RecComposite* pkSecond = new RecComposite("D2", m_kJournal, m_pkRoot, 500, 250, 200, 200);
+    new RecObject("InFirst", m_kJournal, pkFirst, 10, 10, 50, 50);
+    Handler().SetModalDialog(pkFirst);
+    Handler().SetModalDialog(pkSecond);
+    EXPECT_EQ(Handler().GetCurrentModalDialog(), pkSecond);
+    delete pkSecond;
+    EXPECT_EQ(Handler().GetCurrentModalDialog(), pkFirst);
+    delete pkFirst;
+    EXPECT_EQ(Handler().GetCurrentModalDialog(), nullptr);
+    m_kJournal.clear();
+    Click(120, 110);
+    EXPECT_EQ(Only("Click").size(), 3u);
+}
+
+TEST_F(EventTest, ObjectDestroyedByItsOwnClickEndsTheOfferAndLeavesNoPointerBehind)
+{
+    RecObject* pkButton = m_pkButton;
+    pkButton->m_kRec.m_kActions["Click"] = [pkButton]() { delete pkButton; };
+    MoveTo(120, 110);
+    Click(120, 110);
+    EXPECT_EQ(Only("Click"), Journal({"Bh.Click 120,110", "Btn.Click 120,110"}));
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    EXPECT_EQ(Handler().GetFocussedObject(), nullptr);
+    EXPECT_EQ(Handler().GetHighlightedObject(), nullptr);
+    EXPECT_EQ(Handler().GetDraggedObject(), nullptr);
+
+    m_kJournal.clear();
+    MoveTo(260, 110);
+    Click(260, 110);
+    EXPECT_EQ(Only("Click").size(), 2u) << "the handler goes on with the rest of the tree";
+}
+
+TEST_F(EventTest, DisabledDispatchIgnoresEventsAndReenablingDropsTheUnreleasedPress)
+{
+    Down(120, 110);
+    Handler().SetDisableEventHandling(true);
+    m_kJournal.clear();
+    Up(120, 110);
+    Click(260, 110);
+    EXPECT_TRUE(m_kJournal.empty());
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+    Handler().SetDisableEventHandling(false);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+}
+
+TEST_F(EventTest, ExecuteClickHandlerClicksAtTheCentreAndKeepsThePressedObject)
+{
+    Key(ET_KEYDOWN, GK_ESCAPE);
+    ASSERT_EQ(Handler().GetPressedObject(), m_pkButton);
+    m_pkOther->m_kRec.m_kHandled["Click"] = true;
+    EXPECT_TRUE(Handler().ExecuteClickHandler(m_pkOther));
+    EXPECT_FALSE(Handler().ExecuteClickHandler(nullptr));
+    EXPECT_EQ(Only("Click"), Journal({"Other.Click 300,125"}));
+    EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+}
+
+} // namespace
