@@ -2,9 +2,12 @@
 // an 8-byte header (its size, header included, and either the offset of the
 // next free block or a mark for an allocated one); free blocks form a list in
 // address order, and a freed block merges with free neighbours on both sides.
-// Sizes are rounded up to 8 bytes, the alignment of every block.
+// Blocks are whole multiples of 16 bytes and start 8 bytes before a 16-byte
+// boundary, so every allocation is 16-byte aligned: what the 64-bit host's
+// global new must give (the board's 32-bit heap aligns to 8). The first and
+// the last 8 bytes of the array stay unused for it.
 //
-// A bitmap with one bit per 8-byte granule marks where allocated blocks start,
+// A bitmap with one bit per 16-byte granule marks where allocated blocks start,
 // so a free of anything else (a double free, a pointer into a block or outside
 // the heap) is recognised and reported instead of corrupting the lists.
 //
@@ -37,9 +40,11 @@
 namespace
 {
 constexpr uint32_t kHeapSize = static_cast<uint32_t>(configTOTAL_HEAP_SIZE);
-constexpr uint32_t kAlign = 8;
+constexpr uint32_t kAlign = 16;
 constexpr uint32_t kHeaderSize = 8;
-constexpr uint32_t kMinBlock = kHeaderSize + kAlign;
+constexpr uint32_t kMinBlock = kAlign;
+constexpr uint32_t kFirstBlock = kAlign - kHeaderSize;
+constexpr uint32_t kUsable = (kHeapSize - kFirstBlock) / kAlign * kAlign;
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 constexpr uint32_t kAllocatedMark = 0xA110CA7Eu;
 constexpr uint32_t kGranules = kHeapSize / kAlign;
@@ -94,9 +99,9 @@ void Initialise()
 {
     memset(g_startBits, 0, sizeof(g_startBits));
     ZV_POISON(g_heap, kHeapSize);
-    WriteHeader(0, Header{kHeapSize, kNone});
-    g_freeHead = 0;
-    g_freeBytes = kHeapSize;
+    WriteHeader(kFirstBlock, Header{kUsable, kNone});
+    g_freeHead = kFirstBlock;
+    g_freeBytes = kUsable;
     g_initialised = true;
 }
 }  // namespace
@@ -115,11 +120,11 @@ void* HeapAlloc(size_t size)
     {
         Initialise();
     }
-    if ((size == 0) || (size > kHeapSize - kHeaderSize))
+    if ((size == 0) || (size > kUsable - kHeaderSize))
     {
         return nullptr;
     }
-    uint32_t need = static_cast<uint32_t>((size + kAlign - 1) / kAlign * kAlign) + kHeaderSize;
+    uint32_t need = static_cast<uint32_t>((size + kHeaderSize + kAlign - 1) / kAlign * kAlign);
     uint32_t previous = kNone;
     uint32_t block = g_freeHead;
     while (block != kNone)
@@ -165,7 +170,7 @@ bool HeapRelease(void* p, const char* caller)
 {
     const uintptr_t address = reinterpret_cast<uintptr_t>(p);
     const uintptr_t base = reinterpret_cast<uintptr_t>(g_heap);
-    if (!g_initialised || (address < base + kHeaderSize) || (address >= base + kHeapSize) ||
+    if (!g_initialised || (address < base + kAlign) || (address >= base + kHeapSize) ||
         ((address - base) % kAlign != 0) || !StartBit(static_cast<uint32_t>((address - base) / kAlign)))
     {
         Report("%s: %p is no allocated block of the heap (freed twice, or not from the heap)", caller, p);

@@ -9,6 +9,10 @@
 namespace
 {
 constexpr size_t kHeap = 0x100000;
+// Allocations are 16-byte aligned (as the host's global new needs): blocks are
+// multiples of 16 bytes with an 8-byte header, the first and last 8 bytes of
+// the array stay unused.
+constexpr size_t kUsable = kHeap - 16;
 
 class HeapTest : public HostKernelTest
 {
@@ -19,10 +23,14 @@ TEST_F(HeapTest, ReportsNoFreeSpaceUntilFirstUsedThenTheWholeArray)
     EXPECT_EQ(0u, xPortGetFreeHeapSize());
     void* p = pvPortMalloc(1);
     ASSERT_NE(nullptr, p);
-    // One byte costs one aligned block: the 8-byte header and 8 bytes.
-    EXPECT_EQ(kHeap - 16, xPortGetFreeHeapSize());
+    // One byte costs one block: the 8-byte header and 8 bytes.
+    EXPECT_EQ(kUsable - 16, xPortGetFreeHeapSize());
     vPortFree(p);
-    EXPECT_EQ(kHeap, xPortGetFreeHeapSize());
+    EXPECT_EQ(kUsable, xPortGetFreeHeapSize());
+    // 9 bytes no longer fit next to the header in 16.
+    p = pvPortMalloc(9);
+    EXPECT_EQ(kUsable - 32, xPortGetFreeHeapSize());
+    vPortFree(p);
 }
 
 TEST_F(HeapTest, BlocksLieInsideTheBoardRangeAlignedAndApart)
@@ -37,7 +45,7 @@ TEST_F(HeapTest, BlocksLieInsideTheBoardRangeAlignedAndApart)
     {
         EXPECT_GE(p, start);
         EXPECT_LT(p, start + kHeap);
-        EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 8);
+        EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 16);
     }
     EXPECT_GE(b, a + 13);
     memset(a, 0xAA, 13);
@@ -64,15 +72,15 @@ TEST_F(HeapTest, FreeRestoresTheFreeSizeExactly)
 TEST_F(HeapTest, ExhaustionAndZeroGiveNullAndLeaveTheHeapAlone)
 {
     EXPECT_EQ(nullptr, pvPortMalloc(0));
-    EXPECT_EQ(nullptr, pvPortMalloc(kHeap));  // the header does not fit
+    EXPECT_EQ(nullptr, pvPortMalloc(kUsable - 7));  // the header does not fit
     EXPECT_EQ(nullptr, pvPortMalloc(SIZE_MAX));
-    EXPECT_EQ(kHeap, xPortGetFreeHeapSize());
-    void* all = pvPortMalloc(kHeap - 8);
+    EXPECT_EQ(kUsable, xPortGetFreeHeapSize());
+    void* all = pvPortMalloc(kUsable - 8);
     ASSERT_NE(nullptr, all);
     EXPECT_EQ(0u, xPortGetFreeHeapSize());
     EXPECT_EQ(nullptr, pvPortMalloc(1));
     vPortFree(all);
-    EXPECT_EQ(kHeap, xPortGetFreeHeapSize());
+    EXPECT_EQ(kUsable, xPortGetFreeHeapSize());
     EXPECT_EQ(0u, ZvSim_ErrorCount());
 }
 
@@ -83,7 +91,7 @@ TEST_F(HeapTest, FreedNeighboursCoalesceInEveryOrder)
     const int orders[][3] = {{0, 1, 2}, {2, 1, 0}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}};
     for (const auto& order : orders)
     {
-        const size_t third = (kHeap - 3 * 8) / 3 / 8 * 8;
+        const size_t third = kUsable / 3 / 16 * 16 - 8;
         void* blocks[3];
         for (void*& b : blocks)
         {
@@ -93,9 +101,9 @@ TEST_F(HeapTest, FreedNeighboursCoalesceInEveryOrder)
         // Nothing larger than a third fits while one neighbour is still taken.
         vPortFree(blocks[order[0]]);
         vPortFree(blocks[order[1]]);
-        EXPECT_EQ(nullptr, pvPortMalloc(2 * third + 8 + 1000));
+        EXPECT_EQ(nullptr, pvPortMalloc(2 * third + 8 + 2000));
         vPortFree(blocks[order[2]]);
-        void* whole = pvPortMalloc(kHeap - 8);
+        void* whole = pvPortMalloc(kUsable - 8);
         EXPECT_NE(nullptr, whole) << order[0] << order[1] << order[2];
         vPortFree(whole);
     }
@@ -118,7 +126,7 @@ TEST_F(HeapTest, RandomMixKeepsBlocksApartAndTheAccountingExact)
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    auto cost = [](size_t size) { return (size + 7) / 8 * 8 + 8; };
+    auto cost = [](size_t size) { return (size + 8 + 15) / 16 * 16; };
     pvPortMalloc(8);
     const size_t base = xPortGetFreeHeapSize();
     size_t taken = 0;
@@ -189,7 +197,7 @@ TEST_F(HeapTest, BadFreesAreReportedAndHarmless)
         const char* what;
         void* pointer;
     } cases[] = {
-        {"inside a block", a + 8},
+        {"inside a block", a + 16},
         {"unaligned", a + 3},
         {"outside the heap", &onStack},
         {"heap end", GetHeapEnd()},
@@ -210,7 +218,7 @@ TEST_F(HeapTest, BadFreesAreReportedAndHarmless)
     vPortFree(nullptr);  // ignored, like the RTOS does
     EXPECT_EQ(1u, ZvSim_ErrorCount());
     vPortFree(b);
-    EXPECT_EQ(kHeap, xPortGetFreeHeapSize());
+    EXPECT_EQ(kUsable, xPortGetFreeHeapSize());
 }
 
 TEST_F(HeapTest, TasksAndQueuesTakeTheirBlocksAndGiveThemBack)
@@ -246,8 +254,9 @@ TEST_F(HeapTest, TaskCreationFailsCleanlyWhenTheStackDoesNotFit)
     const size_t base = xPortGetFreeHeapSize();
     EXPECT_EQ(errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY, xTaskCreate([](void*) {}, "Big", 300000, nullptr, 1, nullptr));
     EXPECT_EQ(0u, uxTaskGetNumberOfTasks());
-    // The stack fits but the control block does not: the stack goes back.
-    void* filler = pvPortMalloc(base - 8 - (1000 * 4 + 8) - 8);
+    // The stack fits (a 4016-byte block) but the control block does not (16
+    // bytes are left): the stack goes back.
+    void* filler = pvPortMalloc(base - (4016 + 16) - 8);
     ASSERT_NE(nullptr, filler);
     EXPECT_EQ(errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY, xTaskCreate([](void*) {}, "T", 1000, nullptr, 1, nullptr));
     vPortFree(filler);
@@ -260,7 +269,7 @@ TEST_F(HeapTest, ResetReturnsToPowerUp)
     ZvSim_Reset();
     EXPECT_EQ(0u, xPortGetFreeHeapSize());
     void* p = pvPortMalloc(16);
-    EXPECT_EQ(static_cast<uint8_t*>(GetHeapStart()) + 8, p);
+    EXPECT_EQ(static_cast<uint8_t*>(GetHeapStart()) + 16, p);
 }
 
 TEST(BoardConsole, PrintStringWritesTheTextUnchanged)
