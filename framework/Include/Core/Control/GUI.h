@@ -39,6 +39,12 @@ public:
     virtual void NotifyOfDestruction(const CGUIObject* pDestroyedObject);
     virtual void DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam);
 
+    // Loads a dialog file into a new tree without parent, read with a reader
+    // of the factory manager's default streaming mode; null (and an ERROR
+    // line) when it cannot be loaded. bUseSnapshot becomes false.
+    virtual CGUIObject* LoadDialog(const Vok_String& kDialogName, bool& bUseSnapshot,
+                                   GUIBitmapPlaneID_t& eBitmapPlaneID);
+
     // The composite's FocusAny; when it fails the focus is lost.
     virtual bool FocusAny();
     // Moves the focus in a direction: overridden neighbours first, then the

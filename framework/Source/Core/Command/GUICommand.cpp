@@ -2,6 +2,7 @@
 
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
+#include "GUIFactoryManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
 
@@ -27,9 +28,13 @@ void CGUICommand::ReadFromStream()
     const int iCount = rkReader.ReadInt(XMLTAG_ADDITIONALCMDCOUNT);
     for (int i = 0; i < iCount; ++i)
     {
-        rkReader.ReadBool(XMLTAG_REMOVEAFTEREXECUTION);
-        // The nested command record is loaded by the factory manager, which
-        // this build does not have yet: the entry is not added.
+        const bool bOneTime = rkReader.ReadBool(XMLTAG_REMOVEAFTEREXECUTION);
+        // A record with class ID 0 gives no command and adds no entry.
+        CGUICommandPtr pkCmd = CGUIComponentManager::GetInstance().GetFactoryManager().LoadCommandFromStream();
+        if (pkCmd)
+        {
+            AddAdditionalCmd(pkCmd, bOneTime);
+        }
     }
 }
 
@@ -43,7 +48,7 @@ void CGUICommand::WriteToStream(bool /*bWriteClassID*/)
     {
         const AdditionalCmd_t& rkEntry = *kIter;
         rkWriter.WriteBool(rkEntry.m_bExecOneTime, XMLTAG_REMOVEAFTEREXECUTION);
-        rkEntry.m_pkCmd->WriteToStream(true);
+        rkWriter.WriteCommandToFile(rkEntry.m_pkCmd);
     }
     WriteStreamingFooter(false);
 }

@@ -3,13 +3,19 @@
 #include "GUIAutoPtr.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
+#include "GUIDataPool.h"
 #include "GUIEvent.h"
 #include "GUIEventHandler.h"
 #include "GUIException.h"
 #include "GUIFakeMouseCursor.h"
+#include "GUIFactoryManager.h"
 #include "GUIFileSysWrap.h"
 #include "GUIInputMedia.h"
+#include "GUIProfiler.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
+#include "GUIStreamReaderBinary.h"
+#include "GUIStreamReaderXML.h"
 #include "GUITimer.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
@@ -36,6 +42,7 @@ void CGUI::Init()
     m_pkMouseCursor = nullptr;
     CGUIObject::ResetFocusTraversal();
     ms_bRunning = false;
+    CGUIDataPool::Init();
     ms_pkInstance = this;
 }
 
@@ -53,11 +60,16 @@ CGUI::~CGUI()
     {
         rkManager.GetGfxWrap().DeInit();
     }
+    if (rkManager.HasResourceManager())
+    {
+        rkManager.GetResourceManager().DeInit();
+    }
     if (rkManager.HasResourceFileHandler())
     {
         rkManager.GetResourceFileHandler().DeInit();
     }
     CGUIFileSysWrap::GetInstance().DeInit();
+    CGUIDataPool::DeInit();
     rkManager.DeleteInstances();
     m_pSameDistanceObjects.RemoveAll();
 }
@@ -90,9 +102,11 @@ bool CGUI::RunOnce()
 
     ms_bRunning = true;
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    rkManager.GetProfiler().BeginLoop();
 
     // The pass owns the event and deletes it also when an exception leaves.
     CGUIAutoPtr<CGUIEvent> pkEvent(rkManager.GetInputMedia().GetEvent(suiIdleTime), false);
+    rkManager.GetProfiler().BeginProcess();
     suiIdleTime = 0;
 
     CGUITimer& rkTimer = rkManager.GetTimer();
@@ -128,6 +142,16 @@ bool CGUI::RunOnce()
 
     try
     {
+        CGUIDataPool::ProcessNotifications();
+    }
+    catch (...)
+    {
+        CGUITrace::Log("ERROR: ", "CGUI::RunOnce: Caught an exception during DataPool processing.\n", kpcSource,
+                       Vok_String(__LINE__));
+    }
+
+    try
+    {
         rkManager.GetGfxWrap().RedrawGUI();
     }
     catch (...)
@@ -136,10 +160,13 @@ bool CGUI::RunOnce()
                        Vok_String(__LINE__));
     }
 
+    rkManager.GetResourceManager().PrefetchNow();
+
     const unsigned int uiIdle = GetIdleTime();
     const unsigned int uiElapsed = rkManager.GetTimer().GetTime() - uiStart;
     suiIdleTime = (uiIdle < uiElapsed) ? 0 : (uiIdle - uiElapsed);
 
+    rkManager.GetProfiler().EndLoop();
     return ms_bRunning;
 }
 
@@ -150,6 +177,10 @@ void CGUI::Quit()
 
 unsigned int CGUI::GetIdleTime() const
 {
+    if (CGUIDataPool::GetNumberOfPendingNotifications() != 0)
+    {
+        return 0;
+    }
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     unsigned int uiIdle = rkManager.GetTimer().GetIdleTime();
     const unsigned int uiCommands = rkManager.GetCommandHandler().GetIdleTime();
@@ -163,6 +194,35 @@ unsigned int CGUI::GetIdleTime() const
         uiIdle = uiEvents;
     }
     return uiIdle;
+}
+
+CGUIObject* CGUI::LoadDialog(const Vok_String& kDialogName, bool& bUseSnapshot, GUIBitmapPlaneID_t& eBitmapPlaneID)
+{
+    (void)eBitmapPlaneID;
+    bUseSnapshot = false;
+    CGUIStreamReader* pkReader = nullptr;
+    CGUIObject* pkDialog = nullptr;
+    try
+    {
+        CGUIFactoryManager& rkFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+        if (rkFactoryManager.GetDefaultStreamingMode() == FILE_TYPE_XML)
+        {
+            pkReader = new CGUIStreamReaderXML();
+        }
+        else
+        {
+            pkReader = new CGUIStreamReaderBinary();
+        }
+        pkDialog = rkFactoryManager.LoadDialogFromFile(kDialogName);
+    }
+    catch (...)
+    {
+        CGUITrace::Log("ERROR: ", Vok_String("could not load dialog '") + kDialogName + "'.\n", kpcSource,
+                       Vok_String(__LINE__));
+        pkDialog = nullptr;
+    }
+    delete pkReader;
+    return pkDialog;
 }
 
 void CGUI::NotifyOfDestruction(const CGUIObject* /*pDestroyedObject*/)

@@ -5,6 +5,7 @@
 #include "GUIComponentManager.h"
 #include "GUINinePatch.h"
 #include "GUIObject.h"
+#include "GUIProfiler.h"
 #include "GUITrace.h"
 #include "GfxEnv.h"
 
@@ -668,11 +669,14 @@ void CGfxWrap::RedrawGUI()
         return;
     }
 
+    CGUIProfiler& rkProfiler = CGUIComponentManager::GetInstance().GetProfiler();
+    rkProfiler.StartRedraw();
     m_bInvalidationInLastFrame = false;
     if (!m_kInvalidatedRectList.IsEmpty())
     {
         m_bInvalidationInLastFrame = true;
         m_bCurrentlyRedrawing = true;
+        rkProfiler.StartMeasurementFPS();
         if (m_pkGfxEnv != nullptr)
         {
             m_pkGfxEnv->UpdateLayerPositions();
@@ -692,6 +696,17 @@ void CGfxWrap::RedrawGUI()
             SetInvalidatedRect(rkRect.GetX1(), rkRect.GetY1(), rkRect.GetX2(), rkRect.GetY2());
             ClearInvalidRect();
             StartHandleDraw(m_kInvalidatedRect);
+            rkProfiler.DisplayInvalidation(m_kInvalidatedRect);
+
+            if (kIter == kLast)
+            {
+                // The overlay may draw anywhere on the screen.
+                SetInvalidatedRect(0.0f, 0.0f, static_cast<float>(GetPhysicalScreenWidth()),
+                                   static_cast<float>(GetPhysicalScreenHeight()));
+                rkProfiler.Draw();
+                SetInvalidatedRect(rkRect.GetX1(), rkRect.GetY1(), rkRect.GetX2(), rkRect.GetY2());
+                rkProfiler.EndMeasurementFPS();
+            }
 
             RefreshCall_t eKind = SINGLE_REFRESH;
             if (!bSingle)
@@ -709,7 +724,16 @@ void CGfxWrap::RedrawGUI()
                     eKind = INTERMEDIATE_REFRESH;
                 }
             }
+            if ((eKind == SINGLE_REFRESH) || (eKind == FIRST_REFRESH_OF_FRAME))
+            {
+                rkProfiler.EndRedraw();
+                rkProfiler.StartRefresh();
+            }
             Refresh(eKind);
+            if ((eKind == SINGLE_REFRESH) || (eKind == LAST_REFRESH_OF_FRAME))
+            {
+                rkProfiler.EndRefresh();
+            }
         }
     }
 

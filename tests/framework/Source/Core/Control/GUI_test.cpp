@@ -12,6 +12,7 @@
 #include "GUICommand.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
+#include "GUIDataPool.h"
 #include "GUIEventHandler.h"
 #include "GUIException.h"
 #include "GUIInputMedia.h"
@@ -374,6 +375,65 @@ TEST_F(MainLoopTest, AnExceptionInAStageIsLoggedAndThePassGoesOn)
     EXPECT_EQ(2u, kLog.Count("ERROR: CGUI::RunOnce: Caught an exception during timer processing.\n"));
     EXPECT_EQ((Journal{"Draw 0 0 100 100"}), m_pkGfx->CallsOf("Draw")) << "the same pass still redraws";
     Manager().GetTimer().RemoveAnimationCallback(&kTicker);
+}
+
+// An object whose shown value comes from the data pool; it may throw there.
+class ValueObject : public RecObject
+{
+public:
+    ValueObject(Journal& rkJournal, CGUICompositeObject* pkParent)
+        : RecObject("value", rkJournal, pkParent, 0, 0, 50, 50)
+    {
+    }
+    bool SetValue(const CGUIValue& kValue) override
+    {
+        if (m_bThrow)
+        {
+            throw CGUIException();
+        }
+        m_kRec.Record("SetValue", std::to_string(kValue.ToInt()));
+        return true;
+    }
+    bool m_bThrow = false;
+};
+
+TEST_F(MainLoopTest, DataPoolChangesAreDeliveredInThePassAndKeepTheLoopFromWaiting)
+{
+    const DataPoolResource_t eID = static_cast<DataPoolResource_t>(1);
+    ValueObject* pkObject = new ValueObject(m_kJournal, m_pkRoot);
+    CGUIDataPool::Register(eID, pkObject);
+    m_pkRoot->RunOnce();
+    m_kJournal.clear();
+
+    CGUIDataPool::Set(eID, CGUIValue(5));
+    CGUIDataPool::Set(eID, CGUIValue(6));
+    EXPECT_EQ(0u, m_pkRoot->GetIdleTime()) << "a notification is pending";
+    m_pkRoot->RunOnce();
+    EXPECT_EQ((Journal{"value.SetValue 6"}), Only({"SetValue"})) << "once per pass, with the last value";
+    EXPECT_EQ(1000u, m_pkRoot->GetIdleTime());
+
+    zvtest::LogCapture kLog;
+    pkObject->m_bThrow = true;
+    CGUIDataPool::Set(eID, CGUIValue(7));
+    pkObject->InvalidateArea();
+    m_pkGfx->ClearCalls();
+    m_pkRoot->RunOnce();
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGUI::RunOnce: Caught an exception during DataPool processing.\n")) << kLog.All();
+    EXPECT_EQ((Journal{"Draw 0 0 50 50"}), m_pkGfx->CallsOf("Draw")) << "the pass still redraws";
+    pkObject->m_bThrow = false;
+}
+
+TEST_F(MainLoopTest, ADialogThatCannotBeLoadedGivesNullAndALogLine)
+{
+    zvtest::LogCapture kLog;
+    bool bUseSnapshot = true;
+    GUIBitmapPlaneID_t uiPlane = 3;
+    EXPECT_EQ(nullptr, m_pkRoot->LoadDialog("no_such_dialog", bUseSnapshot, uiPlane));
+    EXPECT_FALSE(bUseSnapshot);
+    EXPECT_EQ(3u, uiPlane);
+    EXPECT_EQ(1u, kLog.Count("could not load dialog 'no_such_dialog'.\n")) << kLog.All();
+    const Vok_TArrayStack<CGUIStreamReader*>* pkReaders = Manager().GetStreamReaderStack();
+    EXPECT_TRUE((pkReaders == nullptr) || pkReaders->IsEmpty()) << "the reader made for the load is gone";
 }
 
 // A root whose drawing throws.

@@ -1,0 +1,140 @@
+// The base part of the command record and the additional commands it carries.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GUICommand.h"
+#include "GUIComponentManager.h"
+#include "GUIFactory.h"
+#include "GUIFactoryManager.h"
+#include "GUIStreamReaderXML.h"
+#include "GUIStreamingException.h"
+#include "StreamBuilder.h"
+#include "Vok_File.h"
+
+namespace
+{
+
+const CommandClassID_t ceLeafID = static_cast<CommandClassID_t>(7);
+
+// An application command: its own record is only its class version.
+class LeafCmd : public CGUICommand
+{
+public:
+    explicit LeafCmd(std::vector<std::string>& rkJournal) : CGUICommand(0, 0, true), m_rkJournal(rkJournal)
+    {
+        SetXMLTag("Leaf");
+    }
+    virtual void ReadFromStream()
+    {
+        ReadStreamingHeader(1, 1);
+        CGUICommand::ReadFromStream();
+    }
+    virtual void Do() { m_rkJournal.push_back("leaf"); }
+
+    std::vector<std::string>& m_rkJournal;
+};
+
+class LeafFactory : public CGUIFactory
+{
+public:
+    explicit LeafFactory(std::vector<std::string>& rkJournal) : m_rkJournal(rkJournal) {}
+
+protected:
+    virtual CGUICommand* CreateCommand(const CommandClassID_t& eCommandID)
+    {
+        return (eCommandID == ceLeafID) ? new LeafCmd(m_rkJournal) : nullptr;
+    }
+
+private:
+    std::vector<std::string>& m_rkJournal;
+};
+
+class ParentCmd : public CGUICommand
+{
+public:
+    ParentCmd() : CGUICommand(0, 0, true) {}
+    virtual void Do() {}
+};
+
+class CommandRecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(new LeafFactory(m_aJournal), true);
+    }
+    void TearDown() override { CGUIFactoryManager::DeleteInstance(); }
+
+    // Reads the base part of rkCommand from the XML text.
+    static void Read(const zvtest::XmlStreamBuilder& kXml, CGUICommand& rkCommand)
+    {
+        const std::string& kText = kXml.Text();
+        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
+        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
+        CGUIStreamReaderXML kReader;
+        kReader.SetStreamingFile(&kFile);
+        try
+        {
+            rkCommand.CGUICommand::ReadFromStream();
+        }
+        catch (...)
+        {
+            kReader.ResetStreamingFile();
+            throw;
+        }
+        kReader.ResetStreamingFile();
+    }
+
+    static void Leaf(zvtest::XmlStreamBuilder& rkXml)
+    {
+        rkXml.CommentTag("Leaf").Int("CommandClassID", ceLeafID).ClassVersion(1).ClassVersion(1);
+        rkXml.Int("AdditionalCmdCount", 0).CommentTag("/Leaf");
+    }
+
+    std::vector<std::string> m_aJournal;
+};
+
+TEST_F(CommandRecordTest, NestedRecordsBecomeAdditionalCommandsAndAnEmptyOneAddsNothing)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.ClassVersion(1).Int("AdditionalCmdCount", 3);
+    kXml.Bool("RemoveAfterExecution", true);
+    Leaf(kXml);
+    kXml.Bool("RemoveAfterExecution", false);
+    kXml.CommentTag("GUICommand").Int("CommandClassID", 0).CommentTag("/GUICommand");
+    kXml.Bool("RemoveAfterExecution", false);
+    Leaf(kXml);
+
+    CGUICommandPtr pkParent(new ParentCmd());
+    Read(kXml, *pkParent);
+    ASSERT_EQ(2u, pkParent->GetNumberOfAdditionalCmds());
+    EXPECT_FALSE(pkParent->GetAdditionalCmd(2));
+
+    pkParent->ExecuteAdditionalCmds();
+    EXPECT_EQ((std::vector<std::string>{"leaf", "leaf"}), m_aJournal);
+    EXPECT_EQ(1u, pkParent->GetNumberOfAdditionalCmds()) << "the first entry was run-once";
+}
+
+TEST_F(CommandRecordTest, ACountOfZeroOrBelowReadsNoEntries)
+{
+    for (int iCount : {0, -3})
+    {
+        zvtest::XmlStreamBuilder kXml;
+        kXml.ClassVersion(1).Int("AdditionalCmdCount", iCount);
+        CGUICommandPtr pkParent(new ParentCmd());
+        EXPECT_NO_THROW(Read(kXml, *pkParent)) << "count " << iCount;
+        EXPECT_EQ(0u, pkParent->GetNumberOfAdditionalCmds());
+    }
+}
+
+TEST_F(CommandRecordTest, ABasePartNewerThanVersionOneIsRefused)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.ClassVersion(2).Int("AdditionalCmdCount", 0);
+    CGUICommandPtr pkParent(new ParentCmd());
+    EXPECT_THROW(Read(kXml, *pkParent), CGUIStreamingException);
+}
+
+} // namespace
