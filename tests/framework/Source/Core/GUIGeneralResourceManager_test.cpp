@@ -234,7 +234,8 @@ TEST(RefCntPtr, LastCopyDeletesTheObjectOnceWhateverTheAssignments)
     {
         NSmartPtr::CGUIRefCntPtr<Tracked> pkA(new Tracked(&iDeleted));
         NSmartPtr::CGUIRefCntPtr<Tracked> pkB(pkA);
-        pkA = pkA; // self-assignment
+        NSmartPtr::CGUIRefCntPtr<Tracked>& rkSame = pkA;
+        pkA = rkSame; // self-assignment
         pkB = pkA; // copies of one holder
         EXPECT_EQ(pkA.Get(), pkB.Get());
         NSmartPtr::CGUIRefCntPtr<Tracked> pkC(new Tracked(&iDeleted));

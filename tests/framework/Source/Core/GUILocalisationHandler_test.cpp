@@ -186,6 +186,38 @@ TEST_F(LocalisationTest, ShorterLanguageLeavesNoTextOfThePreviousOne)
     EXPECT_EQ(2, m_kObserver.m_iCount);
 }
 
+// What a text that shows text IDs does: on every notification it fetches its
+// texts again, and sees the new language at once.
+class TextsObserver : public CGUIObserver
+{
+public:
+    void OnNotification() override
+    {
+        CGUILocalisationHandler& rkHandler = CGUIComponentManager::GetInstance().GetLocalisationHandler();
+        m_akTexts.clear();
+        for (int iID = 1; iID <= 3; ++iID)
+        {
+            m_akTexts.push_back(Utf8(rkHandler.GetText(static_cast<TextResource_t>(iID))));
+        }
+    }
+    using CGUIObserver::OnNotification;
+    std::vector<std::string> m_akTexts;
+};
+
+TEST_F(LocalisationTest, LanguageSwitchLetsObserversReloadEveryText)
+{
+    Serve({{"en.lng", cBOM + "Yes\nNo\nCancel\n"}, {"de.lng", cBOM + "Ja\nNein\nAbbrechen\n"}});
+    TextsObserver kText;
+    m_pkHandler->AddObserver(&kText);
+    m_pkHandler->LoadLocalisationFile("en");
+    EXPECT_EQ(std::vector<std::string>({"Yes", "No", "Cancel"}), kText.m_akTexts);
+    m_pkHandler->LoadLocalisationFile("de");
+    EXPECT_EQ(std::vector<std::string>({"Ja", "Nein", "Abbrechen"}), kText.m_akTexts);
+    m_pkHandler->LoadLocalisationFile("fr");
+    EXPECT_EQ(std::vector<std::string>({"", "", ""}), kText.m_akTexts);
+    m_pkHandler->RemoveObserver(&kText);
+}
+
 TEST_F(LocalisationTest, MissingFileEmptiesTheTableAndNotifiesOnce)
 {
     Serve({{"en.lng", cBOM + "Hello\n"}});
