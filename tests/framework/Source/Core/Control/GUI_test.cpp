@@ -15,6 +15,7 @@
 #include "GUIDataPool.h"
 #include "GUIEventHandler.h"
 #include "GUIException.h"
+#include "GUIFakeMouseCursor.h"
 #include "GUIInputMedia.h"
 #include "GUITimer.h"
 #include "GfxEnv.h"
@@ -434,6 +435,42 @@ TEST_F(MainLoopTest, ADialogThatCannotBeLoadedGivesNullAndALogLine)
     EXPECT_EQ(1u, kLog.Count("could not load dialog 'no_such_dialog'.\n")) << kLog.All();
     const Vok_TArrayStack<CGUIStreamReader*>* pkReaders = Manager().GetStreamReaderStack();
     EXPECT_TRUE((pkReaders == nullptr) || pkReaders->IsEmpty()) << "the reader made for the load is gone";
+}
+
+TEST_F(MainLoopTest, TheFakeCursorFollowsThePointerAndIsDrawnOnTop)
+{
+    const ImageResource_t eCursorImage = static_cast<ImageResource_t>(2);
+    m_pkGfx->AddImage(eCursorImage, 16, 16);
+    CGUIFakeMouseCursor kCursor(eCursorImage);
+    m_pkRoot->SetFakeMouseCursor(&kCursor);
+    m_pkRoot->RunOnce();
+    m_pkGfx->ClearCalls();
+
+    m_pkInput->Move(300, 200, false);
+    m_pkRoot->RunOnce();
+    EXPECT_EQ((Journal{"Blit 2 0 0 16 16 300 200 16 16 255"}), m_pkGfx->CallsOf("Blit"))
+        << "moved in the event's pass and drawn after the tree";
+
+    // The areas it invalidates: the old and the new one, one pixel more than
+    // the cursor; nothing when the pointer stays.
+    CGUIMouseEvent kMove(ET_MOUSEMOVE, 40, 30, false, false, 0, 0.0f);
+    Events().HandleEvent(&kMove);
+    m_pkGfx->RedrawGUI();
+    kCursor.Update();
+    Journal aRects;
+    for (Vok_TListDoubleLinked<CGUIRect>::Iterator kIter = m_pkGfx->GetInvalidatedRectList().GetBegin();
+         kIter.IsValid(); ++kIter)
+    {
+        aRects.push_back(std::to_string(static_cast<int>((*kIter).GetX1())) + " " +
+                         std::to_string(static_cast<int>((*kIter).GetY1())) + " " +
+                         std::to_string(static_cast<int>((*kIter).GetX2())) + " " +
+                         std::to_string(static_cast<int>((*kIter).GetY2())));
+    }
+    EXPECT_EQ((Journal{"300 200 317 217", "40 30 57 47"}), aRects);
+    m_pkGfx->RedrawGUI();
+    kCursor.Update();
+    EXPECT_TRUE(m_pkGfx->GetInvalidatedRectList().IsEmpty());
+    m_pkRoot->SetFakeMouseCursor(nullptr);
 }
 
 // A root whose drawing throws.
