@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "GUIBehaviourDecorator.h"
+#include "GUIFactoryManager.h"
+#include "GUIStandardFactory.h"
 #include "GUILayouter.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamWriter.h"
@@ -445,6 +447,72 @@ TEST_F(ObjectRecordTest, VersionAboveTheCurrentOneIsRefused)
     Geometry(kXml);
     CGUIObject kObject;
     EXPECT_THROW(Read(kXml.Text(), kObject), CGUIStreamingException);
+}
+
+
+TEST_F(ObjectRecordTest, CompositeRecordCarriesItsChildrenInChildOrderAndReadingReplacesThem)
+{
+    CGUICompositeObject kOriginal(nullptr, 5, 6, 300, 200, static_cast<ObjectHandle_t>(1));
+    new CGUIObject(&kOriginal, 10, 0, 20, 20, static_cast<ObjectHandle_t>(2));
+    CGUICompositeObject* pkInner = new CGUICompositeObject(&kOriginal, 50, 0, 100, 100, static_cast<ObjectHandle_t>(3));
+    new CGUIObject(pkInner, 1, 1, 5, 5, static_cast<ObjectHandle_t>(4));
+    std::string kText;
+    {
+        XmlTextWriter kWriter;
+        kOriginal.WriteToStream(true);
+        kText = kWriter.Text();
+    }
+    EXPECT_EQ(kText.find("<GUICompositeObject>\n<ControlClassID>-21</ControlClassID>\n<ClassVersion>1</ClassVersion>\n"
+                         "<ClassVersion>6</ClassVersion>"),
+              0u)
+        << kText;
+
+    CGUIFactoryManager::CreateInstance();
+    CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(new CGUIStandardFactory(), true);
+    // The record begins behind the element tag and the class ID, which the
+    // factory manager reads.
+    const std::string kPrefix = "<GUICompositeObject>\n<ControlClassID>-21</ControlClassID>\n";
+    CGUICompositeObject kRead;
+    new CGUIObject(&kRead, 0, 0, 1, 1, static_cast<ObjectHandle_t>(99));
+    Read(kText.substr(kPrefix.size()), kRead);
+
+    EXPECT_EQ(kRead.GetID(), static_cast<ObjectHandle_t>(1));
+    ASSERT_EQ(kRead.GetNumberOfChildren(), 2u) << m_kLog.All();
+    EXPECT_EQ(kRead.GetChild(0)->GetID(), static_cast<ObjectHandle_t>(2));
+    EXPECT_EQ(kRead.GetChild(1)->GetID(), static_cast<ObjectHandle_t>(3));
+    ASSERT_TRUE(kRead.GetChild(1)->IsCompositeObject());
+    CGUICompositeObject* pkReadInner = static_cast<CGUICompositeObject*>(kRead.GetChild(1));
+    ASSERT_EQ(pkReadInner->GetNumberOfChildren(), 1u);
+    EXPECT_EQ(pkReadInner->GetChild(0)->GetRelXPos(), 1.0f);
+    EXPECT_EQ(pkReadInner->GetChild(0)->GetParent(), pkReadInner);
+    EXPECT_EQ(kRead.GetObjectByID(static_cast<ObjectHandle_t>(99), false), nullptr) << "the old child is gone";
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    CGUIFactoryManager::DeleteInstance();
+}
+
+TEST_F(ObjectRecordTest, CompositeWithoutChildrenStillConsumesItsClosingTag)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.ClassVersion(1).ClassVersion(6).CommentTag("GUIObject");
+    Geometry(kXml);
+    kXml.Bool("ClickThrough", false).UByte("Alpha", 90);
+    Neighbors(kXml);
+    EmptyMembers(kXml);
+    kXml.CommentTag("/GUIObject").CommentTag("Children").Int("ChildCount", 0).CommentTag("/Children");
+    kXml.Int("After", 77);
+
+    CGUIFactoryManager::CreateInstance();
+    std::vector<unsigned char> aBytes(kXml.Text().begin(), kXml.Text().end());
+    Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
+    CGUIStreamReaderXML kReader;
+    kReader.SetStreamingFile(&kFile);
+    CGUICompositeObject kRead;
+    kRead.ReadFromStream();
+    EXPECT_EQ(kReader.ReadInt("After"), 77);
+    kReader.ResetStreamingFile();
+    ExpectRead(kRead, 90, false);
+    EXPECT_EQ(kRead.GetNumberOfChildren(), 0u);
+    CGUIFactoryManager::DeleteInstance();
 }
 
 } // namespace
