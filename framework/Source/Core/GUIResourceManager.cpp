@@ -100,6 +100,24 @@ void CGUIResourceManager::Init()
     m_bPredictResourceFileExtension = false;
     m_bAddResourceFilePrefix = false;
 
+    // Paths of a table that was not de-initialised first are not lost.
+    for (Vok_UInt i = 0; i < m_kaImageTable.GetQuantity(); ++i)
+    {
+        DeletePath(m_kaImageTable[i].pkPath);
+    }
+    for (Vok_UInt i = 0; i < m_kaFontTable.GetQuantity(); ++i)
+    {
+        DeletePath(m_kaFontTable[i].pkFontName);
+    }
+    for (Vok_UInt i = 0; i < m_kaSoundTable.GetQuantity(); ++i)
+    {
+        DeletePath(m_kaSoundTable[i].pkPath);
+    }
+    for (Vok_UInt i = 0; i < m_kaGeneralResTable.GetQuantity(); ++i)
+    {
+        DeletePath(m_kaGeneralResTable[i].pkResourceFilePath);
+    }
+
     if (!m_kaImageTable.SetQuantity(cuiNOFImageResources, false) ||
         !m_kaFontTable.SetQuantity(cuiNOFFontResources, false) ||
         !m_kaSoundTable.SetQuantity(cuiNOFSoundResources, false) ||
