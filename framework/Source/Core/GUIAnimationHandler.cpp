@@ -6,6 +6,7 @@
 #include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamingException.h"
 #include "GUITrace.h"
@@ -214,7 +215,16 @@ void CGUIAnimationHandler::NotifyOfDestruction(CGUIAnimationObserver* pkObserver
 
 bool CGUIAnimationHandler::ReadAnimationsFromFile(const Vok_String& rkPath)
 {
-    const Vok_String kPath(rkPath);
+    Vok_String kPath(rkPath);
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    if (rkResources.GetPredictResourceFileExtension())
+    {
+        kPath += CGUIStreamReader::GetInstance().GetFileSuffix();
+    }
+    if (rkResources.GetAddResourceFilePrefix())
+    {
+        kPath = Vok_String("animations_") + kPath;
+    }
     Vok_String kMessage("CGUIAnimationHandler::ReadAnimationsFromFile: Opening file '");
     kMessage += kPath;
     kMessage += "'.\n";

@@ -12,6 +12,7 @@
 #include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "LogCapture.h"
@@ -223,6 +224,24 @@ TEST_F(AnimationsFileTest, MissingFileIsReportedTwiceAndThrown)
     EXPECT_TRUE(m_kLog.Contains("CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation "
                                 "file."));
     EXPECT_TRUE(m_kLog.Contains("DEBUG: CGUIAnimationHandler::ReadAnimationsFromFile: Opening file 'nothere'.\n"));
+}
+
+
+TEST_F(AnimationsFileTest, ConfiguredSuffixAndPrefixAreAddedToThePath)
+{
+    zvtest::XmlStreamBuilder kXml;
+    File(kXml, {3});
+    zvtest::ResourceImageBuilder kBuilder;
+    kBuilder.Add("animations_anims.xml", kXml.Bytes());
+    m_aImage = kBuilder.Build();
+    ASSERT_TRUE(m_pkFiles->SetResourceData(m_aImage.data(), static_cast<Vok_UInt>(m_aImage.size())));
+    CGUIStreamReaderXML kReader;
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    rkResources.SetPredictResourceFileExtension(true);
+    rkResources.SetAddResourceFilePrefix(true);
+    EXPECT_TRUE(Handler().ReadAnimationsFromFile(Vok_String("anims")));
+    EXPECT_NE(Handler().GetAnimation(3), nullptr) << m_kLog.All();
+    EXPECT_TRUE(m_kLog.Contains("Opening file 'animations_anims.xml'"));
 }
 
 } // namespace

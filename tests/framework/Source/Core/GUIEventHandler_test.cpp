@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GUIException.h"
 #include "LogCapture.h"
 #include "Control/ObjectTreeFixture.h"
 
@@ -408,6 +409,29 @@ TEST_F(EventTest, ExecuteClickHandlerClicksAtTheCentreAndKeepsThePressedObject)
     EXPECT_FALSE(Handler().ExecuteClickHandler(nullptr));
     EXPECT_EQ(Only("Click"), Journal({"Other.Click 300,125"}));
     EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
+}
+
+
+TEST_F(EventTest, ExceptionFromAHandlerLeavesNoCurrentEventBehind)
+{
+    m_pkButton->m_kRec.m_kActions["Click"] = []() { throw CGUIException(); };
+    Down(120, 110);
+    EXPECT_THROW(Up(120, 110), CGUIException);
+    EXPECT_EQ(Handler().GetCurrentEvent(), nullptr);
+    m_pkButton->m_kRec.m_kActions.clear();
+    m_kJournal.clear();
+    Click(270, 110);
+    EXPECT_EQ(Only("Click").size(), 2u);
+}
+
+TEST_F(EventTest, SimulatedClickThatDestroysThePreviouslyPressedObjectLeavesNoneBehind)
+{
+    Key(ET_KEYDOWN, GK_ESCAPE);
+    ASSERT_EQ(Handler().GetPressedObject(), m_pkButton);
+    RecObject* pkButton = m_pkButton;
+    m_pkOther->m_kRec.m_kActions["Click"] = [pkButton]() { delete pkButton; };
+    Handler().ExecuteClickHandler(m_pkOther);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
 }
 
 } // namespace

@@ -133,6 +133,19 @@ TEST_F(AnimationTest, AnimatedObjectNamedByIdIsLookedUpAtStart)
     EXPECT_EQ(pkAnimation->GetAnimatedObject(), pkObject) << "invisible objects are found too";
 }
 
+TEST_F(AnimationTest, RunsItsFullDurationAcrossTheWrapOfTheMillisecondClock)
+{
+    m_pkTimer->Set(0xFFFFFFF0u);
+    StepAnimation* pkAnimation = new StepAnimation(m_kSteps, nullptr, 100, 10, false);
+    pkAnimation->StartAnimation();
+    Step(10);
+    Step(10);
+    EXPECT_TRUE(pkAnimation->IsAnimating()) << "the start time plus the duration wraps, the elapsed time does not";
+    Step(80);
+    EXPECT_FALSE(pkAnimation->IsAnimating());
+    EXPECT_EQ(m_kSteps, animtest::Journal({"Init", "Apply 10", "Apply 20", "Apply 100"}));
+}
+
 // ---------------------------------------------------------------------------
 // Base part of the record
 
