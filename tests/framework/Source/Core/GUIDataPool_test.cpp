@@ -306,19 +306,22 @@ protected:
 
     // A file whose entries each have one observer (object ID 100 + entry ID)
     // and, in version 2, the value 10 × entry ID; in version 3 a matrix of
-    // uiRows × uiColumns values 100 × row + column.
+    // uiRows × uiColumns values 100 × row + column. At most four entries are
+    // written, whatever the count says.
     static void File(zvtest::StreamBuilder& rkB, int iVersion, int iFirst, int iNumber, unsigned int uiRows = 0,
                      unsigned int uiColumns = 0)
     {
         rkB.FileHeader("DataPool", static_cast<uint16_t>(iVersion));
         rkB.Int("IDofFirstEntry", iFirst).Int("NumberOfEntries", iNumber);
-        for (int iID = iFirst; iID < iFirst + iNumber; ++iID)
+        const int64_t lEnd = static_cast<int64_t>(iFirst) + ((iNumber < 4) ? iNumber : 4);
+        for (int64_t lID = iFirst; lID < lEnd; ++lID)
         {
             rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1).CommentTag("Observers");
-            rkB.Int("ObserverObjectID", 100 + iID).CommentTag("/Observers");
+            rkB.Int("ObserverObjectID", static_cast<int32_t>((100 + lID) & 0x7FFFFFFF)).CommentTag("/Observers");
             if (iVersion == 2)
             {
-                rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT).Int("PropertyValue", 10 * iID);
+                rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT);
+                rkB.Int("PropertyValue", static_cast<int32_t>((10 * lID) & 0x7FFFFFFF));
             }
             else if (iVersion == 3)
             {
