@@ -8,6 +8,7 @@
 #include "GUIInputMedia.h"
 #include "GUIObject.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamingException.h"
 #include "GUITrace.h"
@@ -442,7 +443,11 @@ void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileNam
 void CGUIDataPool::ReadDataPoolFromFile(const Vok_String& rkPath)
 {
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-    const Vok_String kFileName(rkPath);
+    Vok_String kFileName(rkPath);
+    if (rkManager.GetResourceManager().GetPredictResourceFileExtension())
+    {
+        kFileName += CGUIStreamReader::GetInstance().GetFileSuffix();
+    }
 
     CGUITrace::Log("DEBUG: ", Vok_String("CGUIDataPool::ReadDataPoolFromFile: Opening file '") + kFileName + "'.\n",
                    Vok_String(""), Vok_String(""));

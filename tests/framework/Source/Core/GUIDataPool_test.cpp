@@ -15,6 +15,7 @@
 #include "GUIDataPool.h"
 #include "GUIException.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIValue.h"
@@ -452,6 +453,21 @@ TEST_F(DataPoolFileTest, BadFilesAreLoggedAndLeaveWhatWasRead)
         }
     }
     EXPECT_EQ(Cell(eOne), 5) << "what was read before the cut stays";
+}
+
+TEST_F(DataPoolFileTest, PredictedExtensionIsTheActiveReadersSuffix)
+{
+    zvtest::BinaryStreamBuilder kBin;
+    File(kBin, 2, 1, 1);
+    Serve("pool.bin", kBin.Bytes());
+    CGUIStreamReaderBinary kReader;
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    rkResources.SetPredictResourceFileExtension(true);
+    CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+    rkResources.SetPredictResourceFileExtension(false);
+    CGUIResourceManager::DeleteInstance();
+    EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Opening file 'pool.bin'.")) << m_kLog.All();
+    EXPECT_EQ(Cell(eOne), 10) << m_kLog.All();
 }
 
 TEST_F(DataPoolFileTest, MissingFileIsLoggedAndThrown)
