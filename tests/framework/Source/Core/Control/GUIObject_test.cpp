@@ -272,6 +272,47 @@ TEST_F(ObjectTest, ReplacingTheLayouterDeletesTheOldOneAndMovingItTakesItFromThe
     EXPECT_EQ(m_kJournal, Journal({"L2.Destroyed"}));
 }
 
+TEST_F(ObjectTest, SnapshotDrawsTheObjectAloneIntoItsPlaneAndThenStandsInForIt)
+{
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 50, 50, 300, 300);
+    RecObject* pkA = new RecObject("A", m_kJournal, pkPanel, 100, 100, 40, 30);
+    Settle();
+    zvtest::LogCapture kLog;
+
+    pkA->CreateSnapshot(0xFF102030u);
+    EXPECT_NE(pkA->GetBitmapID(), 0u);
+    EXPECT_EQ(m_kJournal, Journal({"A.Draw alpha 255"})) << "the object alone, not its parent";
+    EXPECT_EQ(pkA->GetParent(), pkPanel);
+    EXPECT_EQ(pkA->GetRelXPos(), 100.0f);
+    EXPECT_EQ(pkA->GetAbsXPos(), 150.0f) << "the drawn geometry is back at the object's place";
+    EXPECT_EQ(m_pkGfx->GetUsedRenderBitmapID(), 0u) << "drawing goes to the screen again";
+
+    const GUIBitmapPlaneID_t uiPlane = pkA->GetBitmapID();
+    pkA->EnableSnapshotDrawing();
+    EXPECT_EQ(pkA->GetBitmapID(), uiPlane) << "the plane that exists is used";
+    m_kJournal.clear();
+    m_pkGfx->InvalidateRect(CGUIRect(0, 0, 800, 480));
+    m_pkGfx->RedrawGUI();
+    EXPECT_EQ(m_kJournal, Journal({"P.Draw alpha 255", "P.PostDraw alpha 255"})) << "the plane is drawn instead";
+
+    pkA->DisableSnapshotDrawing(true);
+    EXPECT_EQ(pkA->GetBitmapID(), 0u);
+    EXPECT_FALSE(pkA->IsDrawingSnapshot());
+}
+
+TEST_F(ObjectTest, RenderingAHiddenObjectShowsItOnlyForTheRendering)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 40, 30);
+    ASSERT_TRUE(pkA->CreateBitmapPlane());
+    EXPECT_FALSE(pkA->CreateBitmapPlane()) << "one plane per object";
+    pkA->SetInvisible(true);
+    Settle();
+    pkA->RenderToBitmap(pkA->GetBitmapID(), 5, 5);
+    EXPECT_EQ(m_kJournal, Journal({"A.Draw alpha 255"}));
+    EXPECT_TRUE(pkA->IsInvisible());
+    EXPECT_EQ(pkA->GetRelXPos(), 10.0f);
+}
+
 // ---------------------------------------------------------------------------
 // Stream record
 
