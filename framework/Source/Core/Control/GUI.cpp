@@ -50,6 +50,9 @@ CGUI::~CGUI()
 {
     RemoveAllChildren();
     ms_pkInstance = nullptr;
+    // Without a root no loop runs: work handed in from now on does not try to
+    // wake one.
+    ms_bRunning = false;
 
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (rkManager.HasCommandHandler())

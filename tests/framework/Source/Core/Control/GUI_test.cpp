@@ -596,8 +596,10 @@ TEST(MainLoopShutdownTest, DeletingTheRootTakesTheFrameworkDownInTheStopOrder)
     pkRoot->RunOnce();
     aJournal.clear();
 
+    ASSERT_TRUE(CGUI::IsRunning());
     delete pkRoot;
     EXPECT_FALSE(CGUI::IsCreated());
+    EXPECT_FALSE(CGUI::IsRunning()) << "work handed in later must not try to wake a loop";
     // The tree first (a composite's own destructor body before its
     // children), then the queues' commands.
     const Journal aExpected = {"dialog.Destroyed", "child.Destroyed", "planeowner.Destroyed", "waiting.Released"};
