@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../Factory/DialogFixture.h"
 #include "FreeRTOS.h"
 #include "GUI.h"
 #include "GUIAnimationHandler.h"
@@ -15,6 +16,7 @@
 #include "GUIDataPool.h"
 #include "GUIEventHandler.h"
 #include "GUIException.h"
+#include "GUIFactoryManager.h"
 #include "GUIFakeMouseCursor.h"
 #include "GUIInputMedia.h"
 #include "GUITimer.h"
@@ -24,6 +26,9 @@
 #include "ObjectTreeFixture.h"
 #include "QueueInputMedia.h"
 #include "RecordingGfxWrap.h"
+#include "ResourceImageBuilder.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStandardFactory.h"
 
 namespace
 {
@@ -422,6 +427,48 @@ TEST_F(MainLoopTest, DataPoolChangesAreDeliveredInThePassAndKeepTheLoopFromWaiti
     EXPECT_EQ(1u, kLog.Count("ERROR: CGUI::RunOnce: Caught an exception during DataPool processing.\n")) << kLog.All();
     EXPECT_EQ((Journal{"Draw 0 0 50 50"}), m_pkGfx->CallsOf("Draw")) << "the pass still redraws";
     pkObject->m_bThrow = false;
+}
+
+// A dialog: composite 1 holding plain object 2.
+void SmallDialog(zvtest::StreamBuilder& rkB)
+{
+    rkB.FileHeader("Dialog", 1);
+    dialogtest::CompositeBegin(rkB, 1, 10, 1);
+    dialogtest::PlainObject(rkB, -22, 2, 20);
+    dialogtest::CompositeEnd(rkB);
+}
+
+TEST_F(MainLoopTest, ADialogIsReadWithAReaderOfTheDefaultStreamingMode)
+{
+    zvtest::XmlStreamBuilder kXml;
+    SmallDialog(kXml);
+    zvtest::BinaryStreamBuilder kBinary(zvtest::BinaryStreamBuilder::BIG, zvtest::BinaryStreamBuilder::ALIGN_32BIT);
+    SmallDialog(kBinary);
+    zvtest::ResourceImageBuilder kImage;
+    kImage.Add("dlg.xml", kXml.Bytes());
+    kImage.Add("dlg.bin", kBinary.Bytes());
+    const std::vector<uint8_t> aImage = kImage.Build();
+    ASSERT_TRUE(Manager().GetResourceFileHandler().SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())));
+    CGUIFactoryManager& rkFactories = Manager().GetFactoryManager();
+    rkFactories.AddUserFactory(new CGUIStandardFactory(), true);
+
+    for (FileType_t eMode : {FILE_TYPE_XML, FILE_TYPE_BINARY})
+    {
+        rkFactories.SetDefaultStreamingMode(eMode);
+        bool bUseSnapshot = true;
+        GUIBitmapPlaneID_t uiPlane = 0;
+        CGUIObject* pkDialog = m_pkRoot->LoadDialog("dlg", bUseSnapshot, uiPlane);
+        ASSERT_NE(nullptr, pkDialog) << "mode " << eMode;
+        EXPECT_FALSE(bUseSnapshot);
+        EXPECT_EQ(nullptr, pkDialog->GetParent()) << "the caller attaches it";
+        EXPECT_EQ(static_cast<ObjectHandle_t>(1), pkDialog->GetID());
+        ASSERT_TRUE(pkDialog->IsCompositeObject());
+        EXPECT_EQ(1u, static_cast<CGUICompositeObject*>(pkDialog)->GetNumberOfChildren());
+        const Vok_TArrayStack<CGUIStreamReader*>* pkReaders = Manager().GetStreamReaderStack();
+        EXPECT_TRUE((pkReaders == nullptr) || pkReaders->IsEmpty()) << "the reader made for the load is gone";
+        delete pkDialog;
+    }
+    Manager().GetResourceFileHandler().DeInit();
 }
 
 TEST_F(MainLoopTest, ADialogThatCannotBeLoadedGivesNullAndALogLine)
