@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataPoolConnector.h"
+#include "FreeRTOS.h"
 #include "DataPoolEntry.h"
 #include "GUI.h"
 #include "GUIComponentManager.h"
@@ -21,6 +22,7 @@
 #include "GUIValue.h"
 #include "LogCapture.h"
 #include "ManualTimer.h"
+#include "QueueInputMedia.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
@@ -277,6 +279,67 @@ TEST_F(DataPoolTest, DeliverySurvivesObjectsAndEntriesGoingAway)
     EXPECT_TRUE(CGUIDataPool::SetNOFDataPoolResources(2));
     EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u) << "a deleted entry is not delivered";
     CGUIDataPool::ProcessNotifications();
+}
+
+// ---------------------------------------------------------------------------
+// A value set on another task while the loop waits for input
+
+struct WakeContext
+{
+    TickType_t uiSetAt;
+    TickType_t uiShownAt;
+    size_t uiWaitsWhenShown;
+    zvtest::QueueInputMedia* pkInput;
+};
+WakeContext g_kWake;
+
+void LoopTask(void* pvRoot)
+{
+    static_cast<CGUI*>(pvRoot)->Run();
+}
+
+void SetterTask(void*)
+{
+    vTaskDelay(100);
+    g_kWake.uiSetAt = xTaskGetTickCount();
+    CGUIDataPool::Set(static_cast<DataPoolResource_t>(1), CGUIValue(9));
+}
+
+TEST(DataPoolTaskTest, AValueSetFromAnotherTaskEndsTheWaitAndIsDeliveredInThatPass)
+{
+    zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap();
+    zvtest::QueueInputMedia* pkInput = new zvtest::QueueInputMedia();
+    g_kWake = WakeContext{0, 0, 0, pkInput};
+    // The real clock: the RTOS tick.
+    if (CGUIComponentManager::GetInstance().HasTimer())
+    {
+        CGUIComponentManager::GetInstance().DeleteTimer();
+    }
+    TestRoot* pkRoot = new TestRoot();
+    ValueObject* pkObject = new ValueObject(pkRoot);
+    CGUIDataPool::Register(static_cast<DataPoolResource_t>(1), pkObject);
+    pkObject->m_fnOnValue = [] {
+        g_kWake.uiShownAt = xTaskGetTickCount();
+        g_kWake.uiWaitsWhenShown = g_kWake.pkInput->Waits().size();
+        CGUI::GetInstance().Quit();
+    };
+    pkRoot->RunOnce(); // idle from here on: nothing is due for a second
+
+    ASSERT_EQ(pdPASS, xTaskCreate(LoopTask, "Zelvaran", 8192, pkRoot, 1, nullptr));
+    ASSERT_EQ(pdPASS, xTaskCreate(SetterTask, "Setter", 2000, nullptr, 1, nullptr));
+    vTaskStartScheduler(); // returns when both tasks have ended
+
+    ASSERT_NE(0u, g_kWake.uiShownAt);
+    EXPECT_EQ(pkObject->m_aiSeen.back(), 9);
+    EXPECT_LE(g_kWake.uiShownAt - g_kWake.uiSetAt, pkInput->GetSleepInterval())
+        << "the wait ended within one sleep step of the change";
+    EXPECT_EQ(g_kWake.uiWaitsWhenShown, pkInput->Waits().size()) << "delivered in the pass whose wait it ended";
+    const zvtest::QueueInputMedia::Wait& rkWait = pkInput->Waits().back();
+    EXPECT_EQ(1000u, rkWait.uiRequested);
+    EXPECT_LT(rkWait.uiWaited, 1000u);
+    delete pkRoot;
+    delete pkInput;
+    delete pkGfx;
 }
 
 // ---------------------------------------------------------------------------
