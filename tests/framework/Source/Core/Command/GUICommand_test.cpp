@@ -9,6 +9,7 @@
 #include "GUIFactory.h"
 #include "GUIFactoryManager.h"
 #include "GUIStreamReaderXML.h"
+#include "GUIStreamWriter.h"
 #include "GUIStreamingException.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
@@ -31,9 +32,53 @@ public:
         ReadStreamingHeader(1, 1);
         CGUICommand::ReadFromStream();
     }
+    virtual void WriteToStream(bool bWriteClassID)
+    {
+        WriteStreamingHeader(bWriteClassID, XMLTAG_COMMANDCLASSID, ceLeafID, 1);
+        CGUICommand::WriteToStream(false);
+        WriteStreamingFooter(bWriteClassID);
+    }
     virtual void Do() { m_rkJournal.push_back("leaf"); }
 
     std::vector<std::string>& m_rkJournal;
+};
+
+// A writer that records "tag=value" lines and comment tags as "<tag>".
+class LineWriter : public CGUIStreamWriter
+{
+public:
+    LineWriter() : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_8BIT) {}
+
+    virtual const Vok_String& GetFileSuffix() const { return m_kSuffix; }
+    virtual void WriteUByte(unsigned char ubValue, const char* pcTag) { Line(pcTag, ubValue); }
+    virtual void WriteByte(signed char bValue, const char* pcTag) { Line(pcTag, bValue); }
+    virtual void WriteUInt(unsigned uiValue, const char* pcTag) { Line(pcTag, static_cast<long>(uiValue)); }
+    virtual void WriteUShort(unsigned short usValue, const char* pcTag) { Line(pcTag, usValue); }
+    virtual void WriteInt(int iValue, const char* pcTag) { Line(pcTag, iValue); }
+    virtual void WriteHex(unsigned uiValue, const char* pcTag) { Line(pcTag, static_cast<long>(uiValue)); }
+    virtual void WriteColor(ColorValue_t, const char* pcTag) { Line(pcTag, 0); }
+    virtual void WriteFloat(float fValue, const char* pcTag) { Line(pcTag, static_cast<long>(fValue)); }
+    virtual void WriteString(const Vok_String&, const char* pcTag) { Line(pcTag, 0); }
+    virtual void WriteShort(short sValue, const char* pcTag) { Line(pcTag, sValue); }
+    virtual void WriteBool(bool bValue, const char* pcTag) { Line(pcTag, bValue ? 1 : 0); }
+    virtual void WriteBinary(const Vok_TArray<unsigned char>&, const char* pcTag) { Line(pcTag, 0); }
+    virtual void WriteCommentTag(const char* pcTag) { m_aLines.push_back(std::string("<") + pcTag + ">"); }
+    virtual void WriteCommentTag(const Vok_String& kTag)
+    {
+        char* pcTag = kTag.ToASCII_Alloc();
+        WriteCommentTag(static_cast<const char*>(pcTag));
+        delete[] pcTag;
+    }
+    virtual void WriteStreamingFileHeader(int) {}
+    virtual bool SetFileEndianess(FileEndianess_t) { return true; }
+    virtual bool SetFileAlignment(FileAlignment_t) { return true; }
+
+    std::vector<std::string> m_aLines;
+
+private:
+    void Line(const char* pcTag, long lValue) { m_aLines.push_back(std::string(pcTag) + "=" + std::to_string(lValue)); }
+
+    Vok_String m_kSuffix;
 };
 
 class LeafFactory : public CGUIFactory
@@ -115,6 +160,21 @@ TEST_F(CommandRecordTest, NestedRecordsBecomeAdditionalCommandsAndAnEmptyOneAdds
     pkParent->ExecuteAdditionalCmds();
     EXPECT_EQ((std::vector<std::string>{"leaf", "leaf"}), m_aJournal);
     EXPECT_EQ(1u, pkParent->GetNumberOfAdditionalCmds()) << "the first entry was run-once";
+}
+
+TEST_F(CommandRecordTest, TheBasePartWritesItsEntriesAsNestedRecordsWithoutAFrameOfItsOwn)
+{
+    CGUICommandPtr pkParent(new ParentCmd());
+    pkParent->AddAdditionalCmd(CGUICommandPtr(new LeafCmd(m_aJournal)), true);
+    pkParent->AddAdditionalCmd(CGUICommandPtr(new LeafCmd(m_aJournal)), false);
+    LineWriter kWriter;
+    pkParent->WriteToStream(true);
+    const std::vector<std::string> aExpected = {
+        "ClassVersion=1",       "AdditionalCmdCount=2", "RemoveAfterExecution=1", "<Leaf>",
+        "CommandClassID=7",     "ClassVersion=1",       "ClassVersion=1",         "AdditionalCmdCount=0",
+        "</Leaf>",              "RemoveAfterExecution=0", "<Leaf>",               "CommandClassID=7",
+        "ClassVersion=1",       "ClassVersion=1",       "AdditionalCmdCount=0",   "</Leaf>"};
+    EXPECT_EQ(aExpected, kWriter.m_aLines);
 }
 
 TEST_F(CommandRecordTest, ACountOfZeroOrBelowReadsNoEntries)
