@@ -15,7 +15,6 @@ public:
     static const char* const XMLTAG_CHILDREN;
     static const char* const XMLTAG_ENDCHILDREN;
 
-    static constexpr Vok_Int GUI_COMPOSITEOBJECT_CLASS_ID = -21;
     static constexpr unsigned COMPOSITE_OBJECT_CLASS_VERSION = 1;
 
     CGUICompositeObject();

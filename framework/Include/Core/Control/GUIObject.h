@@ -52,7 +52,6 @@ public:
     static const char* const XMLTAG_CLICKTHROUGH;
     static const char* const XMLTAG_ALPHA;
 
-    static constexpr Vok_Int GUI_OBJECT_CLASS_ID = -22;
     static constexpr unsigned OBJECT_CLASS_VERSION = 6;
     static constexpr unsigned OBJECT_CLASS_MIN_VERSION = 1;
 

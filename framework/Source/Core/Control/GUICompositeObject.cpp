@@ -2,6 +2,7 @@
 
 #include "GUI.h"
 #include "GUIComponentManager.h"
+#include "GUIControlClassID.h"
 #include "GUIFactoryManager.h"
 #include "GUIEventHandler.h"
 #include "GUIStreamReader.h"
@@ -643,7 +644,7 @@ bool CGUICompositeObject::FourWayNext(FourWayFocus_t eFocusDirection)
 void CGUICompositeObject::WriteToStream(bool bWriteClassID)
 {
     CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
-    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_COMPOSITEOBJECT_CLASS_ID,
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_COMPOSITEOBJECT,
                          COMPOSITE_OBJECT_CLASS_VERSION);
     CGUIObject::WriteToStream(false);
     rkWriter.WriteCommentTag(XMLTAG_CHILDREN);

@@ -10,6 +10,7 @@
 #include "GUIBitmapPlane.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
+#include "GUIControlClassID.h"
 #include "DataPoolConnector.h"
 #include "DataPoolEntry.h"
 #include "GUIDataPool.h"
@@ -826,7 +827,7 @@ void CGUIObject::CreateSnapshot(unsigned int uiBackColor)
 void CGUIObject::WriteToStream(bool bWriteClassID)
 {
     CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
-    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_OBJECT_CLASS_ID, OBJECT_CLASS_VERSION);
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_OBJECT, OBJECT_CLASS_VERSION);
     rkWriter.WriteCommentTag("GUIObject");
     rkWriter.WriteFloat(m_vXPosRel, XMLTAG_XPOS);
     rkWriter.WriteFloat(m_vYPosRel, XMLTAG_YPOS);
