@@ -295,8 +295,8 @@ void CGUIAnimationHandler::ReadFromStream()
     const Vok_UInt uiChainCount = static_cast<Vok_UInt>(rkReader.ReadInt("AnimationChainCount"));
     if (uiChainCount != 0)
     {
-        // Chains are not part of this build: a file that stores one cannot
-        // be read past it.
+        // The handler keeps no animation chains: a file that stores chains
+        // cannot be read past them.
         Vok_String kMessage("CGUIAnimationHandler::ReadFromStream: Cannot create the ");
         kMessage += Vok_String(uiChainCount);
         kMessage += " animation chains of the file.\n";
