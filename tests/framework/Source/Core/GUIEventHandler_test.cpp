@@ -434,4 +434,16 @@ TEST_F(EventTest, SimulatedClickThatDestroysThePreviouslyPressedObjectLeavesNone
     EXPECT_EQ(Handler().GetPressedObject(), nullptr);
 }
 
+
+TEST_F(EventTest, PressOnAnObjectThatItsFocusHandlerDestroysOffersNothingFurther)
+{
+    RecObject* pkOther = m_pkOther;
+    pkOther->m_kRec.m_kActions["GetFocus"] = [pkOther]() { delete pkOther; };
+    Down(260, 110);
+    EXPECT_EQ(Only("ButtonDown"), Journal()) << "the destroyed object is not offered the press";
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    Up(260, 110);
+    EXPECT_TRUE(Only("Click").empty());
+}
+
 } // namespace
