@@ -425,7 +425,9 @@ void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileNam
                 throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
             }
             SetQuantity(eID, uiColumns, uiRows, false);
-            for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
+            // With no cells there is nothing to read, however many rows the
+            // file names.
+            for (Vok_UInt uiRow = 0; (ulCells != 0) && (uiRow < uiRows); ++uiRow)
             {
                 for (Vok_UInt uiColumn = 0; uiColumn < uiColumns; ++uiColumn)
                 {
