@@ -174,6 +174,30 @@ TEST_F(FactoryManagerTest, FactoriesAreAskedInTheOrderAdded)
     EXPECT_EQ(pkApp->m_aAsked, std::vector<int>{7}) << "asked only for what the standard factory does not make";
 }
 
+TEST_F(FactoryManagerTest, OnlyFactoriesAddedForDeletionGoWithTheManager)
+{
+    // Notes its own destruction.
+    class NotingFactory : public TestFactory
+    {
+    public:
+        explicit NotingFactory(std::vector<std::string>& rkDeleted, const char* pcName)
+            : m_rkDeleted(rkDeleted), m_pcName(pcName)
+        {
+        }
+        ~NotingFactory() override { m_rkDeleted.push_back(m_pcName); }
+        std::vector<std::string>& m_rkDeleted;
+        const char* m_pcName;
+    };
+    std::vector<std::string> aDeleted;
+    NotingFactory kKept(aDeleted, "kept");
+    Manager().AddUserFactory(new NotingFactory(aDeleted, "first"), true);
+    Manager().AddUserFactory(&kKept, false);
+    Manager().AddUserFactory(new NotingFactory(aDeleted, "second"), true);
+    CGUIFactoryManager::DeleteInstance();
+    EXPECT_EQ(aDeleted, (std::vector<std::string>{"first", "second"}));
+    CGUIFactoryManager::CreateInstance();
+}
+
 // Without skipping, an object that cannot be made fails every level up to the
 // root, each with its own ERROR; the load gives null and leaks nothing.
 TEST_F(FactoryManagerTest, UnmadeObjectWithoutSkippingFailsTheDialog)
