@@ -7,6 +7,9 @@
 #ifndef VOK_TLIST_ITERATORS_H
 #define VOK_TLIST_ITERATORS_H
 
+#include <cassert>
+#include <cstddef>
+
 #include "Vok_Types.h"
 
 template <typename T> struct ListNode;
@@ -197,6 +200,59 @@ public:
     }
 
 private:
+    // Applies the list's change report to this iterator; the first rule of
+    // the kind that applies ends the update.
+    void Update(Node* pkNode, Vok_UByte eUpdate)
+    {
+        typedef Vok_TListDoubleLinked<T> List;
+        switch (eUpdate)
+        {
+        case List::REMOVED:
+            if (pkNode == this->m_pNode)
+            {
+                this->m_pNode = nullptr;
+            }
+            else if (pkNode == m_pSaveNextNode)
+            {
+                assert(m_pSaveNextNode != NULL);
+                m_pSaveNextNode = pkNode->m_pkNext;
+            }
+            else if (pkNode == m_pSavePrevNode)
+            {
+                assert(m_pSavePrevNode != NULL);
+                m_pSavePrevNode = pkNode->m_pkPrevious;
+            }
+            break;
+        case List::ADDED:
+            if ((this->m_pNode != nullptr) && (this->m_pNode == pkNode->m_pkNext))
+            {
+                m_pSavePrevNode = pkNode;
+            }
+            else if ((this->m_pNode != nullptr) && (this->m_pNode == pkNode->m_pkPrevious))
+            {
+                m_pSaveNextNode = pkNode;
+            }
+            else if ((this->m_pNode == nullptr) && (m_pSavePrevNode == pkNode->m_pkPrevious) &&
+                     (m_pSaveNextNode == pkNode->m_pkNext))
+            {
+                this->m_pNode = pkNode;
+            }
+            break;
+        case List::KILL:
+            Clear();
+            break;
+        case List::REVERSE_ORDER:
+        {
+            Node* pSwap = m_pSaveNextNode;
+            m_pSaveNextNode = m_pSavePrevNode;
+            m_pSavePrevNode = pSwap;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
     void Clear()
     {
         this->m_pNode = nullptr;

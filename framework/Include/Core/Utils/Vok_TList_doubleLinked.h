@@ -521,54 +521,7 @@ private:
             {
                 continue;
             }
-            switch (eUpdate)
-            {
-            case REMOVED:
-                if (pkNode == pIter->m_pNode)
-                {
-                    pIter->m_pNode = nullptr;
-                }
-                else if (pkNode == pIter->m_pSaveNextNode)
-                {
-                    assert(pIter->m_pSaveNextNode != NULL);
-                    pIter->m_pSaveNextNode = pkNode->m_pkNext;
-                }
-                else if (pkNode == pIter->m_pSavePrevNode)
-                {
-                    assert(pIter->m_pSavePrevNode != NULL);
-                    pIter->m_pSavePrevNode = pkNode->m_pkPrevious;
-                }
-                break;
-            case ADDED:
-                if ((pIter->m_pNode != nullptr) && (pIter->m_pNode == pkNode->m_pkNext))
-                {
-                    pIter->m_pSavePrevNode = pkNode;
-                }
-                else if ((pIter->m_pNode != nullptr) && (pIter->m_pNode == pkNode->m_pkPrevious))
-                {
-                    pIter->m_pSaveNextNode = pkNode;
-                }
-                else if ((pIter->m_pNode == nullptr) && (pIter->m_pSavePrevNode == pkNode->m_pkPrevious) &&
-                         (pIter->m_pSaveNextNode == pkNode->m_pkNext))
-                {
-                    pIter->m_pNode = pkNode;
-                }
-                break;
-            case KILL:
-                pIter->m_pNode = nullptr;
-                pIter->m_pSaveNextNode = nullptr;
-                pIter->m_pSavePrevNode = nullptr;
-                break;
-            case REVERSE_ORDER:
-            {
-                Node* pSwap = pIter->m_pSaveNextNode;
-                pIter->m_pSaveNextNode = pIter->m_pSavePrevNode;
-                pIter->m_pSavePrevNode = pSwap;
-                break;
-            }
-            default:
-                break;
-            }
+            pIter->Update(pkNode, eUpdate);
         }
     }
 

@@ -1,11 +1,9 @@
-// Non-fatal assertions. Messages are formatted with a length limit into static
-// buffers and cut when they do not fit.
+// Non-fatal assertions. Messages are formatted by the C library with a length
+// limit into static buffers and cut when they do not fit.
 #include "Sond_Assert.h"
 
 #include <cstdio>
 #include <cstring>
-
-#include "Vok_Printf.h"
 
 const char* g_SondL_acFile = nullptr;
 unsigned g_Sond_uiLine = 0;
@@ -39,8 +37,8 @@ const char* BaseName(const char* acPath)
 
 const char* Sond_AddPos(const char* acString)
 {
-    Vok_snprintf(g_acOutputBuffer, cuiBufferSize, "%s(%u) %s", BaseName(g_SondL_acFile), g_Sond_uiLine,
-                 (acString != nullptr) ? acString : "");
+    snprintf(g_acOutputBuffer, cuiBufferSize, "%s(%d) %s", BaseName(g_SondL_acFile), static_cast<int>(g_Sond_uiLine),
+             (acString != nullptr) ? acString : "");
     return g_acOutputBuffer;
 }
 
@@ -55,7 +53,7 @@ int Sond_PerformOutput(bool bAddPos, char* buffer, unsigned uiBufferSize, const 
     {
         return 0;
     }
-    const int iLength = Vok_vsnprintf(buffer, uiBufferSize, format, args);
+    const int iLength = vsnprintf(buffer, uiBufferSize, format, args);
     Sond_DebugOutput(bAddPos ? Sond_AddPos(buffer) : buffer);
     if (iLength < 0)
     {
@@ -72,7 +70,7 @@ char* Sond_FormatString(char* buffer, unsigned uiBufferSize, const char* format,
     }
     va_list args;
     va_start(args, format);
-    Vok_vsnprintf(buffer, uiBufferSize, format, args);
+    vsnprintf(buffer, uiBufferSize, format, args);
     va_end(args);
     return buffer;
 }
@@ -90,7 +88,7 @@ bool Sond_Assert(bool expr, const char* format, ...)
     {
         va_list args;
         va_start(args, format);
-        Vok_vsnprintf(g_acLineBuffer + uiPrefixLength, cuiBufferSize - uiPrefixLength, format, args);
+        vsnprintf(g_acLineBuffer + uiPrefixLength, cuiBufferSize - uiPrefixLength, format, args);
         va_end(args);
     }
     Sond_DebugOutput(Sond_AddPos(g_acLineBuffer));

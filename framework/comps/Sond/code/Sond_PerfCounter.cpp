@@ -1,6 +1,6 @@
 #include "Sond_PerfCounter.h"
 
-#include "Vok_Printf.h"
+#include <cstdio>
 
 namespace
 {
@@ -17,7 +17,7 @@ unsigned HashName(const char* acName)
 
 char* FormatMS(char* acBuffer, float fMS)
 {
-    Vok_snprintf(acBuffer, SOND_COUNTER_TEXT_SIZE, "%.4f", static_cast<double>(fMS));
+    snprintf(acBuffer, SOND_COUNTER_TEXT_SIZE, "%.4f", static_cast<double>(fMS));
     return acBuffer;
 }
 }  // namespace

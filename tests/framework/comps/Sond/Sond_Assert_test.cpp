@@ -48,6 +48,17 @@ TEST(Sond_Assert, AFalseConditionPrintsTheBaseNameAndLine)
     }
 }
 
+TEST(Sond_Assert, MessagesUseTheStandardLibrarysFormats)
+{
+    // Exponent forms and large fixed-point values, which the foundation's own
+    // number engine does not print.
+    Sond_DebugMark("a/b.cpp", 3);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Sond_Assert(false, "%.1e %g %.0f", 12345.0, 0.5, 3e10));
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "b.cpp(3) Assert: 1.2e+04 0.5 30000000000\n");
+}
+
 TEST(Sond_Assert, TheMacroRecordsItsOwnPosition)
 {
     testing::internal::CaptureStdout();

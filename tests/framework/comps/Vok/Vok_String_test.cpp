@@ -145,6 +145,10 @@ TEST(Vok_String, FromUtf8DecodesOneToThreeByteCharacters)
         {{0x61, 0x80, 0x62}, {}, 2},
         {{0x61, 0x62, 0xFE}, {}, 2},
         {{0xFF}, {}, 2},
+        // Only the lead byte is checked: the bytes a lead byte claims are
+        // taken as they are, continuation bytes or not.
+        {{0xC3, 0x41, 0x62}, {0xC1, 0x62}, 6},
+        {{0xE2, 0x62, 0xC3, 0x63}, {0x2883, 0x63}, 6},
         // A decoded zero unit ends the text.
         {{0xC0, 0x80, 0x61}, {}, 2},
         {{0x61, 0xE0, 0x80, 0x80, 0x62}, {0x61}, 4},
