@@ -13,6 +13,7 @@
 #include "Vok_TArrayStack.h"
 #include "Vok_TList.h"
 #include "Vok_TList_doubleLinked.h"
+#include "Vok_String.h"
 
 namespace
 {
@@ -272,4 +273,40 @@ TEST_F(AllocFailure, SinglyLinkedListAddReportsFailure)
     ASSERT_TRUE(kList.GetFirst(iValue));
     EXPECT_EQ(iValue, 1);
     EXPECT_FALSE(kList.GetNext(iValue));
+}
+
+TEST_F(AllocFailure, StringsWithoutABufferAreEmpty)
+{
+    const Vok_String kSource("abc");
+    Vok_String kAssigned("xy");
+    Vok_String kAppended("de");
+
+    EXHAUST_OR_SKIP();
+    const Vok_String kNew("hello");
+    const Vok_String kCopy(kSource);
+    kAppended += kSource;
+    const Vok_String kJoined = kSource + kSource;
+    const Vok_String kPart = kSource.SubString(1, 1, 0);
+    Vok_String kUtf8;
+    kUtf8.FromUTF8(reinterpret_cast<const unsigned char*>("\xC3\xA9"));
+    const Vok_String kNumber(-12);
+    unsigned char* pubUtf8 = kSource.ToUTF8_Alloc();
+    // Last: an assignment that fails frees the old buffer, which gives the
+    // heap memory back.
+    kAssigned = kSource;
+    const char* apcArrays[] = {kNew.GetArray(),  kCopy.GetArray(), kJoined.GetArray(), kPart.GetArray(),
+                               kUtf8.GetArray(), kNumber.GetArray(), kAssigned.GetArray()};
+    const unsigned uiAppendedLength = kAppended.GetLength();
+    Release();
+
+    for (size_t i = 0; i < sizeof(apcArrays) / sizeof(apcArrays[0]); ++i)
+    {
+        EXPECT_EQ(apcArrays[i], nullptr) << "string " << i;
+    }
+    EXPECT_TRUE(kNew.IsEmpty());
+    EXPECT_EQ(kJoined.GetLength(), 0u);
+    // An append that cannot grow keeps the text it had.
+    EXPECT_EQ(uiAppendedLength, 2u);
+    EXPECT_EQ(pubUtf8, nullptr);
+    delete[] pubUtf8;
 }
