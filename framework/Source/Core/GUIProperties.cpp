@@ -3,6 +3,7 @@
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamingException.h"
 #include "GUISubject.h"
@@ -213,7 +214,18 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kPropertyVa
 
 void CGUIProperties::ReadGlobalPropertiesFromFile(const Vok_String& kPath)
 {
-    const Vok_String kFullPath(kPath);
+    // The configured name, with the active reader's suffix when the resource
+    // manager predicts extensions, then with the kind prefix in front.
+    Vok_String kFullPath(kPath);
+    const CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    if (rkResources.GetPredictResourceFileExtension())
+    {
+        kFullPath += CGUIStreamReader::GetInstance().GetFileSuffix();
+    }
+    if (rkResources.GetAddResourceFilePrefix())
+    {
+        kFullPath = Vok_String("properties_") + kFullPath;
+    }
 
     CGUITrace::Log("DEBUG: ",
                    Vok_String("CGUIProperties::ReadGlobalPropertiesFromFile: Opening file '") + kFullPath + "'.\n",

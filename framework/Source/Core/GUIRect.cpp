@@ -199,7 +199,8 @@ void CGUIRect::ReadFromStream()
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const Vok_Int iVersion = rkReader.ReadInt("ClassVersion");
-    if (iVersion > RECT_CLASS_VERSION)
+    // Class versions compare as unsigned numbers: a negative one counts as too new.
+    if (static_cast<Vok_UInt>(iVersion) > static_cast<Vok_UInt>(RECT_CLASS_VERSION))
     {
         CGUITrace::Log("ERROR: ",
                        Vok_String("CGUIRect::ReadFromStream: Incompatible class version! Current version is ") +

@@ -8,6 +8,7 @@
 #include "GUIObserver.h"
 #include "GUIProperties.h"
 #include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIValue.h"
 #include "LogCapture.h"
@@ -61,11 +62,20 @@ protected:
         CGUIProperties::DeleteInstance();
         CGUIResourceFileHandler::CreateInstance();
         m_pkHandler = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
+        SetNaming(false, false);
     }
     ~GUIPropertiesFileTest() override
     {
         delete m_pkHandler;
         CGUIProperties::DeleteInstance();
+        SetNaming(false, false);
+    }
+
+    static void SetNaming(bool bPredictSuffix, bool bAddPrefix)
+    {
+        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        rkResources.SetPredictResourceFileExtension(bPredictSuffix);
+        rkResources.SetAddResourceFilePrefix(bAddPrefix);
     }
 
     void Serve(const std::string& kName, const std::string& kContent)
@@ -185,6 +195,42 @@ TEST_F(GUIPropertiesFileTest, StreamingFaultIsReportedAndAbsorbed)
                                 "Problem encountered while streaming file cut.xml (Line "))
         << m_kLog.All();
     ExpectClosed("cut.xml");
+}
+
+struct NamingCase
+{
+    bool bPredictSuffix;
+    bool bAddPrefix;
+    const char* pcOpened;
+};
+
+TEST_F(GUIPropertiesFileTest, ConfiguredSuffixAndPrefixNameTheFileButNotTheRecordedName)
+{
+    // The suffix is the active reader's and goes on first; the prefix is put in
+    // front of the whole path.
+    const NamingCase akCases[] = {
+        {false, false, "res/props"},
+        {true, false, "res/props.xml"},
+        {false, true, "properties_res/props"},
+        {true, true, "properties_res/props.xml"},
+    };
+    for (const NamingCase& rkCase : akCases)
+    {
+        m_kLog.Clear();
+        m_pkHandler->UnloadResourceFile();
+        CGUIProperties::DeleteInstance();
+        Serve(rkCase.pcOpened, PropertiesFile(2, -18, 1, {41}));
+        SetNaming(rkCase.bPredictSuffix, rkCase.bAddPrefix);
+
+        Properties().ReadGlobalPropertiesFromFile("res/props");
+
+        EXPECT_EQ(Properties().GetGlobalIntegerProperty(GUI_PROP_DEFAULT_LINE_WIDTH), 41) << rkCase.pcOpened;
+        EXPECT_TRUE(m_kLog.Contains(std::string("DEBUG: CGUIProperties::ReadGlobalPropertiesFromFile: Opening file '") +
+                                    rkCase.pcOpened + "'.\n"))
+            << m_kLog.All();
+        EXPECT_EQ(Text(Properties().GetPropertyFilename()), "res/props") << rkCase.pcOpened;
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    }
 }
 
 } // namespace

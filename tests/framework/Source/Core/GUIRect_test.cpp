@@ -127,14 +127,21 @@ TEST_F(GUIRectStreamTest, ReadsOriginAndSize)
 
 TEST_F(GUIRectStreamTest, NewerVersionIsLoggedAndThrown)
 {
-    zvtest::XmlStreamBuilder kXml;
-    kXml.ClassVersion(2).Float("X", 1).Float("Y", 2).Float("Width", 30).Float("Height", 40);
-    Attach(kXml.Text());
-    CGUIRect kRect;
-    EXPECT_THROW(kRect.ReadFromStream(), CGUIStreamingException);
-    EXPECT_TRUE(m_kLog.Contains(
-        "ERROR: CGUIRect::ReadFromStream: Incompatible class version! Current version is 1, read version is 2.\n"))
-        << m_kLog.All();
+    // Versions compare as unsigned numbers, so a negative one is too new as well.
+    for (int32_t iVersion : {2, -1})
+    {
+        m_kLog.Clear();
+        zvtest::XmlStreamBuilder kXml;
+        kXml.ClassVersion(iVersion).Float("X", 1).Float("Y", 2).Float("Width", 30).Float("Height", 40);
+        Attach(kXml.Text());
+        CGUIRect kRect;
+        EXPECT_THROW(kRect.ReadFromStream(), CGUIStreamingException) << iVersion;
+        EXPECT_TRUE(m_kLog.Contains("ERROR: CGUIRect::ReadFromStream: Incompatible class version! Current version is "
+                                    "1, read version is " +
+                                    std::to_string(iVersion) + ".\n"))
+            << m_kLog.All();
+        EXPECT_FALSE(kRect.IsComprehensive()) << iVersion;
+    }
 }
 
 } // namespace
