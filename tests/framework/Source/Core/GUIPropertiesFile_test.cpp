@@ -197,6 +197,22 @@ TEST_F(GUIPropertiesFileTest, StreamingFaultIsReportedAndAbsorbed)
     ExpectClosed("cut.xml");
 }
 
+TEST_F(GUIPropertiesFileTest, IDsRunningPastTheLargestIDBecomeDynamicProperties)
+{
+    // The IDs run from 2147483647 upwards: the second lies beyond every ID and
+    // is counted without an overflow (the sanitizer build traps one).
+    Serve("edge.xml", PropertiesFile(2, 2147483647, 2, {31, 32}));
+    Properties().ReadGlobalPropertiesFromFile("edge.xml");
+
+    EXPECT_EQ(Properties().GetGlobalIntegerProperty(static_cast<GlobalProperty_t>(1)), 31);
+    EXPECT_EQ(Properties().GetGlobalIntegerProperty(static_cast<GlobalProperty_t>(2)), 32);
+    for (int iID = GUI_PROP_DEFAULT_LINE_WIDTH; iID <= DUMMY_PROPERTY; ++iID)
+    {
+        EXPECT_EQ(Properties().GetGlobalIntegerProperty(static_cast<GlobalProperty_t>(iID)), 0) << iID;
+    }
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+}
+
 struct NamingCase
 {
     bool bPredictSuffix;

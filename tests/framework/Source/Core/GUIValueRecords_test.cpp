@@ -110,6 +110,23 @@ TEST_F(RecordTest, ValueRecordHasTypeAndValueWithoutClassID)
               "<ClassVersion>2</ClassVersion>\n<PropertyType>0</PropertyType>\n<PropertyValue>5</PropertyValue>\n");
 }
 
+TEST_F(RecordTest, NarrowValuesWriteNoStaleBytesOfTheFormerKind)
+{
+    // A record writes the union's 32 bits: a conversion or an assignment to a
+    // narrower kind must leave none of the former value's upper bytes behind.
+    CGUIValue kConverted(0x12345678);
+    ASSERT_TRUE(kConverted.ConvertTo(CGUIValue::VOK_UBYTE));
+    EXPECT_EQ(WriteValue(kConverted),
+              "<ClassVersion>2</ClassVersion>\n<PropertyType>6</PropertyType>\n<PropertyValue>120</PropertyValue>\n");
+
+    CGUIValue kNarrow(7);
+    ASSERT_TRUE(kNarrow.ConvertTo(CGUIValue::VOK_BYTE));
+    CGUIValue kAssigned(-1);
+    kAssigned = kNarrow;
+    EXPECT_EQ(WriteValue(kAssigned),
+              "<ClassVersion>2</ClassVersion>\n<PropertyType>5</PropertyType>\n<PropertyValue>7</PropertyValue>\n");
+}
+
 TEST_F(RecordTest, ValuesOfEveryKindSurviveTheRoundTrip)
 {
     const CGUIValue::GUIValue_t aeTypes[] = {
