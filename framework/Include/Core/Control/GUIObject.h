@@ -214,10 +214,13 @@ public:
     // The object's link to the data pool, made on the first call.
     CDataPoolConnector* GetDataPoolConnector();
     bool DataPoolConnectorExists() const { return m_pkDataPoolConnector != nullptr; }
-    // The value observers are the observers of the connector's subject side.
+    // The value observers are the observers of the connector's subject side;
+    // adding one makes the connector when there is none.
     void AddValueObserver(CGUIObserver* pkObserver);
     void RemoveValueObserver(CGUIObserver* pkObserver);
-    void NotifyValueObservers(const CGUIValue& kValue);
+    // Tells the value observers of the value, this object and the two
+    // numbers; nothing without a connector.
+    void NotifyValueObservers(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
 
     // Candidate sector test of the four-way search, relative to the focussed
     // object.

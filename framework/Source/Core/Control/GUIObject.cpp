@@ -581,11 +581,29 @@ bool CGUIObject::FocusAny()
 bool CGUIObject::SetValue(const CGUIValue& kValue)
 {
     // The data pool entries bound to the object observe its connector.
+    NotifyValueObservers(kValue, 0, 0);
+    return false;
+}
+
+void CGUIObject::AddValueObserver(CGUIObserver* pkObserver)
+{
+    GetDataPoolConnector()->AddObserver(pkObserver);
+}
+
+void CGUIObject::RemoveValueObserver(CGUIObserver* pkObserver)
+{
     if (m_pkDataPoolConnector != nullptr)
     {
-        m_pkDataPoolConnector->NotifyObservers(kValue, this, 0, 0);
+        m_pkDataPoolConnector->RemoveObserver(pkObserver);
     }
-    return false;
+}
+
+void CGUIObject::NotifyValueObservers(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
+{
+    if (m_pkDataPoolConnector != nullptr)
+    {
+        m_pkDataPoolConnector->NotifyObservers(kValue, this, uiX, uiY);
+    }
 }
 
 bool CGUIObject::SetValue(CDataPoolEntry& kEntry)

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "GUIBehaviourDecorator.h"
+#include "GUIObserver.h"
+#include "GUIValue.h"
 #include "GUIFactoryManager.h"
 #include "GUIStandardFactory.h"
 #include "GUILayouter.h"
@@ -270,6 +272,49 @@ TEST_F(ObjectTest, ReplacingTheLayouterDeletesTheOldOneAndMovingItTakesItFromThe
     pkB->GetLayouter()->SetAssociatedObject(nullptr);
     EXPECT_EQ(pkB->GetLayouter(), nullptr);
     EXPECT_EQ(m_kJournal, Journal({"L2.Destroyed"}));
+}
+
+// Notes every value it is told of.
+class ValueRecorder : public CGUIObserver
+{
+public:
+    explicit ValueRecorder(Journal& rkJournal) : m_rkJournal(rkJournal) {}
+    void OnNotification(const CGUIValue& kValue, const CGUIObject* pkObject, Vok_UInt uiX, Vok_UInt uiY) override
+    {
+        m_rkJournal.push_back("Value " + std::to_string(kValue.ToInt()) + " from #" +
+                              std::to_string(static_cast<int>(pkObject->GetID())) + " at " + std::to_string(uiX) +
+                              "," + std::to_string(uiY));
+    }
+
+private:
+    Journal& m_rkJournal;
+};
+
+TEST_F(ObjectTest, ValueObserversAreTheConnectorsObserversAndHearEveryShownValue)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20, static_cast<ObjectHandle_t>(5));
+    ValueRecorder kObserver(m_kJournal);
+
+    // Without a connector nothing is told and none is made.
+    pkA->NotifyValueObservers(CGUIValue(1), 0, 0);
+    pkA->RemoveValueObserver(&kObserver);
+    EXPECT_FALSE(pkA->DataPoolConnectorExists());
+
+    m_kJournal.clear();
+    pkA->AddValueObserver(&kObserver);
+    EXPECT_TRUE(pkA->DataPoolConnectorExists());
+    EXPECT_FALSE(pkA->CGUIObject::SetValue(CGUIValue(7)));
+    pkA->NotifyValueObservers(CGUIValue(8), 3, 4);
+    EXPECT_EQ(m_kJournal, Journal({"Value 7 from #5 at 0,0", "Value 8 from #5 at 3,4"}));
+
+    m_kJournal.clear();
+    pkA->RemoveValueObserver(&kObserver);
+    pkA->NotifyValueObservers(CGUIValue(9), 0, 0);
+    EXPECT_TRUE(m_kJournal.empty());
+
+    // An observer still registered outlives the object without harm.
+    pkA->AddValueObserver(&kObserver);
+    delete pkA;
 }
 
 TEST_F(ObjectTest, SnapshotDrawsTheObjectAloneIntoItsPlaneAndThenStandsInForIt)
