@@ -68,6 +68,7 @@ protected:
                         const unsigned char&, const float&, const float&, const float&) override
     {
     }
+    void BlitImgExtImpl(const CGUIImageData&, const float&, const float&) override {}
     void SetForegroundColorImpl(const unsigned char&, const unsigned char&, const unsigned char&,
                                 const unsigned char&) override
     {

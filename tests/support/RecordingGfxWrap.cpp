@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GUIComponentManager.h"
+#include "GUIImageData.h"
 
 namespace zvtest
 {
@@ -160,6 +161,12 @@ void RecordingGfxWrap::BlitImgExtImpl(const ImageResource_t& eID, const unsigned
     Record("Blit", {static_cast<float>(eID), static_cast<float>(uiAbsSrcX), static_cast<float>(uiAbsSrcY),
                     static_cast<float>(uiSrcWidth), static_cast<float>(uiSrcHeight), vAbsDestX, vAbsDestY,
                     vDestWidth, vDestHeight, static_cast<float>(ubAlpha)});
+}
+
+void RecordingGfxWrap::BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY)
+{
+    Record("BlitData", {static_cast<float>(kImageData.GetWidth()), static_cast<float>(kImageData.GetHeight()), vAbsX,
+                        vAbsY});
 }
 
 void RecordingGfxWrap::SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,

@@ -26,6 +26,7 @@ public:
     // The recorded lines, in call order:
     //   "FilledRect x1 y1 x2 y2" (and Line, Rect, Ellipse, Arc, Ring likewise),
     //   "Blit id sx sy sw sh dx dy dw dh alpha",
+    //   "BlitData width height x y" (raw image data),
     //   "Draw x1 y1 x2 y2" (a rectangle the tree is drawn into),
     //   "Refresh kind" (kind as its number), "StartRedraw", "EndRedraw".
     const std::vector<std::string>& Calls() const { return m_aCalls; }
@@ -81,6 +82,7 @@ protected:
                                 const unsigned int& uiSrcHeight, const float& vAbsDestX, const float& vAbsDestY,
                                 const float& vDestWidth, const float& vDestHeight, const unsigned char& ubAlpha,
                                 const float& vAngle, const float& vRotCenterX, const float& vRotCenterY);
+    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY);
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha);
 

@@ -19,6 +19,7 @@
 #include "Vok_TList_doubleLinked.h"
 
 class CGfxEnv;
+class CGUIImageData;
 class CGUIObject;
 class CGUINinePatch;
 
@@ -79,6 +80,10 @@ public:
     virtual GUIBitmapPlaneID_t CreateBitmapPlane(const CGUIObject& rkParentObject, const float& vWidth,
                                                  const float& vHeight);
     virtual bool SupportCompressedFonts() const;
+    // Gives the image data its own copy of the glyph's width x height bytes.
+    virtual void LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiGlyphWidth,
+                               const unsigned int& uiGlyphHeight, unsigned char* pkGlyphBitmap);
+    virtual void UnloadGlyphData(CGUIImageData* pkImageData);
     virtual unsigned int GetNOFImages();
     // True when the ID is legal and an image is loaded for it.
     virtual bool ImageExists(ImageResource_t eID) = 0;
@@ -189,6 +194,9 @@ protected:
                                 const unsigned int& uiSrcHeight, const float& vAbsDestX, const float& vAbsDestY,
                                 const float& vDestWidth, const float& vDestHeight, const unsigned char& ubAlpha,
                                 const float& vAngle, const float& vRotCenterX, const float& vRotCenterY) = 0;
+    // Draws raw image data at the position; ALPHA_8 data (glyphs) as coverage
+    // in the foreground colour with the colour's alpha.
+    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY) = 0;
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha) = 0;
     virtual CGUIBitmapPlane* CreateGfxDependentBitmap(GUIBitmapPlaneID_t uiNewBitmapID,

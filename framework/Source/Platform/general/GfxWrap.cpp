@@ -3,6 +3,7 @@
 #include "GUI.h"
 #include "GUIBitmapPlane.h"
 #include "GUIComponentManager.h"
+#include "GUIImageData.h"
 #include "GUINinePatch.h"
 #include "GUIObject.h"
 #include "GUIProfiler.h"
@@ -149,6 +150,22 @@ void CGfxWrap::GetRenderingOffset(float& vOffsetX, float& vOffsetY) const
 bool CGfxWrap::SupportCompressedFonts() const
 {
     return false;
+}
+
+void CGfxWrap::LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiGlyphWidth,
+                             const unsigned int& uiGlyphHeight, unsigned char* pkGlyphBitmap)
+{
+    const unsigned int uiSize = uiGlyphWidth * uiGlyphHeight;
+    unsigned char* pkCopy = new unsigned char[uiSize];
+    for (unsigned int i = 0; i < uiSize; ++i)
+    {
+        pkCopy[i] = pkGlyphBitmap[i];
+    }
+    pkImageData->SetData(pkCopy);
+}
+
+void CGfxWrap::UnloadGlyphData(CGUIImageData* /*pkImageData*/)
+{
 }
 
 unsigned int CGfxWrap::GetNOFImages()
@@ -676,6 +693,14 @@ void CGfxWrap::RedrawGUI()
     {
         m_bInvalidationInLastFrame = true;
         m_bCurrentlyRedrawing = true;
+        // When a drawing call throws, the exception leaves the pass: the
+        // wrapper takes invalidations again, and the rectangles of this pass
+        // stay in the list for the next one.
+        struct RedrawingFlag_t
+        {
+            bool& m_rbRedrawing;
+            ~RedrawingFlag_t() { m_rbRedrawing = false; }
+        } kRedrawing{m_bCurrentlyRedrawing};
         rkProfiler.StartMeasurementFPS();
         if (m_pkGfxEnv != nullptr)
         {
@@ -701,10 +726,10 @@ void CGfxWrap::RedrawGUI()
             if (kIter == kLast)
             {
                 // The overlay may draw anywhere on the screen.
-                SetInvalidatedRect(0.0f, 0.0f, static_cast<float>(GetPhysicalScreenWidth()),
-                                   static_cast<float>(GetPhysicalScreenHeight()));
+                m_kInvalidatedRect.Assign(0.0f, 0.0f, static_cast<float>(GetPhysicalScreenWidth()),
+                                          static_cast<float>(GetPhysicalScreenHeight()));
                 rkProfiler.Draw();
-                SetInvalidatedRect(rkRect.GetX1(), rkRect.GetY1(), rkRect.GetX2(), rkRect.GetY2());
+                m_kInvalidatedRect.Assign(rkRect.GetX1(), rkRect.GetY1(), rkRect.GetX2(), rkRect.GetY2());
                 rkProfiler.EndMeasurementFPS();
             }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GUIComponentManager.h"
+#include "GUIImageData.h"
 #include "GUINinePatch.h"
 #include "GUIObject.h"
 #include "LogCapture.h"
@@ -188,6 +189,18 @@ TEST_F(GfxWrapTest, ImageIdsAreCheckedBeforeDrawing)
     EXPECT_EQ(1u, kLog.Count("CGfxWrap::BlitImgExt: Illegal image ID (-78) supplied.\n"));
     EXPECT_EQ(1u, kLog.Count("CGfxWrap::GetImgWidth: Illegal image ID (4) supplied.\n"));
     EXPECT_EQ(4u, kLog.CountLevel("ERROR: "));
+}
+
+TEST_F(GfxWrapTest, AGlyphIsCopiedIntoTheImageDataWhichOwnsTheCopy)
+{
+    unsigned char aubGlyph[7] = {1, 2, 3, 4, 5, 6, 7};
+    CGUIImageData kData;
+    m_kWrap.LoadGlyphData(&kData, 3, 2, aubGlyph);
+    ASSERT_NE(nullptr, kData.GetData());
+    EXPECT_NE(aubGlyph, kData.GetData());
+    aubGlyph[0] = 9;
+    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3, 4, 5, 6}),
+              std::vector<unsigned char>(kData.GetData(), kData.GetData() + 6));
 }
 
 TEST_F(GfxWrapTest, NinePatchSplitsTheImageIntoPartBlits)
