@@ -524,7 +524,15 @@ TEST_F(MainLoopTest, TheFakeCursorFollowsThePointerAndIsDrawnOnTop)
 class ThrowingDrawRoot : public TestRoot
 {
 public:
-    bool DoPostDraw() override { throw CGUIException(); }
+    bool DoPostDraw() override
+    {
+        if (m_bThrow)
+        {
+            throw CGUIException();
+        }
+        return false;
+    }
+    bool m_bThrow = true;
 };
 
 TEST(MainLoopRedrawTest, AnExceptionWhileDrawingIsLoggedAndTheLoopGoesOn)
@@ -539,6 +547,24 @@ TEST(MainLoopRedrawTest, AnExceptionWhileDrawingIsLoggedAndTheLoopGoesOn)
     pkGfx->InvalidateRect(CGUIRect(0, 0, 10, 10));
     EXPECT_TRUE(pkRoot->RunOnce());
     EXPECT_EQ(1u, kLog.Count("ERROR: CGUI::RunOnce: An error occurred while redrawing the GUI.\n")) << kLog.All();
+
+    // The wrapper takes invalidations again after the failed pass, and the
+    // next pass draws them.
+    EXPECT_FALSE(pkGfx->IsCurrentlyRedrawing());
+    pkGfx->InvalidateRect(CGUIRect(50, 50, 60, 60));
+    bool bPending = false;
+    for (Vok_TListDoubleLinked<CGUIRect>::Iterator kIter = pkGfx->GetInvalidatedRectList().GetBegin();
+         kIter.IsValid(); ++kIter)
+    {
+        bPending = bPending || ((*kIter).GetX1() <= 50 && (*kIter).GetY1() <= 50 && (*kIter).GetX2() >= 60 &&
+                                (*kIter).GetY2() >= 60);
+    }
+    EXPECT_TRUE(bPending);
+    pkRoot->m_bThrow = false;
+    pkGfx->ClearCalls();
+    pkRoot->RunOnce();
+    EXPECT_FALSE(pkGfx->CallsOf("Draw").empty());
+    EXPECT_TRUE(pkGfx->GetInvalidatedRectList().IsEmpty());
     delete pkRoot;
     delete pkInput;
     delete pkGfx;
@@ -589,6 +615,30 @@ TEST(MainLoopFaultTest, AnExceptionOutsideTheGuardedStagesLeavesThePassAndTheNex
     EXPECT_EQ(0u, pkInput->Pending()) << "the event was taken and deleted with the pass";
     pkRoot->RunOnce();
     EXPECT_EQ(0u, pkInput->Waits().back().uiRequested);
+    delete pkRoot;
+    delete pkInput;
+    delete pkGfx;
+}
+
+TEST(MainLoopFaultTest, AnExceptionInTheCommandStageIsNotCaughtAndLeavesRun)
+{
+    zvtest::LogCapture kLog;
+    zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap();
+    zvtest::QueueInputMedia* pkInput = new zvtest::QueueInputMedia();
+    FaultyClock* pkClock = new FaultyClock();
+    TestRoot* pkRoot = new TestRoot();
+    Ticker kTicker;
+    CGUIComponentManager::GetInstance().GetTimer().AddAnimationCallback(0, &kTicker);
+    pkRoot->RunOnce();
+    ASSERT_EQ(1u, kTicker.m_avSteps.size());
+
+    // The pass's start time is the first reading of the clock, the command
+    // handler's the second.
+    pkClock->m_iThrowAfter = 2;
+    EXPECT_THROW(pkRoot->Run(), CGUIException);
+    EXPECT_EQ(1u, kTicker.m_avSteps.size()) << "the stages after the command stage did not run";
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
+    CGUIComponentManager::GetInstance().GetTimer().RemoveAnimationCallback(&kTicker);
     delete pkRoot;
     delete pkInput;
     delete pkGfx;
