@@ -30,6 +30,15 @@ public:
         RGB_8888 = 0x04000004
     };
 
+    // Rotation of text and glyphs.
+    enum Rotation_t : Vok_UByte
+    {
+        RO_0 = 0,
+        RO_90 = 1,
+        RO_180 = 2,
+        RO_270 = 3
+    };
+
     // Bytes per pixel of a format: its top byte.
     static Vok_UInt GetBytesPerPixel(ImageType_t eType) { return static_cast<Vok_UInt>(eType) >> 24; }
 };

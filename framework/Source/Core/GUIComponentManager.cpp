@@ -266,9 +266,8 @@ CGUIClipboard& CGUIComponentManager::GetClipboard()
 
 void CGUIComponentManager::DeleteClipboard()
 {
-    CGUIClipboard* pkClipboard = m_pkClipboard;
+    delete m_pkClipboard;
     m_pkClipboard = nullptr;
-    delete pkClipboard;
 }
 
 bool CGUIComponentManager::HasClipboard() const
@@ -348,9 +347,8 @@ CGUIFactoryManager& CGUIComponentManager::GetFactoryManager()
 
 void CGUIComponentManager::DeleteFactoryManager()
 {
-    CGUIFactoryManager* pkFactoryManager = m_pkFactoryManager;
+    delete m_pkFactoryManager;
     m_pkFactoryManager = nullptr;
-    delete pkFactoryManager;
 }
 
 bool CGUIComponentManager::HasFactoryManager() const
@@ -383,9 +381,8 @@ CGUIGeneralResourceManager& CGUIComponentManager::GetGeneralResourceManager()
 
 void CGUIComponentManager::DeleteGeneralResourceManager()
 {
-    CGUIGeneralResourceManager* pkGeneralResourceManager = m_pkGeneralResourceManager;
+    delete m_pkGeneralResourceManager;
     m_pkGeneralResourceManager = nullptr;
-    delete pkGeneralResourceManager;
 }
 
 bool CGUIComponentManager::HasGeneralResourceManager() const
@@ -397,9 +394,8 @@ bool CGUIComponentManager::HasGeneralResourceManager() const
 
 void CGUIComponentManager::DeleteImageLoader()
 {
-    CGUIImageLoader* pkImageLoader = m_pkImageLoader;
+    delete m_pkImageLoader;
     m_pkImageLoader = nullptr;
-    delete pkImageLoader;
 }
 
 // Localisation handler
@@ -420,9 +416,8 @@ CGUILocalisationHandler& CGUIComponentManager::GetLocalisationHandler()
 
 void CGUIComponentManager::DeleteLocalisationHandler()
 {
-    CGUILocalisationHandler* pkLocalisationHandler = m_pkLocalisationHandler;
+    delete m_pkLocalisationHandler;
     m_pkLocalisationHandler = nullptr;
-    delete pkLocalisationHandler;
 }
 
 bool CGUIComponentManager::HasLocalisationHandler() const
@@ -448,9 +443,8 @@ CGUIProfiler& CGUIComponentManager::GetProfiler()
 
 void CGUIComponentManager::DeleteProfiler()
 {
-    CGUIProfiler* pkProfiler = m_pkProfiler;
+    delete m_pkProfiler;
     m_pkProfiler = nullptr;
-    delete pkProfiler;
 }
 
 bool CGUIComponentManager::HasProfiler() const
@@ -476,9 +470,8 @@ CGUIProperties& CGUIComponentManager::GetProperties()
 
 void CGUIComponentManager::DeleteProperties()
 {
-    CGUIProperties* pkProperties = m_pkProperties;
+    delete m_pkProperties;
     m_pkProperties = nullptr;
-    delete pkProperties;
 }
 
 bool CGUIComponentManager::HasProperties() const
@@ -525,9 +518,8 @@ CGUIResourceManager& CGUIComponentManager::GetResourceManager()
 
 void CGUIComponentManager::DeleteResourceManager()
 {
-    CGUIResourceManager* pkResourceManager = m_pkResourceManager;
+    delete m_pkResourceManager;
     m_pkResourceManager = nullptr;
-    delete pkResourceManager;
 }
 
 bool CGUIComponentManager::HasResourceManager() const
@@ -593,9 +585,9 @@ void CGUIComponentManager::DeleteInstances()
     CGUIEventHandler::DeleteInstance();
     CGUIFactoryManager::DeleteInstance();
 
-    CGUIFileSysWrap* pkFileSystem = m_pkFileSystem;
+    delete m_pkFileSystem;
+
     m_pkFileSystem = nullptr;
-    delete pkFileSystem;
 
     CGUILocalisationHandler::DeleteInstance();
     CGUIProperties::DeleteInstance();
