@@ -329,6 +329,31 @@ TEST_F(FactoryManagerTest, BinaryFormNeverSkipsBecauseItHasNoTags)
     EXPECT_EQ(m_kLog.Count("Invalid control ID 4242."), 1u) << m_kLog.All();
 }
 
+TEST_F(FactoryManagerTest, OverCountedChildrenEndTheLoadAtTheEndOfTheData)
+{
+    AddStandardFactory();
+    const auto fnWrite = [](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Dialog", 1);
+        CompositeBegin(rkB, 1, 0, 0x7FFFFFFF);
+        PlainObject(rkB, -22, 2, 0);
+        CompositeEnd(rkB);
+    };
+    Add("d.xml", Xml(fnWrite));
+    Add("d.bin", Binary(fnWrite));
+    Serve();
+    for (int iForm = 0; iForm < 2; ++iForm)
+    {
+        std::unique_ptr<CGUIStreamReader> pkReader(iForm == 0 ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderXML())
+                                                              : new CGUIStreamReaderBinary());
+        m_kLog.Clear();
+        EXPECT_EQ(Load("d"), "null") << iForm;
+        // The root's record failed, so the root counts as corrupted.
+        EXPECT_EQ(m_kLog.Count("Invalid control ID"), 1u) << m_kLog.All();
+        EXPECT_EQ(m_kLog.Count("Invalid control ID -21."), 1u) << m_kLog.All();
+        EXPECT_TRUE(m_kLog.Contains("CGUIFactoryManager::LoadDialogFromFile: Caught streaming")) << m_kLog.All();
+    }
+}
+
 TEST_F(FactoryManagerTest, WrongFileVersionOrHeaderGivesNull)
 {
     AddStandardFactory();
