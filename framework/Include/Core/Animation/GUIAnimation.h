@@ -7,6 +7,7 @@
 #include "GUIAnimatable.h"
 #include "GUIStreamableObject.h"
 #include "GUIAnimatedAttribute.h"
+#include "GUIAnimationHandleIDs.h"
 #include "GUIObjectHandleIDs.h"
 #include "Vok_TList_doubleLinked.h"
 

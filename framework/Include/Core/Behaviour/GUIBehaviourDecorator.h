@@ -25,10 +25,10 @@ public:
     // Called before the bound object changes; does nothing here.
     virtual void AssociatedObjectChanges(CGUIObject* pNewAssociatedObject);
 
+protected:
     // The object of the outermost composite behaviour, else the own object.
     CGUIObject* GetAssociatedObject() const;
 
-protected:
     explicit CGUIBehaviourDecorator(CGUIObject* pkObject = nullptr);
     // Nothing is copied: no object, no parent, an empty element tag.
     CGUIBehaviourDecorator(const CGUIBehaviourDecorator& rkOther);
