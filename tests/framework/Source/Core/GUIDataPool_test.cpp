@@ -243,6 +243,22 @@ TEST_F(DataPoolTest, AValueSetInOneObjectReachesTheOthersInTheNextPass)
     EXPECT_EQ(pkSource->m_aiSeen, (std::vector<int>{42, 43})) << "the source is bound too";
 }
 
+TEST_F(DataPoolTest, GetUpdatePushesTheValuesOfTheBoundEntriesInIDOrder)
+{
+    CGUIDataPool::Set(eOne, CGUIValue(1));
+    CGUIDataPool::Set(eTwo, CGUIValue(2));
+    CGUIDataPool::Set(eThree, CGUIValue(3));
+    CGUIDataPool::ProcessNotifications();
+    ValueObject* pkObject = new ValueObject(m_pkRoot);
+    CGUIDataPool::Register(eThree, pkObject);
+    CGUIDataPool::Register(eOne, pkObject);
+    pkObject->m_aiSeen.clear();
+
+    CGUIDataPool::GetUpdate(pkObject->GetDataPoolConnector());
+    EXPECT_EQ(pkObject->m_aiSeen, (std::vector<int>{1, 3}));
+    CGUIDataPool::GetUpdate(nullptr);
+}
+
 TEST_F(DataPoolTest, EntriesQueuedDuringDeliveryAreDeliveredInTheSameCall)
 {
     ValueObject* pkFirst = new ValueObject(m_pkRoot);
