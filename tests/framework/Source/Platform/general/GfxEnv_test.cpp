@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GfxEnv.h"
@@ -153,6 +154,42 @@ TEST(GfxEnvTest, VisibilityAndShownPartOfALayer)
     const std::vector<std::pair<unsigned int, LayerUpdate_t>> aExpected = {
         {3, LU_VISIBILITY}, {3, LU_CLIPRECT}, {3, LU_CLIPRECT}};
     EXPECT_EQ(aExpected, kEnv.m_aUpdates);
+}
+
+TEST(GfxEnvTest, ALayerFollowsTheDrawnPositionOfItsOneConnectedObject)
+{
+    zvtest::LogCapture kLog;
+    zvtest::RecordingGfxWrap kWrap;
+    TestEnv kEnv(1, nullptr);
+    kEnv.AddLayer(Layer(3));
+    CGUICompositeObject kParent(nullptr, 100.5f, 20.0f, 300.0f, 200.0f);
+    CGUIObject* pkFirst = new CGUIObject(&kParent, 12.7f, 30.2f, 10.0f, 10.0f);
+    CGUIObject* pkSecond = new CGUIObject(&kParent, 50.0f, 60.0f, 10.0f, 10.0f);
+    kParent.UpdateInvalidation();
+
+    kEnv.SetObjectForLayerID(0, pkFirst);  // the main layer: ignored
+    kEnv.SetObjectForLayerID(42, pkFirst); // unknown: ignored
+    kEnv.SetObjectForLayerID(3, pkFirst);
+    kEnv.SetObjectForLayerID(3, pkSecond);
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGfxEnv::SetObjectForLayerID: already registered object for layer-id: 3\n"))
+        << kLog.All();
+
+    kEnv.UpdateLayerPositions();
+    LayerConfiguration_t kLayer;
+    kEnv.GetLayerConfigForID(3, kLayer);
+    EXPECT_EQ(pkFirst, kLayer.m_pkConnectedObject) << "the first object stays";
+    EXPECT_EQ(113, kLayer.m_iXPos) << "100.5 + 12.7, truncated";
+    EXPECT_EQ(50, kLayer.m_iYPos);
+    kEnv.GetLayerConfigForID(0, kLayer);
+    EXPECT_EQ(0, kLayer.m_iXPos);
+    EXPECT_EQ(nullptr, kLayer.m_pkConnectedObject);
+
+    kEnv.SetObjectForLayerID(3, nullptr);
+    kEnv.SetObjectForLayerID(3, pkSecond);
+    kEnv.UpdateLayerPositions();
+    kEnv.GetLayerConfigForID(3, kLayer);
+    EXPECT_EQ(150, kLayer.m_iXPos) << "disconnected, then the second object";
+    EXPECT_EQ(1u, kLog.CountLevel("ERROR: "));
 }
 
 TEST(GfxEnvTest, GlobalAlphaScalesALayersOpacity)
