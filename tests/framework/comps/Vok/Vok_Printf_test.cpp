@@ -268,6 +268,8 @@ TEST(Vok_Scanf, IntegerConversions)
         {"010", "%d", 8u},
         {"017", "%x", 15u},
         {"0x1F", "%d", 31u},
+        // Every decimal digit keeps its value in octal too.
+        {"019", "%d", 17u},
         {"ff", "%x", 255u},
         {"Ab", "%X", 0xABu},
         {"0", "%d", 0u},
@@ -297,6 +299,9 @@ TEST(Vok_Scanf, DecimalConversions)
         {"1.25", 1.25},   {"-2.5e2", -250.0}, {"3", 3.0},        {".5", 0.5},       {"5.", 5.0},
         {"1e-3", 0.001},  {"0.1", 0.1},       {"-0.75", -0.75},  {"12.5E1", 125.0}, {"1e20", 1e20},
         {"2.5e-12", 2.5e-12},
+        // The exponent is read as an integer: a leading 0 makes it octal, 0x
+        // hexadecimal.
+        {"1e010", 1e8},   {"2e0x2", 200.0},   {"5e-010", 5e-8},
     };
     for (const Case& c : cases)
     {
