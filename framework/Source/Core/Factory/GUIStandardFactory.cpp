@@ -22,8 +22,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
 
-    // IDs kept for classes that the framework no longer has: read as plain
-    // objects, so that their records still load.
+    // IDs of classes that this system does not have: read as plain objects,
+    // so that their records still load.
     case GUI_OBJECT:
     case GUI_MULTITOGGLEBUTTON:
     case GUI_TABLEVIEW:
