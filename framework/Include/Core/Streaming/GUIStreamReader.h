@@ -4,6 +4,7 @@
 #ifndef GUISTREAMREADER_H
 #define GUISTREAMREADER_H
 
+#include "GUIAnimationHandleIDs.h"
 #include "GUIDataPoolResource.h"
 #include "GUIFontResource.h"
 #include "GUIGeneralResource.h"
@@ -54,6 +55,7 @@ public:
     virtual GeneralResource_t ReadGeneralResourceID(const char* pcTag);
     virtual DataPoolResource_t ReadDataPoolID(const char* pcTag);
     virtual GlobalProperty_t ReadPropertyID(const char* pcTag);
+    virtual AnimationHandle_t ReadAnimationChainID(const char* pcTag);
 
     // Consumes the next element boundary. A non-empty name must equal the tag
     // read, "" accepts any tag, null accepts any tag with a warning.

@@ -4,6 +4,7 @@
 #ifndef GUISTREAMWRITER_H
 #define GUISTREAMWRITER_H
 
+#include "GUIAnimationHandleIDs.h"
 #include "GUIDataPoolResource.h"
 #include "GUIFontResource.h"
 #include "GUIGeneralResource.h"
@@ -46,6 +47,7 @@ public:
     virtual void WriteTextID(TextResource_t eValue, const char* pcTag);
     virtual void WriteFontID(FontResource_t eValue, const char* pcTag);
     virtual void WriteSoundID(SoundResource_t eValue, const char* pcTag);
+    virtual void WriteAnimationChainID(AnimationHandle_t eValue, const char* pcTag);
     virtual void WriteGeneralResourceID(GeneralResource_t eValue, const char* pcTag);
     virtual void WriteDataPoolID(DataPoolResource_t eValue, const char* pcTag);
     virtual void WritePropertyID(GlobalProperty_t eValue, const char* pcTag);

@@ -113,6 +113,11 @@ GlobalProperty_t CGUIStreamReader::ReadPropertyID(const char* pcTag)
     return static_cast<GlobalProperty_t>(ReadInt(pcTag));
 }
 
+AnimationHandle_t CGUIStreamReader::ReadAnimationChainID(const char* pcTag)
+{
+    return static_cast<AnimationHandle_t>(ReadInt(pcTag));
+}
+
 void CGUIStreamReader::CreateInstance()
 {
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();

@@ -104,6 +104,11 @@ void CGUIStreamWriter::WriteSoundID(SoundResource_t eValue, const char* pcTag)
     WriteInt(static_cast<int>(eValue), pcTag);
 }
 
+void CGUIStreamWriter::WriteAnimationChainID(AnimationHandle_t eValue, const char* pcTag)
+{
+    WriteInt(static_cast<int>(eValue), pcTag);
+}
+
 void CGUIStreamWriter::WriteGeneralResourceID(GeneralResource_t eValue, const char* pcTag)
 {
     WriteInt(static_cast<int>(eValue), pcTag);

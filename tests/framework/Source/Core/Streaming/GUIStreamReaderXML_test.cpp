@@ -75,6 +75,7 @@ TEST_F(XmlReaderTest, IntegerTextsConvertAndNarrowAsTheOperationSays)
         {"V", "-2", [](CGUIStreamReaderXML& r) -> long long { return r.ReadFontID("V"); }, -2},
         {"V", "-4", [](CGUIStreamReaderXML& r) -> long long { return r.ReadGeneralResourceID("V"); }, -4},
         {"V", "1", [](CGUIStreamReaderXML& r) -> long long { return r.ReadDataPoolID("V"); }, 1},
+        {"V", "5", [](CGUIStreamReaderXML& r) -> long long { return r.ReadAnimationChainID("V"); }, 5},
         {"FileVersion", "12", [](CGUIStreamReaderXML& r) -> long long { return r.ReadStreamingFileHeader(); }, 12},
     };
     for (const Case& rkCase : akCases)
