@@ -3,6 +3,8 @@
 #include "GUIClipboard.h"
 #include "GUIComponentManager.h"
 #include "GUIFileSysWrapDummy.h"
+#include "ManualTimer.h"
+#include "RecordingGfxWrap.h"
 #include "Vok_Time.h"
 
 namespace
@@ -48,6 +50,39 @@ TEST(GUIComponentManagerTest, DeleteInstancesDeletesClipboardAndRegisteredFileSy
     // A second shutdown finds the slots empty.
     rkManager.DeleteInstances();
     EXPECT_EQ(iDestroyed, 1);
+}
+
+// Components whose destruction asks the manager for their own component, as
+// objects torn down with a component do; they note what they got.
+class SelfAskingTimer : public zvtest::ManualTimer
+{
+public:
+    ~SelfAskingTimer() override { ms_pvSeen = &CGUIComponentManager::GetInstance().GetTimer(); }
+    static const void* ms_pvSeen;
+};
+const void* SelfAskingTimer::ms_pvSeen = nullptr;
+
+class SelfAskingGfxWrap : public zvtest::RecordingGfxWrap
+{
+public:
+    ~SelfAskingGfxWrap() override { ms_pvSeen = &CGUIComponentManager::GetInstance().GetGfxWrap(); }
+    static const void* ms_pvSeen;
+};
+const void* SelfAskingGfxWrap::ms_pvSeen = nullptr;
+
+TEST(GUIComponentManagerTest, AComponentBeingDeletedIsStillFoundInItsSlot)
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    rkManager.DeleteTimer();
+    const SelfAskingTimer* pkTimer = new SelfAskingTimer();
+    rkManager.DeleteTimer();
+    EXPECT_EQ(pkTimer, SelfAskingTimer::ms_pvSeen) << "not a new timer made during the deletion";
+    EXPECT_FALSE(rkManager.HasTimer());
+
+    const SelfAskingGfxWrap* pkWrap = new SelfAskingGfxWrap();
+    rkManager.DeleteGfxWrap();
+    EXPECT_EQ(pkWrap, SelfAskingGfxWrap::ms_pvSeen) << "no unregistered-wrapper error";
+    EXPECT_FALSE(rkManager.HasGfxWrap());
 }
 
 TEST(GUIClipboardTest, PutStringStoresACopyAndWaits)

@@ -660,6 +660,28 @@ TEST_F(MainLoopTest, VersionAndPlatform)
     EXPECT_TRUE(CGUI::GetPlatformString() == Vok_String("RZ/A2M, FreeRTOS, GCC"));
 }
 
+TEST(MainLoopRootTest, WithoutARootGetInstanceIsAnErrorAndANewRootCanFollowADeletedOne)
+{
+    zvtest::LogCapture kLog;
+    zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap();
+    zvtest::QueueInputMedia* pkInput = new zvtest::QueueInputMedia();
+    ASSERT_FALSE(CGUI::IsCreated());
+    EXPECT_THROW(CGUI::GetInstance(), CGUIException);
+    EXPECT_EQ(1u, kLog.Count("NULL != ms_pkInstance")) << kLog.All();
+
+    for (int iRoot = 0; iRoot < 2; ++iRoot)
+    {
+        new zvtest::ManualTimer(0);
+        TestRoot* pkRoot = new TestRoot();
+        EXPECT_EQ(pkRoot, &CGUI::GetInstance()) << "root " << iRoot;
+        EXPECT_FALSE(CGUI::IsRunning()) << "not running before the first pass";
+        delete pkRoot;
+        EXPECT_THROW(CGUI::GetInstance(), CGUIException);
+    }
+    delete pkInput;
+    delete pkGfx;
+}
+
 TEST(ComponentManagerWrapperTest, AnUnregisteredWrapperIsAnErrorTheCallerCanCatch)
 {
     zvtest::LogCapture kLog;
