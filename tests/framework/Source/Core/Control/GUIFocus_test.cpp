@@ -213,6 +213,31 @@ TEST_F(FocusTest, ObjectDestroyedWhileItsFocusRequestWaitsNeverGetsTheFocus)
     EXPECT_EQ(m_kJournal, Journal({"A.LoseFocus", "B.GetFocus", "C.Destroyed"}));
 }
 
+TEST_F(FocusTest, ObjectDestroyedWhileItsFocusChangeIsAppliedLeavesNoFocusAndTheQueueGoesOn)
+{
+    RecObject* pkA = Leaf("A", m_pkRoot);
+    RecObject* pkB = Leaf("B", m_pkRoot);
+    RecObject* pkC = Leaf("C", m_pkRoot);
+    ASSERT_TRUE(pkA->RequestFocus());
+    // The old focus's handler queues C and then deletes B, whose change is
+    // being applied.
+    pkA->m_kRec.m_kActions["LoseFocus"] = [pkB, pkC]() {
+        pkC->RequestFocus();
+        delete pkB;
+    };
+    m_kJournal.clear();
+    pkB->RequestFocus();
+    EXPECT_EQ(m_kJournal, Journal({"A.LoseFocus", "B.Destroyed", "C.GetFocus"}));
+    EXPECT_EQ(Focussed(), "C");
+
+    // Alone in the queue, the destroyed object leaves no focus behind.
+    pkC->m_kRec.m_kActions["LoseFocus"] = [pkA]() { delete pkA; };
+    m_kJournal.clear();
+    pkA->RequestFocus();
+    EXPECT_EQ(m_kJournal, Journal({"C.LoseFocus", "A.Destroyed"}));
+    EXPECT_EQ(Focussed(), "none");
+}
+
 // ---------------------------------------------------------------------------
 // Four-way search
 
