@@ -294,4 +294,63 @@ TEST_F(GfxWrapTest, DrawingGoesToAPlaneAndBackToTheScreen)
     EXPECT_EQ(0u, m_kWrap.GetUsedRenderBitmapID());
 }
 
+// The wrapper's image-table operations for the resource manager, opened to the
+// test.
+class ImageTableWrap : public zvtest::RecordingGfxWrap
+{
+public:
+    using CGfxWrap::LoadImg;
+    using CGfxWrap::SetNOFImages;
+};
+
+TEST(GfxWrapImageTest, ALoadedImageIsKeptAndTheBaseTableDoesNotGrow)
+{
+    zvtest::LogCapture kLog;
+    ImageTableWrap kWrap;
+    const ImageResource_t eLoaded = static_cast<ImageResource_t>(2);
+    const ImageResource_t eNew = static_cast<ImageResource_t>(3);
+    kWrap.AddImage(eLoaded, 30, 20);
+    kWrap.LoadImg(nullptr, 5, 6, CGUICommonEnums::RGB_565, eLoaded);
+    kWrap.LoadImg(nullptr, 5, 6, CGUICommonEnums::RGB_565, eNew);
+    EXPECT_EQ(30u, kWrap.GetImgWidth(eLoaded)) << "an image already loaded is left as it is";
+    EXPECT_EQ(6u, kWrap.GetImgHeight(eNew));
+
+    EXPECT_FALSE(kWrap.SetNOFImages(91));
+    EXPECT_EQ(81u, kWrap.GetNOFImages());
+    ASSERT_EQ(2u, kLog.Lines().size()) << kLog.All();
+    EXPECT_EQ("WARNING: CGfxWrap::SetNOFImagesImpl: Total number of images is fix for this GfxWrapper. Dynamic images "
+              "are not supported\n",
+              kLog.Lines()[0]);
+    EXPECT_EQ("WARNING:  Request for a total of 91 images has been ignored. \n", kLog.Lines()[1]);
+}
+
+TEST_F(GfxWrapTest, APlanesPixelsAreCopiedAndTheDrawingTargetIsRestored)
+{
+    CGUIObject kOwner;
+    const GUIBitmapPlaneID_t uiFirst = m_kWrap.CreateBitmapPlane(kOwner, 10, 5);
+    const GUIBitmapPlaneID_t uiSecond = m_kWrap.CreateBitmapPlane(kOwner, 3, 3);
+    m_kWrap.GetBitmapPlane(uiFirst).SetBytesPerPixel(2);
+
+    // Asked while drawing to the screen and while drawing to another plane.
+    const GUIBitmapPlaneID_t auiTargets[] = {0, uiSecond};
+    for (const GUIBitmapPlaneID_t uiTarget : auiTargets)
+    {
+        if (uiTarget != 0)
+        {
+            ASSERT_TRUE(m_kWrap.DrawToBitmap(uiTarget));
+        }
+        Vok_TArray<unsigned char>* pkData = m_kWrap.GetBitmapPlaneData(uiFirst);
+        ASSERT_NE(nullptr, pkData);
+        EXPECT_EQ(100u, pkData->GetQuantity()) << "10 x 5 pixels of 2 bytes";
+        bool bZero = true;
+        for (unsigned int i = 0; i < pkData->GetQuantity(); ++i)
+        {
+            bZero = bZero && ((*pkData)[i] == 0);
+        }
+        EXPECT_TRUE(bZero);
+        delete pkData;
+        EXPECT_EQ(uiTarget, m_kWrap.GetUsedRenderBitmapID()) << "drawing goes back to the previous target";
+    }
+}
+
 } // namespace
