@@ -1,5 +1,6 @@
 #include "GUIObject.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -1161,6 +1162,26 @@ bool CGUIObject::FocusPreviousDown()
 
 namespace
 {
+// Truncates toward zero; values beyond the 32-bit range take its limits and a
+// NaN gives 0, so positions read from a file never make the conversion
+// undefined.
+Vok_Int TruncateToInt(float vValue)
+{
+    if (!(vValue == vValue))
+    {
+        return 0;
+    }
+    if (vValue >= 2147483648.0f)
+    {
+        return INT32_MAX;
+    }
+    if (vValue <= -2147483648.0f)
+    {
+        return INT32_MIN;
+    }
+    return static_cast<Vok_Int>(vValue);
+}
+
 // Distance components of a candidate relative to the focussed object, from the
 // centres of the drawn geometry: dx grows to the right, dy upwards.
 void FourWayDelta(const CGUIObject* pkCandidate, const CGUIObject* pkFocussed, Vok_Int& iDX, Vok_Int& iDY)
@@ -1169,8 +1190,8 @@ void FourWayDelta(const CGUIObject* pkCandidate, const CGUIObject* pkFocussed, V
     const float vCandY = pkCandidate->GetAbsYPosCenter();
     const float vFocX = pkFocussed->GetAbsXPosCenter();
     const float vFocY = pkFocussed->GetAbsYPosCenter();
-    iDX = static_cast<Vok_Int>(vCandX - vFocX);
-    iDY = static_cast<Vok_Int>(vFocY - vCandY);
+    iDX = TruncateToInt(vCandX - vFocX);
+    iDY = TruncateToInt(vFocY - vCandY);
 }
 } // namespace
 

@@ -273,6 +273,20 @@ TEST_F(FocusTest, EachDiagonalBelongsToExactlyOneSector)
     }
 }
 
+TEST_F(FocusTest, CandidatesBeyondTheIntegerRangeAreMeasuredAtItsLimit)
+{
+    RecObject* pkF = new RecObject("F", m_kJournal, m_pkRoot, 90, 90, 20, 20);
+    RecObject* pkFar = new RecObject("Far", m_kJournal, m_pkRoot, 5e9f, 90, 20, 20);
+    RecObject* pkFarUp = new RecObject("FarUp", m_kJournal, m_pkRoot, 90, -5e9f, 20, 20);
+    m_pkRoot->UpdateInvalidation();
+    ASSERT_TRUE(pkF->RequestFocus());
+    EXPECT_TRUE(pkFar->IsInSector(CGUIObject::FOCUS_RIGHT));
+    EXPECT_FALSE(pkFar->IsInSector(CGUIObject::FOCUS_LEFT));
+    EXPECT_TRUE(pkFarUp->IsInSector(CGUIObject::FOCUS_UP));
+    Key(ET_KEYDOWN, GK_RIGHT);
+    EXPECT_EQ(Focussed(), "Far");
+}
+
 TEST_F(FocusTest, ArrowKeysMoveTheFocusToTheNearestObjectOfTheirSector)
 {
     RecObject* pkF = new RecObject("F", m_kJournal, m_pkRoot, 190, 190, 20, 20);
