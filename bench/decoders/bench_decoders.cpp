@@ -16,6 +16,8 @@
 
 #include "Dakt.h"
 #include "Dakt_Bmp.h"
+#include "Dakt_Jpeg.h"
+#include "Dakt_Png.h"
 #include "Gorv_Config.h"
 #include "Gorv_Screen.h"
 #include "Vok_File.h"
@@ -258,21 +260,46 @@ void BM_Loader_Bmp24_800x480(benchmark::State& rkState)
 }
 BENCHMARK(BM_Loader_Bmp24_800x480)->Unit(benchmark::kMillisecond);
 
-// The BMP decoder alone into the ARGB32 surface the loader makes for it.
-void BM_DecoderOnly_Bmp24_800x480(benchmark::State& rkState)
+// A decoder alone into the ARGB32 surface the loader makes for it: the
+// loader's own share is the difference to the full load.
+template <class Decoder>
+void DecoderOnly(benchmark::State& rkState, Bytes& rkFile, Vok_UInt uiWidth, Vok_UInt uiHeight)
 {
-    Bytes kFile = MakeBmp(800, 480);
     Loader kLoader;
-    Gorv_Bitmap* pkTemp = kLoader.pkScreen->CreateBitmap(Gorv::BM_ARGB32, 800, 480, Gorv::BBT_GORV, nullptr);
-    Dakt_Bmp kDecoder;
+    Gorv_Bitmap* pkTemp = kLoader.pkScreen->CreateBitmap(Gorv::BM_ARGB32, uiWidth, uiHeight, Gorv::BBT_GORV, nullptr);
+    Decoder kDecoder;
     for (auto _ : rkState)
     {
-        Vok_ROMFile kFile2(kFile.data(), static_cast<Vok_UInt>(kFile.size()));
-        kDecoder.Init(&kFile2);
-        kDecoder.Load(pkTemp);
+        Vok_ROMFile kFile(rkFile.data(), static_cast<Vok_UInt>(rkFile.size()));
+        if (!kDecoder.Init(&kFile) || !kDecoder.Load(pkTemp))
+        {
+            rkState.SkipWithError("decode failed");
+            break;
+        }
+        kDecoder.Release();
         benchmark::DoNotOptimize(pkTemp->GetData());
     }
     pkTemp->Release();
+}
+
+void BM_DecoderOnly_Jpeg800x480(benchmark::State& rkState)
+{
+    Bytes kFile = MakeJpeg(800, 480);
+    DecoderOnly<Dakt_Jpeg>(rkState, kFile, 800, 480);
+}
+BENCHMARK(BM_DecoderOnly_Jpeg800x480)->Unit(benchmark::kMillisecond);
+
+void BM_DecoderOnly_PngRgba256(benchmark::State& rkState)
+{
+    Bytes kFile = MakePng(256);
+    DecoderOnly<Dakt_Png>(rkState, kFile, 256, 256);
+}
+BENCHMARK(BM_DecoderOnly_PngRgba256)->Unit(benchmark::kMillisecond);
+
+void BM_DecoderOnly_Bmp24_800x480(benchmark::State& rkState)
+{
+    Bytes kFile = MakeBmp(800, 480);
+    DecoderOnly<Dakt_Bmp>(rkState, kFile, 800, 480);
 }
 BENCHMARK(BM_DecoderOnly_Bmp24_800x480)->Unit(benchmark::kMillisecond);
 
