@@ -214,6 +214,32 @@ TEST_F(AnimationsFileTest, TruncatedFileKeepsWhatWasReadAndStillReturnsTrue)
         << m_kLog.All();
 }
 
+TEST_F(AnimationsFileTest, ChainsInTheFileAreAStreamingFaultThatKeepsTheAnimationsRead)
+{
+    // No chain class exists to read them into: the chain records end the
+    // read as a streaming fault, after the animations are registered.
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("Animations", 1).Int("AnimationCount", 1);
+    kXml.CommentTag("StepAnimation").Int("AnimationClassID", 1).ClassVersion(1);
+    kXml.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", 7).Int("StepTime", 10);
+    kXml.Int("Duration", 100).Int("AnimatedObject", 0).Bool("DeleteAfterFinish", false);
+    kXml.CommentTag("/GUIAnimation").CommentTag("/StepAnimation");
+    kXml.Int("AnimationChainCount", 1).CommentTag("AnimationChain").ClassVersion(1);
+    kXml.CommentTag("/AnimationChain").CommentTag("/Animations");
+    Serve(kXml.Bytes());
+    CGUIStreamReaderXML kReader;
+    for (int iRead = 0; iRead < 2; ++iRead)
+    {
+        m_kLog.Clear();
+        Handler().RemoveAllAnimations();
+        EXPECT_TRUE(Handler().ReadAnimationsFromFile(Vok_String("anims")));
+        EXPECT_EQ(Ids(), std::vector<unsigned int>({7}));
+        EXPECT_TRUE(
+            m_kLog.Contains("ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception."))
+            << m_kLog.All();
+    }
+}
+
 TEST_F(AnimationsFileTest, MissingFileIsReportedTwiceAndThrown)
 {
     Serve(std::vector<uint8_t>(4, 0));
