@@ -165,6 +165,26 @@ TEST_F(TimerTest, CallbacksChangedDuringAPassWaitOrRunAsTheirOwnTimesSay)
     Timer().RemoveAnimationCallback(&kAdded);
 }
 
+TEST_F(TimerTest, ACallbackRetimedBeforeTheWalkReachesItDoesNotFireInThatPass)
+{
+    Probe kRetimer;
+    Probe kLater;
+    Timer().AddAnimationCallback(10, &kLater);
+    Timer().AddAnimationCallback(10, &kRetimer); // visited first
+    kRetimer.m_kAction = [&]() { Timer().AddAnimationCallback(20, &kLater); };
+    m_pkClock->Advance(10);
+    Timer().Process();
+    EXPECT_EQ(1u, kRetimer.m_avSteps.size());
+    EXPECT_TRUE(kLater.m_avSteps.empty()) << "examined with an elapsed time of 0";
+
+    kRetimer.m_kAction = nullptr;
+    m_pkClock->Advance(20);
+    Timer().Process();
+    EXPECT_EQ(std::vector<float>{1.0f}, kLater.m_avSteps) << "due a full new period after the re-timing";
+    Timer().RemoveAnimationCallback(&kRetimer);
+    Timer().RemoveAnimationCallback(&kLater);
+}
+
 TEST_F(TimerTest, IdleTimeIsTheNearestRestAndAtMostASecond)
 {
     EXPECT_EQ(1000u, Timer().GetIdleTime());
