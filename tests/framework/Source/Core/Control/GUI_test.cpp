@@ -429,6 +429,43 @@ TEST_F(MainLoopTest, DataPoolChangesAreDeliveredInThePassAndKeepTheLoopFromWaiti
     pkObject->m_bThrow = false;
 }
 
+TEST_F(MainLoopTest, APassRunsItsStagesInOrder)
+{
+    const DataPoolResource_t eID = static_cast<DataPoolResource_t>(1);
+    ValueObject* pkObject = new ValueObject(m_kJournal, m_pkRoot);
+    CGUIDataPool::Register(eID, pkObject);
+    Ticker kTicker;
+    kTicker.m_kAction = [this]() { m_kJournal.push_back("timer"); };
+    m_pkRoot->RunOnce();
+    Manager().GetTimer().AddAnimationCallback(0, &kTicker);
+    m_kJournal.clear();
+
+    m_pkInput->Press(10, 10);
+    Manager().GetCommandHandler().Execute(CGUICommandPtr(new ActionCmd(m_kJournal, "command")));
+    CGUIDataPool::Set(eID, CGUIValue(5));
+    m_pkRoot->RunOnce();
+
+    // Each journal line by its stage, repeats of a stage folded.
+    const std::vector<std::pair<const char*, const char*>> akStages = {
+        {"ButtonDown", "event"}, {"command.Do", "command"}, {"timer", "timer"},
+        {"SetValue", "data pool"}, {".Draw", "redraw"}};
+    Journal aStages;
+    for (const std::string& rkLine : m_kJournal)
+    {
+        for (const auto& rkStage : akStages)
+        {
+            if ((rkLine.find(rkStage.first) != std::string::npos) &&
+                (aStages.empty() || (aStages.back() != rkStage.second)))
+            {
+                aStages.push_back(rkStage.second);
+            }
+        }
+    }
+    EXPECT_EQ((Journal{"event", "command", "timer", "data pool", "redraw"}), aStages)
+        << testing::PrintToString(m_kJournal);
+    Manager().GetTimer().RemoveAnimationCallback(&kTicker);
+}
+
 // A dialog: composite 1 holding plain object 2.
 void SmallDialog(zvtest::StreamBuilder& rkB)
 {
