@@ -197,6 +197,13 @@ TEST_F(DataPoolTest, ResizingKeepsTheOverlapOnlyWhenAskedAndRefusesZero)
 
     CGUIDataPool::SetQuantity(eOne, 1, 3, false);
     EXPECT_EQ(Cell(eOne, 0, 0), 0);
+
+    // More cells than a 32-bit count holds: refused, the matrix stays.
+    CGUIDataPool::Set(eOne, CGUIValue(12), 0, 2);
+    m_kLog.Clear();
+    CGUIDataPool::SetQuantity(eOne, 0x10000, 0x10000, true);
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 1u) << m_kLog.All();
+    EXPECT_EQ(Cell(eOne, 0, 2), 12);
 }
 
 TEST_F(DataPoolTest, AutoRegisterBindsExistingObjectsAtOnceAndLaterOnesAtCreation)
@@ -547,6 +554,18 @@ TEST_F(DataPoolFileTest, PredictedExtensionIsTheActiveReadersSuffix)
     CGUIResourceManager::DeleteInstance();
     EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Opening file 'pool.bin'.")) << m_kLog.All();
     EXPECT_EQ(Cell(eOne), 10) << m_kLog.All();
+}
+
+TEST_F(DataPoolFileTest, AHeaderThatCannotBeReadIsRefusedLikeAWrongVersion)
+{
+    zvtest::BinaryStreamBuilder kBin;
+    kBin.HeaderBytes(7, 0, 2);
+    kBin.Int("IDofFirstEntry", 1).Int("NumberOfEntries", 3);
+    Serve("pool", kBin.Bytes());
+    CGUIStreamReaderBinary kReader;
+    CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+    EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Invalid file version -1.")) << m_kLog.All();
+    EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 2u);
 }
 
 TEST_F(DataPoolFileTest, MissingFileIsLoggedAndThrown)
