@@ -369,6 +369,34 @@ TEST_F(EventTest, DestroyedModalDialogLeavesTheStack)
     EXPECT_EQ(Only("Click").size(), 3u);
 }
 
+TEST_F(EventTest, ExceptionCompositeIsKeptOnceAndLeavesTheListWhenDestroyed)
+{
+    RecComposite* pkDialog = new RecComposite("D", m_kJournal, m_pkRoot, 500, 0, 200, 200);
+    RecComposite* pkTools = new RecComposite("T", m_kJournal, m_pkRoot, 500, 250, 200, 200);
+    new RecObject("Tool", m_kJournal, pkTools, 10, 10, 50, 50);
+    m_pkRoot->UpdateInvalidation();
+    Handler().SetModalDialog(pkDialog);
+
+    // Added twice, removed once: no longer an exception.
+    Handler().AddModalDialogException(m_pkPanel);
+    Handler().AddModalDialogException(m_pkPanel);
+    Handler().RemoveModalDialogException(m_pkPanel);
+    m_kJournal.clear();
+    Click(120, 110);
+    EXPECT_TRUE(Only("Click").empty());
+
+    // A destroyed exception is forgotten: later tests against the list do not
+    // reach it.
+    Handler().AddModalDialogException(pkTools);
+    Click(520, 270);
+    EXPECT_EQ(Only("Click"), Journal({"Tool.Click 520,270", "T.Click 520,270"}));
+    delete pkTools;
+    m_kJournal.clear();
+    Click(120, 110);
+    EXPECT_TRUE(Only("Click").empty());
+    EXPECT_FALSE(m_pkButton->IsClickable());
+}
+
 TEST_F(EventTest, ObjectDestroyedByItsOwnClickEndsTheOfferAndLeavesNoPointerBehind)
 {
     RecObject* pkButton = m_pkButton;
