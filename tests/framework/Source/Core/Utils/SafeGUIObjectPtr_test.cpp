@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "GUIObject.h"
 #include "SafeGUIObjectPtr.h"
 
 namespace
@@ -57,6 +58,23 @@ TEST(SafeGUIObjectPtrTest, ResetAndReassignWorkOnThePointer)
     CSafeGUIObjectPtr::NotifyOfDestruction(FakeObject(0x5000));
     EXPECT_EQ(kPtr.get(), nullptr);
     EXPECT_EQ(kSource.get(), nullptr);
+}
+
+TEST(SafeGUIObjectPtrTest, DestroyingARealObjectNullsItsSafePointersOnly)
+{
+    CGUIObject* pkDoomed = new CGUIObject();
+    CGUIObject* pkKept = new CGUIObject();
+    CSafeGUIObjectPtr kFirst(pkDoomed);
+    CSafeGUIObjectPtr kSecond(pkDoomed);
+    CSafeGUIObjectPtr kOther(pkKept);
+
+    delete pkDoomed;
+
+    EXPECT_EQ(kFirst.get(), nullptr);
+    EXPECT_EQ(kSecond.get(), nullptr);
+    EXPECT_EQ(kOther.get(), pkKept);
+    delete pkKept;
+    EXPECT_EQ(kOther.get(), nullptr);
 }
 
 } // namespace
