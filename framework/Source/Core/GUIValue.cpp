@@ -161,6 +161,8 @@ CGUIValue& CGUIValue::operator=(const CGUIValue& rkOther)
         {
             m_kStringValue.Empty();
         }
+        // The whole union, so that a narrow kind keeps no upper bytes of this
+        // value's former kind (a record writes all 32 bits).
         m_BaseTypeValue = rkOther.m_BaseTypeValue;
     }
     return *this;
