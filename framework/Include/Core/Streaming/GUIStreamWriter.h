@@ -22,6 +22,7 @@
 class Vok_File;
 class CGUIBehaviourDecorator;
 class CGUILayouter;
+class CGUIText;
 
 class CGUIStreamWriter
 {
@@ -72,10 +73,13 @@ public:
     // A member that may be absent: the object's whole record, or an empty
     // frame with class ID 0 ("GUIBehaviour", "BehaviourClassID" 0,
     // "/GUIBehaviour"; likewise "GUILayouter", "LayouterClassID" and
-    // "GUICommand", "CommandClassID").
+    // "GUICommand", "CommandClassID"; "GUIText", "TextTypeID").
     void WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour) const;
     void WriteLayouterToFile(CGUILayouter* pkLayouter) const;
     void WriteCommandToFile(CGUICommandPtr pkCommand) const;
+    // No text class is part of the tree yet, so no text object can exist:
+    // only the frame of an absent text is written.
+    void WriteTextToFile(CGUIText* pkText) const;
 
 protected:
     // Pushes the new writer on the writer stack: it becomes the active writer.

@@ -161,3 +161,11 @@ void CGUIStreamWriter::WriteLayouterToFile(CGUILayouter* pkLayouter) const
     }
     WriteEmptyFrame("GUILayouter", "LayouterClassID", "/GUILayouter");
 }
+
+void CGUIStreamWriter::WriteTextToFile(CGUIText* pkText) const
+{
+    if (pkText == nullptr)
+    {
+        WriteEmptyFrame("GUIText", "TextTypeID", "/GUIText");
+    }
+}

@@ -307,6 +307,26 @@ TEST_F(ResourceFileHandlerTest, DamagedHeadersAndDirectoriesAreRefused)
     }
 }
 
+// Names are read with a limit of 254 bytes: the longest name opens, one byte
+// more would misread the rest of the directory and refuses the image.
+TEST_F(ResourceFileHandlerTest, NamesUpToTheReadLimitOpenAndLongerOnesRefuseTheImage)
+{
+    const std::string kLongest(254, 'n');
+    ResourceImageBuilder kFits;
+    kFits.Add(kLongest, "254").Add("after", "a");
+    ASSERT_TRUE(Register(kFits.Build())) << m_kLog.All();
+    EXPECT_EQ("254", ReadFile(kLongest));
+    EXPECT_EQ("a", ReadFile("after"));
+
+    m_pkHandler->UnloadResourceFile();
+    m_kLog.Clear();
+    ResourceImageBuilder kTooLong;
+    kTooLong.Add(kLongest + "n", "255").Add("after", "a");
+    EXPECT_FALSE(Register(kTooLong.Build()));
+    EXPECT_EQ(1u, m_kLog.Count("The directory of the resource data is damaged")) << m_kLog.All();
+    EXPECT_EQ("<null>", ReadFile("after"));
+}
+
 TEST_F(ResourceFileHandlerTest, FileOutsideTheImageDoesNotOpen)
 {
     const ResourceImageBuilder kBuilder = MakeImage(2, 4);

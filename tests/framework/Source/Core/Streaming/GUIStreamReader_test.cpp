@@ -221,9 +221,11 @@ TEST(StreamingWriter, AbsentMembersAreWrittenAsEmptyFrames)
     kWriter.WriteBehaviourToFile(nullptr);
     kWriter.WriteLayouterToFile(nullptr);
     kWriter.WriteCommandToFile(CGUICommandPtr());
+    kWriter.WriteTextToFile(nullptr);
     EXPECT_EQ((std::vector<std::string>{"Tag GUIBehaviour", "Int BehaviourClassID=0", "Tag /GUIBehaviour",
                                         "Tag GUILayouter", "Int LayouterClassID=0", "Tag /GUILayouter",
-                                        "Tag GUICommand", "Int CommandClassID=0", "Tag /GUICommand"}),
+                                        "Tag GUICommand", "Int CommandClassID=0", "Tag /GUICommand",
+                                        "Tag GUIText", "Int TextTypeID=0", "Tag /GUIText"}),
               kWriter.m_aCalls);
 }
 
