@@ -252,6 +252,30 @@ TEST_F(CommandHandlerTest, DeInitDropsTheQueuesReferences)
     EXPECT_EQ(1000u, Handler().GetIdleTime());
 }
 
+TEST_F(CommandHandlerTest, ACommandWhoseLastHolderLetsGoWhileItRunsLivesToTheEndOfItsRun)
+{
+    // Only the queue holds it, and its run empties the queues.
+    CGUICommandPtr pkQueued = Cmd("queued");
+    As(pkQueued).m_kAction = [this]() { Handler().DeInit(); };
+    As(pkQueued).m_bThrow = true; // read after the queue let go
+    Handler().Execute(pkQueued);
+    pkQueued = CGUICommandPtr();
+    Pass();
+
+    // Only its entry holds an additional command, and its run removes the
+    // entry.
+    CGUICommandPtr pkParent = Cmd("parent");
+    CGUICommand* pkRawParent = pkParent.RawPtr();
+    CGUICommandPtr pkAdditional = Cmd("additional");
+    As(pkAdditional).m_kAction = [pkRawParent]() { pkRawParent->RemoveAllAdditionalCmds(); };
+    pkParent->AddAdditionalCmd(pkAdditional, true);
+    pkAdditional = CGUICommandPtr();
+    Handler().Execute(pkParent);
+    Pass();
+    EXPECT_EQ((std::vector<std::string>{"queued", "parent", "additional"}), m_aJournal);
+    EXPECT_EQ(0u, pkParent->GetNumberOfAdditionalCmds());
+}
+
 TEST(CommandPtrTest, CompareByPriorityAndEmptiness)
 {
     std::vector<std::string> aJournal;
