@@ -11,8 +11,7 @@ enum FontResource_t : Vok_Int
     FNT_START_TAG = -3,
     FNT_KEYBOARD = -2,
     FNT_DEFAULT = -1,
-    DUMMY_FONT = 0,
-    ZELVARAN_INTERNAL_FONT = 0x7fffffff
+    DUMMY_FONT = 0
 };
 
 // Font IDs the build knows: the two built-in fonts, DUMMY_FONT and the

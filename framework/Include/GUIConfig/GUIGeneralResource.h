@@ -15,8 +15,7 @@ enum GeneralResource_t : Vok_Int
     KBD_LAYOUT_ENGLISH = -3,
     KBD_LAYOUT_RUSSIAN = -2,
     KBD_LAYOUT_ARABIC = -1,
-    DUMMY_RESOURCE = 0,
-    ZELVARAN_INTERNAL_RESOURCE = 0x7fffffff
+    DUMMY_RESOURCE = 0
 };
 
 // General resource IDs the build knows: the four keyboard layouts and

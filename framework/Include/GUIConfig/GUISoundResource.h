@@ -8,8 +8,7 @@
 enum SoundResource_t : Vok_Int
 {
     SND_START_TAG = -1,
-    DUMMY_SOUND = 0,
-    ZELVARAN_INTERNAL_SOUND = 0x7fffffff
+    DUMMY_SOUND = 0
 };
 
 // Sound IDs the build knows: DUMMY_SOUND only.

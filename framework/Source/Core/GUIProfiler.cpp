@@ -529,8 +529,10 @@ void CGUIProfiler::Draw()
     rkGfxWrap.SetForegroundColor(m_uiBackColor);
     rkGfxWrap.FilledRect(m_kBackRect);
 
-    // The text column is taken once. The text lines themselves are drawn by
-    // the font wrapper, which this build does not have, so none is drawn.
+    // The text colour, and the text column taken once. The text lines
+    // themselves are drawn by the font wrapper, which this build does not
+    // have, so none is drawn.
+    rkGfxWrap.SetForegroundColor(m_uiTextColor);
     if (!m_bTextXTaken)
     {
         m_vTextX = m_vPosX + 2.0f;

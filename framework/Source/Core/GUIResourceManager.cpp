@@ -161,7 +161,7 @@ void CGUIResourceManager::DeInit()
         {
             CGUITrace::Log("DEBUG: ",
                            "CGUIResourceManager::DeInit: RequestCount for non-permanent image with ID " + IDText(eID) +
-                               " (path = '" + (HasPath(rkEntry.pkPath) ? *rkEntry.pkPath : Vok_String("NULL")) +
+                               " (path = '" + ((rkEntry.pkPath != nullptr) ? *rkEntry.pkPath : Vok_String("NULL")) +
                                "')" + " should be 0 but is " + Vok_String(static_cast<int>(rkEntry.iRequestCount)) +
                                ". Forgot to free the resource?\n",
                            "", "");
@@ -178,7 +178,7 @@ void CGUIResourceManager::DeInit()
         {
             CGUITrace::Log("DEBUG: ",
                            "CGUIResourceManager::DeInit: RequestCount for non-permanent font with ID " + IDText(iID) +
-                               " ('" + (HasPath(rkEntry.pkFontName) ? *rkEntry.pkFontName : Vok_String("NULL")) +
+                               " ('" + ((rkEntry.pkFontName != nullptr) ? *rkEntry.pkFontName : Vok_String("NULL")) +
                                "')" + " is not 0. Forgot to free the resource?\n",
                            "", "");
         }
@@ -200,7 +200,7 @@ void CGUIResourceManager::DeInit()
         {
             CGUITrace::Log("DEBUG: ",
                            "CGUIResourceManager::DeInit: RequestCount for non-permanent sound with ID " + IDText(eID) +
-                               " (path = '" + (HasPath(rkEntry.pkPath) ? *rkEntry.pkPath : Vok_String("NULL")) +
+                               " (path = '" + ((rkEntry.pkPath != nullptr) ? *rkEntry.pkPath : Vok_String("NULL")) +
                                "')" + " is not 0. Forgot to free the resource?\n",
                            "", "");
         }
@@ -224,7 +224,7 @@ void CGUIResourceManager::DeInit()
             CGUITrace::Log("DEBUG: ",
                            "CGUIResourceManager::DeInit: Request count for non-permanent general resource with ID " +
                                IDText(eID) + " (path = '" +
-                               (HasPath(rkEntry.pkResourceFilePath) ? *rkEntry.pkResourceFilePath
+                               ((rkEntry.pkResourceFilePath != nullptr) ? *rkEntry.pkResourceFilePath
                                                                     : Vok_String("NULL")) +
                                "')" + " is not 0. Forgot to free the resource?\n",
                            "", "");

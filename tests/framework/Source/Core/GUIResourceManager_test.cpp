@@ -662,4 +662,50 @@ TEST_F(ResourceManagerTest, DeInitUnloadsWhatIsInUseAndReportsForgottenFrees)
     m_pkManager->FreeImageResource(static_cast<ImageResource_t>(2));
 }
 
+// The last free of a dynamic image gives its ID back: its own path goes, also
+// when it is permanent and stays loaded, while other dynamic images in use keep
+// theirs.
+TEST_F(ResourceManagerTest, LastFreeOfADynamicImageDropsOnlyItsOwnPath)
+{
+    unsigned char aubPixels[4] = {0};
+    const ImageResource_t eKept = m_pkManager->RegisterDynamicImage(aubPixels, 1, 1, 0, true);
+    ASSERT_EQ(4, eKept);
+    m_pkManager->RequestImageResource(eKept);
+    const ImageResource_t eOther = static_cast<ImageResource_t>(5);
+    m_pkManager->RegisterImageResource("other.png", eOther, false);
+    m_pkManager->RequestImageResource(eOther);
+    TakeImageCalls();
+
+    m_pkManager->FreeImageResource(eKept);
+    EXPECT_EQ(Calls(), TakeImageCalls()) << "a permanent image stays loaded";
+    EXPECT_TRUE(m_kGfx.IsLoaded(4));
+    // Without a path and unused, ID 4 is the first free dynamic ID again.
+    EXPECT_EQ(4, m_pkManager->RegisterDynamicImage(aubPixels, 1, 1, 0, false));
+
+    zvtest::LogCapture kLog;
+    m_pkManager->DeInit();
+    EXPECT_EQ(1u, kLog.Count("DEBUG: CGUIResourceManager::DeInit: RequestCount for non-permanent image with ID 5 "
+                             "(path = 'other.png') should be 0 but is 1. Forgot to free the resource?\n"))
+        << kLog.All();
+    m_pkManager->Init();
+}
+
+// The forgotten-free report says NULL only where no path was ever set; a path
+// registered empty is shown as it is.
+TEST_F(ResourceManagerTest, DeInitReportShowsAnEmptyPathAsEmpty)
+{
+    m_pkManager->RegisterImageResource("", static_cast<ImageResource_t>(-3), false);
+    m_pkManager->RequestImageResource(static_cast<ImageResource_t>(-3));
+    m_pkManager->RequestImageResource(static_cast<ImageResource_t>(-2));
+    m_pkManager->RegisterFontResource("", FNT_KEYBOARD, 8, 0, false);
+    m_pkManager->RequestFontResource(FNT_KEYBOARD);
+
+    zvtest::LogCapture kLog;
+    m_pkManager->DeInit();
+    EXPECT_EQ(1u, kLog.Count("image with ID -3 (path = '') should be 0 but is 1.")) << kLog.All();
+    EXPECT_EQ(1u, kLog.Count("image with ID -2 (path = 'NULL') should be 0 but is 1.")) << kLog.All();
+    EXPECT_EQ(1u, kLog.Count("font with ID -2 ('') is not 0.")) << kLog.All();
+    m_pkManager->Init();
+}
+
 } // namespace
