@@ -56,6 +56,28 @@ void LogDebug(const char* pcMessage, int iLine)
     CGUITrace::Log("DEBUG: ", pcMessage, ckSourceFile, Vok_String(iLine));
 }
 
+// Marks the focus queue as being worked while it exists. When a focus handler
+// throws, the change under way is abandoned with the requests still queued,
+// so that the next focus change starts a fresh walk.
+class CFocusQueueScope
+{
+public:
+    CFocusQueueScope(bool& rbWorking, Vok_TListDoubleLinked<CGUIObject*>& rkQueue)
+        : m_rbWorking(rbWorking), m_rkQueue(rkQueue)
+    {
+        m_rbWorking = true;
+    }
+    ~CFocusQueueScope()
+    {
+        m_rbWorking = false;
+        m_rkQueue.RemoveAll();
+    }
+
+private:
+    bool& m_rbWorking;
+    Vok_TListDoubleLinked<CGUIObject*>& m_rkQueue;
+};
+
 // Clears the event being dispatched when dispatch ends, also by an exception.
 class CCurrentEventScope
 {
@@ -588,38 +610,34 @@ void CGUIEventHandler::SetFocussedObject(CGUIObject* pObj)
         return;
     }
     m_kListOfObjectsToFocus.AddAtEnd(pObj);
-    if (m_bWorkingFocusQueue || (m_kListOfObjectsToFocus.GetQuantity() >= 2))
+    if (m_bWorkingFocusQueue)
     {
+        // An outer call is working the queue and takes this entry in turn.
         return;
     }
-    m_bWorkingFocusQueue = true;
-    for (Vok_TListDoubleLinked<CGUIObject*>::SafeIterator kIter = m_kListOfObjectsToFocus.GetBeginSafe();; ++kIter)
+    CFocusQueueScope kScope(m_bWorkingFocusQueue, m_kListOfObjectsToFocus);
+    // Each entry leaves the queue before it is applied, so that neither its
+    // destruction by a focus handler nor the requests those handlers make
+    // can lose or repeat an entry; requests made meanwhile are taken in the
+    // same walk, in order.
+    CGUIObject* pkEntry = nullptr;
+    while (m_kListOfObjectsToFocus.RemoveFront(pkEntry))
     {
-        if (kIter.IsValid())
+        CGUIObject* pkOld = m_pkFocussedObject;
+        if (pkOld != nullptr)
         {
-            CGUIObject* pkEntry = *kIter;
-            CGUIObject* pkOld = m_pkFocussedObject;
-            if (pkOld != nullptr)
-            {
-                pkOld->InvalidateArea();
-            }
-            m_pkFormerlyFocussedObject = pkOld;
-            m_pkFocussedObject = pkEntry;
-            WalkFocusChange(pkOld, false);
-            // The new focus is read again: a handler may have destroyed it.
-            if (m_pkFocussedObject != nullptr)
-            {
-                m_pkFocussedObject->InvalidateArea();
-            }
-            WalkFocusChange(m_pkFocussedObject, true);
-            m_kListOfObjectsToFocus.Remove(kIter);
+            pkOld->InvalidateArea();
         }
-        if (!kIter.IsNextValid())
+        m_pkFormerlyFocussedObject = pkOld;
+        m_pkFocussedObject = pkEntry;
+        WalkFocusChange(pkOld, false);
+        // The new focus is read again: a handler may have destroyed it.
+        if (m_pkFocussedObject != nullptr)
         {
-            break;
+            m_pkFocussedObject->InvalidateArea();
         }
+        WalkFocusChange(m_pkFocussedObject, true);
     }
-    m_bWorkingFocusQueue = false;
 }
 
 void CGUIEventHandler::WalkFocusChange(CGUIObject* pkStart, bool bGetFocus)

@@ -236,6 +236,40 @@ TEST_F(FocusTest, ObjectDestroyedWhileItsFocusChangeIsAppliedLeavesNoFocusAndThe
     pkA->RequestFocus();
     EXPECT_EQ(m_kJournal, Journal({"C.LoseFocus", "A.Destroyed"}));
     EXPECT_EQ(Focussed(), "none");
+
+    // A request made after that destruction still waits for the change under
+    // way, which is then applied once.
+    RecObject* pkD = Leaf("D", m_pkRoot);
+    RecObject* pkE = Leaf("E", m_pkRoot);
+    ASSERT_TRUE(pkC->RequestFocus());
+    pkC->m_kRec.m_kActions["LoseFocus"] = [pkD, pkE]() {
+        delete pkD;
+        pkE->RequestFocus();
+    };
+    m_kJournal.clear();
+    pkD->RequestFocus();
+    EXPECT_EQ(m_kJournal, Journal({"C.LoseFocus", "D.Destroyed", "E.GetFocus"}));
+    EXPECT_EQ(Focussed(), "E");
+}
+
+TEST_F(FocusTest, FocusHandlerThatThrowsAbandonsItsChangeButNotLaterOnes)
+{
+    RecObject* pkA = Leaf("A", m_pkRoot);
+    RecObject* pkB = Leaf("B", m_pkRoot);
+    RecObject* pkC = Leaf("C", m_pkRoot);
+    ASSERT_TRUE(pkA->RequestFocus());
+    pkA->m_kRec.m_kActions["LoseFocus"] = [pkC]() {
+        pkC->RequestFocus();
+        throw 7;
+    };
+    EXPECT_THROW(pkB->RequestFocus(), int);
+    EXPECT_EQ(Focussed(), "B") << "the entry under way was made the focus before its handler threw";
+
+    pkA->m_kRec.m_kActions.erase("LoseFocus");
+    m_kJournal.clear();
+    EXPECT_TRUE(pkA->RequestFocus());
+    EXPECT_EQ(Focussed(), "A");
+    EXPECT_EQ(m_kJournal, Journal({"B.LoseFocus", "A.GetFocus"})) << "C's abandoned request is not applied late";
 }
 
 // ---------------------------------------------------------------------------
