@@ -133,6 +133,7 @@ TEST_F(LocalisationTest, LineContentsAreDecodedAsTheFormatSays)
         {"empty lines keep their IDs", cBOM + "A\n\r\n\nD\n", {"A", "", "", "D"}},
         {"last line without line end", cBOM + "x\ny", {"x", "y"}},
         {"multibyte characters", cBOM + "gr\xC3\xBC\xC3\x9F" "e\n", {"gr\xC3\xBC\xC3\x9F" "e"}},
+        {"a line with a byte that cannot lead is empty", cBOM + "a\x80" "b\nok\n", {"", "ok"}},
     };
     for (const Case& rkCase : akCases)
     {

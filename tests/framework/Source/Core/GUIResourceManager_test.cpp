@@ -101,6 +101,8 @@ public:
     bool StopSnd(const SoundResource_t&) override { return false; }
 
     std::vector<std::string> m_akCalls;
+    // Grows the wrapper's count of sound IDs behind the resource manager's back.
+    void GrowBehindTheManager(unsigned int uiNOFSounds) { m_uiNOFSounds = uiNOFSounds; }
 
 protected:
     bool SetNOFSounds(unsigned int uiNOFSounds) override
@@ -706,6 +708,28 @@ TEST_F(ResourceManagerTest, DeInitReportShowsAnEmptyPathAsEmpty)
     EXPECT_EQ(1u, kLog.Count("image with ID -2 (path = 'NULL') should be 0 but is 1.")) << kLog.All();
     EXPECT_EQ(1u, kLog.Count("font with ID -2 ('') is not 0.")) << kLog.All();
     m_pkManager->Init();
+}
+
+// An owner whose count of IDs grew without the manager's table (a wrapper or
+// the general resource manager resized directly) does not let a registration
+// write past the table: the ID is ignored like any other outside the table.
+TEST_F(ResourceManagerTest, RegistrationBeyondTheTableIsIgnoredWhenTheOwnerGrewAlone)
+{
+    m_kSnd.GrowBehindTheManager(6);
+    CGUIComponentManager::GetInstance().GetGeneralResourceManager().SetNOFResources(12);
+
+    zvtest::LogCapture kLog;
+    m_pkManager->RegisterSoundResource("far.wav", static_cast<SoundResource_t>(4), false);
+    m_pkManager->RegisterGeneralResource("far.dat", static_cast<GeneralResource_t>(5), false);
+    EXPECT_TRUE(m_kSnd.m_akCalls.empty());
+    EXPECT_TRUE(kLog.Lines().empty()) << kLog.All();
+
+    m_pkManager->RequestSoundResource(static_cast<SoundResource_t>(4));
+    m_pkManager->RequestGeneralResource(static_cast<GeneralResource_t>(5));
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RequestSoundResource: Invalid sound ID.\n")) << kLog.All();
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RequestGeneralResource: Invalid resource ID.\n"))
+        << kLog.All();
+    EXPECT_TRUE(m_kSnd.m_akCalls.empty());
 }
 
 } // namespace
