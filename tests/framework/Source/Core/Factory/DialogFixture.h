@@ -28,11 +28,11 @@
 namespace dialogtest
 {
 
-// The record of CGUIObject (class version 6) with no behaviour and no
-// layouter.
-inline void ObjectBody(zvtest::StreamBuilder& rkB, int iObjectID, float vX)
+// The record of CGUIObject (class version 6 unless another is given) with no
+// behaviour and no layouter.
+inline void ObjectBody(zvtest::StreamBuilder& rkB, int iObjectID, float vX, int iClassVersion = 6)
 {
-    rkB.ClassVersion(6).CommentTag("GUIObject");
+    rkB.ClassVersion(iClassVersion).CommentTag("GUIObject");
     rkB.Float("XPos", vX).Float("YPos", 2.0f).Float("Width", 30.0f).Float("Height", 40.0f);
     rkB.Int("ObjectID", iObjectID).Bool("Focussable", true).Bool("Invisible", false);
     rkB.Bool("GrayedOut", false).Bool("Disabled", false).Bool("ClickThrough", false);
@@ -45,10 +45,10 @@ inline void ObjectBody(zvtest::StreamBuilder& rkB, int iObjectID, float vX)
 // A whole object record of a plain object (any class ID read by the
 // CGUIObject reader).
 inline void PlainObject(zvtest::StreamBuilder& rkB, int iClassID, int iObjectID, float vX,
-                        const std::string& kTag = "GUIObject")
+                        const std::string& kTag = "GUIObject", int iClassVersion = 6)
 {
     rkB.CommentTag(kTag).Int("ControlClassID", iClassID);
-    ObjectBody(rkB, iObjectID, vX);
+    ObjectBody(rkB, iObjectID, vX, iClassVersion);
     rkB.CommentTag("/" + kTag);
 }
 

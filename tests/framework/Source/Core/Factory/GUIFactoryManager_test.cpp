@@ -215,6 +215,8 @@ TEST_F(FactoryManagerTest, UnmadeObjectWithoutSkippingFailsTheDialog)
         {"unknown root", 12345, -22, 1, "Invalid control ID 12345."},
         {"unknown grandchild", -21, 999, 3, "Invalid control ID 999."},
         {"reserved ID", -21, 0x7FFFFFFF, 3, "Invalid control ID 2147483647."},
+        // A built-in ID whose class the framework does not have yet.
+        {"button not built yet", -21, GUI_BUTTON, 3, "Invalid control ID -20."},
     };
     AddStandardFactory();
     for (const Case& rkCase : akCases)
@@ -310,6 +312,97 @@ TEST_F(FactoryManagerTest, SkippingKeepsWhatWasReadOfACorruptedChild)
     Serve();
     CGUIStreamReaderXML kReader;
     EXPECT_EQ(Load("d"), "C1@0[C3@0[O5@0],O6@0]") << m_kLog.All();
+}
+
+// An object whose record has a class version it cannot read is corrupted:
+// with skipping it is passed over up to its own closing tag (nested tags of
+// the same name included) and kept as far as it was read, so its siblings
+// load; without skipping every level up to the root fails.
+TEST_F(FactoryManagerTest, ObjectOfAnUnreadableClassVersionIsSkippedOrFailsTheDialog)
+{
+    AddStandardFactory();
+    const int aiVersions[] = {7, 0};
+    for (int iVersion : aiVersions)
+    {
+        const std::string kName = "v" + std::to_string(iVersion);
+        const auto fnWrite = [iVersion](zvtest::StreamBuilder& rkB) {
+            rkB.FileHeader("Dialog", 1);
+            CompositeBegin(rkB, 1, 10, 3);
+            PlainObject(rkB, -22, 2, 20);
+            PlainObject(rkB, -22, 9, 90, "GUIObject", iVersion);
+            PlainObject(rkB, -22, 3, 30);
+            CompositeEnd(rkB);
+        };
+        Add(kName + ".xml", Xml(fnWrite));
+        Add(kName + ".bin", Binary(fnWrite));
+    }
+    Serve();
+    for (int iVersion : aiVersions)
+    {
+        const std::string kName = "v" + std::to_string(iVersion);
+        {
+            CGUIStreamReaderXML kReader;
+            Manager().SetSkipCorruptedData(true);
+            m_kLog.Clear();
+            // The object's ID and position come after its class version, so
+            // it keeps the values it was constructed with.
+            EXPECT_EQ(Load(kName), "C1@10[O2@20,O0@0,O3@30]") << kName << "\n" << m_kLog.All();
+            EXPECT_TRUE(Manager().DialogHasSkippedElements());
+            EXPECT_FALSE(Manager().DialogLoadingError());
+            EXPECT_EQ(m_kLog.Count("skipped corrupted data beginning at line "), 1u) << m_kLog.All();
+            EXPECT_TRUE(m_kLog.Contains(" ID: -22 Tag: GUIObject")) << m_kLog.All();
+            EXPECT_EQ(m_kLog.Count("Invalid control ID"), 0u) << m_kLog.All();
+
+            Manager().SetSkipCorruptedData(false);
+            m_kLog.Clear();
+            EXPECT_EQ(Load(kName), "null") << kName;
+            EXPECT_EQ(m_kLog.Count("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -22."), 1u)
+                << m_kLog.All();
+            EXPECT_EQ(m_kLog.Count("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21."), 1u)
+                << m_kLog.All();
+            EXPECT_TRUE(m_kLog.Contains("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception."));
+            EXPECT_TRUE(Manager().DialogLoadingError());
+        }
+        {
+            CGUIStreamReaderBinary kReader;
+            Manager().SetSkipCorruptedData(true);
+            m_kLog.Clear();
+            EXPECT_EQ(Load(kName), "null") << kName << ": nothing is skipped without tags";
+            EXPECT_EQ(m_kLog.Count("Invalid control ID -22."), 1u) << m_kLog.All();
+        }
+    }
+}
+
+// An exception of another kind from an object's own record does not make it
+// corrupted: the object is kept as read, and the load goes on.
+TEST_F(FactoryManagerTest, OtherExceptionsOfAnObjectsRecordKeepTheObject)
+{
+    class ThrowsAfterReading : public CGUIObject
+    {
+    public:
+        void ReadFromStream() override
+        {
+            CGUIObject::ReadFromStream();
+            throw 5;
+        }
+    };
+    AddStandardFactory();
+    TestFactory* pkApp = new TestFactory();
+    pkApp->m_kControls[8] = [] { return new ThrowsAfterReading(); };
+    Manager().AddUserFactory(pkApp, true);
+    Add("d.xml", Xml([](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Dialog", 1);
+        CompositeBegin(rkB, 1, 10, 2);
+        PlainObject(rkB, 8, 2, 20);
+        PlainObject(rkB, -22, 3, 30);
+        CompositeEnd(rkB);
+    }));
+    Serve();
+    CGUIStreamReaderXML kReader;
+    EXPECT_EQ(Load("d"), "C1@10[O2@20,O3@30]") << m_kLog.All();
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    EXPECT_FALSE(Manager().DialogLoadingError());
+    EXPECT_EQ(Manager().GetCurrentlyStreamingObject(), nullptr) << "the root's load restores it";
 }
 
 TEST_F(FactoryManagerTest, BinaryFormNeverSkipsBecauseItHasNoTags)

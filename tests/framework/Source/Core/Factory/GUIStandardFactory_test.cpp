@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <typeinfo>
+#include <vector>
 
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
@@ -16,8 +18,24 @@ namespace
 class OpenStandardFactory : public CGUIStandardFactory
 {
 public:
+    using CGUIStandardFactory::CreateAnimation;
+    using CGUIStandardFactory::CreateBehaviour;
+    using CGUIStandardFactory::CreateCommand;
     using CGUIStandardFactory::CreateControl;
+    using CGUIStandardFactory::CreateLayouter;
+    using CGUIStandardFactory::CreateText;
 };
+
+// Every ID of the built-in ranges and a few around and far outside them.
+std::vector<int> IDsAround(int iStartTag)
+{
+    std::vector<int> aiIDs = {static_cast<int>(0x80000000), -1000, 0x7FFFFFFF, 1000};
+    for (int iID = iStartTag - 3; iID <= 3; ++iID)
+    {
+        aiIDs.push_back(iID);
+    }
+    return aiIDs;
+}
 
 TEST(StandardFactoryTest, ControlIDsGiveTheirClassOrNull)
 {
@@ -62,6 +80,49 @@ TEST(StandardFactoryTest, ControlIDsGiveTheirClassOrNull)
             EXPECT_EQ(typeid(*pkObject), typeid(CGUICompositeObject)) << rkCase.iID;
             break;
         }
+    }
+    CGUIComponentManager::GetInstance().DeleteGfxWrap();
+}
+
+// A built-in ID whose class is not in the framework yet is unknown to the
+// standard factory, exactly like an ID it never had: the next factory is
+// asked, and a dialog holding it fails or skips it. Only the composite and the
+// IDs read as plain objects make something.
+TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
+{
+    std::set<int> kMade = {-21, -22, -23, -31, -36, -37, -38, -39, -44, -45};
+    for (int iID = -86; iID <= -71; ++iID)
+    {
+        kMade.insert(iID);
+    }
+    zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
+    (void)pkGfx;
+    OpenStandardFactory kFactory;
+    for (int iID : IDsAround(CTRL_START_TAG))
+    {
+        std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
+        EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
+    }
+    // No layouter, behaviour, command, text or animation class is built in yet.
+    for (int iID : IDsAround(LAYOUTER_START_TAG))
+    {
+        EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
+    }
+    for (int iID : IDsAround(BEHAVIOUR_START_TAG))
+    {
+        EXPECT_EQ(kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)), nullptr) << "behaviour " << iID;
+    }
+    for (int iID : IDsAround(COMMAND_START_TAG))
+    {
+        EXPECT_EQ(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)), nullptr) << "command " << iID;
+    }
+    for (int iID : IDsAround(TT_START_TAG))
+    {
+        EXPECT_EQ(kFactory.CreateText(static_cast<TextTypeID_t>(iID)), nullptr) << "text " << iID;
+    }
+    for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
+    {
+        EXPECT_EQ(kFactory.CreateAnimation(static_cast<AnimationType_t>(iID)), nullptr) << "animation " << iID;
     }
     CGUIComponentManager::GetInstance().DeleteGfxWrap();
 }
