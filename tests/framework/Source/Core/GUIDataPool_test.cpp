@@ -279,6 +279,108 @@ TEST_F(DataPoolTest, EntriesQueuedDuringDeliveryAreDeliveredInTheSameCall)
     EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
 }
 
+TEST_F(DataPoolTest, EntriesAreDeliveredInTheOrderOfTheirFirstChange)
+{
+    std::vector<int> aiOrder;
+    for (DataPoolResource_t eID : {eOne, eTwo, eThree})
+    {
+        ValueObject* pkObject = new ValueObject(m_pkRoot);
+        CGUIDataPool::Register(eID, pkObject);
+        pkObject->m_fnOnValue = [&aiOrder, eID] { aiOrder.push_back(eID); };
+    }
+    CGUIDataPool::Set(eThree, CGUIValue(1));
+    CGUIDataPool::Set(eOne, CGUIValue(1));
+    CGUIDataPool::Set(eTwo, CGUIValue(1));
+    CGUIDataPool::Set(eThree, CGUIValue(2));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(aiOrder, (std::vector<int>{3, 1, 2}));
+}
+
+// No object is called while the data pool's lock is held, so an object that
+// writes its value back while it is being shown the entry's value reaches the
+// entry (a held lock would refuse the write).
+TEST_F(DataPoolTest, ObjectsWriteBackWhileTheyAreShownAValue)
+{
+    ValueObject* pkObject = new ValueObject(m_pkRoot, static_cast<ObjectHandle_t>(30));
+    int iWriteBack = 0;
+    pkObject->m_fnOnValue = [&] {
+        if (iWriteBack != 0)
+        {
+            const int iValue = iWriteBack;
+            iWriteBack = 0;
+            pkObject->UserSets(iValue);
+        }
+    };
+    struct Case
+    {
+        const char* pcName;
+        DataPoolResource_t eID;
+        std::function<void()> fnBind;
+    };
+    const Case akCases[] = {
+        {"Register", eOne, [&] { CGUIDataPool::Register(eOne, pkObject); }},
+        {"AutoRegister", eTwo, [&] { CGUIDataPool::AutoRegister(eTwo, static_cast<ObjectHandle_t>(30)); }},
+        {"GetUpdate", eOne, [&] { CGUIDataPool::GetUpdate(pkObject->GetDataPoolConnector()); }},
+    };
+    int iValue = 60;
+    for (const Case& rkCase : akCases)
+    {
+        iWriteBack = ++iValue;
+        rkCase.fnBind();
+        EXPECT_EQ(iWriteBack, 0) << rkCase.pcName << ": the object was shown a value";
+        EXPECT_EQ(Cell(rkCase.eID), iValue) << rkCase.pcName;
+    }
+}
+
+TEST_F(DataPoolTest, ClearKeepsTheFirstTwoEntriesAndForgetsTheRegistry)
+{
+    ValueObject* pkBound = new ValueObject(m_pkRoot);
+    CGUIDataPool::Register(eOne, pkBound);
+    CGUIDataPool::AutoRegister(eOne, static_cast<ObjectHandle_t>(40));
+    CGUIDataPool::Set(eOne, CGUIValue(5));
+    CGUIDataPool::Set(eThree, CGUIValue(5));
+
+    CGUIDataPool::Clear();
+    EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 2u);
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+    EXPECT_EQ(Cell(eOne), 5) << "entry 1 keeps its value";
+
+    ValueObject* pkLater = new ValueObject(m_pkRoot, static_cast<ObjectHandle_t>(40));
+    pkBound->m_aiSeen.clear();
+    CGUIDataPool::Set(eOne, CGUIValue(6));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(pkBound->m_aiSeen, std::vector<int>{6}) << "and its bindings";
+    EXPECT_TRUE(pkLater->m_aiSeen.empty()) << "the registry was emptied";
+}
+
+TEST_F(DataPoolTest, AnAssignedEntryIsBoundToTheSameConnectorsBothWays)
+{
+    ValueObject* pkObject = new ValueObject(m_pkRoot);
+    CDataPoolConnector* pkConnector = pkObject->GetDataPoolConnector();
+    CDataPoolEntry kSource;
+    kSource.SetID(eTwo);
+    kSource.AddObserver(pkConnector);
+    pkConnector->AddObserver(&kSource);
+    {
+        CDataPoolEntry kCopy;
+        kCopy = kSource;
+        EXPECT_EQ(kCopy.GetID(), eTwo);
+
+        kCopy.Set(CGUIValue(8));
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ(pkObject->m_aiSeen, std::vector<int>{8}) << "the copy notifies the source's connectors";
+
+        pkObject->UserSets(9);
+        EXPECT_EQ(kCopy.Get().ToInt(), 9) << "and observes them";
+        EXPECT_EQ(kSource.Get().ToInt(), 9);
+        CGUIDataPool::ProcessNotifications();
+    }
+    // The copy is gone: its links with it.
+    pkObject->UserSets(10);
+    EXPECT_EQ(kSource.Get().ToInt(), 10);
+    CGUIDataPool::ProcessNotifications();
+}
+
 // Deliveries survive what the objects they call do: deleting themselves or
 // other bound objects, and entries deleted while they are queued.
 TEST_F(DataPoolTest, DeliverySurvivesObjectsAndEntriesGoingAway)
@@ -459,6 +561,34 @@ TEST_F(DataPoolFileTest, Version2SizesTheTableBindsObserversAndQueuesTheValues)
         EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
         delete pkObserver;
         delete pkReader;
+        m_pkHandler->UnloadResourceFile();
+    }
+}
+
+TEST_F(DataPoolFileTest, Versions0And1BindObserversButCarryNoValues)
+{
+    for (int iVersion : {0, 1})
+    {
+        SCOPED_TRACE(iVersion);
+        CGUIDataPool::DeInit();
+        CGUIDataPool::Init();
+        zvtest::XmlStreamBuilder kXml;
+        File(kXml, iVersion, 1, 2);
+        Serve("pool", kXml.Bytes());
+        CGUIStreamReaderXML kReader;
+        ValueObject* pkObserver = new ValueObject(m_pkRoot, static_cast<ObjectHandle_t>(102));
+
+        CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 3u);
+        EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 0u);
+        EXPECT_EQ(Cell(eTwo), 0);
+        EXPECT_EQ(pkObserver->m_aiSeen, std::vector<int>{0}) << "bound at once, shown the entry's value";
+
+        CGUIDataPool::Set(eTwo, CGUIValue(7));
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ(pkObserver->m_aiSeen.back(), 7);
+        delete pkObserver;
         m_pkHandler->UnloadResourceFile();
     }
 }
