@@ -10,6 +10,7 @@
 #include "GUIStreamingException.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
+#include "SafeGUIObjectPtr.h"
 #include "Vok_String.h"
 
 namespace
@@ -407,7 +408,9 @@ void CGUICompositeObject::SetFocussable(const bool& bFocussable)
 
 void CGUICompositeObject::SetDisabled(const bool& bDisabled, const bool& bChildrenDisabled)
 {
-    for (ObjectPtrList::Iterator kIter = m_kChildObjectsList.GetBegin(); kIter.IsValid(); ++kIter)
+    // A focus handler may delete children while they are visited.
+    CSafeGUIObjectPtr kThis(this);
+    for (ObjectPtrList::SafeIterator kIter = m_kChildObjectsList.GetBeginSafe(); kIter.IsValid(); ++kIter)
     {
         CGUIObject* pkChild = *kIter;
         if (pkChild->IsCompositeObject())
@@ -418,13 +421,19 @@ void CGUICompositeObject::SetDisabled(const bool& bDisabled, const bool& bChildr
         {
             pkChild->SetDisabled(bChildrenDisabled);
         }
+        if (kThis.get() == nullptr)
+        {
+            return;
+        }
     }
     CGUIObject::SetDisabled(bDisabled);
 }
 
 void CGUICompositeObject::SetInvisible(const bool& bInvisible, const bool& bChildrenInvisible)
 {
-    for (ObjectPtrList::Iterator kIter = m_kChildObjectsList.GetBegin(); kIter.IsValid(); ++kIter)
+    // A focus handler may delete children while they are visited.
+    CSafeGUIObjectPtr kThis(this);
+    for (ObjectPtrList::SafeIterator kIter = m_kChildObjectsList.GetBeginSafe(); kIter.IsValid(); ++kIter)
     {
         CGUIObject* pkChild = *kIter;
         if (pkChild->IsCompositeObject())
@@ -435,13 +444,19 @@ void CGUICompositeObject::SetInvisible(const bool& bInvisible, const bool& bChil
         {
             pkChild->SetInvisible(bChildrenInvisible);
         }
+        if (kThis.get() == nullptr)
+        {
+            return;
+        }
     }
     CGUIObject::SetInvisible(bInvisible);
 }
 
 void CGUICompositeObject::SetGrayedOut(const bool& bGrayedOut, const bool& bChildrenGrayedOut)
 {
-    for (ObjectPtrList::Iterator kIter = m_kChildObjectsList.GetBegin(); kIter.IsValid(); ++kIter)
+    // A focus handler may delete children while they are visited.
+    CSafeGUIObjectPtr kThis(this);
+    for (ObjectPtrList::SafeIterator kIter = m_kChildObjectsList.GetBeginSafe(); kIter.IsValid(); ++kIter)
     {
         CGUIObject* pkChild = *kIter;
         if (pkChild->IsCompositeObject())
@@ -452,13 +467,19 @@ void CGUICompositeObject::SetGrayedOut(const bool& bGrayedOut, const bool& bChil
         {
             pkChild->SetGrayedOut(bChildrenGrayedOut);
         }
+        if (kThis.get() == nullptr)
+        {
+            return;
+        }
     }
     CGUIObject::SetGrayedOut(bGrayedOut);
 }
 
 void CGUICompositeObject::SetFocussable(const bool& bFocussable, const bool& bChildrenFocussable)
 {
-    for (ObjectPtrList::Iterator kIter = m_kChildObjectsList.GetBegin(); kIter.IsValid(); ++kIter)
+    // A focus handler may delete children while they are visited.
+    CSafeGUIObjectPtr kThis(this);
+    for (ObjectPtrList::SafeIterator kIter = m_kChildObjectsList.GetBeginSafe(); kIter.IsValid(); ++kIter)
     {
         CGUIObject* pkChild = *kIter;
         if (pkChild->IsCompositeObject())
@@ -468,6 +489,10 @@ void CGUICompositeObject::SetFocussable(const bool& bFocussable, const bool& bCh
         else
         {
             pkChild->SetFocussable(bChildrenFocussable);
+        }
+        if (kThis.get() == nullptr)
+        {
+            return;
         }
     }
     CGUIObject::SetFocussable(bFocussable);

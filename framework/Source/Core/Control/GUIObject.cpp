@@ -473,15 +473,28 @@ bool CGUIObject::IsPressed() const
     return EventHandler().GetPressedObject() == this;
 }
 
+namespace
+{
+// Takes the focus away; false when a focus handler destroyed the object on the
+// way, which the caller must then leave alone.
+bool LoseFocusAndSurvive(CGUIObject* pkObject)
+{
+    CSafeGUIObjectPtr kObject(pkObject);
+    EventHandler().FocusLost();
+    return kObject.get() != nullptr;
+}
+} // namespace
+
 void CGUIObject::SetInvisible(const bool& bInvisible)
 {
     if (bInvisible && !m_bIsInvisible)
     {
         CGUIObject* pkFocussed = EventHandler().GetFocussedObject();
         if ((pkFocussed != nullptr) &&
-            ((pkFocussed == this) || (IsCompositeObject() && pkFocussed->IsDescendantOf(this))))
+            ((pkFocussed == this) || (IsCompositeObject() && pkFocussed->IsDescendantOf(this))) &&
+            !LoseFocusAndSurvive(this))
         {
-            EventHandler().FocusLost();
+            return;
         }
     }
     if (m_bIsInvisible == bInvisible)
@@ -506,9 +519,9 @@ void CGUIObject::SetInvisible(const bool& bInvisible)
 
 void CGUIObject::SetGrayedOut(const bool& bGrayOut)
 {
-    if (bGrayOut && !m_bIsGrayedOut && IsFocussed())
+    if (bGrayOut && !m_bIsGrayedOut && IsFocussed() && !LoseFocusAndSurvive(this))
     {
-        EventHandler().FocusLost();
+        return;
     }
     if (m_bIsGrayedOut == bGrayOut)
     {
@@ -524,9 +537,9 @@ void CGUIObject::SetGrayedOut(const bool& bGrayOut)
 
 void CGUIObject::SetDisabled(const bool& bDisabled)
 {
-    if (bDisabled && !m_bIsDisabled && IsFocussed())
+    if (bDisabled && !m_bIsDisabled && IsFocussed() && !LoseFocusAndSurvive(this))
     {
-        EventHandler().FocusLost();
+        return;
     }
     if (bDisabled && IsHighlighted())
     {
@@ -538,9 +551,9 @@ void CGUIObject::SetDisabled(const bool& bDisabled)
 
 void CGUIObject::SetFocussable(const bool& bFocussable)
 {
-    if (!bFocussable && m_bIsFocussable && IsFocussed())
+    if (!bFocussable && m_bIsFocussable && IsFocussed() && !LoseFocusAndSurvive(this))
     {
-        EventHandler().FocusLost();
+        return;
     }
     m_bIsFocussable = bFocussable;
 }

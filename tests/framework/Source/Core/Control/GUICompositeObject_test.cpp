@@ -2,6 +2,8 @@
 // tree-wide setters, layouts and stream record.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -196,6 +198,47 @@ TEST_F(CompositeTest, TreeWideSettersGiveTheSubtreeTheSecondFlag)
     pkOuter->SetDisabled(false, false);
     EXPECT_TRUE(pkLeaf->IsFocussable());
     EXPECT_TRUE(pkInner->IsFocussable());
+}
+
+TEST_F(CompositeTest, TreeWideSetterSurvivesAFocusHandlerThatDeletesTheChildItVisits)
+{
+    // A child that goes away when it loses the focus, as a drop-down does.
+    struct Case
+    {
+        const char* pcName;
+        std::function<void(CGUICompositeObject*)> tSet;
+    };
+    const Case akCases[] = {
+        {"hide", [](CGUICompositeObject* pkPanel) { pkPanel->SetInvisible(true, true); }},
+        {"grey out", [](CGUICompositeObject* pkPanel) { pkPanel->SetGrayedOut(true, true); }},
+        {"disable", [](CGUICompositeObject* pkPanel) { pkPanel->SetDisabled(true, true); }},
+        {"unfocussable", [](CGUICompositeObject* pkPanel) { pkPanel->SetFocussable(false, false); }},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+        RecObject* pkDrop = new RecObject("Drop", m_kJournal, pkPanel, 0, 0, 10, 10);
+        RecObject* pkNext = new RecObject("Next", m_kJournal, pkPanel, 20, 0, 10, 10);
+        ASSERT_TRUE(pkDrop->RequestFocus());
+        pkDrop->m_kRec.m_kActions["LoseFocus"] = [pkDrop]() { delete pkDrop; };
+        m_kJournal.clear();
+        rkCase.tSet(pkPanel);
+        EXPECT_EQ(Names(pkPanel->GetChildObjectsList()), std::vector<std::string>({"Next"}));
+        EXPECT_EQ(Handler().GetFocussedObject(), nullptr);
+        EXPECT_FALSE(pkNext->IsFocussable()) << "the walk went on to the next child";
+        delete pkPanel;
+    }
+
+    // The handler may take the whole composite with it.
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    RecObject* pkDrop = new RecObject("Drop", m_kJournal, pkPanel, 0, 0, 10, 10);
+    new RecObject("Next", m_kJournal, pkPanel, 20, 0, 10, 10);
+    ASSERT_TRUE(pkDrop->RequestFocus());
+    pkDrop->m_kRec.m_kActions["LoseFocus"] = [pkPanel]() { delete pkPanel; };
+    pkPanel->SetDisabled(true, true);
+    EXPECT_EQ(m_pkRoot->GetNumberOfChildren(), 0u);
+    EXPECT_EQ(Handler().GetFocussedObject(), nullptr);
 }
 
 TEST_F(CompositeTest, SizeChangeRunsOwnIndependentLayouterAndEveryChildsLayouter)
