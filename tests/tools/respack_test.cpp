@@ -124,6 +124,7 @@ TEST_F(RespackTest, HandlerOpensEveryFileOfAPackedImage)
     ASSERT_EQ(0, Run("pack " + Quote(kImage) + " " + Quote(kIn))) << m_kOutput;
     const std::vector<uint8_t> aImage = ReadBytes(kImage);
     EXPECT_EQ(2u, zvtest::ResourceImageBuilder::GetWord(aImage, zvtest::ResourceImageBuilder::VERSION_POS));
+    EXPECT_EQ(4u, zvtest::ResourceImageBuilder::GetWord(aImage, zvtest::ResourceImageBuilder::ALIGNMENT_POS));
     EXPECT_EQ(aImage.size(), zvtest::ResourceImageBuilder::GetWord(aImage, zvtest::ResourceImageBuilder::FILE_SIZE_POS));
 
     CGUIResourceFileHandler::CreateInstance();
