@@ -607,6 +607,40 @@ TEST_F(DataPoolFileTest, Version3ReadsAMatrixRowByRow)
     EXPECT_EQ(Cell(eOne, 2, 1), 102);
 }
 
+// A matrix without cells reads no values, however many rows the file names
+// (the resize is refused as too small), and the next entry is read.
+TEST_F(DataPoolFileTest, AMatrixWithoutCellsReadsNothingAndTheFileGoesOn)
+{
+    for (int iForm = 0; iForm < 2; ++iForm)
+    {
+        SCOPED_TRACE(iForm == 0 ? "XML" : "binary");
+        m_kLog.Clear();
+        zvtest::XmlStreamBuilder kXml;
+        zvtest::BinaryStreamBuilder kBin;
+        zvtest::StreamBuilder& rkB = (iForm == 0) ? static_cast<zvtest::StreamBuilder&>(kXml) : kBin;
+        rkB.FileHeader("DataPool", 3);
+        rkB.Int("IDofFirstEntry", 1).Int("NumberOfEntries", 2);
+        rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers").CommentTag("/Observers");
+        rkB.UInt("RowCount", 0xFFFFFFFFu).UInt("ColumnCount", 0).CommentTag("/DataPoolEntry");
+        rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers").CommentTag("/Observers");
+        rkB.UInt("RowCount", 1).UInt("ColumnCount", 1);
+        rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT).Int("PropertyValue", 5);
+        rkB.CommentTag("/DataPoolEntry").CommentTag("/DataPool");
+        Serve("pool", rkB.Bytes());
+        CGUIStreamReaderXML kXmlReader;
+        CGUIStreamReaderBinary kBinReader;
+        CGUIStreamReader* pkReader = (iForm == 0) ? kXmlReader.Clone() : kBinReader.Clone();
+        CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+        delete pkReader;
+        m_pkHandler->UnloadResourceFile();
+
+        EXPECT_EQ(m_kLog.Count("DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. "), 1u)
+            << m_kLog.All();
+        EXPECT_FALSE(m_kLog.Contains("Caught a streaming exception")) << m_kLog.All();
+        EXPECT_EQ(Cell(eTwo), 5);
+    }
+}
+
 TEST_F(DataPoolFileTest, BadFilesAreLoggedAndLeaveWhatWasRead)
 {
     struct Case
