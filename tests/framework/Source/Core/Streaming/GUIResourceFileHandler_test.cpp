@@ -327,6 +327,34 @@ TEST_F(ResourceFileHandlerTest, NamesUpToTheReadLimitOpenAndLongerOnesRefuseTheI
     EXPECT_EQ("<null>", ReadFile("after"));
 }
 
+// A header cut short is a read error, not a header of zeros.
+TEST_F(ResourceFileHandlerTest, HeaderCutShortIsAReadError)
+{
+    const std::vector<uint8_t> aGood = MakeImage(2, 4).Build();
+    EXPECT_THROW(Register(std::vector<uint8_t>(aGood.begin(), aGood.begin() + 18)), CGUIException);
+    EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIResourceFileHandler::ReadResourceHeader: Resource file read error.\n"))
+        << m_kLog.All();
+}
+
+// Segment numbers are one byte: a 257th image would share segment 0's number
+// and serve its entries from the wrong image.
+TEST_F(ResourceFileHandlerTest, At256SegmentsFurtherImagesAreRefused)
+{
+    for (int i = 0; i < 256; ++i)
+    {
+        ResourceImageBuilder kBuilder;
+        kBuilder.Add("seg" + std::to_string(i), std::to_string(i));
+        ASSERT_TRUE(Register(kBuilder.Build())) << i;
+    }
+    ResourceImageBuilder kExtra;
+    kExtra.Add("extra", "x");
+    EXPECT_FALSE(Register(kExtra.Build()));
+    EXPECT_EQ(1u, m_kLog.Count("No more resource files can be registered")) << m_kLog.All();
+    EXPECT_EQ("<null>", ReadFile("extra"));
+    EXPECT_EQ("0", ReadFile("seg0"));
+    EXPECT_EQ("255", ReadFile("seg255"));
+}
+
 TEST_F(ResourceFileHandlerTest, FileOutsideTheImageDoesNotOpen)
 {
     const ResourceImageBuilder kBuilder = MakeImage(2, 4);

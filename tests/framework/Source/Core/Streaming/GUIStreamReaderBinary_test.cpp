@@ -251,6 +251,9 @@ TEST_F(BinaryReaderTest, ReadsWithoutFileLogTheOperationAndThrow)
              Vok_TArray<unsigned char> aData;
              r.ReadBinary(aData, "");
          }},
+        // The header sets the file's byte order: without a file it must
+        // throw, not reach through a null file.
+        {"ReadStreamingFileHeader", [](CGUIStreamReaderBinary& r) { r.ReadStreamingFileHeader(); }},
     };
     for (const Case& rkCase : akCases)
     {
