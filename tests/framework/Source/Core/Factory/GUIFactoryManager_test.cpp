@@ -485,6 +485,57 @@ TEST_F(FactoryManagerTest, PathWithoutSuffixIsTheSecondTryButMessagesNameTheSuff
     EXPECT_TRUE(m_kLog.Contains("plain.xml")) << m_kLog.All();
 }
 
+// The open-file overload leaves no file attached to the reader, whatever the
+// end of the load (the caller closes the file right after), and names a file
+// it was given without a name "Unknown, user file".
+TEST_F(FactoryManagerTest, OpenFileOverloadDetachesTheFileAtEveryEnd)
+{
+    class WatchedReader : public CGUIStreamReaderXML
+    {
+    public:
+        Vok_File* AttachedFile() const { return m_pkCurrentInputFile; }
+    };
+    struct Case
+    {
+        const char* pcName;
+        std::vector<uint8_t> aBytes;
+        const char* pcTree;
+        const char* pcLog;
+    };
+    AddStandardFactory();
+    const Case akCases[] = {
+        {"whole dialog", Xml(SampleDialog), ckSampleTree, ""},
+        {"version 2", Xml([](zvtest::StreamBuilder& rkB) {
+             rkB.FileHeader("Dialog", 2);
+             PlainObject(rkB, -22, 1, 0);
+         }),
+         "null", "CGUIFactoryManager::LoadDialogFromFile: Invalid file version 2."},
+        {"unknown root", Xml([](zvtest::StreamBuilder& rkB) {
+             rkB.FileHeader("Dialog", 1);
+             PlainObject(rkB, 4321, 1, 0);
+         }),
+         "null", "Problem encountered while streaming file Unknown, user file"},
+    };
+    WatchedReader kReader;
+    for (const Case& rkCase : akCases)
+    {
+        m_kLog.Clear();
+        Vok_ROMFile kFile(rkCase.aBytes.data(), static_cast<Vok_UInt>(rkCase.aBytes.size()));
+        m_pkTree.reset(Manager().LoadDialogFromFile(&kFile));
+        EXPECT_EQ(Describe(m_pkTree.get()), rkCase.pcTree) << rkCase.pcName << "\n" << m_kLog.All();
+        EXPECT_EQ(kReader.AttachedFile(), nullptr) << rkCase.pcName;
+        if (*rkCase.pcLog == '\0')
+        {
+            EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << rkCase.pcName << "\n" << m_kLog.All();
+        }
+        else
+        {
+            EXPECT_TRUE(m_kLog.Contains(rkCase.pcLog)) << rkCase.pcName << "\n" << m_kLog.All();
+        }
+        EXPECT_EQ(Manager().GetCurrentFileName().GetLength(), 0u) << rkCase.pcName;
+    }
+}
+
 TEST_F(FactoryManagerTest, DialogThatCannotBeOpenedThrows)
 {
     AddStandardFactory();
