@@ -732,4 +732,24 @@ TEST_F(ResourceManagerTest, RegistrationBeyondTheTableIsIgnoredWhenTheOwnerGrewA
     EXPECT_TRUE(m_kSnd.m_akCalls.empty());
 }
 
+// Init on tables in use empties every entry and resets the flags, without
+// leaking the paths it drops.
+TEST_F(ResourceManagerTest, InitEmptiesEveryEntryOfTablesInUse)
+{
+    m_pkManager->RegisterImageResource("a.png", static_cast<ImageResource_t>(-7), true);
+    m_pkManager->RegisterFontResource("f.ttf", FNT_DEFAULT, 10, 1, false);
+    m_pkManager->RegisterGeneralResource("k.xml", KBD_LAYOUT_GERMAN, false);
+    m_pkManager->SetAddResourceFilePrefix(true);
+
+    m_pkManager->Init();
+    EXPECT_FALSE(m_pkManager->GetAddResourceFilePrefix());
+    EXPECT_EQ("", Utf8(m_pkManager->GetFontPath(FNT_DEFAULT)));
+    EXPECT_EQ(0u, m_pkManager->GetFontSize(FNT_DEFAULT));
+    EXPECT_EQ("", Utf8(m_pkManager->GetGeneralResourcePath(KBD_LAYOUT_GERMAN)));
+    zvtest::LogCapture kLog;
+    m_pkManager->RequestImageResource(static_cast<ImageResource_t>(-7));
+    EXPECT_EQ(1u, kLog.Count("No path is set for image ID -7.")) << kLog.All();
+    m_pkManager->FreeImageResource(static_cast<ImageResource_t>(-7));
+}
+
 } // namespace
