@@ -665,8 +665,8 @@ TEST_F(ResourceManagerTest, DeInitUnloadsWhatIsInUseAndReportsForgottenFrees)
 }
 
 // The last free of a dynamic image gives its ID back: its own path goes, also
-// when it is permanent and stays loaded, while other dynamic images in use keep
-// theirs.
+// when it is permanent and stays loaded, while the other dynamic images, in use
+// or only registered, keep theirs.
 TEST_F(ResourceManagerTest, LastFreeOfADynamicImageDropsOnlyItsOwnPath)
 {
     unsigned char aubPixels[4] = {0};
@@ -676,11 +676,17 @@ TEST_F(ResourceManagerTest, LastFreeOfADynamicImageDropsOnlyItsOwnPath)
     const ImageResource_t eOther = static_cast<ImageResource_t>(5);
     m_pkManager->RegisterImageResource("other.png", eOther, false);
     m_pkManager->RequestImageResource(eOther);
+    const ImageResource_t eUnused = static_cast<ImageResource_t>(6);
+    m_pkManager->RegisterImageResource("six.png", eUnused, false);
     TakeImageCalls();
 
     m_pkManager->FreeImageResource(eKept);
     EXPECT_EQ(Calls(), TakeImageCalls()) << "a permanent image stays loaded";
     EXPECT_TRUE(m_kGfx.IsLoaded(4));
+    // A registered dynamic image nobody has requested yet keeps its path.
+    m_pkManager->RequestImageResource(eUnused);
+    EXPECT_EQ(Calls({"Load 6 six.png"}), TakeImageCalls());
+    m_pkManager->FreeImageResource(eUnused);
     // Without a path and unused, ID 4 is the first free dynamic ID again.
     EXPECT_EQ(4, m_pkManager->RegisterDynamicImage(aubPixels, 1, 1, 0, false));
 
