@@ -12,6 +12,7 @@
 #include "GUIStreamReader.h"
 #include "GUIStreamingException.h"
 #include "GUITrace.h"
+#include "SafeGUIObjectPtr.h"
 #include "Vok_File.h"
 
 #include <cstdint>
@@ -268,9 +269,12 @@ void CGUIDataPool::NotifyOfCreation(CGUIObject* pkObject)
     }
     ms_kDataPoolSema.Leave();
 
-    for (Vok_TListDoubleLinked<DataPoolResource_t>::Iterator kIter = kDataIDs.GetBegin(); kIter.IsValid(); ++kIter)
+    // An object may delete itself when it is shown a value: then the walk ends.
+    const CSafeGUIObjectPtr kObject(pkObject);
+    for (Vok_TListDoubleLinked<DataPoolResource_t>::Iterator kIter = kDataIDs.GetBegin();
+         kIter.IsValid() && (kObject.get() != nullptr); ++kIter)
     {
-        Register(*kIter, pkObject);
+        Register(*kIter, kObject.get());
     }
 }
 
@@ -282,6 +286,10 @@ void CGUIDataPool::GetUpdate(CDataPoolConnector* pkObserver)
     }
     const Vok_UInt uiBound = pkObserver->GetSubjectList().GetQuantity();
     Vok_UInt uiDone = 0;
+    // The owner may delete itself, and with it the connector, when it is
+    // shown a value: then the walk ends.
+    CGUIObject* pkOwner = pkObserver->GetParentObject();
+    const CSafeGUIObjectPtr kOwner(pkOwner);
     // The table is read afresh after every call: the object may change it.
     for (Vok_UInt i = 0; (i < ms_kDataPool.GetQuantity()) && (uiDone < uiBound); ++i)
     {
@@ -293,6 +301,10 @@ void CGUIDataPool::GetUpdate(CDataPoolConnector* pkObserver)
         ms_kDataPoolSema.Leave();
         pkObserver->OnNotification(*pkEntry);
         ++uiDone;
+        if ((pkOwner != nullptr) && (kOwner.get() == nullptr))
+        {
+            return;
+        }
         if (!ms_kDataPoolSema.Enter(cuiWaitForever))
         {
             return;

@@ -406,6 +406,39 @@ TEST_F(DataPoolTest, DeliverySurvivesObjectsAndEntriesGoingAway)
     CGUIDataPool::ProcessNotifications();
 }
 
+// An object that deletes itself when it is shown a value ends the walks that
+// would show it the values of its other entries.
+TEST_F(DataPoolTest, BindingWalksEndWhenTheObjectDeletesItself)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void(ValueObject*)> fnWalk;
+    };
+    const Case akCases[] = {
+        {"creation", [](ValueObject* pkObject) { CGUIDataPool::NotifyOfCreation(pkObject); }},
+        {"update", [](ValueObject* pkObject) { CGUIDataPool::GetUpdate(pkObject->GetDataPoolConnector()); }},
+    };
+    CGUIDataPool::AutoRegister(eOne, static_cast<ObjectHandle_t>(50));
+    CGUIDataPool::AutoRegister(eTwo, static_cast<ObjectHandle_t>(50));
+    for (const Case& rkCase : akCases)
+    {
+        // Outside the tree, so that the registry does not find it at once.
+        ValueObject* pkObject = new ValueObject(nullptr, static_cast<ObjectHandle_t>(50));
+        CGUIDataPool::Register(eOne, pkObject);
+        CGUIDataPool::Register(eTwo, pkObject);
+        int iShown = 0;
+        pkObject->m_fnOnValue = [&iShown, pkObject] {
+            ++iShown;
+            delete pkObject;
+        };
+        rkCase.fnWalk(pkObject);
+        EXPECT_EQ(iShown, 1) << rkCase.pcName;
+    }
+    CGUIDataPool::Set(eOne, CGUIValue(3));
+    CGUIDataPool::ProcessNotifications();
+}
+
 // ---------------------------------------------------------------------------
 // A value set on another task while the loop waits for input
 
