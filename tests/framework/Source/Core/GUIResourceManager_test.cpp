@@ -758,4 +758,52 @@ TEST_F(ResourceManagerTest, InitEmptiesEveryEntryOfTablesInUse)
     m_pkManager->FreeImageResource(static_cast<ImageResource_t>(-7));
 }
 
+// Without an active stream reader every list file is still given back to the
+// resource file handler, and the failure reaches the caller.
+TEST_F(ResourceManagerTest, ListFileWithoutAReaderIsClosedAndThrown)
+{
+    Serve({{"l.xml", XmlList("Images", 1, 1, 0, {})}});
+    m_pkReader.reset();
+    struct Case
+    {
+        bool (CGUIResourceManager::*pfnRead)(const Vok_String&);
+        const char* pcOtherText;
+    };
+    for (const Case& rkCase :
+         {Case{&CGUIResourceManager::RegisterImageResourcesFromFile,
+               "RegisterImageResourcesFromFile: Error while reading images from file.\n"},
+          Case{&CGUIResourceManager::RegisterFontResourcesFromFile,
+               "RegisterFontResourcesFromFile: Could not read font resources.\n"},
+          Case{&CGUIResourceManager::RegisterSoundResourcesFromFile,
+               "RegisterSoundResourcesFromFile: Could not read sound resources.\n"},
+          Case{&CGUIResourceManager::RegisterGeneralResourcesFromFile,
+               "RegisterGeneralResourcesFromFile: Could not read general resources.\n"}})
+    {
+        SCOPED_TRACE(rkCase.pcOtherText);
+        zvtest::LogCapture kLog;
+        EXPECT_THROW((m_pkManager->*rkCase.pfnRead)("l.xml"), CGUIException);
+        EXPECT_EQ(1u, kLog.Count(std::string("ERROR: CGUIResourceManager::") + rkCase.pcOtherText)) << kLog.All();
+    }
+    zvtest::LogCapture kLog;
+    m_pkFiles->DeInit();
+    EXPECT_EQ(0u, kLog.Count("file handles not closed")) << kLog.All();
+}
+
+// Tearing down after the graphics wrapper is gone reports what was in use and
+// unloads nothing through a wrapper that is not there.
+TEST_F(ResourceManagerTest, DeInitWithoutAGraphicsWrapperStillReports)
+{
+    m_pkManager->RegisterImageResource("a.png", static_cast<ImageResource_t>(1), false);
+    m_pkManager->RequestImageResource(static_cast<ImageResource_t>(1));
+    TakeImageCalls();
+    CGUIComponentManager::GetInstance().SetGfxWrap(nullptr);
+
+    zvtest::LogCapture kLog;
+    EXPECT_NO_THROW(m_pkManager->DeInit());
+    EXPECT_EQ(1u, kLog.Count("image with ID 1 (path = 'a.png') should be 0 but is 1.")) << kLog.All();
+    CGUIComponentManager::GetInstance().SetGfxWrap(&m_kGfx);
+    EXPECT_EQ(Calls(), TakeImageCalls());
+    m_pkManager->Init();
+}
+
 } // namespace
