@@ -152,6 +152,32 @@ TEST_F(GeneralResourceTest, ObserversAreToldOnceEachWhenDataIsLoaded)
     m_pkManager->RemoveObserver(DUMMY_RESOURCE, &kFirst);
 }
 
+// Stops observing its ID while it is told, as a video control does when a
+// reload makes it deinitialise.
+class LeavingObserver : public CGUIGeneralResourceObserver
+{
+public:
+    void OnResourceChange() override
+    {
+        ++m_iCount;
+        CGUIComponentManager::GetInstance().GetGeneralResourceManager().RemoveObserver(KBD_LAYOUT_ARABIC, this);
+    }
+    int m_iCount = 0;
+};
+
+TEST_F(GeneralResourceTest, ObserverThatLeavesWhileToldDoesNotStopTheOthers)
+{
+    LeavingObserver kLeaving;
+    CountingObserver kAfter;
+    m_pkManager->AddObserver(KBD_LAYOUT_ARABIC, &kLeaving);
+    m_pkManager->AddObserver(KBD_LAYOUT_ARABIC, &kAfter);
+    m_pkManager->LoadResource("movie.avi", KBD_LAYOUT_ARABIC);
+    m_pkManager->LoadResource("layout.xml", KBD_LAYOUT_ARABIC);
+    EXPECT_EQ(1, kLeaving.m_iCount);
+    EXPECT_EQ(2, kAfter.m_iCount);
+    m_pkManager->RemoveObserver(KBD_LAYOUT_ARABIC, &kAfter);
+}
+
 TEST_F(GeneralResourceTest, ResizingKeepsDataAndObserversBelowTheNewSize)
 {
     CountingObserver kObserver;

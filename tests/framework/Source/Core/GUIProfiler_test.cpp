@@ -120,6 +120,26 @@ TEST_F(ProfilerTest, LoadIsTheShareOfTheLoopSpentProcessingRoundedUp)
     }
 }
 
+// Processing measured over a loop of no time (the hooks called out of order)
+// gives no load rather than a division by zero.
+TEST_F(ProfilerTest, LoopOfNoMeasuredTimeCountsAsNoLoad)
+{
+    m_pkProfiler->SetActive(true);
+    m_pkProfiler->SetCPUProfilingActive(true);
+    m_pkProfiler->BeginLoop();
+    m_pkProfiler->BeginProcess();
+    Vok_Wait(4);
+    m_pkProfiler->EndLoop();
+    ASSERT_EQ(100u, m_pkProfiler->GetCPUUsage());
+
+    m_pkProfiler->BeginProcess();
+    Vok_Wait(5);
+    m_pkProfiler->BeginLoop();
+    m_pkProfiler->EndLoop();
+    EXPECT_EQ(0u, m_pkProfiler->GetCPUUsage());
+    EXPECT_EQ("CPU: 0%", Utf8(m_pkProfiler->GetCPUUsageText()));
+}
+
 TEST_F(ProfilerTest, HooksDoNothingWithTheMainSwitchOff)
 {
     m_pkProfiler->SetCPUProfilingActive(true);
