@@ -83,7 +83,8 @@ protected:
 };
 
 // root composite 1 at x 10 holding plain object 2 at x 20, composite 3 at x 30
-// (holding plain object 4 at x 40) and plain object 5 at x 50.
+// (holding plain object 4 at x 40) and plain object 5 at x 50, whose class ID
+// is the menu's (GUI_MENU, read as a plain object).
 void SampleDialog(zvtest::StreamBuilder& rkB)
 {
     rkB.FileHeader("Dialog", 1);
@@ -92,7 +93,7 @@ void SampleDialog(zvtest::StreamBuilder& rkB)
     CompositeBegin(rkB, 3, 30, 1);
     PlainObject(rkB, -22, 4, 40);
     CompositeEnd(rkB);
-    PlainObject(rkB, -22, 5, 50);
+    PlainObject(rkB, GUI_MENU, 5, 50, "GUIMenu");
     CompositeEnd(rkB);
 }
 const char* const ckSampleTree = "C1@10[O2@20,C3@30[O4@40],O5@50]";
