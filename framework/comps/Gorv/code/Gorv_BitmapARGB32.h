@@ -11,11 +11,6 @@
 class Gorv_BitmapARGB32 : public Gorv_Bitmap
 {
 public:
-    // Surface of pkScreen over pBitmapBuffer, or over a library buffer when that
-    // is null (BBT_GORV only; other buffer types leave the pixels null).
-    Gorv_BitmapARGB32(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
-                      void* pBitmapBuffer);
-
     void* Lock() override;
     // Clears the lock and rescans the pixels for alpha below 255.
     void Unlock(Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2) override;
@@ -33,14 +28,22 @@ public:
     // Whether some pixel had alpha below 255 at the last Unlock (true before the
     // first one).
     bool HasAlpha() override;
-    ~Gorv_BitmapARGB32() override;
 
 protected:
+    // Made by the screen's factory only and destroyed through Release.
+    // Surface of pkScreen over pBitmapBuffer, or over a library buffer when that
+    // is null (BBT_GORV only; other buffer types leave the pixels null).
+    Gorv_BitmapARGB32(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
+                      void* pBitmapBuffer);
+    ~Gorv_BitmapARGB32() override;
+
+private:
+    friend class Gorv_Screen;
+
     Vok_Int DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor) override;
     void RenderPrimitivePoly(void* pvValues, Vok_UInt uiCount, Vok_UInt uiPitch, Vok_Flag ulFlags,
                              Gorv_Color kColor) override;
 
-private:
     bool m_bHasAlpha;
 };
 

@@ -3,6 +3,8 @@
 #ifndef GORV_PRINT_H
 #define GORV_PRINT_H
 
+#include <cstdint>
+
 #include "Gorv_Bitmap.h"
 #include "Gorv_DebugFont.h"
 #include "Vok_Types.h"
@@ -20,8 +22,11 @@ public:
         Vok_Int iHeight = 0;
         if (!DebugFont_GetChar(ubChar, &pubGlyph, iWidth, iHeight))
             return 0;
+        // The right and bottom edges are summed without wrapping, so that a
+        // glyph far right or below never passes as one inside the clip.
         if (uiX < pkDest->GetClipMinX() || uiY < pkDest->GetClipMinY() ||
-            uiX + (Vok_UInt)iWidth > pkDest->GetClipMaxX() || uiY + (Vok_UInt)iHeight > pkDest->GetClipMaxY())
+            (uint64_t)uiX + (Vok_UInt)iWidth > pkDest->GetClipMaxX() ||
+            (uint64_t)uiY + (Vok_UInt)iHeight > pkDest->GetClipMaxY())
             return iWidth;
         const P pxColor = A::ColorToPixel(kColor);
         O kRow;

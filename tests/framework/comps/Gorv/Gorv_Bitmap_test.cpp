@@ -305,6 +305,14 @@ TEST_F(SurfaceBase, DebugFontGlyphsAreDrawnOnlyWhollyInsideTheClip)
     pk->DebugText("AA", 0, 0, 0x0000FF);
     EXPECT_PIXEL(0x001F, pus[3]);
     EXPECT_PIXEL(0, pus[2]);
+
+    // Far right or far below, the glyph's edge must not wrap round to a
+    // small value and pass the test (it would land on the first pixels).
+    pk->Clear(0);
+    pk->DebugText("A", 0xFFFFFFFFu, 0, 0xFFFFFF);
+    pk->DebugText("A", 0, 0xFFFFFFFCu, 0xFFFFFF);
+    EXPECT_PIXEL(0, pus[0]);
+    EXPECT_PIXEL(0, pus[1]);
     pk->Unlock(0, 0, 0, 0);
     pk->Release();
 
