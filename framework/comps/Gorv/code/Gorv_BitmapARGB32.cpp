@@ -102,6 +102,9 @@ void Gorv_BitmapARGB32::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX
                                 Gorv_ColorARGB32 clColor, Vok_Flag ulFlags)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
+    // A surface whose buffer could not be had has nothing to fill.
+    if (m_pkData == nullptr)
+        return;
     if ((ulFlags & BLIT_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX1, iY1))
         return;
     const Vok_UInt uiAlpha = clColor >> 24;

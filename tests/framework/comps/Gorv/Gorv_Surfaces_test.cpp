@@ -38,6 +38,17 @@ TEST_F(Surfaces, BuffersFollowTheirBufferType)
         // No buffer and not BBT_GORV: no pixels.
         Gorv_Bitmap* pkEmpty = Make(eFormat, 4, 4, nullptr, Gorv::BBT_RAM);
         EXPECT_EQ(nullptr, pkEmpty->GetData()) << "format " << eFormat;
+        // Such a surface draws nothing: no fill or clear writes through null.
+        pkEmpty->Lock();
+        for (bool bLoops : {true, false})
+        {
+            UseLoops(bLoops);
+            pkEmpty->FillRect(2, 2, 1, 1, 0xFF123456, 0);
+            pkEmpty->FillRect(2, 2, 1, 1, 0x80123456, 0);
+            pkEmpty->FillRect(2, 2, 1, 1, 0x80123456, Gorv_Bitmap::BLIT_NOCLIP);
+        }
+        pkEmpty->Clear(0x1234);
+        pkEmpty->Unlock(0, 0, 0, 0);
         pkEmpty->Release();
         // A caller buffer handed over as BBT_GORV belongs to the surface (the
         // sanitizer build reports a leak if it is not freed).
