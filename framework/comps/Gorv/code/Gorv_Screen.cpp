@@ -152,7 +152,10 @@ void Gorv_Screen::InitPostDivide64kTable()
         pubRow[0] = 0;
         for (Vok_UInt uiChannel = 1; uiChannel < 256; ++uiChannel)
         {
-            const Vok_UShort usValue = (Vok_UShort)(Vok_UInt)((float)uiChannel * (255.0f / (float)uiAlpha));
+            // The channel as a float times the double quotient 255 / alpha: the
+            // product is formed in double precision, which decides the entries
+            // whose exact value is a whole number (7 over 7 gives 255).
+            const Vok_UShort usValue = (Vok_UShort)(Vok_UInt)((float)uiChannel * (255.0 / uiAlpha));
             pubRow[uiChannel] = usValue > 255 ? 255 : (Vok_UByte)usValue;
         }
     }

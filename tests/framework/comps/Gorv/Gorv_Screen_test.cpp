@@ -203,6 +203,9 @@ TEST_F(ScreenTest, PostDivideTableOnlyForARGB32Screens)
     } const akCases[] = {
         {128, 64, 127}, {1, 2, 255}, {0, 200, 0}, {0, 0, 0}, {77, 0, 0}, {255, 255, 255}, {255, 100, 100},
         {200, 199, 253},
+        // The product is formed in double precision: in single precision
+        // these come out one lower or one higher.
+        {7, 7, 255}, {56, 56, 255}, {25, 25, 254}, {58, 58, 254},
     };
     for (const Case& k : akCases)
         EXPECT_EQ(k.uiValue, pubTable[k.uiAlpha * 256 + k.uiChannel]) << k.uiAlpha << ", " << k.uiChannel;
