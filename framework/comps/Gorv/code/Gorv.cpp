@@ -1,6 +1,7 @@
 // The raster library object.
 #include "Gorv_Config.h"
 
+#include <cstdint>
 #include <new>
 
 #include "Gorv_DebugFont.h"
@@ -178,30 +179,38 @@ void* Gorv::AllocBitmapBuffer(Vok_UInt uiBitmapType, Vok_UByte ubBitmapBufferTyp
 {
     if (ubBitmapBufferType != BBT_GORV)
         return nullptr;
-    const size_t tPixels = (size_t)uiWidth * (size_t)uiHeight;
-    size_t tBytes = 0;
+    // The byte count is formed in 64 bits; a size whose count does not fit
+    // the address space gets no buffer rather than a wrapped, short one.
+    const uint64_t ulPixels = (uint64_t)uiWidth * (uint64_t)uiHeight;
+    uint64_t ulBytes = 0;
     switch (uiBitmapType)
     {
     case BM_RGB32:
     case BM_ARGB32:
-        tBytes = tPixels * 4;
+        if (ulPixels > UINT64_MAX / 4)
+            return nullptr;
+        ulBytes = ulPixels * 4;
         break;
     case BM_ALPHA8:
     case BM_ALPHA5_2:
-        tBytes = tPixels;
+        ulBytes = ulPixels;
         break;
     case BM_RGB565:
     case BM_RGB555:
     case BM_ARGB4444:
-        tBytes = tPixels * 2;
+        if (ulPixels > UINT64_MAX / 2)
+            return nullptr;
+        ulBytes = ulPixels * 2;
         break;
     case BM_ALPHA1:
-        tBytes = tPixels / 8;
+        ulBytes = ulPixels / 8;
         break;
     default:
         return nullptr;
     }
-    return Vok_Malloc(tBytes);
+    if (ulBytes > (uint64_t)SIZE_MAX)
+        return nullptr;
+    return Vok_Malloc((size_t)ulBytes);
 }
 
 void Gorv::FreeBitmapBuffer(void* pBitmapBuffer, Vok_UByte ubBitmapBufferType)

@@ -92,6 +92,10 @@ TEST_F(GorvBuffers, BufferIsGivenOnlyForLibraryBuffersOfSizedFormats)
         {Gorv::BM_RGB32RLE16, Gorv::BBT_GORV, 4, 4, 0},
         {Gorv::BM_UNKNWON, Gorv::BBT_GORV, 4, 4, 0},
         {Gorv::BM_QUANTITY, Gorv::BBT_GORV, 4, 4, 0},
+        // Sizes whose byte count overflows give no buffer, not a short one
+        // (this one's count wraps round to 11936 bytes).
+        {Gorv::BM_ARGB32, Gorv::BBT_GORV, 4294760058u, 1073793636u, 0},
+        {Gorv::BM_RGB565, Gorv::BBT_GORV, 0xFFFFFFFFu, 0xFFFFFFFFu, 0},
     };
     for (const Case& k : akCases)
     {
