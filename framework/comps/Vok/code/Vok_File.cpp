@@ -2,6 +2,8 @@
 // kind of file.
 #include "Vok_File.h"
 
+#include <cstdint>
+
 namespace
 {
 bool IsLineEnd(Vok_UByte ubByte)
@@ -16,6 +18,27 @@ Vok_File::Vok_File() : m_uiStatus(0), m_bNeedSwap(false), m_eError(ERR_NONE)
 
 Vok_File::~Vok_File()
 {
+}
+
+Vok_Bool Vok_File::CheckAccess(Vok_Flag uiAccess)
+{
+    if (!IsOpen())
+    {
+        m_eError = ERR_NOTOPEN;
+        return false;
+    }
+    if ((m_uiStatus & uiAccess) == 0)
+    {
+        m_eError = (uiAccess == FS_WRITEACCESS) ? ERR_NOWRITEACCESS : ERR_NOREADACCESS;
+        return false;
+    }
+    return true;
+}
+
+Vok_UInt Vok_File::ByteCount(Vok_UInt uiCount, Vok_UInt uiWidth)
+{
+    const uint64_t ulBytes = static_cast<uint64_t>(uiCount) * uiWidth;
+    return (ulBytes > 0xFFFFFFFFu) ? 0xFFFFFFFFu : static_cast<Vok_UInt>(ulBytes);
 }
 
 Vok_Bool Vok_File::Reset()

@@ -91,6 +91,29 @@ public:
     Vok_UInt ReadString(Vok_Char* pcBuffer, Vok_UInt uiLen);
 
 protected:
+    // Whether the file is open with the access bit uiAccess (FS_READACCESS or
+    // FS_WRITEACCESS); when not, sets the error code that says why.
+    Vok_Bool CheckAccess(Vok_Flag uiAccess);
+
+    // Bytes of uiCount values of uiWidth bytes, or 0xFFFFFFFF when that does not
+    // fit 32 bits (never an exact byte count of 2- or 4-byte values).
+    static Vok_UInt ByteCount(Vok_UInt uiCount, Vok_UInt uiWidth);
+
+    // Reverses the byte order of each of uiCount values of uiWidth bytes.
+    template <Vok_UInt uiWidth>
+    static void SwapValues(Vok_UByte* pubData, Vok_UInt uiCount)
+    {
+        for (Vok_UInt i = 0; i < uiCount; ++i, pubData += uiWidth)
+        {
+            for (Vok_UInt j = 0; j < uiWidth / 2; ++j)
+            {
+                const Vok_UByte ubTemp = pubData[j];
+                pubData[j] = pubData[uiWidth - 1 - j];
+                pubData[uiWidth - 1 - j] = ubTemp;
+            }
+        }
+    }
+
     Vok_Flag m_uiStatus;
     Vok_Bool m_bNeedSwap;
     Vok_File_Errors m_eError;
@@ -123,6 +146,12 @@ protected:
     Vok_UInt m_uiSize;
     Vok_UByte* m_pubBase;
     Vok_UInt m_uiPosition;
+
+private:
+    template <Vok_UInt uiWidth>
+    Vok_UInt ReadValues(Vok_UByte* pubData, Vok_UInt uiCount);
+    template <Vok_UInt uiWidth>
+    Vok_UInt WriteValues(const Vok_UByte* pubData, Vok_UInt uiCount);
 };
 
 // A read-only file over constant data (flash), handed out for reading in place.
@@ -155,6 +184,12 @@ public:
 
 protected:
     void* m_pvHandle;
+
+private:
+    template <Vok_UInt uiWidth>
+    Vok_UInt ReadValues(Vok_UByte* pubData, Vok_UInt uiCount);
+    template <Vok_UInt uiWidth>
+    Vok_UInt WriteValues(const Vok_UByte* pubData, Vok_UInt uiCount);
 };
 
 #endif

@@ -2,43 +2,7 @@
 // block; a write that does not fit writes nothing.
 #include "Vok_File.h"
 
-#include <cstdint>
-
 #include "Vok_Memory.h"
-
-namespace
-{
-void SwapBytes16(Vok_UByte* pubData, Vok_UInt uiCount)
-{
-    for (Vok_UInt i = 0; i < uiCount; ++i, pubData += 2)
-    {
-        const Vok_UByte ubTemp = pubData[0];
-        pubData[0] = pubData[1];
-        pubData[1] = ubTemp;
-    }
-}
-
-void SwapBytes32(Vok_UByte* pubData, Vok_UInt uiCount)
-{
-    for (Vok_UInt i = 0; i < uiCount; ++i, pubData += 4)
-    {
-        Vok_UByte ubTemp = pubData[0];
-        pubData[0] = pubData[3];
-        pubData[3] = ubTemp;
-        ubTemp = pubData[1];
-        pubData[1] = pubData[2];
-        pubData[2] = ubTemp;
-    }
-}
-
-// Bytes of uiCount values of uiWidth bytes, or 0xFFFFFFFF when that does not fit
-// 32 bits (more than any block holds).
-Vok_UInt ByteCount(Vok_UInt uiCount, Vok_UInt uiWidth)
-{
-    const uint64_t ulBytes = static_cast<uint64_t>(uiCount) * uiWidth;
-    return (ulBytes > 0xFFFFFFFFu) ? 0xFFFFFFFFu : static_cast<Vok_UInt>(ulBytes);
-}
-}  // namespace
 
 Vok_MemoryFile::Vok_MemoryFile(void* pvData, Vok_UInt uiSize, Vok_UInt uiMode)
     : m_uiSize(uiSize), m_pubBase(static_cast<Vok_UByte*>(pvData)), m_uiPosition(0)
@@ -72,14 +36,8 @@ Vok_MemoryFile::~Vok_MemoryFile()
 
 Vok_UInt Vok_MemoryFile::Read8(Vok_UByte* pubData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
+    if (!CheckAccess(FS_READACCESS))
     {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_READACCESS) == 0)
-    {
-        m_eError = ERR_NOREADACCESS;
         return 0;
     }
     if (m_uiPosition >= m_uiSize)
@@ -98,16 +56,11 @@ Vok_UInt Vok_MemoryFile::Read8(Vok_UByte* pubData, Vok_UInt uiCount)
     return uiBytes;
 }
 
-Vok_UInt Vok_MemoryFile::Read16(Vok_UShort* pusData, Vok_UInt uiCount)
+template <Vok_UInt uiWidth>
+Vok_UInt Vok_MemoryFile::ReadValues(Vok_UByte* pubData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
+    if (!CheckAccess(FS_READACCESS))
     {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_READACCESS) == 0)
-    {
-        m_eError = ERR_NOREADACCESS;
         return 0;
     }
     if (m_uiPosition >= m_uiSize)
@@ -115,52 +68,29 @@ Vok_UInt Vok_MemoryFile::Read16(Vok_UShort* pusData, Vok_UInt uiCount)
         m_eError = ERR_ENDOFFILE;
         return 0;
     }
-    Vok_UByte* pubData = reinterpret_cast<Vok_UByte*>(pusData);
-    const Vok_UInt uiBytes = Read8(pubData, ByteCount(uiCount, 2));
+    const Vok_UInt uiBytes = Read8(pubData, ByteCount(uiCount, uiWidth));
     if ((uiBytes != 0) && m_bNeedSwap)
     {
         // The values the read reached (a value cut by the end included).
-        SwapBytes16(pubData, (uiBytes + 1) / 2);
+        SwapValues<uiWidth>(pubData, (uiBytes + uiWidth - 1) / uiWidth);
     }
     return uiBytes;
+}
+
+Vok_UInt Vok_MemoryFile::Read16(Vok_UShort* pusData, Vok_UInt uiCount)
+{
+    return ReadValues<2>(reinterpret_cast<Vok_UByte*>(pusData), uiCount);
 }
 
 Vok_UInt Vok_MemoryFile::Read32(Vok_UInt* puiData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
-    {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_READACCESS) == 0)
-    {
-        m_eError = ERR_NOREADACCESS;
-        return 0;
-    }
-    if (m_uiPosition >= m_uiSize)
-    {
-        m_eError = ERR_ENDOFFILE;
-        return 0;
-    }
-    Vok_UByte* pubData = reinterpret_cast<Vok_UByte*>(puiData);
-    const Vok_UInt uiBytes = Read8(pubData, ByteCount(uiCount, 4));
-    if ((uiBytes != 0) && m_bNeedSwap)
-    {
-        SwapBytes32(pubData, (uiBytes + 3) / 4);
-    }
-    return uiBytes;
+    return ReadValues<4>(reinterpret_cast<Vok_UByte*>(puiData), uiCount);
 }
 
 Vok_UInt Vok_MemoryFile::Write8(const Vok_UByte* pubData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
+    if (!CheckAccess(FS_WRITEACCESS))
     {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_WRITEACCESS) == 0)
-    {
-        m_eError = ERR_NOWRITEACCESS;
         return 0;
     }
     if (m_uiPosition >= m_uiSize)
@@ -182,7 +112,8 @@ Vok_UInt Vok_MemoryFile::Write8(const Vok_UByte* pubData, Vok_UInt uiCount)
     return uiCount;
 }
 
-Vok_UInt Vok_MemoryFile::Write16(const Vok_UShort* pusData, Vok_UInt uiCount)
+template <Vok_UInt uiWidth>
+Vok_UInt Vok_MemoryFile::WriteValues(const Vok_UByte* pubData, Vok_UInt uiCount)
 {
     if (!IsOpen())
     {
@@ -190,29 +121,23 @@ Vok_UInt Vok_MemoryFile::Write16(const Vok_UShort* pusData, Vok_UInt uiCount)
         return 0;
     }
     const Vok_UInt uiStart = m_uiPosition;
-    const Vok_UInt uiBytes = Write8(reinterpret_cast<const Vok_UByte*>(pusData), ByteCount(uiCount, 2));
+    const Vok_UInt uiBytes = Write8(pubData, ByteCount(uiCount, uiWidth));
     if ((uiBytes != 0) && m_bNeedSwap)
     {
         // Swap in the block, so that the caller's values stay as they are.
-        SwapBytes16(m_pubBase + uiStart, uiBytes / 2);
+        SwapValues<uiWidth>(m_pubBase + uiStart, uiBytes / uiWidth);
     }
     return uiBytes;
 }
 
+Vok_UInt Vok_MemoryFile::Write16(const Vok_UShort* pusData, Vok_UInt uiCount)
+{
+    return WriteValues<2>(reinterpret_cast<const Vok_UByte*>(pusData), uiCount);
+}
+
 Vok_UInt Vok_MemoryFile::Write32(const Vok_UInt* puiData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
-    {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    const Vok_UInt uiStart = m_uiPosition;
-    const Vok_UInt uiBytes = Write8(reinterpret_cast<const Vok_UByte*>(puiData), ByteCount(uiCount, 4));
-    if ((uiBytes != 0) && m_bNeedSwap)
-    {
-        SwapBytes32(m_pubBase + uiStart, uiBytes / 4);
-    }
-    return uiBytes;
+    return WriteValues<4>(reinterpret_cast<const Vok_UByte*>(puiData), uiCount);
 }
 
 Vok_Bool Vok_MemoryFile::Seek(Vok_UInt uiOffset, Vok_UInt uiWhence)

@@ -1,30 +1,7 @@
 // A file through the platform file functions.
 #include "Vok_File.h"
 
-#include <cstdint>
-
 #include "Vok_Platform.h"
-
-namespace
-{
-void SwapValue(Vok_UByte* pubValue, Vok_UInt uiWidth)
-{
-    for (Vok_UInt i = 0; i < uiWidth / 2; ++i)
-    {
-        const Vok_UByte ubTemp = pubValue[i];
-        pubValue[i] = pubValue[uiWidth - 1 - i];
-        pubValue[uiWidth - 1 - i] = ubTemp;
-    }
-}
-
-// Bytes of uiCount values of uiWidth bytes; false when that does not fit 32 bits.
-bool ByteCount(Vok_UInt uiCount, Vok_UInt uiWidth, Vok_UInt& ruiBytes)
-{
-    const uint64_t ulBytes = static_cast<uint64_t>(uiCount) * uiWidth;
-    ruiBytes = static_cast<Vok_UInt>(ulBytes);
-    return ulBytes <= 0xFFFFFFFFu;
-}
-}  // namespace
 
 Vok_PlatformFile::Vok_PlatformFile(const char* acName, Vok_UInt uiMode) : m_pvHandle(nullptr)
 {
@@ -71,14 +48,8 @@ Vok_PlatformFile::~Vok_PlatformFile()
 
 Vok_UInt Vok_PlatformFile::Read8(Vok_UByte* pubData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
+    if (!CheckAccess(FS_READACCESS))
     {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_READACCESS) == 0)
-    {
-        m_eError = ERR_NOREADACCESS;
         return 0;
     }
     const Vok_UInt uiRead = Vok_PlatformFileIO::Vok_PlatformFRead(m_pvHandle, pubData, uiCount);
@@ -89,84 +60,45 @@ Vok_UInt Vok_PlatformFile::Read8(Vok_UByte* pubData, Vok_UInt uiCount)
     return uiRead;
 }
 
-Vok_UInt Vok_PlatformFile::Read16(Vok_UShort* pusData, Vok_UInt uiCount)
+template <Vok_UInt uiWidth>
+Vok_UInt Vok_PlatformFile::ReadValues(Vok_UByte* pubData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
+    if (!CheckAccess(FS_READACCESS))
     {
-        m_eError = ERR_NOTOPEN;
         return 0;
     }
-    if ((m_uiStatus & FS_READACCESS) == 0)
-    {
-        m_eError = ERR_NOREADACCESS;
-        return 0;
-    }
-    Vok_UInt uiBytes = 0;
-    if (!ByteCount(uiCount, 2, uiBytes))
+    const Vok_UInt uiBytes = ByteCount(uiCount, uiWidth);
+    if (uiBytes == 0xFFFFFFFFu)
     {
         m_eError = ERR_ENDOFFILE;
         return 0;
     }
-    Vok_UByte* pubData = reinterpret_cast<Vok_UByte*>(pusData);
     const Vok_UInt uiRead = Vok_PlatformFileIO::Vok_PlatformFRead(m_pvHandle, pubData, uiBytes);
     if (m_bNeedSwap)
     {
-        for (Vok_UInt i = 0; i < (uiRead + 1) / 2; ++i)
-        {
-            SwapValue(pubData + 2 * i, 2);
-        }
+        SwapValues<uiWidth>(pubData, (uiRead + uiWidth - 1) / uiWidth);
     }
     if (uiRead != uiBytes)
     {
         m_eError = ERR_ENDOFFILE;
     }
     return uiRead;
+}
+
+Vok_UInt Vok_PlatformFile::Read16(Vok_UShort* pusData, Vok_UInt uiCount)
+{
+    return ReadValues<2>(reinterpret_cast<Vok_UByte*>(pusData), uiCount);
 }
 
 Vok_UInt Vok_PlatformFile::Read32(Vok_UInt* puiData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
-    {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_READACCESS) == 0)
-    {
-        m_eError = ERR_NOREADACCESS;
-        return 0;
-    }
-    Vok_UInt uiBytes = 0;
-    if (!ByteCount(uiCount, 4, uiBytes))
-    {
-        m_eError = ERR_ENDOFFILE;
-        return 0;
-    }
-    Vok_UByte* pubData = reinterpret_cast<Vok_UByte*>(puiData);
-    const Vok_UInt uiRead = Vok_PlatformFileIO::Vok_PlatformFRead(m_pvHandle, pubData, uiBytes);
-    if (m_bNeedSwap)
-    {
-        for (Vok_UInt i = 0; i < (uiRead + 3) / 4; ++i)
-        {
-            SwapValue(pubData + 4 * i, 4);
-        }
-    }
-    if (uiRead != uiBytes)
-    {
-        m_eError = ERR_ENDOFFILE;
-    }
-    return uiRead;
+    return ReadValues<4>(reinterpret_cast<Vok_UByte*>(puiData), uiCount);
 }
 
 Vok_UInt Vok_PlatformFile::Write8(const Vok_UByte* pubData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
+    if (!CheckAccess(FS_WRITEACCESS))
     {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_WRITEACCESS) == 0)
-    {
-        m_eError = ERR_NOWRITEACCESS;
         return 0;
     }
     const Vok_UInt uiWritten =
@@ -178,84 +110,54 @@ Vok_UInt Vok_PlatformFile::Write8(const Vok_UByte* pubData, Vok_UInt uiCount)
     return uiWritten;
 }
 
-namespace
+template <Vok_UInt uiWidth>
+Vok_UInt Vok_PlatformFile::WriteValues(const Vok_UByte* pubData, Vok_UInt uiCount)
 {
-// Writes uiCount values of uiWidth bytes, each byte-reversed when bSwap is set;
-// returns the bytes written.
-Vok_UInt WriteValues(void* pvHandle, const Vok_UByte* pubData, Vok_UInt uiCount, Vok_UInt uiWidth,
-                     Vok_UInt uiBytes, bool bSwap)
-{
-    if (!bSwap)
+    if (!CheckAccess(FS_WRITEACCESS))
     {
-        return Vok_PlatformFileIO::Vok_PlatformFWrite(pvHandle, const_cast<Vok_UByte*>(pubData), uiBytes);
-    }
-    Vok_UInt uiTotal = 0;
-    for (Vok_UInt i = 0; i < uiCount; ++i)
-    {
-        Vok_UByte aubValue[4];
-        for (Vok_UInt j = 0; j < uiWidth; ++j)
-        {
-            aubValue[j] = pubData[i * uiWidth + j];
-        }
-        SwapValue(aubValue, uiWidth);
-        uiTotal += Vok_PlatformFileIO::Vok_PlatformFWrite(pvHandle, aubValue, uiWidth);
-    }
-    return uiTotal;
-}
-}  // namespace
-
-Vok_UInt Vok_PlatformFile::Write16(const Vok_UShort* pusData, Vok_UInt uiCount)
-{
-    if (!IsOpen())
-    {
-        m_eError = ERR_NOTOPEN;
         return 0;
     }
-    if ((m_uiStatus & FS_WRITEACCESS) == 0)
-    {
-        m_eError = ERR_NOWRITEACCESS;
-        return 0;
-    }
-    Vok_UInt uiBytes = 0;
-    if (!ByteCount(uiCount, 2, uiBytes))
+    const Vok_UInt uiBytes = ByteCount(uiCount, uiWidth);
+    if (uiBytes == 0xFFFFFFFFu)
     {
         m_eError = ERR_NOSPACE;
         return 0;
     }
-    const Vok_UInt uiWritten = WriteValues(m_pvHandle, reinterpret_cast<const Vok_UByte*>(pusData), uiCount, 2,
-                                           uiBytes, m_bNeedSwap);
+    Vok_UInt uiWritten = 0;
+    if (!m_bNeedSwap)
+    {
+        uiWritten = Vok_PlatformFileIO::Vok_PlatformFWrite(m_pvHandle, const_cast<Vok_UByte*>(pubData), uiBytes);
+    }
+    else
+    {
+        // Each value through a swapped copy, so that the caller's values stay as
+        // they are.
+        for (Vok_UInt i = 0; i < uiCount; ++i, pubData += uiWidth)
+        {
+            Vok_UByte aubValue[uiWidth];
+            for (Vok_UInt j = 0; j < uiWidth; ++j)
+            {
+                aubValue[j] = pubData[j];
+            }
+            SwapValues<uiWidth>(aubValue, 1);
+            uiWritten += Vok_PlatformFileIO::Vok_PlatformFWrite(m_pvHandle, aubValue, uiWidth);
+        }
+    }
     if (uiWritten != uiBytes)
     {
         m_eError = ERR_NOSPACE;
     }
     return uiWritten;
+}
+
+Vok_UInt Vok_PlatformFile::Write16(const Vok_UShort* pusData, Vok_UInt uiCount)
+{
+    return WriteValues<2>(reinterpret_cast<const Vok_UByte*>(pusData), uiCount);
 }
 
 Vok_UInt Vok_PlatformFile::Write32(const Vok_UInt* puiData, Vok_UInt uiCount)
 {
-    if (!IsOpen())
-    {
-        m_eError = ERR_NOTOPEN;
-        return 0;
-    }
-    if ((m_uiStatus & FS_WRITEACCESS) == 0)
-    {
-        m_eError = ERR_NOWRITEACCESS;
-        return 0;
-    }
-    Vok_UInt uiBytes = 0;
-    if (!ByteCount(uiCount, 4, uiBytes))
-    {
-        m_eError = ERR_NOSPACE;
-        return 0;
-    }
-    const Vok_UInt uiWritten = WriteValues(m_pvHandle, reinterpret_cast<const Vok_UByte*>(puiData), uiCount, 4,
-                                           uiBytes, m_bNeedSwap);
-    if (uiWritten != uiBytes)
-    {
-        m_eError = ERR_NOSPACE;
-    }
-    return uiWritten;
+    return WriteValues<4>(reinterpret_cast<const Vok_UByte*>(puiData), uiCount);
 }
 
 Vok_Bool Vok_PlatformFile::Seek(Vok_UInt uiOffset, Vok_UInt uiWhence)
