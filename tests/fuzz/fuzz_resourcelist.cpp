@@ -5,18 +5,12 @@
 // then requested and freed once.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "GUIComponentManager.h"
-#include "GUIException.h"
+#include "FuzzHarness.h"
 #include "GUIGeneralResourceManager.h"
-#include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
-#include "GUIStreamReaderBinary.h"
-#include "GUIStreamReaderXML.h"
 #include "GfxWrap.h"
 #include "SndWrap.h"
-#include "Vok_String.h"
 
 namespace
 {
@@ -97,55 +91,18 @@ protected:
     void LoadSnd(const Vok_String&, const SoundResource_t&, unsigned int) override {}
     void UnloadSnd(const SoundResource_t&) override {}
 };
-
-void PutWord(std::vector<uint8_t>& aImage, uint32_t uiValue)
-{
-    aImage.push_back(static_cast<uint8_t>(uiValue >> 24));
-    aImage.push_back(static_cast<uint8_t>(uiValue >> 16));
-    aImage.push_back(static_cast<uint8_t>(uiValue >> 8));
-    aImage.push_back(static_cast<uint8_t>(uiValue));
-}
-
-// A version 2 image without name padding holding the one file "r".
-std::vector<uint8_t> MakeImage(const uint8_t* pubFile, size_t uiSize)
-{
-    const uint32_t uiHeaderLength = 32 + 2 + 8;
-    std::vector<uint8_t> aImage;
-    PutWord(aImage, 2);
-    PutWord(aImage, uiHeaderLength);
-    PutWord(aImage, 1);
-    PutWord(aImage, static_cast<uint32_t>(uiHeaderLength + uiSize));
-    PutWord(aImage, 1);
-    PutWord(aImage, 0);
-    PutWord(aImage, 0);
-    PutWord(aImage, 0);
-    aImage.push_back('r');
-    aImage.push_back(0);
-    PutWord(aImage, static_cast<uint32_t>(uiSize));
-    PutWord(aImage, uiHeaderLength);
-    aImage.insert(aImage.end(), pubFile, pubFile + uiSize);
-    return aImage;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 0x4000) return 0;
-    const std::vector<uint8_t> aImage = MakeImage(data + 1, size - 1);
 
     NullGfxWrap* pkGfx = new NullGfxWrap();
     NullSndWrap* pkSnd = new NullSndWrap();
-    CGUIResourceFileHandler::CreateInstance();
-    CGUIResourceFileHandler* pkHandler = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    pkHandler->SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size()));
     {
-        CGUIStreamReaderXML kXml;
-        CGUIStreamReaderBinary kBinary;
-        // The newest reader is the active one.
-        CGUIStreamReader* pkReader = ((data[0] & 4) == 0) ? kXml.Clone() : kBinary.Clone();
-        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
-        try
-        {
+        zvfuzz::ResourceFileServer kServer("r", data + 1, size - 1);
+        zvfuzz::ReadWith((data[0] & 4) != 0, [data] {
+            CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
             switch (data[0] & 3)
             {
             case 0:
@@ -181,15 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
                 break;
             }
-        }
-        catch (const CGUIException&)
-        {
-        }
-        delete pkReader;
+        });
+        CGUIResourceManager::DeleteInstance();
+        CGUIGeneralResourceManager::DeleteInstance();
     }
-    CGUIResourceManager::DeleteInstance();
-    CGUIGeneralResourceManager::DeleteInstance();
-    delete pkHandler;
     delete pkSnd;
     delete pkGfx;
     return 0;
