@@ -156,7 +156,10 @@ TEST_F(Surfaces, RGB565FillOnTheTemplatePathBlendsExactly)
         {"opaque colour", 0x0000, 0xFF123456, Pack565(2, 13, 10)},
         {"alpha 0 leaves the pixel", 0x1234, 0x00FFFFFF, 0x1234},
         // a grey background keeps its finer green level before blending
-        {"white at 255 over grey", Pack565(16, 32, 16), 0xFEFFFFFF, Pack565(31, 63, 31)},
+        {"white at 254 over grey", Pack565(16, 32, 16), 0xFEFFFFFF, Pack565(31, 63, 31)},
+        // red and blue start from the green level 130, not their own 132:
+        // 130 + 125 * 11 / 256 = 135 stays in red level 16 (137 would be 17)
+        {"white at 11 over grey", Pack565(16, 32, 16), 0x0BFFFFFF, Pack565(16, 33, 16)},
     };
     UseLoops(false);
     for (const FillCase& k : akCases)
