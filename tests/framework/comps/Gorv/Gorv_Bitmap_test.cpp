@@ -64,6 +64,11 @@ TEST_F(SurfaceBase, ClipFillrectTrimsToTheInclusiveClipRectangle)
         {11, 10, -10, 0, true, 1, 10, 0, 0},  // reaches column 0
         {1000, 1000, -100, -100, true, 800, 480, 0, 0},
         {0, 5, 3, 3, true, 0, 5, 3, 3},      // an empty width still starts inside
+        // sizes are unsigned and nothing wraps: a huge width is cut to the
+        // surface, a start far right is outside
+        {0xFFFFFFFFu, 10, 0, 0, true, 800, 10, 0, 0},
+        {0xFFFFFFFFu, 10, -5, 0, true, 800, 10, 0, 0},
+        {100, 10, 0x7FFFFFF0, 0, false, 0, 0, 0, 0},
     };
     Gorv_Bitmap* pk = MakeRGB565(800, 480);
     ASSERT_NE(nullptr, pk);
