@@ -147,6 +147,36 @@ bool IsDigit(unsigned short usUnit)
     return (usUnit >= '0') && (usUnit <= '9');
 }
 
+// The units of a number's text by position, 0 past its end.
+class NumberText
+{
+public:
+    NumberText(const unsigned short* pusUnits, unsigned uiLength) : m_pusUnits(pusUnits), m_uiLength(uiLength) {}
+
+    unsigned short operator()(unsigned i) const { return (i < m_uiLength) ? m_pusUnits[i] : 0; }
+
+    // Skips the blanks and the sign in front of the digits; returns the position
+    // after them and sets rbNegative when the sign was '-'.
+    unsigned SkipBlanksAndSign(bool& rbNegative) const
+    {
+        unsigned i = 0;
+        while (IsBlank((*this)(i)))
+        {
+            ++i;
+        }
+        rbNegative = ((*this)(i) == '-');
+        if (rbNegative || ((*this)(i) == '+'))
+        {
+            ++i;
+        }
+        return i;
+    }
+
+private:
+    const unsigned short* m_pusUnits;
+    unsigned m_uiLength;
+};
+
 // Converts pcSource of eFormat into rkTarget without a length limit.
 void ConvertFrom(Vok_String& rkTarget, const char* pcSource, Vok_String::eStringFormat_t eFormat)
 {
@@ -642,25 +672,10 @@ bool Vok_String::ToInt(int& iRetVal) const
     {
         return false;
     }
-    const unsigned short* pusUnits = GetInternalUTF16();
-    const unsigned uiLength = GetLength();
-    auto at = [&](unsigned i) -> unsigned short { return (i < uiLength) ? pusUnits[i] : 0; };
-
-    unsigned i = 0;
-    while (IsBlank(at(i)))
-    {
-        ++i;
-    }
-    int64_t iSign = 1;
-    if (at(i) == '-')
-    {
-        iSign = -1;
-        ++i;
-    }
-    else if (at(i) == '+')
-    {
-        ++i;
-    }
+    const NumberText at(GetInternalUTF16(), GetLength());
+    bool bNegative = false;
+    unsigned i = at.SkipBlanksAndSign(bNegative);
+    const int64_t iSign = bNegative ? -1 : 1;
     int64_t iValue = 0;
     while (IsDigit(at(i)))
     {
@@ -683,25 +698,10 @@ bool Vok_String::ToFloat(float& fRetVal) const
     {
         return false;
     }
-    const unsigned short* pusUnits = GetInternalUTF16();
-    const unsigned uiLength = GetLength();
-    auto at = [&](unsigned i) -> unsigned short { return (i < uiLength) ? pusUnits[i] : 0; };
-
-    unsigned i = 0;
-    while (IsBlank(at(i)))
-    {
-        ++i;
-    }
-    float fSign = 1.0f;
-    if (at(i) == '-')
-    {
-        fSign = -1.0f;
-        ++i;
-    }
-    else if (at(i) == '+')
-    {
-        ++i;
-    }
+    const NumberText at(GetInternalUTF16(), GetLength());
+    bool bNegative = false;
+    unsigned i = at.SkipBlanksAndSign(bNegative);
+    const float fSign = bNegative ? -1.0f : 1.0f;
     float fValue = 0.0f;
     while (IsDigit(at(i)))
     {
