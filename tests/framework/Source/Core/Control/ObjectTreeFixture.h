@@ -56,6 +56,15 @@ public:
         return bHandled;
     }
 
+    // Records "<name>.<kCall> alpha <n>": a draw call with the wrapper's opacity
+    // at that moment (no action runs).
+    bool RecordDraw(const std::string& kCall)
+    {
+        m_rkJournal.push_back(m_kName + "." + kCall + " alpha " +
+                              std::to_string(CGUIComponentManager::GetInstance().GetGfxWrap().GetGlobalAlpha()));
+        return true;
+    }
+
     static std::string Pos(float vX, float vY)
     {
         return std::to_string(static_cast<int>(vX)) + "," + std::to_string(static_cast<int>(vY));
@@ -163,13 +172,7 @@ public:
 
     KERNELTEST_RECORDING_EVENTS
 
-    bool DoDraw() override
-    {
-        m_kRec.m_rkJournal.push_back(
-            m_kRec.m_kName + ".Draw alpha " +
-            std::to_string(CGUIComponentManager::GetInstance().GetGfxWrap().GetGlobalAlpha()));
-        return true;
-    }
+    bool DoDraw() override { return m_kRec.RecordDraw("Draw"); }
     bool ClaimFocus() override { return m_bClaimFocus || CGUIObject::ClaimFocus(); }
 
     EventRecorder m_kRec;
@@ -189,20 +192,8 @@ public:
 
     KERNELTEST_RECORDING_EVENTS
 
-    bool DoDraw() override
-    {
-        m_kRec.m_rkJournal.push_back(
-            m_kRec.m_kName + ".Draw alpha " +
-            std::to_string(CGUIComponentManager::GetInstance().GetGfxWrap().GetGlobalAlpha()));
-        return true;
-    }
-    bool DoPostDraw() override
-    {
-        m_kRec.m_rkJournal.push_back(
-            m_kRec.m_kName + ".PostDraw alpha " +
-            std::to_string(CGUIComponentManager::GetInstance().GetGfxWrap().GetGlobalAlpha()));
-        return true;
-    }
+    bool DoDraw() override { return m_kRec.RecordDraw("Draw"); }
+    bool DoPostDraw() override { return m_kRec.RecordDraw("PostDraw"); }
 
     EventRecorder m_kRec;
 };
