@@ -2,6 +2,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
+#include "StringText.h"
 #include "Vok_String.h"
 
 namespace zvtest
@@ -24,14 +25,7 @@ LogCapture::~LogCapture()
 
 void LogCapture::OnNotification(const Vok_String& kMessage)
 {
-    std::string kLine;
-    unsigned char* pubText = kMessage.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kLine = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    m_aLines.push_back(kLine);
+    m_aLines.push_back(Utf8(kMessage));
 }
 
 size_t LogCapture::Count(const std::string& kText) const

@@ -4,19 +4,14 @@
 
 #include "GUIFileSysWrapDummy.h"
 #include "LogCapture.h"
+#include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Text(const Vok_String& rkText)
-{
-    char* pcText = rkText.ToASCII_Alloc();
-    std::string kResult = (pcText != nullptr) ? pcText : "";
-    delete[] pcText;
-    return kResult;
-}
+std::string Text(const Vok_String& rkText) { return zvtest::AsciiText(rkText); }
 
 CGUIFileSysWrap& FileSystem()
 {

@@ -11,6 +11,7 @@
 #include "GUIResourceFileHandler.h"
 #include "LogCapture.h"
 #include "ResourceImageBuilder.h"
+#include "StringText.h"
 #include "Vok_String.h"
 
 namespace
@@ -22,14 +23,7 @@ std::string Utf8(const Vok_String* pkText)
     {
         return "<null>";
     }
-    std::string kOut;
-    unsigned char* pubText = pkText->ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
+    return zvtest::Utf8(*pkText);
 }
 
 const std::string cBOM = "\xEF\xBB\xBF";

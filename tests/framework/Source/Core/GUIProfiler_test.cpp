@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "ManualTimer.h"
 #include "RecordingGfxWrap.h"
+#include "StringText.h"
 #include "Vok_Memory.h"
 #include "Vok_String.h"
 #include "Vok_Time.h"
@@ -18,17 +19,7 @@
 namespace
 {
 
-std::string Utf8(const Vok_String& kText)
-{
-    std::string kOut;
-    unsigned char* pubText = kText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 // Records the filled rectangles, outlines and lines with the colour they were
 // drawn in, as "FilledRect x1 x2 #AARRGGBB".

@@ -14,18 +14,13 @@
 #include "LogCapture.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Text(const Vok_String& rkText)
-{
-    char* pcText = rkText.ToASCII_Alloc();
-    std::string kResult = (pcText != nullptr) ? pcText : "";
-    delete[] pcText;
-    return kResult;
-}
+std::string Text(const Vok_String& rkText) { return zvtest::AsciiText(rkText); }
 
 // The properties file: header, first ID, count, then integer properties with the
 // given values.

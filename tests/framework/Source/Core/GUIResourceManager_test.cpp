@@ -17,22 +17,13 @@
 #include "ResourceImageBuilder.h"
 #include "SndWrap.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Utf8(const Vok_String& kText)
-{
-    std::string kOut;
-    unsigned char* pubText = kText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 // Graphics wrapper that records image loads and unloads and may grow its
 // image table.

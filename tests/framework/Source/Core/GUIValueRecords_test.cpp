@@ -14,23 +14,14 @@
 #include "GUIValue.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Utf8(const Vok_String& rkText)
-{
-    std::string kOut;
-    unsigned char* pubText = rkText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 class XmlTextWriter : public CGUIStreamWriter
 {

@@ -11,23 +11,14 @@
 #include "GUIValue.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Text(const Vok_String& rkText)
-{
-    std::string kOut;
-    unsigned char* pubText = rkText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+std::string Text(const Vok_String& rkText) { return zvtest::Utf8(rkText); }
 
 CGUIValue Typed(const char* pcText, CGUIValue::GUIValue_t eType)
 {

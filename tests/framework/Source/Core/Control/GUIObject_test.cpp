@@ -17,6 +17,7 @@
 #include "LogCapture.h"
 #include "ObjectTreeFixture.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 
 using namespace kerneltest;
@@ -361,17 +362,7 @@ TEST_F(ObjectTest, RenderingAHiddenObjectShowsItOnlyForTheRendering)
 // ---------------------------------------------------------------------------
 // Stream record
 
-std::string Utf8(const Vok_String& rkText)
-{
-    std::string kOut;
-    unsigned char* pubText = rkText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 // Puts every write into an XML text.
 class XmlTextWriter : public CGUIStreamWriter

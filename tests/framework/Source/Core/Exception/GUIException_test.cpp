@@ -4,18 +4,13 @@
 
 #include "GUIException.h"
 #include "GUIStreamingException.h"
+#include "StringText.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Text(const Vok_String& rkText)
-{
-    char* pcText = rkText.ToASCII_Alloc();
-    std::string kResult = (pcText != nullptr) ? pcText : "";
-    delete[] pcText;
-    return kResult;
-}
+std::string Text(const Vok_String& rkText) { return zvtest::AsciiText(rkText); }
 
 TEST(GUIExceptionTest, BaseAndStackUnderflowReportTheBaseText)
 {

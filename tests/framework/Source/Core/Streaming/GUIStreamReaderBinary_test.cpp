@@ -10,6 +10,7 @@
 #include "GUIStreamingException.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
@@ -18,17 +19,7 @@ namespace
 
 using zvtest::BinaryStreamBuilder;
 
-std::string Utf8(const Vok_String& kText)
-{
-    std::string kOut;
-    unsigned char* pubText = kText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 class BinaryReaderTest : public ::testing::Test
 {

@@ -10,23 +10,14 @@
 #include "GUIStreamingException.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Utf8(const Vok_String& kText)
-{
-    std::string kOut;
-    unsigned char* pubText = kText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 // An XML reader attached to a file over the given text.
 class XmlReaderTest : public ::testing::Test

@@ -15,23 +15,14 @@
 #include "LogCapture.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
 namespace
 {
 
-std::string Utf8(const Vok_String& kText)
-{
-    std::string kOut;
-    unsigned char* pubText = kText.ToUTF8_Alloc();
-    if (pubText != nullptr)
-    {
-        kOut = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
-    }
-    return kOut;
-}
+using zvtest::Utf8;
 
 const char* const cpcStackError =
     "ERROR: CGUIStreamReader::~CGUIStreamReader: Destroyed stream reader that is not on top of the stack. Will try "
