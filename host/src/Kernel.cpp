@@ -250,6 +250,31 @@ bool AdvanceVirtualTime(bool byScheduler)
     return true;
 }
 
+// Delivers pending interrupts and due wake-ups, then hands the processor to the
+// ready task that comes first. Returns that task, or null when none is ready or
+// the kernel is ending (k.ending tells which).
+Tcb* RunNextReady(Lock& lk)
+{
+    Kernel& k = K();
+    if (DeliverInterrupts(lk))
+    {
+        WakeSpinners();
+    }
+    if (k.ending)
+    {
+        return nullptr;
+    }
+    WakeDue();
+    Tcb* next = PickReady();
+    if (next != nullptr)
+    {
+        next->state = State::Running;
+        SetCurrent(next);
+        next->cv.notify_all();
+    }
+    return next;
+}
+
 // Hands the processor on; the caller holds it (a task about to wait, or the
 // scheduler). Interrupts that are due run first; in virtual time, when nobody
 // can run, time moves on right here, so that a switch needs no detour through
@@ -260,22 +285,13 @@ void Dispatch(Lock& lk)
     SetCurrent(nullptr);
     while (k.running && !k.ending)
     {
-        if (DeliverInterrupts(lk))
+        if (RunNextReady(lk) != nullptr)
         {
-            WakeSpinners();
+            return;
         }
         if (k.ending)
         {
             break;
-        }
-        WakeDue();
-        Tcb* next = PickReady();
-        if (next != nullptr)
-        {
-            next->state = State::Running;
-            SetCurrent(next);
-            next->cv.notify_all();
-            return;
         }
         if (!AdvanceVirtualTime(false))
         {
@@ -636,24 +652,15 @@ void RunScheduler(bool hasStop, uint64_t stopTick)
         {
             break;
         }
-        if (DeliverInterrupts(lk))
+        if (RunNextReady(lk) != nullptr)
         {
-            WakeSpinners();
+            k.idleCv.wait(lk, [&] { return !k.cpuBusy; });
+            k.cpuBusy = true;
+            continue;
         }
         if (k.ending)
         {
             break;
-        }
-        WakeDue();
-        Tcb* next = PickReady();
-        if (next != nullptr)
-        {
-            next->state = State::Running;
-            SetCurrent(next);
-            next->cv.notify_all();
-            k.idleCv.wait(lk, [&] { return !k.cpuBusy; });
-            k.cpuBusy = true;
-            continue;
         }
         if (AdvanceVirtualTime(true))
         {
