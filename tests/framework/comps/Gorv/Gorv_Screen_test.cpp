@@ -48,6 +48,25 @@ TEST_F(ScreenTest, FlipCyclesActiveAndDisplayBuffers)
     }
 }
 
+TEST_F(ScreenTest, ScreenWithoutBuffersFlipsAndDrawsNothing)
+{
+    // Zero buffers: flipping must not walk the indices past the table, and
+    // drawing calls have no buffer to reach.
+    Gorv_Screen* pkScreen = MakeScreen(Gorv::BM_RGB565, 0);
+    ASSERT_NE(nullptr, pkScreen);
+    for (int i = 0; i < 10; ++i)
+        pkScreen->Flip(0);
+    EXPECT_EQ(0u, pkScreen->GetActiveBuffer());
+    EXPECT_EQ(0u, pkScreen->GetDisplayBuffer());
+    EXPECT_EQ(nullptr, pkScreen->GetActiveBitmap());
+    EXPECT_EQ(nullptr, pkScreen->Lock());
+    pkScreen->Clear(0xFFFF);
+    pkScreen->FillRect(4, 2, 0, 0, 0xFFFFFFFF, 0);
+    pkScreen->Unlock(0, 0, 0, 0);
+    EXPECT_EQ(nullptr, pkScreen->GetData());
+    pkScreen->Release();
+}
+
 TEST_F(ScreenTest, BufferIndicesOutsideTheTableAreReportedAndNotTaken)
 {
     Gorv_Screen* pkScreen = MakeScreen(Gorv::BM_RGB565, 2);
