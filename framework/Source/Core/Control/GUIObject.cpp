@@ -38,6 +38,21 @@ CGfxWrap& GfxWrap()
 {
     return CGUIComponentManager::GetInstance().GetGfxWrap();
 }
+
+// Stores a new position or size in rvField; a change is told to the object's
+// layouter, when it has one.
+void ChangeGeometry(float& rvField, float vValue, CGUILayouter* pkLayouter, CGUILayouter::eMovedEdges_t eEdge)
+{
+    if (vValue == rvField)
+    {
+        return;
+    }
+    rvField = vValue;
+    if (pkLayouter != nullptr)
+    {
+        pkLayouter->InitLayouter(eEdge);
+    }
+}
 } // namespace
 
 const char* const CGUIObject::XMLTAG_CONTROLCLASSID = "ControlClassID";
@@ -183,54 +198,22 @@ CGUIObject::~CGUIObject()
 
 void CGUIObject::SetRelXPos(const float& vX)
 {
-    if (vX == m_vXPosRel)
-    {
-        return;
-    }
-    m_vXPosRel = vX;
-    if (m_pkLayouter != nullptr)
-    {
-        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_RELXPOS);
-    }
+    ChangeGeometry(m_vXPosRel, vX, m_pkLayouter, CGUILayouter::CHANGED_RELXPOS);
 }
 
 void CGUIObject::SetRelYPos(const float& vY)
 {
-    if (vY == m_vYPosRel)
-    {
-        return;
-    }
-    m_vYPosRel = vY;
-    if (m_pkLayouter != nullptr)
-    {
-        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_RELYPOS);
-    }
+    ChangeGeometry(m_vYPosRel, vY, m_pkLayouter, CGUILayouter::CHANGED_RELYPOS);
 }
 
 void CGUIObject::SetWidth(const float& vWidth)
 {
-    if (vWidth == m_vWidth)
-    {
-        return;
-    }
-    m_vWidth = vWidth;
-    if (m_pkLayouter != nullptr)
-    {
-        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_WIDTH);
-    }
+    ChangeGeometry(m_vWidth, vWidth, m_pkLayouter, CGUILayouter::CHANGED_WIDTH);
 }
 
 void CGUIObject::SetHeight(const float& vHeight)
 {
-    if (vHeight == m_vHeight)
-    {
-        return;
-    }
-    m_vHeight = vHeight;
-    if (m_pkLayouter != nullptr)
-    {
-        m_pkLayouter->InitLayouter(CGUILayouter::CHANGED_HEIGHT);
-    }
+    ChangeGeometry(m_vHeight, vHeight, m_pkLayouter, CGUILayouter::CHANGED_HEIGHT);
 }
 
 float CGUIObject::GetCurrentAbsXPos() const
