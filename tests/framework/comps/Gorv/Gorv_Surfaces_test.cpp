@@ -69,6 +69,22 @@ TEST_F(Surfaces, BuffersFollowTheirBufferType)
     }
 }
 
+TEST_F(Surfaces, SurfaceWithoutAScreenFillsOnTheTemplatePath)
+{
+    // A view over caller memory that belongs to no screen has no render
+    // states to read and no library to free through.
+    Vok_UShort ausPixels[2 * 2] = {};
+    Gorv_Bitmap* pk = new Gorv_BitmapRGB565(nullptr, 2, 2, Gorv::BBT_RAM, ausPixels);
+    EXPECT_EQ(nullptr, pk->GetScreen());
+    pk->Lock();
+    pk->FillRect(1, 2, 1, 0, 0xFF123456, 0);
+    pk->Unlock(0, 0, 0, 0);
+    EXPECT_PIXEL(0, ausPixels[0]);
+    EXPECT_PIXEL(Pack565(2, 13, 10), ausPixels[1]);
+    EXPECT_PIXEL(Pack565(2, 13, 10), ausPixels[3]);
+    pk->Release();
+}
+
 TEST_F(Surfaces, LockTwiceReportsAndStillReturnsTheBuffer)
 {
     const Vok_UInt aeFormats[] = {Gorv::BM_RGB565, Gorv::BM_RGB32, Gorv::BM_ARGB32, Gorv::BM_ALPHA8};
