@@ -364,6 +364,17 @@ TEST(RenderState, CallbacksRunOnlyOnAChange)
     kState.Set(Gorv_RenderState::LINEPATTERNSCALE, vZero);
     EXPECT_EQ(0.0f, kState.GetFloat(Gorv_RenderState::I_LINPATFACTOR));
     EXPECT_EQ(0.0f, kState.GetFloat(Gorv_RenderState::I_LINPATREFLEN));
+
+    // A state number past the table is ignored: it writes nothing (not over
+    // the callback table) and calls nothing.
+    kState.Set(Gorv_RenderState::RS_QUANTITY, (Vok_UInt)5);
+    kState.Set(Gorv_RenderState::RS_QUANTITY + 1, true);
+    kState.RegisterCallback(Gorv_RenderState::RS_QUANTITY, CountCallback);
+    EXPECT_EQ(&CountCallback, kState.m_apCallback[Gorv_RenderState::COLOR1]);
+    EXPECT_EQ(nullptr, kState.m_apCallback[Gorv_RenderState::COLOR2]);
+    EXPECT_EQ(1, g_iCallbacks);
+    kState.Set(Gorv_RenderState::COLOR1, (Vok_UInt)1);
+    EXPECT_EQ(2, g_iCallbacks);
 }
 
 TEST(RenderState, TextureStatesInvalidateTheCachedFrame)
