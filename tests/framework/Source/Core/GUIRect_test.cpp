@@ -9,6 +9,7 @@
 #include "GUIStreamingException.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StreamReaderFixture.h"
 #include "Vok_File.h"
 
 namespace
@@ -99,20 +100,8 @@ TEST(GUIRectTest, ExpandMoveAndCenter)
     ExpectRect(CGUIRect(3, 4, 8, 10).GetOriginRect(), true, 0, 0, 5, 6);
 }
 
-class GUIRectStreamTest : public ::testing::Test
+class GUIRectStreamTest : public zvtest::StreamReaderFixture<CGUIStreamReaderXML>
 {
-protected:
-    void Attach(const std::string& kText)
-    {
-        m_aBytes.assign(kText.begin(), kText.end());
-        m_pkFile.reset(new Vok_ROMFile(m_aBytes.data(), static_cast<Vok_UInt>(m_aBytes.size())));
-        m_kReader.SetStreamingFile(m_pkFile.get());
-    }
-
-    std::vector<unsigned char> m_aBytes;
-    std::unique_ptr<Vok_ROMFile> m_pkFile;
-    zvtest::LogCapture m_kLog;
-    CGUIStreamReaderXML m_kReader;
 };
 
 TEST_F(GUIRectStreamTest, ReadsOriginAndSize)

@@ -11,6 +11,7 @@
 #include "GUIValue.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StreamReaderFixture.h"
 #include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
@@ -152,20 +153,8 @@ TEST(GUIValueTest, AssignmentCopiesTypeAndValue)
 }
 
 // A reader over an XML text for the value records.
-class GUIValueStreamTest : public ::testing::Test
+class GUIValueStreamTest : public zvtest::StreamReaderFixture<CGUIStreamReaderXML>
 {
-protected:
-    void Attach(const std::string& kText)
-    {
-        m_aBytes.assign(kText.begin(), kText.end());
-        m_pkFile.reset(new Vok_ROMFile(m_aBytes.data(), static_cast<Vok_UInt>(m_aBytes.size())));
-        m_kReader.SetStreamingFile(m_pkFile.get());
-    }
-
-    std::vector<unsigned char> m_aBytes;
-    std::unique_ptr<Vok_ROMFile> m_pkFile;
-    zvtest::LogCapture m_kLog;
-    CGUIStreamReaderXML m_kReader;
 };
 
 TEST_F(GUIValueStreamTest, RecordsOfEachKind)

@@ -10,6 +10,7 @@
 #include "GUIStreamingException.h"
 #include "LogCapture.h"
 #include "StreamBuilder.h"
+#include "StreamReaderFixture.h"
 #include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
@@ -21,22 +22,8 @@ using zvtest::BinaryStreamBuilder;
 
 using zvtest::Utf8;
 
-class BinaryReaderTest : public ::testing::Test
+class BinaryReaderTest : public zvtest::StreamReaderFixture<CGUIStreamReaderBinary>
 {
-protected:
-    void Attach(const std::vector<uint8_t>& aBytes)
-    {
-        m_aBytes = aBytes;
-        // A file of 0 bytes would not open; an empty stream is one byte short
-        // of anything a read wants anyway.
-        m_pkFile.reset(new Vok_ROMFile(m_aBytes.data(), static_cast<Vok_UInt>(m_aBytes.size())));
-        m_kReader.SetStreamingFile(m_pkFile.get());
-    }
-
-    std::vector<uint8_t> m_aBytes;
-    std::unique_ptr<Vok_ROMFile> m_pkFile;
-    zvtest::LogCapture m_kLog;
-    CGUIStreamReaderBinary m_kReader;
 };
 
 TEST_F(BinaryReaderTest, HeaderWordGivesVersionByteOrderAndAlignment)

@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
+#include "StreamReaderFixture.h"
 #include "StringText.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
@@ -125,7 +126,7 @@ public:
     void WriteFooter(bool bWriteClassID) const { WriteStreamingFooter(bWriteClassID); }
 };
 
-class StreamingHeaderTest : public ::testing::Test
+class StreamingHeaderTest : public zvtest::StreamReaderFixture<CGUIStreamReaderXML>
 {
 protected:
     // Reads one "ClassVersion" of the given value through the active reader.
@@ -133,17 +134,10 @@ protected:
     {
         zvtest::XmlStreamBuilder kBuilder;
         kBuilder.ClassVersion(iVersion);
-        const std::string& kText = kBuilder.Text();
-        m_aBytes.assign(kText.begin(), kText.end());
-        m_pkFile.reset(new Vok_ROMFile(m_aBytes.data(), static_cast<Vok_UInt>(m_aBytes.size())));
-        m_kReader.SetStreamingFile(m_pkFile.get());
+        Attach(kBuilder.Text());
         return m_kProbe.Header(uiCurrent, uiMinimum);
     }
 
-    zvtest::LogCapture m_kLog;
-    CGUIStreamReaderXML m_kReader;
-    std::vector<unsigned char> m_aBytes;
-    std::unique_ptr<Vok_ROMFile> m_pkFile;
     Probe m_kProbe;
 };
 
