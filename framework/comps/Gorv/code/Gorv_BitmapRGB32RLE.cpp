@@ -84,7 +84,8 @@ void Gorv_BitmapRGB32RLE::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt
                                Gorv_Color)
 {
     CheckLocked(__LINE__);
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (pkSource != nullptr && !(ulFlags & BLIT_NOCLIP) &&
+        !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     NotSupported(__LINE__);
 }

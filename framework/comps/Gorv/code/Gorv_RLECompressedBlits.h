@@ -155,6 +155,9 @@ public:
             return;
         if (uiWidth == 0 || uiHeight == 0 || usXMag == 0 || usYMag == 0)
             return;
+        // A source corner with its top bit set is refused, whatever the image's size.
+        if ((uiSrcX & 0x80000000u) != 0 || (uiSrcY & 0x80000000u) != 0)
+            return;
         const Vok_UInt uiImageW = pstRLECompressedInfo->uiWidth;
         const Vok_UInt uiImageH = pstRLECompressedInfo->uiHeight;
         // Edges in 64 bits: no sum of 32-bit arguments can overflow.

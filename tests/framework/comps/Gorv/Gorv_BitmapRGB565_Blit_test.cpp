@@ -67,6 +67,15 @@ TEST_F(RGB565Blit, BlitOfEachSourceFormatGivesItsPathsPixel)
         {"RGB32 converts, templates", false, Gorv::BM_RGB32, 0x00123456, 0, 0, 255, 0, 0x11AA},
         {"A8 grey v becomes PixelFromRGB(v, v, v)", true, Gorv::BM_ALPHA8, 0x80, 0, 0, 255, 0, 0x8410},
         {"A8 key compares the low byte", false, Gorv::BM_ALPHA8, 0x80, 0x1234, CK, 255, 0x1280, 0x1234},
+        {"A8 at 128 blends its grey, loops asked for", true, Gorv::BM_ALPHA8, 0xFF, 0x0000, 0, 128, 0, 0x7BEF},
+        {"RGB32 at 1: loop weighs 2 over an unreplicated destination", true, Gorv::BM_RGB32, 0x00000000, 0xFFFF, 0, 1,
+         0, 0xF7DE},
+        {"RGB32 at 1: template MixLinear of the widened destination", false, Gorv::BM_RGB32, 0x00000000, 0xFFFF, 0, 1,
+         0, 0xFFFF},
+        {"RGB32 key compares the colour bits, not the top byte", true, Gorv::BM_RGB32, 0xAB123456, 0x1234, CK, 255,
+         0x00123456, 0x1234},
+        {"ARGB32 at 0 leaves, loops", true, Gorv::BM_ARGB32, 0xFFFFFFFF, 0x1234, 0, 0, 0, 0x1234},
+        {"ARGB32 at 0 leaves, templates", false, Gorv::BM_ARGB32, 0xFFFFFFFF, 0x1234, 0, 0, 0, 0x1234},
     };
     for (const BlitCase& k : akCases)
     {
@@ -158,6 +167,14 @@ TEST_F(RGB565Blit, BlitAlphaWeighsBySourceAlphaOrMask)
          0x1234},
         {"RGB32 mask 255 writes", false, Gorv::BM_RGB32, 0x00123456, 255, 0x1234, 255, 0x11AA},
         {"A8 source through mask 255 writes its grey", false, Gorv::BM_ALPHA8, 0x80, 255, 0, 255, 0x8410},
+        {"A8 source at global 128: (255 * 128) >> 8 = 127", false, Gorv::BM_ALPHA8, 0xFF, 255, 0, 128, 0x7BEF},
+        {"RGB32 mask 128 mixes the widened destination by 128", false, Gorv::BM_RGB32, 0x00FFFFFF, 128, 0, 255,
+         0x7BEF},
+        {"RGB565 mask 4: loop weighs 1/64", true, Gorv::BM_RGB565, 0x0000, 4, 0xFFFF, 255, 0xF7DE},
+        {"RGB565 mask 4: template weighs 4/256", false, Gorv::BM_RGB565, 0x0000, 4, 0xFFFF, 255, 0xFFDF},
+        {"RGB565 mask 200 at global 100: loop ((200 * 100) >> 8 + 1) >> 2", true, Gorv::BM_RGB565, 0xFFFF, 200, 0,
+         100, 0x4A49},
+        {"RGB565 mask 200 at global 100: template mul255", false, Gorv::BM_RGB565, 0xFFFF, 200, 0, 100, 0x4A69},
     };
     for (const AlphaCase& k : akCases)
     {
@@ -174,6 +191,27 @@ TEST_F(RGB565Blit, BlitAlphaWeighsBySourceAlphaOrMask)
         Gorv_Bitmap* pkDst = Dest(usDst);
         pkDst->BlitAlpha(Source(k.eSource, pSrc), pkMask, 1, 1, 0, 0, 0, 0, 0, k.ubAlpha);
         EXPECT_EQ(HexPixel(k.usExpected), HexPixel(usDst)) << k.acWhat;
+    }
+}
+
+// A separate ARGB32 alpha bitmap weighs by its own alpha byte, not the source's,
+// and takes the template path even when the loops are asked for.
+TEST_F(RGB565Blit, BlitAlphaOfARGB32ThroughASeparateAlphaBitmapUsesThatBitmapsAlpha)
+{
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        uint32_t uiSrc = 0x00FFFFFF, uiMask = 0xFF000000;
+        uint16_t usDst = 0x0000;
+        Dest(usDst)->BlitAlpha(Source(Gorv::BM_ARGB32, &uiSrc), Source(Gorv::BM_ARGB32, &uiMask), 1, 1, 0, 0, 0, 0, 0,
+                               255);
+        EXPECT_EQ(HexPixel(0xFFFF), HexPixel(usDst)) << bLoops;
+
+        uint32_t uiOpaque = 0xFFFFFFFF, uiClear = 0x00FFFFFF;
+        usDst = 0x1234;
+        Dest(usDst)->BlitAlpha(Source(Gorv::BM_ARGB32, &uiOpaque), Source(Gorv::BM_ARGB32, &uiClear), 1, 1, 0, 0, 0, 0,
+                               0, 255);
+        EXPECT_EQ(HexPixel(0x1234), HexPixel(usDst)) << bLoops;
     }
 }
 
@@ -214,6 +252,7 @@ TEST_F(RGB565Blit, BlitColorLaysTheColourOverByCoverage)
         {"coverage 4: template weighs 4/256", false, 4, 0x0000, 0xFFFFFFFF, 255, 0x0000},
         {"coverage 128 at 255, templates: 127 per channel", false, 128, 0x0000, 0xFFFFFFFF, 255, 0x7BEF},
         {"coverage 255 at 128, loops", true, 255, 0x0000, 0xFFFFFFFF, 128, 0x7BEF},
+        {"coverage 255 at 128, templates: mul255 gives 128", false, 255, 0x0000, 0xFFFFFFFF, 128, 0x7BEF},
     };
     for (const ColorCase& k : akCases)
     {
@@ -223,6 +262,20 @@ TEST_F(RGB565Blit, BlitColorLaysTheColourOverByCoverage)
         Gorv_Bitmap* pkDst = Dest(usDst);
         pkDst->BlitColor(Make(Gorv::BM_ALPHA8, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, k.cColor, 0, k.ubAlpha);
         EXPECT_EQ(HexPixel(k.usExpected), HexPixel(usDst)) << k.acWhat;
+    }
+}
+
+// The key flag only turns the loop path off: coverage 4 then weighs 4/256
+// (nothing after narrowing) instead of the loop's 2/64.
+TEST_F(RGB565Blit, BlitColorWithTheKeyFlagTakesTheTemplatePath)
+{
+    UseLoops(true);
+    for (Vok_Flag ulFlags : {Vok_Flag(0), CK})
+    {
+        uint16_t usDst = 0x0000;
+        uint8_t ubCov = 4;
+        Dest(usDst)->BlitColor(Make(Gorv::BM_ALPHA8, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, ulFlags, 255);
+        EXPECT_EQ(HexPixel(ulFlags == 0 ? 0x0020 : 0x0000), HexPixel(usDst)) << ulFlags;
     }
 }
 
@@ -274,6 +327,43 @@ TEST_F(RGB565Blit, Blit2ColorFollowsTheCodeOfEachByte)
         pkDst->Blit2Color(MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCode), 1, 1, 0, 0, 0, 0, 0xFFFF0000, 0xFF0000FF, 0,
                           k.ubAlpha);
         EXPECT_EQ(HexPixel(k.usExpected), HexPixel(usDst)) << k.acWhat;
+    }
+}
+
+struct FillAlphaCase
+{
+    const char* acWhat;
+    uint16_t usDst;
+    Gorv_ColorARGB32 cColor;
+    uint16_t usLoops;
+    uint16_t usTemplates;
+};
+
+// FillRect at several alphas: the loop blends the fields by
+// (((a >> 2) + 1) & ~1) / 64, the template path mixes the widened pixel by a / 256.
+TEST_F(RGB565Blit, FillRectAtSeveralAlphasOnBothPaths)
+{
+    const FillAlphaCase akCases[] = {
+        {"alpha 0 leaves", 0x1234, 0x00FFFFFF, 0x1234, 0x1234},
+        {"black at 7 over white: 2/64 against 7/256", 0xFFFF, 0x07000000, 0xF7BE, 0xFFDF},
+        {"blue at 64 over red", 0xF800, 0x400000FF, 0xB807, 0xB807},
+        {"white at 200 over black", 0x0000, 0xC8FFFFFF, 0xC638, 0xC638},
+        {"white at 254 over black", 0x0000, 0xFEFFFFFF, 0xFFFF, 0xFFFF},
+        {"opaque stores the narrowed colour", 0x0000, 0xFF123456, 0x11AA, 0x11AA},
+    };
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        for (const FillAlphaCase& k : akCases)
+        {
+            std::vector<uint16_t> ausDst(3 * 2, k.usDst);
+            Gorv_Bitmap* pkDst = Make(Gorv::BM_RGB565, 3, 2, ausDst.data());
+            pkDst->Lock();
+            pkDst->FillRect(2, 2, 1, 0, k.cColor, 0);
+            const uint16_t usWant = bLoops ? k.usLoops : k.usTemplates;
+            const std::vector<uint16_t> ausWant = {k.usDst, usWant, usWant, k.usDst, usWant, usWant};
+            EXPECT_EQ(ausWant, ausDst) << k.acWhat << (bLoops ? " (loops)" : " (templates)");
+        }
     }
 }
 

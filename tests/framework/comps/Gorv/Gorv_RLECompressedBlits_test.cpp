@@ -198,6 +198,8 @@ TEST_F(RLEBlit, PaletteAlphaSkipsStoresOrBlends)
         {"alpha 128 blends by 128 in BlitAlpha", 0x80FFFFFF, true, 255, 0x7BEF},
         {"alpha 128 blends by mul255(128, 128) = 64 in Blit at 128", 0x80FFFFFF, false, 128, 0x39E7},
         {"Blit at global alpha 0 draws nothing", WHITE, false, 0, 0x0000},
+        {"alpha 128 blends by mul255(128, 128) = 64 in BlitAlpha at 128", 0x80FFFFFF, true, 128, 0x39E7},
+        {"opaque white at global 128 blends by 128", WHITE, false, 128, 0x7BEF},
     };
     for (const Case& k : akCases)
     {
@@ -232,6 +234,54 @@ TEST_F(RLEBlit, PartOfTheImageSkipsThroughRunsAndGroups)
     pkDst = m_apkMade.back();
     pkDst->Blit(Source(aub), 2, 1, 3, 0, 0, 0, Gorv_Bitmap::BLIT_NOCLIP, 255, 0);
     EXPECT_EQ((std::vector<uint16_t>(4, BG)), m_ausDst);
+}
+
+// The destination position may lie left of and above the surface: the clipper
+// cuts the source rectangle and the cursor skips to its first visible pixel.
+// Rows: 1 1 1 1 / 1 1 2 3, drawn at (-2, -1).
+TEST_F(RLEBlit, ImageAboveAndLeftOfTheSurfaceShowsItsBottomRightPart)
+{
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        std::vector<uint8_t> aub = Image(8, 4, 2, {0, RED, GREEN, BLUE}, {6, 1, 0, 2, 2, 3, 0, 0});
+        Gorv_Bitmap* pkDst = Dest(3, 2);
+        pkDst->Blit(Source(aub), 4, 2, 0, 0, -2, -1, Gorv_Bitmap::BLIT_COLORKEY, 255, 0);
+        EXPECT_EQ((std::vector<uint16_t>{G565, B565, BG, BG, BG, BG}), m_ausDst) << (bLoops ? "loops" : "templates");
+    }
+}
+
+TEST_F(RLEBlit, MagnificationZeroOrASourceCornerWithItsTopBitSetDrawsNothing)
+{
+    std::vector<uint8_t> aub = Image(8, 2, 2, {0, BLUE}, {4, 1, 0, 0});
+    Gorv_Bitmap* pkDst = Dest(4, 4);
+    BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0,
+                                                                                     0, 255, 0, 2);
+    BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0,
+                                                                                     0, 255, 2, 0);
+    EXPECT_EQ(std::vector<uint16_t>(16, BG), m_ausDst);
+    BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0,
+                                                                                     0, 255, 2, 2);
+    EXPECT_EQ(std::vector<uint16_t>(16, B565), m_ausDst);
+
+    // An image 0xFFFFFFFF pixels wide, red up to column 2147450879 and green from
+    // there on: a source rectangle at column 0x80000000 lies inside the image but
+    // is still refused.
+    std::vector<uint32_t> auiUnits;
+    for (int i = 0; i < 32769; ++i)
+    {
+        auiUnits.push_back(65535);
+        auiUnits.push_back(i < 32768 ? 0 : 1);
+    }
+    std::vector<uint8_t> aubWide = Image(16, 0xFFFFFFFFu, 1, {RED, GREEN}, auiUnits);
+    pkDst = Dest(1, 1);
+    BlitMag_ARGB32RLE16<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+        Source(aubWide), pkDst, 1, 1, 0x80000000u, 0, 0, 0, 255, 1, 1);
+    EXPECT_EQ(HexPixel(BG), HexPixel(m_ausDst[0]));
+    // The column before it, green too, is drawn: the long skip itself works.
+    BlitMag_ARGB32RLE16<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+        Source(aubWide), pkDst, 1, 1, 0x7FFFFFFFu, 0, 0, 0, 255, 1, 1);
+    EXPECT_EQ(HexPixel(G565), HexPixel(m_ausDst[0]));
 }
 
 // Damaged images draw what they validly hold and read nothing outside their
