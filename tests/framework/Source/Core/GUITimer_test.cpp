@@ -7,27 +7,12 @@
 #include "GUIComponentManager.h"
 #include "GUITimer.h"
 #include "ManualTimer.h"
+#include "StepRecorder.h"
 
 namespace
 {
 
-// Records the steps it is called with and runs an optional action in its
-// DoAnimate.
-class Probe : public CGUIAnimatable
-{
-public:
-    virtual void DoAnimate(const float& vTimes)
-    {
-        m_avSteps.push_back(vTimes);
-        if (m_kAction)
-        {
-            m_kAction();
-        }
-    }
-
-    std::vector<float> m_avSteps;
-    std::function<void()> m_kAction;
-};
+typedef zvtest::StepRecorder Probe;
 
 class TimerTest : public ::testing::Test
 {

@@ -29,6 +29,7 @@
 #include "ResourceImageBuilder.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIStandardFactory.h"
+#include "StepRecorder.h"
 
 namespace
 {
@@ -62,21 +63,7 @@ public:
     std::function<void()> m_kAction;
 };
 
-// An animatable that notes its steps and may run an action.
-class Ticker : public CGUIAnimatable
-{
-public:
-    virtual void DoAnimate(const float& vTimes)
-    {
-        m_avSteps.push_back(vTimes);
-        if (m_kAction)
-        {
-            m_kAction();
-        }
-    }
-    std::vector<float> m_avSteps;
-    std::function<void()> m_kAction;
-};
+typedef zvtest::StepRecorder Ticker;
 
 // The start-up's part: the platform objects registered, a manual clock and
 // the root; taken down in the stop order (root, then input media and graphics
