@@ -88,6 +88,29 @@ size_t _out_rev(out_fct_type out, char* buffer, size_t idx, size_t maxlen, const
     return idx;
 }
 
+// Adds the sign to the reversed number text in buf: '-' for a negative number,
+// else '+' or ' ' as the flags ask; nothing when the text fills cap bytes.
+// Returns the new length.
+size_t _put_sign(char* buf, size_t len, size_t cap, bool negative, unsigned flags)
+{
+    if (len < cap)
+    {
+        if (negative)
+        {
+            buf[len++] = '-';
+        }
+        else if (flags & FLAGS_PLUS)
+        {
+            buf[len++] = '+';
+        }
+        else if (flags & FLAGS_SPACE)
+        {
+            buf[len++] = ' ';
+        }
+    }
+    return len;
+}
+
 // Adds padding zeros, the alternate-form prefix and the sign to the reversed
 // digits in buf (ndigits of its len characters are digits of the value).
 size_t _ntoa_format(out_fct_type out, char* buffer, size_t idx, size_t maxlen, char* buf, size_t len,
@@ -143,21 +166,7 @@ size_t _ntoa_format(out_fct_type out, char* buffer, size_t idx, size_t maxlen, c
         }
     }
 
-    if (len < NTOA_BUFFER_SIZE)
-    {
-        if (negative)
-        {
-            buf[len++] = '-';
-        }
-        else if (flags & FLAGS_PLUS)
-        {
-            buf[len++] = '+';
-        }
-        else if (flags & FLAGS_SPACE)
-        {
-            buf[len++] = ' ';
-        }
-    }
+    len = _put_sign(buf, len, NTOA_BUFFER_SIZE, negative, flags);
 
     return _out_rev(out, buffer, idx, maxlen, buf, len, width, flags);
 }
@@ -367,21 +376,7 @@ size_t _ftoa(out_fct_type out, char* buffer, size_t idx, size_t maxlen, double v
         }
     }
 
-    if (len < cap)
-    {
-        if (negative)
-        {
-            buf[len++] = '-';
-        }
-        else if (flags & FLAGS_PLUS)
-        {
-            buf[len++] = '+';
-        }
-        else if (flags & FLAGS_SPACE)
-        {
-            buf[len++] = ' ';
-        }
-    }
+    len = _put_sign(buf, len, cap, negative, flags);
 
     return _out_rev(out, buffer, idx, maxlen, buf, len, width, flags);
 }
