@@ -20,6 +20,25 @@ Vok_String Units(const Vok_String& rkText, Vok_UInt uiStart, Vok_UInt uiCount)
     return Vok_String(rkText.GetInternalUTF16() + uiStart, uiCount);
 }
 
+// Splits kOrgStr around the unit at uiCut, which belongs to neither part; with
+// uiCut at or past the end the whole text is the left part. The parts are made
+// before they are stored, as a result may be the source itself.
+void SplitAt(const Vok_String& kOrgStr, Vok_UInt uiCut, Vok_String& kLeftStr, Vok_String& kRightStr)
+{
+    const Vok_UInt uiLength = kOrgStr.GetLength();
+    if (uiCut >= uiLength)
+    {
+        const Vok_String kWhole(kOrgStr);
+        kLeftStr = kWhole;
+        kRightStr = Vok_String("");
+        return;
+    }
+    const Vok_String kLeft = Units(kOrgStr, 0, uiCut);
+    const Vok_String kRight = Units(kOrgStr, uiCut + 1, uiLength - uiCut - 1);
+    kLeftStr = kLeft;
+    kRightStr = kRight;
+}
+
 std::string ToUTF8Bytes(const Vok_String& rkText)
 {
     std::string kBytes;
@@ -75,19 +94,8 @@ void CGUIFileSysWrap::SeparateString(const Vok_String& kOrgStr, Vok_String& kLef
     const Vok_UInt uiLength = kOrgStr.GetLength();
     if (bFromLeftMost)
     {
-        const Vok_UInt uiFound = kOrgStr.Find(kSeparator, 0, false);
-        if (uiFound == Vok_String::notfound)
-        {
-            const Vok_String kWhole(kOrgStr);
-            kLeftStr = kWhole;
-            kRightStr = Vok_String("");
-            return;
-        }
         // Only the first character of the separator is cut away.
-        const Vok_String kLeft = Units(kOrgStr, 0, uiFound);
-        const Vok_String kRight = Units(kOrgStr, uiFound + 1, uiLength - uiFound - 1);
-        kLeftStr = kLeft;
-        kRightStr = kRight;
+        SplitAt(kOrgStr, kOrgStr.Find(kSeparator, 0, false), kLeftStr, kRightStr);
         return;
     }
 
@@ -95,9 +103,7 @@ void CGUIFileSysWrap::SeparateString(const Vok_String& kOrgStr, Vok_String& kLef
     {
         CGUITrace::Log("ERROR: ", "CGUIFileSysWrap::SeparateString: The length of separator is 0.\n",
                        "framework/Source/Core/GUIFileSysWrap", Vok_String(__LINE__));
-        const Vok_String kWhole(kOrgStr);
-        kLeftStr = kWhole;
-        kRightStr = Vok_String("");
+        SplitAt(kOrgStr, uiLength, kLeftStr, kRightStr);
         return;
     }
 
@@ -120,18 +126,7 @@ void CGUIFileSysWrap::SeparateString(const Vok_String& kOrgStr, Vok_String& kLef
             break;
         }
     }
-    if (uiFound == uiLength)
-    {
-        // Copy first: the result may be the source itself.
-        const Vok_String kWhole(kOrgStr);
-        kLeftStr = kWhole;
-        kRightStr = Vok_String("");
-        return;
-    }
-    const Vok_String kLeft = Units(kOrgStr, 0, uiFound);
-    const Vok_String kRight = Units(kOrgStr, uiFound + 1, uiLength - uiFound - 1);
-    kLeftStr = kLeft;
-    kRightStr = kRight;
+    SplitAt(kOrgStr, uiFound, kLeftStr, kRightStr);
 }
 
 Vok_String CGUIFileSysWrap::GetFileName(const Vok_String& rkFileName) const
