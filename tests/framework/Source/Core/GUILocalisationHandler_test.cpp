@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingObserver.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUILocalisationHandler.h"
@@ -30,13 +31,7 @@ const std::string cBOM = "\xEF\xBB\xBF";
 const char* const cpcNoBOMWarning =
     "WARNING: CGUILocalisationTable::LoadLocalisationFile: Language file does not contain a UTF-8 byte-order mark.\n";
 
-class CountingObserver : public CGUIObserver
-{
-public:
-    void OnNotification() override { ++m_iCount; }
-    using CGUIObserver::OnNotification;
-    int m_iCount = 0;
-};
+using zvtest::CountingObserver;
 
 // A fresh localisation handler and a resource file handler serving the files
 // given to Serve.

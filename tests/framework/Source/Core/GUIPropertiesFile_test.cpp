@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingObserver.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIObserver.h"
@@ -39,13 +40,7 @@ std::string PropertiesFile(int iVersion, int iFirstID, int iCount, const std::ve
     return kXml.Text();
 }
 
-class CountingObserver : public CGUIObserver
-{
-public:
-    void OnNotification() override { ++m_iCount; }
-    using CGUIObserver::OnNotification;
-    int m_iCount = 0;
-};
+using zvtest::CountingObserver;
 
 // Fresh properties, an XML reader as the active reader and a resource file
 // handler serving the files of one image.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CountingObserver.h"
 #include "GUIColorPropertyObserver.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
@@ -13,13 +14,7 @@
 namespace
 {
 
-class CountingObserver : public CGUIObserver
-{
-public:
-    void OnNotification() override { ++m_iCount; }
-    using CGUIObserver::OnNotification;
-    int m_iCount = 0;
-};
+using zvtest::CountingObserver;
 
 // A fresh property table for every test.
 class GUIPropertiesTest : public ::testing::Test
