@@ -22,6 +22,12 @@ bool ScreenAsksForLoops(Gorv_Bitmap* pkDest)
            pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
 }
 
+// A surface whose buffer could not be had has nothing to draw into or from.
+bool HavePixels(const Gorv_Bitmap* pkDest, const Gorv_Bitmap* pkSource)
+{
+    return pkDest->GetData() != nullptr && pkSource->GetData() != nullptr;
+}
+
 } // namespace
 
 void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -34,6 +40,8 @@ void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHei
         SOND_ASSERT(false, "blit not supported");
         return;
     }
+    if (!HavePixels(this, pkSource))
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     switch (pkSource->GetType())
@@ -79,6 +87,8 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
     }
     // Another type is reported and then read as A8 bytes.
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    if (!HavePixels(this, pkSource) || pkAlpha->GetData() == nullptr)
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     switch (pkSource->GetType())
@@ -108,6 +118,8 @@ void Gorv_BitmapA8::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt u
         return;
     }
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    if (!HavePixels(this, pkAlpha))
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A8, GORV_A8>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
@@ -125,6 +137,8 @@ void Gorv_BitmapA8::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt 
         return;
     }
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    if (!HavePixels(this, pkAlpha))
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A8, GORV_A8>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,

@@ -33,6 +33,13 @@ bool UseLoops(Gorv_Bitmap* pkDest, Vok_Flag ulFlags)
     return pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
 }
 
+// A surface whose buffer could not be had has nothing to draw into or from; a
+// run-length source without an image draws nothing either.
+bool HavePixels(const Gorv_Bitmap* pkDest, const Gorv_Bitmap* pkSource)
+{
+    return pkDest->GetData() != nullptr && pkSource->GetData() != nullptr;
+}
+
 template <typename T>
 T* PixelAt(Gorv_Bitmap* pkBitmap, Vok_Int iX, Vok_Int iY)
 {
@@ -55,6 +62,8 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
         SOND_ASSERT(false, "blit not supported");
         return;
     }
+    if (!HavePixels(this, pkSource))
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     const bool bLoops = UseLoops(this, ulFlags);
@@ -136,6 +145,11 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return;
     }
+    // A run-length source ignores the alpha bitmap.
+    if (!HavePixels(this, pkSource) ||
+        (pkAlpha != nullptr && pkAlpha->GetData() == nullptr && uiType != Gorv::BM_RGB32RLE8 &&
+         uiType != Gorv::BM_RGB32RLE16))
+        return;
     const bool bLoops = UseLoops(this, ulFlags);
     const bool bPlain = ubAlpha == 255 && !pkSource->HasAlpha();
     const Vok_Int iSrcX = static_cast<Vok_Int>(uiSrcX), iSrcY = static_cast<Vok_Int>(uiSrcY);
@@ -209,6 +223,8 @@ void Gorv_BitmapRGB565::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return;
     }
+    if (!HavePixels(this, pkAlpha))
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     switch (pkAlpha->GetType())
@@ -252,6 +268,8 @@ void Gorv_BitmapRGB565::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_U
     }
     // Another type is reported and then read byte by byte as codes.
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA5_2, "alpha bitmap is not the right type");
+    if (!HavePixels(this, pkAlpha))
+        return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A5_2, GORV_RGB565>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,

@@ -110,4 +110,34 @@ TEST_F(A8Blit, UnsupportedSourceOrCoverageTypeIsReported)
     EXPECT_EQ(255, ubDst);
 }
 
+// Surfaces whose buffer could not be had (no pixels) are neither written nor
+// read: every blit draws nothing.
+TEST_F(A8Blit, BlitsIntoOrFromASurfaceWithoutPixelsDrawNothing)
+{
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        uint8_t ubDst = 7, ubSrc = 255;
+        uint32_t uiSrc = 0x00FFFFFF;
+        Gorv_Bitmap* pkDst = Dest(ubDst);
+        Gorv_Bitmap* pkNone = Make(Gorv::BM_ALPHA8, 1, 1, nullptr);
+        Gorv_Bitmap* pkSrc = Make(Gorv::BM_ALPHA8, 1, 1, &ubSrc);
+        pkDst->Blit(pkNone, 1, 1, 0, 0, 0, 0, 0, 255, 0);
+        pkDst->Blit(Make(Gorv::BM_RGB32, 1, 1, nullptr), 1, 1, 0, 0, 0, 0, 0, 128, 0);
+        pkDst->BlitAlpha(pkNone, pkSrc, 1, 1, 0, 0, 0, 0, 0, 255);
+        pkDst->BlitAlpha(Make(Gorv::BM_RGB32, 1, 1, &uiSrc), pkNone, 1, 1, 0, 0, 0, 0, 0, 255);
+        pkDst->BlitColor(pkNone, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255);
+        pkDst->Blit2Color(pkNone, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 255);
+        EXPECT_EQ(7, ubDst) << bLoops;
+
+        Gorv_Bitmap* pkEmpty = Make(Gorv::BM_ALPHA8, 1, 1, nullptr);
+        pkEmpty->Lock();
+        pkEmpty->Blit(pkSrc, 1, 1, 0, 0, 0, 0, 0, 255, 0);
+        pkEmpty->BlitAlpha(pkSrc, pkSrc, 1, 1, 0, 0, 0, 0, 0, 128);
+        pkEmpty->BlitColor(pkSrc, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255);
+        pkEmpty->Blit2Color(pkSrc, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 255);
+        EXPECT_EQ(nullptr, pkEmpty->GetData());
+    }
+}
+
 } // namespace

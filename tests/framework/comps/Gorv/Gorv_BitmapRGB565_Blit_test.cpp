@@ -330,6 +330,44 @@ TEST_F(RGB565Blit, Blit2ColorFollowsTheCodeOfEachByte)
     }
 }
 
+// Surfaces whose buffer could not be had (no pixels) are neither written nor
+// read by any blit, on either path; the blit draws nothing.
+TEST_F(RGB565Blit, BlitsIntoOrFromASurfaceWithoutPixelsDrawNothing)
+{
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        for (Vok_UByte ubAlpha : {Vok_UByte(255), Vok_UByte(128)})
+        {
+            uint16_t usDst = 0x1234, usSrc = 0xFFFF;
+            uint32_t uiSrc = 0xFFFFFFFF;
+            uint8_t ubCov = 255;
+            Gorv_Bitmap* pkDst = Dest(usDst);
+            Gorv_Bitmap* pkNone565 = Make(Gorv::BM_RGB565, 1, 1, nullptr);
+            Gorv_Bitmap* pkNoneARGB = Make(Gorv::BM_ARGB32, 1, 1, nullptr);
+            Gorv_Bitmap* pkNoneA8 = Make(Gorv::BM_ALPHA8, 1, 1, nullptr);
+            Gorv_Bitmap* pkNoneCode = MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, nullptr);
+            pkDst->Blit(pkNone565, 1, 1, 0, 0, 0, 0, 0, ubAlpha, 0);
+            pkDst->Blit(pkNoneARGB, 1, 1, 0, 0, 0, 0, 0, ubAlpha, 0);
+            pkDst->BlitAlpha(pkNoneARGB, nullptr, 1, 1, 0, 0, 0, 0, 0, ubAlpha);
+            pkDst->BlitAlpha(Source(Gorv::BM_RGB565, &usSrc), pkNoneA8, 1, 1, 0, 0, 0, 0, 0, ubAlpha);
+            pkDst->BlitColor(pkNoneA8, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, ubAlpha);
+            pkDst->Blit2Color(pkNoneCode, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, ubAlpha);
+            EXPECT_EQ(HexPixel(0x1234), HexPixel(usDst)) << bLoops << " " << int(ubAlpha);
+
+            Gorv_Bitmap* pkEmpty = Make(Gorv::BM_RGB565, 1, 1, nullptr);
+            pkEmpty->Lock();
+            pkEmpty->Blit(Source(Gorv::BM_RGB565, &usSrc), 1, 1, 0, 0, 0, 0, 0, ubAlpha, 0);
+            pkEmpty->Blit(Source(Gorv::BM_ARGB32, &uiSrc), 1, 1, 0, 0, 0, 0, 0, ubAlpha, 0);
+            pkEmpty->BlitAlpha(Source(Gorv::BM_ARGB32, &uiSrc), nullptr, 1, 1, 0, 0, 0, 0, 0, ubAlpha);
+            pkEmpty->BlitColor(Make(Gorv::BM_ALPHA8, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, ubAlpha);
+            pkEmpty->Blit2Color(MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF,
+                                0, ubAlpha);
+            EXPECT_EQ(nullptr, pkEmpty->GetData());
+        }
+    }
+}
+
 struct FillAlphaCase
 {
     const char* acWhat;
