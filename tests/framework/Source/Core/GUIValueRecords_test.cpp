@@ -13,6 +13,7 @@
 #include "GUIStreamWriter.h"
 #include "GUIValue.h"
 #include "LogCapture.h"
+#include "ReadXmlText.h"
 #include "StreamBuilder.h"
 #include "StringText.h"
 #include "Vok_File.h"
@@ -52,12 +53,7 @@ protected:
     template <typename T>
     void Read(const std::string& kText, T& rkObject)
     {
-        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
-        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
-        CGUIStreamReaderXML kReader;
-        kReader.SetStreamingFile(&kFile);
-        rkObject.ReadFromStream();
-        kReader.ResetStreamingFile();
+        zvtest::ReadXmlText(kText, [&rkObject] { rkObject.ReadFromStream(); });
     }
 
     zvtest::LogCapture m_kLog;

@@ -11,6 +11,7 @@
 #include "GUIStreamingException.h"
 #include "GUITimer.h"
 #include "LogCapture.h"
+#include "ReadXmlText.h"
 #include "StepAnimation.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
@@ -154,12 +155,7 @@ class AnimationRecordTest : public AnimationTest
 protected:
     void Read(const std::string& kText, CGUIAnimation& rkAnimation)
     {
-        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
-        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
-        CGUIStreamReaderXML kReader;
-        kReader.SetStreamingFile(&kFile);
-        rkAnimation.CGUIAnimation::ReadFromStream();
-        kReader.ResetStreamingFile();
+        zvtest::ReadXmlText(kText, [&rkAnimation] { rkAnimation.CGUIAnimation::ReadFromStream(); });
     }
 };
 

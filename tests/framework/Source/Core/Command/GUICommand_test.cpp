@@ -11,6 +11,7 @@
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamWriter.h"
 #include "GUIStreamingException.h"
+#include "ReadXmlText.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
 
@@ -115,21 +116,7 @@ protected:
     // Reads the base part of rkCommand from the XML text.
     static void Read(const zvtest::XmlStreamBuilder& kXml, CGUICommand& rkCommand)
     {
-        const std::string& kText = kXml.Text();
-        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
-        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
-        CGUIStreamReaderXML kReader;
-        kReader.SetStreamingFile(&kFile);
-        try
-        {
-            rkCommand.CGUICommand::ReadFromStream();
-        }
-        catch (...)
-        {
-            kReader.ResetStreamingFile();
-            throw;
-        }
-        kReader.ResetStreamingFile();
+        zvtest::ReadXmlText(kXml.Text(), [&rkCommand] { rkCommand.CGUICommand::ReadFromStream(); });
     }
 
     static void Leaf(zvtest::XmlStreamBuilder& rkXml)

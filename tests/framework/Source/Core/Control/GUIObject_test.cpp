@@ -16,6 +16,7 @@
 #include "GUIStreamingException.h"
 #include "LogCapture.h"
 #include "ObjectTreeFixture.h"
+#include "ReadXmlText.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
 #include "XmlTextWriter.h"
@@ -370,12 +371,7 @@ protected:
     template <typename T>
     void Read(const std::string& kText, T& rkObject)
     {
-        std::vector<unsigned char> aBytes(kText.begin(), kText.end());
-        Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
-        CGUIStreamReaderXML kReader;
-        kReader.SetStreamingFile(&kFile);
-        rkObject.ReadFromStream();
-        kReader.ResetStreamingFile();
+        zvtest::ReadXmlText(kText, [&rkObject] { rkObject.ReadFromStream(); });
     }
 
     // The common record from "XPos" to "Disabled".
