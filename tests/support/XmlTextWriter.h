@@ -4,10 +4,13 @@
 #ifndef XMLTEXTWRITER_H
 #define XMLTEXTWRITER_H
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GUIStreamWriter.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_String.h"
 
 namespace zvtest
@@ -16,24 +19,27 @@ namespace zvtest
 class XmlTextWriter : public CGUIStreamWriter
 {
 public:
-    XmlTextWriter();
+    XmlTextWriter() : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_8BIT) {}
 
     const Vok_String& GetFileSuffix() const override { return m_kSuffix; }
-    void WriteUByte(unsigned char ubValue, const char* pcTag) override;
-    void WriteByte(signed char bValue, const char* pcTag) override;
-    void WriteUInt(unsigned uiValue, const char* pcTag) override;
-    void WriteUShort(unsigned short usValue, const char* pcTag) override;
-    void WriteInt(int iValue, const char* pcTag) override;
-    void WriteHex(unsigned uiValue, const char* pcTag) override;
-    void WriteColor(ColorValue_t kValue, const char* pcTag) override;
-    void WriteFloat(float fValue, const char* pcTag) override;
-    void WriteString(const Vok_String& kValue, const char* pcTag) override;
-    void WriteShort(short sValue, const char* pcTag) override;
-    void WriteBool(bool bValue, const char* pcTag) override;
-    void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) override;
-    void WriteCommentTag(const char* pcTag) override;
-    void WriteCommentTag(const Vok_String& kTag) override;
-    void WriteStreamingFileHeader(int iVersion) override;
+    void WriteUByte(unsigned char ubValue, const char* pcTag) override { m_kXml.UByte(pcTag, ubValue); }
+    void WriteByte(signed char bValue, const char* pcTag) override { m_kXml.Byte(pcTag, bValue); }
+    void WriteUInt(unsigned uiValue, const char* pcTag) override { m_kXml.UInt(pcTag, uiValue); }
+    void WriteUShort(unsigned short usValue, const char* pcTag) override { m_kXml.UShort(pcTag, usValue); }
+    void WriteInt(int iValue, const char* pcTag) override { m_kXml.Int(pcTag, iValue); }
+    void WriteHex(unsigned uiValue, const char* pcTag) override { m_kXml.Hex(pcTag, uiValue); }
+    void WriteColor(ColorValue_t kValue, const char* pcTag) override { m_kXml.Color(pcTag, kValue.uiColor); }
+    void WriteFloat(float fValue, const char* pcTag) override { m_kXml.Float(pcTag, fValue); }
+    void WriteString(const Vok_String& kValue, const char* pcTag) override { m_kXml.String(pcTag, Utf8(kValue)); }
+    void WriteShort(short sValue, const char* pcTag) override { m_kXml.Short(pcTag, sValue); }
+    void WriteBool(bool bValue, const char* pcTag) override { m_kXml.Bool(pcTag, bValue); }
+    void WriteBinary(const Vok_TArray<unsigned char>& aData, const char* pcTag) override
+    {
+        m_kXml.Binary(pcTag, std::vector<uint8_t>(aData.GetArray(), aData.GetArray() + aData.GetQuantity()));
+    }
+    void WriteCommentTag(const char* pcTag) override { m_kXml.CommentTag(pcTag); }
+    void WriteCommentTag(const Vok_String& kTag) override { m_kXml.CommentTag(Utf8(kTag)); }
+    void WriteStreamingFileHeader(int iVersion) override { m_kXml.Int("FileVersion", iVersion); }
     bool SetFileEndianess(FileEndianess_t) override { return false; }
     bool SetFileAlignment(FileAlignment_t) override { return false; }
 
