@@ -354,6 +354,13 @@ TEST_F(RLEBlit, ReadOnlySurfaceTakesItsSizeFromTheHeaderAndRefusesDrawing)
     EXPECT_NE(std::string::npos, strOut.find("bitmap not locked")) << strOut;
     EXPECT_NE(std::string::npos, strOut.find("ReadOnly, Method not supported")) << strOut;
 
+    // The clip rectangle keeps the constructor's size, not the header's.
+    Gorv_Bitmap* pkSized = Make(Gorv::BM_RGB32RLE8, 10, 5, aub.data());
+    EXPECT_EQ(320u, pkSized->GetWidth());
+    EXPECT_EQ(9u, pkSized->GetClipMaxX());
+    EXPECT_EQ(4u, pkSized->GetClipMaxY());
+    EXPECT_EQ(320u * 4, pkSized->GetPitch());
+
     // Blitting into it (made with its real size, so that the clip rectangle is
     // the image's): a rectangle that clips away reports only the lock.
     uint16_t usSrc = 0;
