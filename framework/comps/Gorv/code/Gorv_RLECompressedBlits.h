@@ -140,15 +140,16 @@ public:
     }
 
     // Draws the source rectangle (uiWidth x uiHeight at uiSrcX, uiSrcY) of the
-    // image of uiImageBytes bytes at (iDstX, iDstY), each pixel enlarged to
-    // usXMag x usYMag. A source rectangle not wholly inside the image, an empty
+    // image at (iDstX, iDstY), each pixel enlarged to usXMag x usYMag. The image
+    // is uiImageBytes bytes long (header, palette and stream); nothing outside
+    // them is read. A source rectangle not wholly inside the image, an empty
     // extent or a destination area outside the clip rectangle draws nothing.
     template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, typename RLEDataType,
               class P2, class O2, class A2>
-    static void Blit_ARGB32RLE(const Gorv_PrecompiledImageInfo* pstRLECompressedInfo, Vok_UInt uiImageBytes,
-                               Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
-                               Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha, Vok_UShort usXMag,
-                               Vok_UShort usYMag)
+    static void Blit_ARGB32RLE(const Gorv_PrecompiledImageInfo* pstRLECompressedInfo, Gorv_Bitmap* pkDest,
+                               Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX,
+                               Vok_Int iDstY, Vok_UByte ubAlpha, Vok_UShort usXMag, Vok_UShort usYMag,
+                               Vok_UInt uiImageBytes)
     {
         static_assert(sizeof(RLEDataType) == sizeof(typename RLECurDecompressInfo::Unit), "unit type of the cursor");
         if (pstRLECompressedInfo == nullptr || uiImageBytes < GORV_RLE_HEADER_SIZE || pkDest == nullptr)
@@ -303,9 +304,9 @@ inline void Gorv_BlitRLESource(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_U
     Gorv_BitmapRGB32RLE* pkRLE = static_cast<Gorv_BitmapRGB32RLE*>(pkSource);
     const Gorv_PrecompiledImageInfo* pkInfo = static_cast<const Gorv_PrecompiledImageInfo*>(pkRLE->Lock());
     Gorv_RLECompressedBlits::Blit_ARGB32RLE<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo,
-                                            RLEDataType, P2, O2, A2>(pkInfo, pkRLE->GetImageSize(), pkDest, uiWidth,
-                                                                     uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha,
-                                                                     usXMag, usYMag);
+                                            RLEDataType, P2, O2, A2>(pkInfo, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                                     iDstX, iDstY, ubAlpha, usXMag, usYMag,
+                                                                     pkRLE->GetImageSize());
     pkRLE->Unlock(0, 0, 0, 0);
 }
 
