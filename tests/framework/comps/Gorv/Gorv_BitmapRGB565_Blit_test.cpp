@@ -221,7 +221,20 @@ TEST_F(RGB565Blit, BlitAlphaWithoutAMaskForASourceWithoutAlphaReportsAndDrawsNot
     Gorv_Bitmap* pkDst = Dest(usDst);
     ::testing::internal::CaptureStdout();
     pkDst->BlitAlpha(Source(Gorv::BM_RGB565, &usSrc), nullptr, 1, 1, 0, 0, 0, 0, 0, 255);
-    const std::string strOut = ::testing::internal::GetCapturedStdout();
+    std::string strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << strOut;
+    EXPECT_EQ(0x1234, usDst);
+
+    // A missing source or coverage bitmap is refused the same way.
+    ::testing::internal::CaptureStdout();
+    pkDst->Blit(nullptr, 1, 1, 0, 0, 0, 0, 0, 255, 0);
+    pkDst->BlitAlpha(nullptr, nullptr, 1, 1, 0, 0, 0, 0, 0, 255);
+    strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
+    ::testing::internal::CaptureStdout();
+    pkDst->BlitColor(nullptr, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255);
+    pkDst->Blit2Color(nullptr, 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 255);
+    strOut = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << strOut;
     EXPECT_EQ(0x1234, usDst);
 }

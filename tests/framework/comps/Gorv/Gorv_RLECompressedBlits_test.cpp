@@ -381,6 +381,18 @@ TEST_F(RLEBlit, ReadOnlySurfaceTakesItsSizeFromTheHeaderAndRefusesDrawing)
     EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
     pkRLE->Unlock(0, 0, 0, 0);
 
+    // Missing source, alpha or coverage bitmaps are not read: only the refusal.
+    pkRLE->Lock();
+    ::testing::internal::CaptureStdout();
+    pkRLE->Blit(nullptr, 1, 1, 0, 0, 0, 0, 0, 255, 0);
+    pkRLE->BlitAlpha(pkSrc, nullptr, 1, 1, 0, 0, 0, 0, 0, 255);
+    pkRLE->BlitColor(nullptr, 1, 1, 0, 0, 0, 0, WHITE, 0, 255);
+    pkRLE->Blit2Color(nullptr, 1, 1, 0, 0, 0, 0, WHITE, WHITE, 0, 255);
+    strOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string::npos, strOut.find("alpha bitmap is not the right type")) << strOut;
+    EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
+    pkRLE->Unlock(0, 0, 0, 0);
+
     ::testing::internal::CaptureStdout();
     Gorv_Bitmap* pkEmpty = Make(Gorv::BM_RGB32RLE16, 3, 2, nullptr);
     strOut = ::testing::internal::GetCapturedStdout();
