@@ -11,18 +11,13 @@
 #include "Dakt_Limits.h"
 #include "Dakt_Png.h"
 #include "Dakt_RAW.h"
+#include "Dakt_RLE.h"
 #include "Dakt_tga.h"
 #include "GUITrace.h"
 #include "Gorv_Screen.h"
 #include "Sond_Assert.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
-
-// The run-length decoder is built beside the run-length surfaces.
-#if __has_include("Dakt_RLE.h")
-#include "Dakt_RLE.h"
-#define DAKT_HAVE_RLE 1
-#endif
 
 Dakt_Decoder* Dakt::apkDecoders[Dakt::DECODERTYPE_QUANTITY] = {nullptr, nullptr, nullptr, nullptr,
                                                                 nullptr, nullptr, nullptr};
@@ -107,9 +102,7 @@ void Dakt::Init()
     {
         apkDecoders[i] = nullptr;
     }
-#ifdef DAKT_HAVE_RLE
     apkDecoders[DECODERTYPE_RLE] = new Dakt_RLE();
-#endif
     apkDecoders[DECODERTYPE_RAW] = new Dakt_RAW();
     apkDecoders[DECODERTYPE_PNG] = new Dakt_Png();
     apkDecoders[DECODERTYPE_JPEG] = new Dakt_Jpeg();

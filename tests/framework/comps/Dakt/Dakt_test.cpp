@@ -71,8 +71,6 @@ protected:
 
 TEST_F(DaktTest, TableIsFilledOnceAndEmptiedByExit)
 {
-    if (Dakt::apkDecoders[Dakt::DECODERTYPE_RLE] == nullptr)
-        GTEST_SKIP() << "the run-length decoder is not built yet";
     Dakt_Decoder* apkBefore[Dakt::DECODERTYPE_QUANTITY];
     for (Vok_UInt i = 0; i < Dakt::DECODERTYPE_QUANTITY; ++i)
     {
@@ -97,8 +95,6 @@ TEST_F(DaktTest, TableIsFilledOnceAndEmptiedByExit)
 
 TEST_F(DaktTest, FindDecoderTriesTheSlotsInOrderAfterARewindEach)
 {
-    if (Dakt::apkDecoders[Dakt::DECODERTYPE_RLE] == nullptr)
-        GTEST_SKIP() << "the run-length decoder is not built yet";
     struct Case
     {
         const char* acName;
@@ -132,8 +128,6 @@ TEST_F(DaktTest, FindDecoderTriesTheSlotsInOrderAfterARewindEach)
 
 TEST_F(DaktTest, RunLengthImagesAreAttachedInTheirStoredFormat)
 {
-    if (Dakt::apkDecoders[Dakt::DECODERTYPE_RLE] == nullptr)
-        GTEST_SKIP() << "the run-length decoder is not built yet";
     Bytes kFile = OneRle();
     Dakt_Bitmap kImg(true);
     ASSERT_TRUE(Load(kFile, kImg, true, Gorv::BM_RGB565));
@@ -280,8 +274,6 @@ TEST_F(DaktTest, SizesBeyondTheLimitsAreRefusedBeforeAllocating)
 
 TEST_F(DaktTest, EveryFormatLoadsAndUnloadsWithoutLeavingAnAllocation)
 {
-    if (Dakt::apkDecoders[Dakt::DECODERTYPE_RLE] == nullptr)
-        GTEST_SKIP() << "the run-length decoder is not built yet";
     Bytes akFiles[] = {
         Jpeg(8, 8, 3, Bytes(192, 0x33)),
         RgbaPng({0x00, 0x80}),
