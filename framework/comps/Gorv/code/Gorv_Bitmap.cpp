@@ -61,6 +61,23 @@ Gorv* Gorv_Bitmap::GetLibrary() const
     return m_pkScreen != nullptr ? m_pkScreen->GetOwner() : nullptr;
 }
 
+void Gorv_Bitmap::AttachBuffer(Gorv_Screen* pkScreen, Vok_UInt uiType, Vok_UInt uiPitch, void* pBitmapBuffer)
+{
+    m_uiType = uiType;
+    m_pkScreen = pkScreen;
+    if (pBitmapBuffer != nullptr)
+        m_pkData = pBitmapBuffer;
+    else if (Gorv* pkLibrary = GetLibrary())
+        m_pkData = pkLibrary->AllocBitmapBuffer(uiType, m_ubBBT, m_uiWidth, m_uiHeight);
+    m_uiPitch = uiPitch;
+}
+
+void Gorv_Bitmap::FreeBuffer()
+{
+    if (Gorv* pkLibrary = GetLibrary())
+        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+}
+
 void Gorv_Bitmap::Blit(Gorv_Bitmap*, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt, Vok_Int, Vok_Int, Vok_Flag, Vok_UByte,
                        Gorv_Color)
 {

@@ -244,6 +244,12 @@ protected:
     // The library object of the surface's screen, through which BBT_GORV
     // buffers are allocated and freed; null without a screen.
     Gorv* GetLibrary() const;
+    // Makes the surface one of pkScreen of type uiType and row pitch uiPitch over
+    // pBitmapBuffer, or over a buffer of the library when that is null (BBT_GORV
+    // only; other buffer types, or no library, leave the pixels null).
+    void AttachBuffer(Gorv_Screen* pkScreen, Vok_UInt uiType, Vok_UInt uiPitch, void* pBitmapBuffer);
+    // Hands the pixels back to the library, which frees what it allocated.
+    void FreeBuffer();
 
     Vok_UInt m_uiType;
     Vok_UInt m_uiWidth;

@@ -17,19 +17,12 @@ Gorv_BitmapA8::Gorv_BitmapA8(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt u
                              void* pBitmapBuffer)
     : Gorv_Bitmap(uiWidth, uiHeight, ubBBT)
 {
-    m_uiType = Gorv::BM_ALPHA8;
-    m_pkScreen = pkScreen;
-    if (pBitmapBuffer != nullptr)
-        m_pkData = pBitmapBuffer;
-    else if (Gorv* pkLibrary = GetLibrary())
-        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_ALPHA8, m_ubBBT, m_uiWidth, m_uiHeight);
-    m_uiPitch = uiWidth;
+    AttachBuffer(pkScreen, Gorv::BM_ALPHA8, uiWidth, pBitmapBuffer);
 }
 
 Gorv_BitmapA8::~Gorv_BitmapA8()
 {
-    if (Gorv* pkLibrary = GetLibrary())
-        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+    FreeBuffer();
 }
 
 void* Gorv_BitmapA8::Lock()

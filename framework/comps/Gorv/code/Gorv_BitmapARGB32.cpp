@@ -19,19 +19,12 @@ Gorv_BitmapARGB32::Gorv_BitmapARGB32(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vo
                                    void* pBitmapBuffer)
     : Gorv_Bitmap(uiWidth, uiHeight, ubBBT), m_bHasAlpha(true)
 {
-    m_uiType = Gorv::BM_ARGB32;
-    m_pkScreen = pkScreen;
-    if (pBitmapBuffer != nullptr)
-        m_pkData = pBitmapBuffer;
-    else if (Gorv* pkLibrary = GetLibrary())
-        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_ARGB32, m_ubBBT, uiWidth, uiHeight);
-    m_uiPitch = uiWidth * 4;
+    AttachBuffer(pkScreen, Gorv::BM_ARGB32, uiWidth * 4, pBitmapBuffer);
 }
 
 Gorv_BitmapARGB32::~Gorv_BitmapARGB32()
 {
-    if (Gorv* pkLibrary = GetLibrary())
-        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+    FreeBuffer();
 }
 
 void* Gorv_BitmapARGB32::Lock()

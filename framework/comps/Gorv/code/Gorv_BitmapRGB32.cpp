@@ -18,19 +18,12 @@ Gorv_BitmapRGB32::Gorv_BitmapRGB32(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_
                                    void* pBitmapBuffer)
     : Gorv_Bitmap(uiWidth, uiHeight, ubBBT)
 {
-    m_uiType = Gorv::BM_RGB32;
-    m_pkScreen = pkScreen;
-    if (pBitmapBuffer != nullptr)
-        m_pkData = pBitmapBuffer;
-    else if (Gorv* pkLibrary = GetLibrary())
-        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_RGB32, m_ubBBT, uiWidth, uiHeight);
-    m_uiPitch = uiWidth * 4;
+    AttachBuffer(pkScreen, Gorv::BM_RGB32, uiWidth * 4, pBitmapBuffer);
 }
 
 Gorv_BitmapRGB32::~Gorv_BitmapRGB32()
 {
-    if (Gorv* pkLibrary = GetLibrary())
-        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+    FreeBuffer();
 }
 
 void* Gorv_BitmapRGB32::Lock()

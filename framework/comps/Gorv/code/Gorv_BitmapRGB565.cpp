@@ -19,19 +19,12 @@ Gorv_BitmapRGB565::Gorv_BitmapRGB565(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vo
                                      void* pBitmapBuffer)
     : Gorv_Bitmap(uiWidth, uiHeight, ubBBT)
 {
-    m_uiType = Gorv::BM_RGB565;
-    m_pkScreen = pkScreen;
-    if (pBitmapBuffer != nullptr)
-        m_pkData = pBitmapBuffer;
-    else if (Gorv* pkLibrary = GetLibrary())
-        m_pkData = pkLibrary->AllocBitmapBuffer(Gorv::BM_RGB565, ubBBT, uiWidth, uiHeight);
-    m_uiPitch = 2 * uiWidth;
+    AttachBuffer(pkScreen, Gorv::BM_RGB565, 2 * uiWidth, pBitmapBuffer);
 }
 
 Gorv_BitmapRGB565::~Gorv_BitmapRGB565()
 {
-    if (Gorv* pkLibrary = GetLibrary())
-        pkLibrary->FreeBitmapBuffer(m_pkData, m_ubBBT);
+    FreeBuffer();
 }
 
 void* Gorv_BitmapRGB565::Lock()
