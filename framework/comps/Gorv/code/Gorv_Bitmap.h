@@ -5,9 +5,12 @@
 //                              debug text (Gorv_DebugFont.cpp: the debug font)
 //   Gorv_RenderState.cpp       the render states of a screen
 //   Gorv_Screen.cpp            the screen: buffers, flip, forwarding, factory
+//   Gorv_SurfaceOps.h          what every format shares but for its access
+//                              class: colour to channels, Clear by rows, and
+//                              FillRect after the lock check (clip, path choice)
 //   Gorv_BitmapRGB565.cpp      RGB565: construction, Lock/Unlock, colours, Clear,
-//                              FillRect (clip, lock check, path choice), debug
-//                              glyphs, line/polygon/dot entries
+//                              FillRect (lock check), debug glyphs,
+//                              line/polygon/dot entries
 //   Gorv_BitmapRGB565_Blit.cpp RGB565: Blit, BlitAlpha, BlitColor, Blit2Color
 //   Gorv_BitmapRGB32.cpp       RGB32 surface (as the RGB565 file)
 //   Gorv_BitmapARGB32.cpp      ARGB32 surface (as the RGB565 file, plus the
@@ -39,6 +42,8 @@
 
 class Gorv_Screen;
 class Gorv_Primitive;
+template <class PIXEL, class OFFSET, class ACCESS>
+struct Gorv_SurfaceOps;
 
 // A colour in the destination surface's own encoding (RGB565: the pixel in the
 // low 16 bits).
@@ -281,6 +286,9 @@ private:
 
     // The screen forwards to its buffers' protected operations.
     friend class Gorv_Screen;
+    // The operations every format shares (Gorv_SurfaceOps.h) work on the fields.
+    template <class PIXEL, class OFFSET, class ACCESS>
+    friend struct Gorv_SurfaceOps;
 };
 
 #endif

@@ -1,16 +1,14 @@
 // The A8 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapA8.h"
 
-#include "Gorv_Blit.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
+#include "Gorv_SurfaceOps.h"
 #include "Sond_Assert.h"
-#include "neonloops.h"
 
 namespace
 {
-typedef Gorv_Blit<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access, Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access>
-    BlitA8;
+typedef Gorv_SurfaceOps<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access> Ops;
 }
 
 Gorv_BitmapA8::Gorv_BitmapA8(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
@@ -44,47 +42,20 @@ Gorv_Color Gorv_BitmapA8::ColorFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte u
 
 bool Gorv_BitmapA8::ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB)
 {
-    rubR = rubG = rubB = (Vok_UByte)(uiColor & 0xFF);
-    return true;
+    return Ops::ColorToRGB(uiColor, rubR, rubG, rubB);
 }
 
 void Gorv_BitmapA8::Clear(Gorv_Color clColor)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (m_pkData == nullptr)
-        return;
-    const Gorv_PixelA8 ubValue = Gorv_PixelA8_Access::ColorToPixel(clColor);
-    Vok_UByte* pubRow = (Vok_UByte*)m_pkData;
-    for (Vok_UInt y = 0; y < m_uiHeight; ++y, pubRow += m_uiPitch)
-    {
-        Gorv_OffsetA8 kPixel = pubRow;
-        Gorv_PixelA8_Access::PutSpan(kPixel, ubValue, (Vok_Int)m_uiWidth);
-    }
+    Ops::Clear(this, clColor);
 }
 
 void Gorv_BitmapA8::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1, Gorv_ColorARGB32 clColor,
                              Vok_Flag ulFlags)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    // A surface whose buffer could not be had has nothing to fill.
-    if (m_pkData == nullptr)
-        return;
-    if ((ulFlags & BLIT_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX1, iY1))
-        return;
-    const Vok_UInt uiAlpha = clColor >> 24;
-    if ((ulFlags & BLIT_COLORKEY) == 0 && m_pkScreen != nullptr &&
-        GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON)
-    {
-        const Vok_UInt uiGrey = Gorv_PixelA8_Access::PixelFromColorARGB32(clColor);
-        Gorv_OffsetA8 kStart;
-        Gorv_PixelA8_Access::GetOffset(this, iX1, iY1, kStart);
-        if (uiAlpha == 255)
-            neonloops_fill_a8(kStart, m_uiPitch, uiGrey, uiWidth, uiHeight);
-        else
-            neonloops_fill_a8_ag(kStart, m_uiPitch, uiGrey, uiWidth, uiHeight, uiAlpha);
-        return;
-    }
-    BlitA8::Fill_Color(this, uiWidth, uiHeight, (Vok_UInt)iX1, (Vok_UInt)iY1, clColor);
+    Ops::FillRect(this, uiWidth, uiHeight, iX1, iY1, clColor, ulFlags);
 }
 
 Vok_Int Gorv_BitmapA8::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)

@@ -1,18 +1,15 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
-#include "Gorv_Blit.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
+#include "Gorv_SurfaceOps.h"
 #include "Sond_Assert.h"
 #include "Vok_Memory.h"
-#include "neonloops.h"
 
 namespace
 {
-typedef Gorv_Blit<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, Gorv_PixelRGB565, Gorv_OffsetRGB565,
-                  Gorv_PixelRGB565_Access>
-    BlitRGB565;
+typedef Gorv_SurfaceOps<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access> Ops;
 }
 
 Gorv_BitmapRGB565::Gorv_BitmapRGB565(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
@@ -41,7 +38,7 @@ void Gorv_BitmapRGB565::Unlock(Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt)
 
 Gorv_Color Gorv_BitmapRGB565::ColorFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
 {
-    return (((Vok_UInt)ubR << 8) & 0xF800) | (((Vok_UInt)ubG << 3) & 0x07E0) | ((Vok_UInt)ubB >> 3);
+    return Gorv_PixelRGB565_Access::PixelFromRGB(ubR, ubG, ubB);
 }
 
 Gorv_Color Gorv_BitmapRGB565::ColorFromARGB(Vok_UByte /*ubA*/, Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
@@ -51,13 +48,7 @@ Gorv_Color Gorv_BitmapRGB565::ColorFromARGB(Vok_UByte /*ubA*/, Vok_UByte ubR, Vo
 
 bool Gorv_BitmapRGB565::ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB)
 {
-    Vok_UByte ubR = (Vok_UByte)((uiColor >> 8) & 0xF8);
-    Vok_UByte ubG = (Vok_UByte)((uiColor >> 3) & 0xFC);
-    Vok_UByte ubB = (Vok_UByte)((uiColor << 3) & 0xFF);
-    rubR = (Vok_UByte)(ubR | (ubR >> 5));
-    rubG = (Vok_UByte)(ubG | (ubG >> 6));
-    rubB = (Vok_UByte)(ubB | (ubB >> 5));
-    return true;
+    return Ops::ColorToRGB(uiColor, rubR, rubG, rubB);
 }
 
 void Gorv_BitmapRGB565::Clear(Gorv_Color clColor)
@@ -88,25 +79,7 @@ void Gorv_BitmapRGB565::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX
                                  Gorv_ColorARGB32 clColor, Vok_Flag ulFlags)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    // A surface whose buffer could not be had has nothing to fill.
-    if (m_pkData == nullptr)
-        return;
-    if ((ulFlags & BLIT_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX1, iY1))
-        return;
-    const Vok_UInt uiAlpha = clColor >> 24;
-    if ((ulFlags & BLIT_COLORKEY) == 0 && m_pkScreen != nullptr &&
-        GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON)
-    {
-        Gorv_OffsetRGB565 kStart;
-        Gorv_PixelRGB565_Access::GetOffset(this, iX1, iY1, kStart);
-        const Vok_UInt uiPixel = Gorv_PixelRGB565_Access::PixelFromColorARGB32(clColor);
-        if (uiAlpha == 255)
-            neonloops_fill_rgb565(kStart, m_uiPitch, uiPixel, uiWidth, uiHeight);
-        else
-            neonloops_fill_rgb565_ag(kStart, m_uiPitch, uiPixel, uiWidth, uiHeight, uiAlpha);
-        return;
-    }
-    BlitRGB565::Fill_Color(this, uiWidth, uiHeight, (Vok_UInt)iX1, (Vok_UInt)iY1, clColor);
+    Ops::FillRect(this, uiWidth, uiHeight, iX1, iY1, clColor, ulFlags);
 }
 
 Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
