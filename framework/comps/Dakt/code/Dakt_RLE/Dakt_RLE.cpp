@@ -182,7 +182,8 @@ bool Dakt_RLE::AttachColorsAndAlphaMaskToBitmap(Gorv_Screen* pkScreen, Dakt_Bitm
     {
         return false;
     }
-    const Vok_UInt uiType = (g_CurrentPrecompiledImageInfo.ubRLEBits == 16) ? Gorv::BM_RGB32RLE16 : Gorv::BM_RGB32RLE8;
+    const Vok_UInt uiType =
+        (g_CurrentPrecompiledImageInfo.ubRLEBits == 16) ? Gorv::BM_RGB32RLE16 : Gorv::BM_RGB32RLE8;
 
     // The header first, before anything is allocated.
     const Vok_UInt uiSize = m_pkFile->GetFilesize();
@@ -218,8 +219,14 @@ bool Dakt_RLE::AttachColorsAndAlphaMaskToBitmap(Gorv_Screen* pkScreen, Dakt_Bitm
     // Then the image the surface will use: its own header and its stream.
     Gorv_PrecompiledImageInfo kHeader;
     std::memcpy(&kHeader, pubImage, sizeof(kHeader));
-    acFault = (kHeader.ubRLEBits == g_CurrentPrecompiledImageInfo.ubRLEBits) ? CheckImage(kHeader, pubImage, uiSize)
-                                                                             : "Dakt_RLE::AttachColorsAndAlphaMaskToBitmap: The file changed while it was read.\n";
+    if (kHeader.ubRLEBits != g_CurrentPrecompiledImageInfo.ubRLEBits)
+    {
+        acFault = "Dakt_RLE::AttachColorsAndAlphaMaskToBitmap: The file changed while it was read.\n";
+    }
+    else
+    {
+        acFault = CheckImage(kHeader, pubImage, uiSize);
+    }
     Gorv_Bitmap* pkBitmap = nullptr;
     if (acFault == nullptr)
     {
