@@ -4,12 +4,13 @@
 #define GORV_PIXELA8_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
 typedef Vok_UByte Gorv_PixelA8;
 typedef Gorv_PixelA8* Gorv_OffsetA8;
 
-class Gorv_PixelA8_Access
+class Gorv_PixelA8_Access : public Gorv_PixelStore<Gorv_PixelA8, Gorv_PixelA8_Access, 0xFFu>
 {
 public:
     typedef Gorv_PixelA8 Pixel;
@@ -45,36 +46,10 @@ public:
     static Vok_UByte BlueFromPixel(Gorv_PixelA8 pxPixel) { return pxPixel; }
     static Vok_UByte AlphaFromPixel(Gorv_PixelA8 pxPixel) { return pxPixel; }
 
-    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, Gorv_OffsetA8& res)
-    {
-        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
-        if (iX < 0 || iY < 0)
-            res = pubData;
-        else
-            res = pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX;
-    }
-    static void AddOffset(const Gorv_Bitmap* pBitmap, Gorv_OffsetA8 kOffset, Vok_Int iX, Vok_Int iY,
-                          Gorv_OffsetA8& res)
-    {
-        res = kOffset + iX + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch();
-    }
-    static void IncX(const Gorv_Bitmap* /*pBitmap*/, Gorv_OffsetA8& kOffset) { ++kOffset; }
-    static void IncY(const Gorv_Bitmap* pBitmap, Gorv_OffsetA8& kOffset) { kOffset += pBitmap->GetPitch(); }
     // Texel (u, v) of a texture 2^uiN bytes wide; u and v are 16.16.
     static void TextureOffset(Gorv_OffsetA8 base, Vok_Int iU, Vok_Int iV, Vok_UInt uiN, Gorv_OffsetA8& res)
     {
         res = base + ((Vok_UInt)(iV >> 16) << uiN) + (iU >> 16);
-    }
-
-    static Gorv_PixelA8 GetPixel(Gorv_OffsetA8 kOffset) { return *kOffset; }
-    static Gorv_PixelA8 GetRawPixel(Gorv_OffsetA8 kOffset) { return *kOffset; }
-    static void PutPixel(Gorv_OffsetA8 kOffset, Gorv_PixelA8 pxColor) { *kOffset = pxColor; }
-    // Stores iCount bytes and leaves kOffset after the last one; nothing for
-    // iCount <= 0.
-    static void PutSpan(Gorv_OffsetA8& kOffset, Gorv_PixelA8 pxColor, Vok_Int iCount)
-    {
-        for (Vok_Int i = 0; i < iCount; ++i)
-            *kOffset++ = pxColor;
     }
 
     // p + ((q - p) * w >> 8), signed.
@@ -110,34 +85,6 @@ public:
         *kOffset = MixLinear(*kOffset, pxColor, ubAlpha);
     }
     static void AddPixel(Gorv_OffsetA8 kOffset, Gorv_PixelA8 pxColor) { *kOffset = MixAdditive(*kOffset, pxColor); }
-    static Gorv_PixelA8 Blend4(const Gorv_Bitmap* pBitmap, Gorv_OffsetA8 kOffset, Vok_UByte ubAlphaX,
-                               Vok_UByte ubAlphaY)
-    {
-        Gorv_OffsetA8 kBelow = kOffset + pBitmap->GetPitch();
-        return MixBilinear(kOffset[0], kOffset[1], kBelow[0], kBelow[1], ubAlphaX, ubAlphaY);
-    }
-    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
-    // as soon as one of them equals the key's low byte.
-    static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, Gorv_OffsetA8 kOffset, Gorv_Color cColorKey,
-                              Gorv_PixelA8& pxPixel1, Gorv_PixelA8& pxPixel2, Gorv_PixelA8& pxPixel3,
-                              Gorv_PixelA8& pxPixel4)
-    {
-        const Gorv_Color cKey = cColorKey & 0xFF;
-        Gorv_OffsetA8 kBelow = kOffset + pBitmap->GetPitch();
-        pxPixel1 = kOffset[0];
-        if (pxPixel1 == cKey)
-            return false;
-        pxPixel3 = kBelow[0];
-        if (pxPixel3 == cKey)
-            return false;
-        pxPixel2 = kOffset[1];
-        if (pxPixel2 == cKey)
-            return false;
-        pxPixel4 = kBelow[1];
-        if (pxPixel4 == cKey)
-            return false;
-        return true;
-    }
 };
 
 #endif

@@ -5,6 +5,7 @@
 #define GORV_PIXELARGB32_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
 typedef Vok_UInt Gorv_PixelARGB32;
@@ -16,7 +17,7 @@ inline Vok_UInt Gorv_Div255(Vok_UInt t)
     return (t + (t >> 8) + 1) >> 8;
 }
 
-class Gorv_PixelARGB32_Access
+class Gorv_PixelARGB32_Access : public Gorv_PixelStore<Gorv_PixelARGB32, Gorv_PixelARGB32_Access, 0xFFFFFFFFu>
 {
 public:
     typedef Gorv_PixelARGB32 Pixel;
@@ -51,39 +52,11 @@ public:
         return (pxRB & 0x00FF00FF) | ((ubG & 0xFF) << 8);
     }
 
-    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, Gorv_OffsetARGB32& res)
-    {
-        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
-        if (iX < 0 || iY < 0)
-            res = (Gorv_OffsetARGB32)pubData;
-        else
-            res = (Gorv_OffsetARGB32)(pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX * 4);
-    }
-    static void AddOffset(const Gorv_Bitmap* pBitmap, Gorv_OffsetARGB32 kOffset, Vok_Int iX, Vok_Int iY,
-                          Gorv_OffsetARGB32& res)
-    {
-        res = (Gorv_OffsetARGB32)((Vok_UByte*)kOffset + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch() +
-                                  (ptrdiff_t)iX * 4);
-    }
-    static void IncX(const Gorv_Bitmap* /*pBitmap*/, Gorv_OffsetARGB32& kOffset) { ++kOffset; }
-    static void IncY(const Gorv_Bitmap* pBitmap, Gorv_OffsetARGB32& kOffset)
-    {
-        kOffset = (Gorv_OffsetARGB32)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-    }
     // Texel (u, v) of a texture 2^uiN pixels wide; u and v are 16.16.
     static void TextureOffset(Gorv_OffsetARGB32 base, Vok_Int iU, Vok_Int iV, Vok_UInt uiN,
                               Gorv_OffsetARGB32& res)
     {
         res = base + (Vok_UInt)(iU >> 16) + ((Vok_UInt)(iV >> 16) << uiN);
-    }
-
-    static Gorv_PixelARGB32 GetPixel(Gorv_OffsetARGB32 kOffset) { return *kOffset; }
-    static Gorv_PixelARGB32 GetRawPixel(Gorv_OffsetARGB32 kOffset) { return *kOffset; }
-    static void PutPixel(Gorv_OffsetARGB32 kOffset, Gorv_PixelARGB32 pxColor) { *kOffset = pxColor; }
-    static void PutSpan(Gorv_OffsetARGB32& kOffset, Gorv_PixelARGB32 pxColor, Vok_Int iCount)
-    {
-        for (Vok_Int i = 0; i < iCount; ++i)
-            *kOffset++ = pxColor;
     }
 
     // The colour of pxColor2 at coverage ubAlpha laid over pxColor1: colour by
@@ -121,34 +94,6 @@ public:
     static void AddPixel(Gorv_OffsetARGB32 kOffset, Gorv_PixelARGB32 pxColor)
     {
         *kOffset = MixAdditive(*kOffset, pxColor);
-    }
-    static Gorv_PixelARGB32 Blend4(const Gorv_Bitmap* pBitmap, Gorv_OffsetARGB32 kOffset, Vok_UByte ubAlphaX,
-                                   Vok_UByte ubAlphaY)
-    {
-        Gorv_OffsetARGB32 kBelow = (Gorv_OffsetARGB32)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-        return MixBilinear(kOffset[0], kOffset[1], kBelow[0], kBelow[1], ubAlphaX, ubAlphaY);
-    }
-    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
-    // as soon as the colour part of one of them equals the key (all 32 bits of
-    // the key are compared, so a key with alpha bits never matches).
-    static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, Gorv_OffsetARGB32 kOffset, Gorv_Color cColorKey,
-                              Gorv_PixelARGB32& pxPixel1, Gorv_PixelARGB32& pxPixel2, Gorv_PixelARGB32& pxPixel3,
-                              Gorv_PixelARGB32& pxPixel4)
-    {
-        Gorv_OffsetARGB32 kBelow = (Gorv_OffsetARGB32)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-        pxPixel1 = kOffset[0];
-        if (PixelToColor(pxPixel1) == cColorKey)
-            return false;
-        pxPixel3 = kBelow[0];
-        if (PixelToColor(pxPixel3) == cColorKey)
-            return false;
-        pxPixel2 = kOffset[1];
-        if (PixelToColor(pxPixel2) == cColorKey)
-            return false;
-        pxPixel4 = kBelow[1];
-        if (PixelToColor(pxPixel4) == cColorKey)
-            return false;
-        return true;
     }
 };
 

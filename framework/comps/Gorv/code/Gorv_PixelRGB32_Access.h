@@ -5,12 +5,13 @@
 #define GORV_PIXELRGB32_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
 typedef Vok_UInt Gorv_PixelRGB32;
 typedef Gorv_PixelRGB32* Gorv_OffsetRGB32;
 
-class Gorv_PixelRGB32_Access
+class Gorv_PixelRGB32_Access : public Gorv_PixelStore<Gorv_PixelRGB32, Gorv_PixelRGB32_Access, 0xFFFFFFFFu>
 {
 public:
     typedef Gorv_PixelRGB32 Pixel;
@@ -41,25 +42,6 @@ public:
     }
     static Vok_UByte AlphaFromPixel(Gorv_PixelRGB32 pxPixel) { return (Vok_UByte)(pxPixel >> 24); }
 
-    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, Gorv_OffsetRGB32& res)
-    {
-        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
-        if (iX < 0 || iY < 0)
-            res = (Gorv_OffsetRGB32)pubData;
-        else
-            res = (Gorv_OffsetRGB32)(pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX * 4);
-    }
-    static void AddOffset(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB32 kOffset, Vok_Int iX, Vok_Int iY,
-                          Gorv_OffsetRGB32& res)
-    {
-        res = (Gorv_OffsetRGB32)((Vok_UByte*)kOffset + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch() +
-                                 (ptrdiff_t)iX * 4);
-    }
-    static void IncX(const Gorv_Bitmap* /*pBitmap*/, Gorv_OffsetRGB32& kOffset) { ++kOffset; }
-    static void IncY(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB32& kOffset)
-    {
-        kOffset = (Gorv_OffsetRGB32)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-    }
     // Texel (u, v) of a texture 2^uiN pixels wide; u and v are 16.16. Column 0
     // is taken when either integer coordinate lies beyond 20000.
     static void TextureOffset(Gorv_OffsetRGB32 base, Vok_Int iU, Vok_Int iV, Vok_UInt uiN, Gorv_OffsetRGB32& res)
@@ -69,15 +51,6 @@ public:
         if (uiX > 20000 || uiY > 20000)
             uiX = 0;
         res = base + uiX + (uiY << uiN);
-    }
-
-    static Gorv_PixelRGB32 GetPixel(Gorv_OffsetRGB32 kOffset) { return *kOffset; }
-    static Gorv_PixelRGB32 GetRawPixel(Gorv_OffsetRGB32 kOffset) { return *kOffset; }
-    static void PutPixel(Gorv_OffsetRGB32 kOffset, Gorv_PixelRGB32 pxColor) { *kOffset = pxColor; }
-    static void PutSpan(Gorv_OffsetRGB32& kOffset, Gorv_PixelRGB32 pxColor, Vok_Int iCount)
-    {
-        for (Vok_Int i = 0; i < iCount; ++i)
-            *kOffset++ = pxColor;
     }
 
     // From pixel 1 towards pixel 2 by (ubAlpha >> 1) / 128; top byte 0.
@@ -111,34 +84,6 @@ public:
     static void AddPixel(Gorv_OffsetRGB32 kOffset, Gorv_PixelRGB32 pxColor)
     {
         *kOffset = MixAdditive(*kOffset, pxColor);
-    }
-    static Gorv_PixelRGB32 Blend4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB32 kOffset, Vok_UByte ubAlphaX,
-                                  Vok_UByte ubAlphaY)
-    {
-        Gorv_OffsetRGB32 kBelow = (Gorv_OffsetRGB32)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-        return MixBilinear(kOffset[0], kOffset[1], kBelow[0], kBelow[1], ubAlphaX, ubAlphaY);
-    }
-    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
-    // as soon as the low 24 bits of one of them equal the key (all 32 bits of
-    // the key are compared).
-    static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB32 kOffset, Gorv_Color cColorKey,
-                              Gorv_PixelRGB32& pxPixel1, Gorv_PixelRGB32& pxPixel2, Gorv_PixelRGB32& pxPixel3,
-                              Gorv_PixelRGB32& pxPixel4)
-    {
-        Gorv_OffsetRGB32 kBelow = (Gorv_OffsetRGB32)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-        pxPixel1 = kOffset[0];
-        if (PixelToColor(pxPixel1) == cColorKey)
-            return false;
-        pxPixel3 = kBelow[0];
-        if (PixelToColor(pxPixel3) == cColorKey)
-            return false;
-        pxPixel2 = kOffset[1];
-        if (PixelToColor(pxPixel2) == cColorKey)
-            return false;
-        pxPixel4 = kBelow[1];
-        if (PixelToColor(pxPixel4) == cColorKey)
-            return false;
-        return true;
     }
 };
 

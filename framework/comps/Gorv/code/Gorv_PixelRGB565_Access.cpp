@@ -44,10 +44,3 @@ Gorv_PixelRGB565 Gorv_PixelRGB565_Access::MixBilinear(Gorv_PixelRGB565 pxPixel1,
     return PixelFromRGB((Vok_UByte)MixChannel(iTopR, iBotR, iWy), (Vok_UByte)MixChannel(iTopG, iBotG, iWy),
                         (Vok_UByte)MixChannel(iTopB, iBotB, iWy));
 }
-
-Gorv_PixelRGB565 Gorv_PixelRGB565_Access::Blend4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset,
-                                                 Vok_UByte ubAlphaX, Vok_UByte ubAlphaY)
-{
-    const Gorv_OffsetRGB565 kBelow = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-    return MixBilinear(kOffset[0], kOffset[1], kBelow[0], kBelow[1], ubAlphaX, ubAlphaY);
-}

@@ -7,12 +7,13 @@
 #define GORV_PIXELRGB565_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
 typedef Vok_UShort Gorv_PixelRGB565;
 typedef Gorv_PixelRGB565* Gorv_OffsetRGB565;
 
-class Gorv_PixelRGB565_Access
+class Gorv_PixelRGB565_Access : public Gorv_PixelStore<Gorv_PixelRGB565, Gorv_PixelRGB565_Access, 0xFFFFu>
 {
 public:
     typedef Gorv_PixelRGB565 Pixel;
@@ -68,40 +69,10 @@ public:
         return 0xFF000000u | (uiR << 16) | (uiG << 8) | uiB;
     }
 
-    // Pixel (iX, iY); the first pixel of the bitmap when a coordinate is negative.
-    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, Gorv_OffsetRGB565& res)
-    {
-        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
-        if (iX < 0 || iY < 0)
-            res = (Gorv_OffsetRGB565)pubData;
-        else
-            res = (Gorv_OffsetRGB565)(pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX * 2);
-    }
-    static void AddOffset(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset, Vok_Int iX, Vok_Int iY,
-                          Gorv_OffsetRGB565& res)
-    {
-        res = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch() +
-                                  (ptrdiff_t)iX * 2);
-    }
-    static void IncX(const Gorv_Bitmap* /*pBitmap*/, Gorv_OffsetRGB565& kOffset) { ++kOffset; }
-    static void IncY(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565& kOffset)
-    {
-        kOffset = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-    }
     // Texel (u, v) of a texture 2^uiN pixels wide; u and v are 16.16.
     static void TextureOffset(Gorv_OffsetRGB565 base, Vok_Int iU, Vok_Int iV, Vok_UInt uiN, Gorv_OffsetRGB565& res)
     {
         res = base + (((Vok_UInt)(iV >> 16)) << uiN) + (iU >> 16);
-    }
-
-    static Gorv_PixelRGB565 GetPixel(Gorv_OffsetRGB565 kOffset) { return *kOffset; }
-    static Gorv_PixelRGB565 GetRawPixel(Gorv_OffsetRGB565 kOffset) { return *kOffset; }
-    static void PutPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor) { *kOffset = pxColor; }
-    // Stores iCount pixels rightwards and leaves kOffset after the last one.
-    static void PutSpan(Gorv_OffsetRGB565& kOffset, Gorv_PixelRGB565 pxColor, Vok_Int iCount)
-    {
-        for (Vok_Int i = 0; i < iCount; ++i)
-            *kOffset++ = pxColor;
     }
 
     // Channel-wise saturated sum.
@@ -131,32 +102,6 @@ public:
     static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)
     {
         *kOffset = MixAdditive(*kOffset, pxColor);
-    }
-    // MixBilinear of the pixel at kOffset, its right neighbour, the one below
-    // and the one below-right.
-    static Gorv_PixelRGB565 Blend4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset, Vok_UByte ubAlphaX,
-                                   Vok_UByte ubAlphaY);
-    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
-    // as soon as one of them is the key (compared on the key's low 16 bits).
-    static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, Gorv_OffsetRGB565 kOffset, Gorv_Color cColorKey,
-                              Gorv_PixelRGB565& pxPixel1, Gorv_PixelRGB565& pxPixel2, Gorv_PixelRGB565& pxPixel3,
-                              Gorv_PixelRGB565& pxPixel4)
-    {
-        const Gorv_Color cKey = cColorKey & 0xFFFF;
-        Gorv_OffsetRGB565 kBelow = (Gorv_OffsetRGB565)((Vok_UByte*)kOffset + pBitmap->GetPitch());
-        pxPixel1 = kOffset[0];
-        if (PixelToColor(pxPixel1) == cKey)
-            return false;
-        pxPixel3 = kBelow[0];
-        if (PixelToColor(pxPixel3) == cKey)
-            return false;
-        pxPixel2 = kOffset[1];
-        if (PixelToColor(pxPixel2) == cKey)
-            return false;
-        pxPixel4 = kBelow[1];
-        if (PixelToColor(pxPixel4) == cKey)
-            return false;
-        return true;
     }
 };
 

@@ -1,0 +1,80 @@
+// Addressing and plain reads and writes of a pixel format whose pixels are
+// unsigned integers of sizeof(PIXEL) bytes, stored left to right in rows that
+// lie the surface's pitch apart. A pixel access class derives from it with
+// itself as ACCESS (its PixelToColor and MixBilinear serve ColorKeyTest4 and
+// Blend4) and with the bits of a colour key that the format compares
+// (uiKeyMask: the source format's own width).
+#ifndef GORV_PIXELSTORE_H
+#define GORV_PIXELSTORE_H
+
+#include <cstddef>
+
+#include "Gorv_Bitmap.h"
+#include "Vok_Types.h"
+
+template <class PIXEL, class ACCESS, Vok_UInt uiKeyMask>
+class Gorv_PixelStore
+{
+public:
+    // Pixel (iX, iY); the first pixel of the bitmap when a coordinate is negative.
+    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, PIXEL*& res)
+    {
+        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
+        if (iX < 0 || iY < 0)
+            res = (PIXEL*)pubData;
+        else
+            res = (PIXEL*)(pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX * sizeof(PIXEL));
+    }
+    static void AddOffset(const Gorv_Bitmap* pBitmap, PIXEL* kOffset, Vok_Int iX, Vok_Int iY, PIXEL*& res)
+    {
+        res = (PIXEL*)((Vok_UByte*)kOffset + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch() +
+                       (ptrdiff_t)iX * (ptrdiff_t)sizeof(PIXEL));
+    }
+    static void IncX(const Gorv_Bitmap* /*pBitmap*/, PIXEL*& kOffset) { ++kOffset; }
+    static void IncY(const Gorv_Bitmap* pBitmap, PIXEL*& kOffset)
+    {
+        kOffset = (PIXEL*)((Vok_UByte*)kOffset + pBitmap->GetPitch());
+    }
+
+    static PIXEL GetPixel(PIXEL* kOffset) { return *kOffset; }
+    static PIXEL GetRawPixel(PIXEL* kOffset) { return *kOffset; }
+    static void PutPixel(PIXEL* kOffset, PIXEL pxColor) { *kOffset = pxColor; }
+    // Stores iCount pixels rightwards and leaves kOffset after the last one;
+    // nothing for iCount <= 0.
+    static void PutSpan(PIXEL*& kOffset, PIXEL pxColor, Vok_Int iCount)
+    {
+        for (Vok_Int i = 0; i < iCount; ++i)
+            *kOffset++ = pxColor;
+    }
+
+    // MixBilinear of the pixel at kOffset, its right neighbour, the one below
+    // and the one below-right.
+    static PIXEL Blend4(const Gorv_Bitmap* pBitmap, PIXEL* kOffset, Vok_UByte ubAlphaX, Vok_UByte ubAlphaY)
+    {
+        PIXEL* kBelow = (PIXEL*)((Vok_UByte*)kOffset + pBitmap->GetPitch());
+        return ACCESS::MixBilinear(kOffset[0], kOffset[1], kBelow[0], kBelow[1], ubAlphaX, ubAlphaY);
+    }
+    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
+    // as soon as the colour of one of them equals the key's bits in uiKeyMask.
+    static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, PIXEL* kOffset, Gorv_Color cColorKey, PIXEL& pxPixel1,
+                              PIXEL& pxPixel2, PIXEL& pxPixel3, PIXEL& pxPixel4)
+    {
+        const Gorv_Color cKey = cColorKey & uiKeyMask;
+        PIXEL* kBelow = (PIXEL*)((Vok_UByte*)kOffset + pBitmap->GetPitch());
+        pxPixel1 = kOffset[0];
+        if (ACCESS::PixelToColor(pxPixel1) == cKey)
+            return false;
+        pxPixel3 = kBelow[0];
+        if (ACCESS::PixelToColor(pxPixel3) == cKey)
+            return false;
+        pxPixel2 = kOffset[1];
+        if (ACCESS::PixelToColor(pxPixel2) == cKey)
+            return false;
+        pxPixel4 = kBelow[1];
+        if (ACCESS::PixelToColor(pxPixel4) == cKey)
+            return false;
+        return true;
+    }
+};
+
+#endif
