@@ -35,25 +35,7 @@ Gorv_Screen::Gorv_Screen(Gorv* pkInstance, Vok_UInt eType, Vok_UInt eFormat, Vok
     if (uiCount > 0)
     {
         m_uiBufferCount = uiCount;
-        for (Vok_UInt i = 0; i < uiCount; ++i)
-        {
-            Gorv_Bitmap* pkBuffer = MakeBitmap(eFormat, uiWidth, uiHeight, Gorv::BBT_GORV, nullptr);
-            if (pkBuffer != nullptr && pkBuffer->GetData() == nullptr)
-            {
-                pkBuffer->Release();
-                pkBuffer = nullptr;
-            }
-            if (!SOND_ASSERT(pkBuffer != nullptr, "Failed to create screenbuffer %d (%dx%d)", (int)i, (int)uiWidth,
-                             (int)uiHeight))
-                m_bIsValid = false;
-            m_apBuffer[i] = pkBuffer;
-        }
-        if (m_apBuffer[0] != nullptr)
-            m_uiPitch = m_apBuffer[0]->GetPitch();
-        m_uiActiveBuffer = 0;
-        m_uiDisplayBuffer = uiCount - 1;
-        if (m_apBuffer[0] != nullptr)
-            CopyBitmapProperties(m_apBuffer[0]);
+        MakeBuffers(uiCount, nullptr, Gorv::BBT_GORV, false);
     }
 
     RenderState.Set(Gorv_RenderState::I_TEXMATVALID, false);
@@ -85,32 +67,38 @@ bool Gorv_Screen::Init(Vok_UInt uiBuffers, void** ppBitmapBuffer, Vok_UByte ubBi
     m_pkScreen = this;
 
     if (uiCount > 0)
-    {
-        for (Vok_UInt i = 0; i < uiCount; ++i)
-        {
-            void* pBuffer = ppBitmapBuffer != nullptr ? ppBitmapBuffer[i] : nullptr;
-            Gorv_Bitmap* pkBuffer = CreateBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer);
-            if (pkBuffer != nullptr && pkBuffer->GetData() == nullptr)
-            {
-                pkBuffer->Release();
-                pkBuffer = nullptr;
-            }
-            if (!SOND_ASSERT(pkBuffer != nullptr, "Failed to create screenbuffer %d (%dx%d)", (int)i,
-                             (int)m_uiWidth, (int)m_uiHeight))
-                m_bIsValid = false;
-            m_apBuffer[i] = pkBuffer;
-        }
-        if (m_apBuffer[0] != nullptr)
-            m_uiPitch = m_apBuffer[0]->GetPitch();
-        m_uiActiveBuffer = 0;
-        m_uiDisplayBuffer = uiCount - 1;
-        if (m_apBuffer[0] != nullptr)
-            CopyBitmapProperties(m_apBuffer[0]);
-    }
+        MakeBuffers(uiCount, ppBitmapBuffer, ubBitmapBufferType, true);
 
     RenderState.Set(Gorv_RenderState::I_TEXMATVALID, false);
     RenderState.Set(Gorv_RenderState::I_TEXMATCACHE, (void*)nullptr);
     return m_bIsValid;
+}
+
+void Gorv_Screen::MakeBuffers(Vok_UInt uiCount, void** ppBitmapBuffer, Vok_UByte ubBitmapBufferType,
+                              bool bVirtualFactory)
+{
+    for (Vok_UInt i = 0; i < uiCount; ++i)
+    {
+        void* pBuffer = ppBitmapBuffer != nullptr ? ppBitmapBuffer[i] : nullptr;
+        Gorv_Bitmap* pkBuffer =
+            bVirtualFactory ? CreateBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer)
+                            : MakeBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer);
+        if (pkBuffer != nullptr && pkBuffer->GetData() == nullptr)
+        {
+            pkBuffer->Release();
+            pkBuffer = nullptr;
+        }
+        if (!SOND_ASSERT(pkBuffer != nullptr, "Failed to create screenbuffer %d (%dx%d)", (int)i, (int)m_uiWidth,
+                         (int)m_uiHeight))
+            m_bIsValid = false;
+        m_apBuffer[i] = pkBuffer;
+    }
+    if (m_apBuffer[0] != nullptr)
+        m_uiPitch = m_apBuffer[0]->GetPitch();
+    m_uiActiveBuffer = 0;
+    m_uiDisplayBuffer = uiCount - 1;
+    if (m_apBuffer[0] != nullptr)
+        CopyBitmapProperties(m_apBuffer[0]);
 }
 
 Gorv_Screen::~Gorv_Screen()
