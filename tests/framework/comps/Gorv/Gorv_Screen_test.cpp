@@ -2,6 +2,7 @@
 // the surface factory, the post-divide table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Gorv_BitmapARGB32.h"
@@ -98,6 +99,33 @@ TEST_F(ScreenTest, MoreThanSevenBuffersAreReportedAndCut)
     EXPECT_EQ(7u, pkScreen->GetBufferCount());
     EXPECT_EQ(6u, pkScreen->GetDisplayBuffer());
     pkScreen->Release();
+}
+
+TEST_F(ScreenTest, EachBufferThatCannotBeMadeIsReportedByIndexAndSizeAndTheScreenRefused)
+{
+    Vok_UShort ausFront[4 * 2] = {};
+    void* apBuffers[2] = {ausFront, nullptr};
+    struct Case
+    {
+        const char* acName;
+        std::function<Gorv_Screen*()> fnMake;
+        bool bFirstFails;
+    } const akCases[] = {
+        // Made by the constructor: a format without a surface loses both.
+        {"constructor", [&] { return m_pkLibrary->CreateScreen(1, Gorv::BM_RGB555, 4, 2, 2, 16); }, true},
+        // Made by Init over caller memory: only the buffer without memory fails.
+        {"caller buffers",
+         [&] { return m_pkLibrary->CreateScreen(Gorv::BM_RGB565, 4, 2, 2, apBuffers, Gorv::BBT_RAM); }, false},
+    };
+    for (const Case& k : akCases)
+    {
+        Gorv_Screen* pkScreen = nullptr;
+        const std::string kOut = ConsoleOf([&] { pkScreen = k.fnMake(); });
+        EXPECT_EQ(nullptr, pkScreen) << k.acName;
+        EXPECT_EQ(k.bFirstFails, kOut.find("Failed to create screenbuffer 0 (4x2)") != std::string::npos)
+            << k.acName << ": " << kOut;
+        EXPECT_NE(std::string::npos, kOut.find("Failed to create screenbuffer 1 (4x2)")) << k.acName << ": " << kOut;
+    }
 }
 
 TEST_F(ScreenTest, FactoryMakesTheSurfaceOfEachFormat)
