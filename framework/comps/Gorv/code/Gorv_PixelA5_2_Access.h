@@ -7,12 +7,13 @@
 #define GORV_PIXELA5_2_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
 typedef Vok_UByte Gorv_PixelA5_2;
 typedef Gorv_PixelA5_2* Gorv_OffsetA5_2;
 
-class Gorv_PixelA5_2_Access
+class Gorv_PixelA5_2_Access : public Gorv_PixelAddressing<Gorv_PixelA5_2>
 {
 public:
     typedef Gorv_PixelA5_2 Pixel;
@@ -32,22 +33,6 @@ public:
             return 0;
         }
     }
-
-    static void GetOffset(const Gorv_Bitmap* pBitmap, Vok_Int iX, Vok_Int iY, Gorv_OffsetA5_2& res)
-    {
-        Vok_UByte* pubData = (Vok_UByte*)pBitmap->GetData();
-        if (iX < 0 || iY < 0)
-            res = pubData;
-        else
-            res = pubData + (size_t)iY * pBitmap->GetPitch() + (size_t)iX;
-    }
-    static void AddOffset(const Gorv_Bitmap* pBitmap, Gorv_OffsetA5_2 kOffset, Vok_Int iX, Vok_Int iY,
-                          Gorv_OffsetA5_2& res)
-    {
-        res = kOffset + (ptrdiff_t)iY * (ptrdiff_t)pBitmap->GetPitch() + iX;
-    }
-    static void IncX(const Gorv_Bitmap* /*pBitmap*/, Gorv_OffsetA5_2& kOffset) { ++kOffset; }
-    static void IncY(const Gorv_Bitmap* pBitmap, Gorv_OffsetA5_2& kOffset) { kOffset += pBitmap->GetPitch(); }
 
     // The decoded level.
     static Gorv_PixelA5_2 GetPixel(Gorv_OffsetA5_2 kOffset) { return Decode(*kOffset); }

@@ -1,9 +1,12 @@
-// Addressing and plain reads and writes of a pixel format whose pixels are
-// unsigned integers of sizeof(PIXEL) bytes, stored left to right in rows that
-// lie the surface's pitch apart. A pixel access class derives from it with
-// itself as ACCESS (its PixelToColor and MixBilinear serve ColorKeyTest4 and
-// Blend4) and with the bits of a colour key that the format compares
-// (uiKeyMask: the source format's own width).
+// How the access classes of formats whose pixels are unsigned integers of
+// sizeof(PIXEL) bytes, stored left to right in rows that lie the surface's
+// pitch apart, find, read and write them.
+//
+// Gorv_PixelAddressing: finding a pixel; enough for a format that is only read.
+// Gorv_PixelStore: addressing plus plain reads and writes. A pixel access class
+// derives from it with itself as ACCESS (its PixelToColor and MixBilinear serve
+// ColorKeyTest4 and Blend4) and with the bits of a colour key that the format
+// compares (uiKeyMask: the source format's own width).
 #ifndef GORV_PIXELSTORE_H
 #define GORV_PIXELSTORE_H
 
@@ -12,8 +15,8 @@
 #include "Gorv_Bitmap.h"
 #include "Vok_Types.h"
 
-template <class PIXEL, class ACCESS, Vok_UInt uiKeyMask>
-class Gorv_PixelStore
+template <class PIXEL>
+class Gorv_PixelAddressing
 {
 public:
     // Pixel (iX, iY); the first pixel of the bitmap when a coordinate is negative.
@@ -35,7 +38,12 @@ public:
     {
         kOffset = (PIXEL*)((Vok_UByte*)kOffset + pBitmap->GetPitch());
     }
+};
 
+template <class PIXEL, class ACCESS, Vok_UInt uiKeyMask>
+class Gorv_PixelStore : public Gorv_PixelAddressing<PIXEL>
+{
+public:
     static PIXEL GetPixel(PIXEL* kOffset) { return *kOffset; }
     static PIXEL GetRawPixel(PIXEL* kOffset) { return *kOffset; }
     static void PutPixel(PIXEL* kOffset, PIXEL pxColor) { *kOffset = pxColor; }
