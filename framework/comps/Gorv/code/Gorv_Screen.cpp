@@ -13,35 +13,6 @@
 #include "Vok_Memory.h"
 #include "Vok_Platform.h"
 
-Gorv_Screen::Gorv_Screen(Gorv* pkInstance, Vok_UInt eType, Vok_UInt eFormat, Vok_UInt /*uiViewDepth*/,
-                         Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiBuffers)
-    : Gorv_Bitmap(uiWidth, uiHeight, Gorv::BBT_GORV),
-      m_ubaaDiv64kTable(nullptr),
-      m_eScreenType(eType),
-      m_uiBufferCount(0),
-      m_uiDisplayBuffer(0),
-      m_uiActiveBuffer(0),
-      m_bIsValid(true),
-      m_pkInstance(pkInstance)
-{
-    for (Vok_UInt i = 0; i <= MAX_BUFFERS; ++i)
-        m_apBuffer[i] = nullptr;
-    const Vok_UInt uiCount = TakeBufferCount(uiBuffers);
-    m_uiType = eFormat;
-    InitPostDivide64kTable();
-    RenderState.m_kParent = this;
-    m_pkScreen = this;
-
-    if (uiCount > 0)
-    {
-        m_uiBufferCount = uiCount;
-        MakeBuffers(uiCount, nullptr, Gorv::BBT_GORV, false);
-    }
-
-    RenderState.Set(Gorv_RenderState::I_TEXMATVALID, false);
-    RenderState.Set(Gorv_RenderState::I_TEXMATCACHE, (void*)nullptr);
-}
-
 Gorv_Screen::Gorv_Screen(Gorv* pkInstance, Vok_UInt eType, Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UInt uiHeight)
     : Gorv_Bitmap(uiWidth, uiHeight, Gorv::BBT_GORV),
       m_ubaaDiv64kTable(nullptr),
@@ -58,47 +29,56 @@ Gorv_Screen::Gorv_Screen(Gorv* pkInstance, Vok_UInt eType, Vok_UInt eFormat, Vok
     InitPostDivide64kTable();
 }
 
+Gorv_Screen::Gorv_Screen(Gorv* pkInstance, Vok_UInt eType, Vok_UInt eFormat, Vok_UInt /*uiViewDepth*/,
+                         Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiBuffers)
+    : Gorv_Screen(pkInstance, eType, eFormat, uiWidth, uiHeight)
+{
+    MakeBuffers(uiBuffers, nullptr, Gorv::BBT_GORV, false);
+}
+
 bool Gorv_Screen::Init(Vok_UInt uiBuffers, void** ppBitmapBuffer, Vok_UByte ubBitmapBufferType)
 {
-    const Vok_UInt uiCount = TakeBufferCount(uiBuffers);
     m_eScreenType = 1;
+    MakeBuffers(uiBuffers, ppBitmapBuffer, ubBitmapBufferType, true);
+    return m_bIsValid;
+}
+
+void Gorv_Screen::MakeBuffers(Vok_UInt uiBuffers, void** ppBitmapBuffer, Vok_UByte ubBitmapBufferType,
+                              bool bVirtualFactory)
+{
+    const Vok_UInt uiCount = TakeBufferCount(uiBuffers);
     m_uiBufferCount = uiCount;
     RenderState.m_kParent = this;
     m_pkScreen = this;
 
     if (uiCount > 0)
-        MakeBuffers(uiCount, ppBitmapBuffer, ubBitmapBufferType, true);
+    {
+        for (Vok_UInt i = 0; i < uiCount; ++i)
+        {
+            void* pBuffer = ppBitmapBuffer != nullptr ? ppBitmapBuffer[i] : nullptr;
+            Gorv_Bitmap* pkBuffer =
+                bVirtualFactory ? CreateBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer)
+                                : MakeBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer);
+            if (pkBuffer != nullptr && pkBuffer->GetData() == nullptr)
+            {
+                pkBuffer->Release();
+                pkBuffer = nullptr;
+            }
+            if (!SOND_ASSERT(pkBuffer != nullptr, "Failed to create screenbuffer %d (%dx%d)", (int)i,
+                             (int)m_uiWidth, (int)m_uiHeight))
+                m_bIsValid = false;
+            m_apBuffer[i] = pkBuffer;
+        }
+        if (m_apBuffer[0] != nullptr)
+            m_uiPitch = m_apBuffer[0]->GetPitch();
+        m_uiActiveBuffer = 0;
+        m_uiDisplayBuffer = uiCount - 1;
+        if (m_apBuffer[0] != nullptr)
+            CopyBitmapProperties(m_apBuffer[0]);
+    }
 
     RenderState.Set(Gorv_RenderState::I_TEXMATVALID, false);
     RenderState.Set(Gorv_RenderState::I_TEXMATCACHE, (void*)nullptr);
-    return m_bIsValid;
-}
-
-void Gorv_Screen::MakeBuffers(Vok_UInt uiCount, void** ppBitmapBuffer, Vok_UByte ubBitmapBufferType,
-                              bool bVirtualFactory)
-{
-    for (Vok_UInt i = 0; i < uiCount; ++i)
-    {
-        void* pBuffer = ppBitmapBuffer != nullptr ? ppBitmapBuffer[i] : nullptr;
-        Gorv_Bitmap* pkBuffer =
-            bVirtualFactory ? CreateBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer)
-                            : MakeBitmap(m_uiType, m_uiWidth, m_uiHeight, ubBitmapBufferType, pBuffer);
-        if (pkBuffer != nullptr && pkBuffer->GetData() == nullptr)
-        {
-            pkBuffer->Release();
-            pkBuffer = nullptr;
-        }
-        if (!SOND_ASSERT(pkBuffer != nullptr, "Failed to create screenbuffer %d (%dx%d)", (int)i, (int)m_uiWidth,
-                         (int)m_uiHeight))
-            m_bIsValid = false;
-        m_apBuffer[i] = pkBuffer;
-    }
-    if (m_apBuffer[0] != nullptr)
-        m_uiPitch = m_apBuffer[0]->GetPitch();
-    m_uiActiveBuffer = 0;
-    m_uiDisplayBuffer = uiCount - 1;
-    if (m_apBuffer[0] != nullptr)
-        CopyBitmapProperties(m_apBuffer[0]);
 }
 
 Gorv_Screen::~Gorv_Screen()

@@ -149,12 +149,13 @@ private:
                             void* pBitmapBuffer);
     // Takes the buffer count, reporting more than MAX_BUFFERS.
     Vok_UInt TakeBufferCount(Vok_UInt uiBuffers);
-    // Makes the uiCount buffers of the screen's format and size over
-    // ppBitmapBuffer (library buffers where it or its entry is null), reporting
-    // each that could not be made, then takes buffer 0's pitch and properties.
-    // The constructor passes bVirtualFactory false: no virtual call while the
-    // screen is being built.
-    void MakeBuffers(Vok_UInt uiCount, void** ppBitmapBuffer, Vok_UByte ubBitmapBufferType, bool bVirtualFactory);
+    // Takes the buffer count, makes the screen its own parent and screen, makes
+    // the buffers of the screen's format and size over ppBitmapBuffer (library
+    // buffers where it or its entry is null), reporting each that could not be
+    // made, takes buffer 0's pitch and properties, and resets the texture matrix
+    // states. The constructor passes bVirtualFactory false: no virtual call
+    // while the screen is being built.
+    void MakeBuffers(Vok_UInt uiBuffers, void** ppBitmapBuffer, Vok_UByte ubBitmapBufferType, bool bVirtualFactory);
 };
 
 #endif
