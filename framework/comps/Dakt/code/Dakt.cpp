@@ -282,8 +282,9 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
         pkAlpha->Lock();
     }
 
-    if (((pkBitmap == nullptr) && (pkAlpha == nullptr)) ||
-        !Load_ImgExt(pkFile, pkScreen, pkBitmap, pkAlpha, ulFlags, pkDecoder))
+    // Only an alpha surface was asked for and the image has none: the image is
+    // still decoded, so that a damaged file fails, and nothing is handed back.
+    if (!Load_ImgExt(pkFile, pkScreen, pkBitmap, pkAlpha, ulFlags, pkDecoder))
     {
         ReleaseSurface(pkBitmap);
         ReleaseSurface(pkAlpha);
@@ -319,9 +320,9 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
 bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap* pkBitmap, Gorv_Bitmap* pkAlpha,
                        Vok_Flag ulFlags, Dakt_Decoder* pkDecoder)
 {
-    // Without a screen no surface can be made; without a target there is
-    // nothing to deliver.
-    if ((pkScreen == nullptr) || ((pkBitmap == nullptr) && (pkAlpha == nullptr)))
+    // Without a screen no surface can be made. Without a target there is
+    // nothing to deliver, unless the caller's pass only wants the image decoded.
+    if ((pkScreen == nullptr) || ((pkBitmap == nullptr) && (pkAlpha == nullptr) && (pkDecoder == nullptr)))
     {
         return false;
     }

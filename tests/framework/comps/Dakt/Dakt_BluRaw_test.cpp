@@ -170,6 +170,8 @@ TEST_F(BluRawTest, RefusedAndTruncatedFilesMakeNothing)
          "Dakt_BLU::AttachColorsAndAlphaMaskToBitmap: The file is shorter than its pixel data."},
         {"BLU mask beyond the end", Blu(BLU_MAGIC, 4, 2, 16, 1, Counting(20)),
          "Dakt_BLU::AttachColorsAndAlphaMaskToBitmap: The file is shorter than its pixel data."},
+        {"BLU zero height", Blu(BLU_MAGIC, 2, 0, 0, 0, Counting(4)),
+         "Dakt_BLU::AttachColorsAndAlphaMaskToBitmap: Image size out of range."},
         {"BLU 65535 x 65535", Blu(BLU_MAGIC, 65535, 65535, 0xFFFE0002, 0, Counting(16)),
          "Dakt_BLU::AttachColorsAndAlphaMaskToBitmap: Image size out of range."},
         {"header cut short", Bytes(kRawTag.begin(), kRawTag.begin() + 19), nullptr},

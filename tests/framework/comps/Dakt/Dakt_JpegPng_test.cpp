@@ -294,19 +294,19 @@ TEST_F(JpegPngTest, DamagedPngComesBackAsFailureWithALogLine)
     const uint32_t uiDataLength = (uint32_t(kGood[tData + 2]) << 8) | kGood[tData + 3];
     kDataCrc[tData + 8 + uiDataLength] ^= 0x01;
     Bytes kCut(kGood.begin(), kGood.begin() + tData + 12);
-    Bytes kWide = Png({8, 1, PNG_COLOR_TYPE_RGB, 8, Gradient(8, 2)});
-    // Width 10000: still a valid header except for the CRC, which is redone
-    // by hand below.
-    {
-        const size_t t = PngChunk(kWide, "IHDR");
-        kWide[t + 8] = 0;
-        kWide[t + 9] = 0;
-        kWide[t + 10] = 0x27;
-        kWide[t + 11] = 0x10;
-        uint32_t uiCrc = static_cast<uint32_t>(crc32(0, &kWide[t + 4], 17));
+    // The header's width replaced, with its CRC redone by hand.
+    auto WithWidth = [](uint32_t uiWidth) {
+        Bytes k = Png({8, 1, PNG_COLOR_TYPE_RGB, 8, Gradient(8, 2)});
+        const size_t t = PngChunk(k, "IHDR");
         for (int i = 0; i < 4; ++i)
-            kWide[t + 21 + i] = static_cast<uint8_t>(uiCrc >> (24 - 8 * i));
-    }
+            k[t + 8 + i] = static_cast<uint8_t>(uiWidth >> (24 - 8 * i));
+        uint32_t uiCrc = static_cast<uint32_t>(crc32(0, &k[t + 4], 17));
+        for (int i = 0; i < 4; ++i)
+            k[t + 21 + i] = static_cast<uint8_t>(uiCrc >> (24 - 8 * i));
+        return k;
+    };
+    const Bytes kWide = WithWidth(10000);
+    const Bytes kZeroWidth = WithWidth(0);
     struct Case
     {
         const char* acName;
@@ -318,6 +318,7 @@ TEST_F(JpegPngTest, DamagedPngComesBackAsFailureWithALogLine)
         {"bad CRC in the image data", kDataCrc, "Load", "Dakt_Png::Load: IDAT: CRC error"},
         {"cut inside the image data", kCut, "Load", "Dakt_Png::Load: Read Error"},
         {"10000 pixels wide", kWide, "Init", "Dakt_Png::Init: Invalid IHDR data"},
+        {"zero width", kZeroWidth, "Init", "Dakt_Png::Init: Invalid IHDR data"},
         {"signature only", Bytes(kGood.begin(), kGood.begin() + 8), "Init", "Dakt_Png::Init: Read Error"},
         {"not a PNG", {'P', 'N', 'G', 0, 0, 0, 0, 0}, "Init", nullptr},
     };

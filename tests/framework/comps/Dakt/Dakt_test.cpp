@@ -214,6 +214,45 @@ TEST_F(DaktTest, LoadWithoutTargetsTouchesNoFile)
     EXPECT_EQ(nullptr, kImg.GetBitmap());
 }
 
+TEST_F(DaktTest, AlphaOnlyLoadDecodesTheImageAndHandsBackItsAlphaWhenItHasOne)
+{
+    Bytes kPng = RgbaPng({0x00, 0x80});
+    Bytes kJpeg = Jpeg(2, 1, 1, {0xFF, 0xFF});
+    Bytes kCutPng(kPng.begin(), kPng.begin() + PngChunk(kPng, "IDAT") + 12);
+    struct Case
+    {
+        const char* acName;
+        Bytes* pkFile;
+        bool bResult;
+        std::vector<uint32_t> kAlpha;  // empty: no alpha surface
+    } const akCases[] = {
+        {"translucent PNG", &kPng, true, {0x00, 0x80}},
+        {"JPEG: no alpha, but decoded", &kJpeg, true, {}},
+        {"PNG cut inside the image data", &kCutPng, false, {}},
+    };
+    for (const Case& k : akCases)
+    {
+        zvtest::LogCapture kLog;
+        const size_t tAllocs = Vok_GetNumAllocs();
+        Vok_MemoryFile kMem(k.pkFile->data(), static_cast<Vok_UInt>(k.pkFile->size()), FS_READACCESS);
+        Gorv_Bitmap* pkAlpha = reinterpret_cast<Gorv_Bitmap*>(1);
+        EXPECT_EQ(k.bResult, Dakt::Load_ImgExt(&kMem, m_pkScreen, nullptr, &pkAlpha, Gorv::BM_RGB565,
+                                               Gorv::BM_ALPHA8, 0, 0, 0))
+            << k.acName;
+        if (k.kAlpha.empty())
+        {
+            EXPECT_EQ(nullptr, pkAlpha) << k.acName;
+        }
+        else
+        {
+            ASSERT_NE(nullptr, pkAlpha) << k.acName;
+            EXPECT_EQ(Hex(k.kAlpha), Hex(Pixels(pkAlpha))) << k.acName;
+            pkAlpha->Release();
+        }
+        EXPECT_EQ(tAllocs, Vok_GetNumAllocs()) << k.acName;
+    }
+}
+
 TEST_F(DaktTest, DitherRoundsToFiveBitsWithTheOrderedPattern)
 {
     Gorv_Bitmap* pkBitmap = Make(Gorv::BM_ARGB32, 2, 2);
