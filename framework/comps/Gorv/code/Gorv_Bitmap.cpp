@@ -392,10 +392,15 @@ bool Gorv_Bitmap::ClipBlitrect(Gorv_Bitmap* pkSource, Vok_UInt& uiWidth, Vok_UIn
     return true;
 }
 
-void Gorv_Bitmap::DebugText(const char* acText, Vok_UInt uiX, Vok_UInt uiY, Vok_UInt uiColor)
+namespace
 {
-    const Gorv_Color kColor =
-        ColorFromRGB((Vok_UByte)(uiColor >> 16), (Vok_UByte)(uiColor >> 8), (Vok_UByte)uiColor);
+// Walks debug text that starts at column uiX: a tab moves to the next multiple
+// of 64, a space 4 pixels on, a carriage return nothing; a line break goes to
+// fnLineBreak (with the column reached) and back to uiX, any other character to
+// fnGlyph, which returns how far it moves on. Returns the last column.
+template <class LINEBREAK, class GLYPH>
+Vok_UInt WalkDebugText(const char* acText, Vok_UInt uiX, LINEBREAK fnLineBreak, GLYPH fnGlyph)
+{
     Vok_UInt uiPosX = uiX;
     for (const Vok_UByte* pubChar = (const Vok_UByte*)acText; *pubChar != 0; ++pubChar)
     {
@@ -405,7 +410,7 @@ void Gorv_Bitmap::DebugText(const char* acText, Vok_UInt uiX, Vok_UInt uiY, Vok_
             uiPosX = (uiPosX & ~63u) + 64;
             break;
         case 10:
-            uiY += (Vok_UInt)DebugFont_GetHeight() + 2;
+            fnLineBreak(uiPosX);
             uiPosX = uiX;
             break;
         case 13:
@@ -414,10 +419,23 @@ void Gorv_Bitmap::DebugText(const char* acText, Vok_UInt uiX, Vok_UInt uiY, Vok_
             uiPosX += 4;
             break;
         default:
-            uiPosX += (Vok_UInt)(DebugFontChar(*pubChar, uiPosX, uiY, kColor) + 1);
+            uiPosX += fnGlyph(*pubChar, uiPosX);
             break;
         }
     }
+    return uiPosX;
+}
+} // namespace
+
+void Gorv_Bitmap::DebugText(const char* acText, Vok_UInt uiX, Vok_UInt uiY, Vok_UInt uiColor)
+{
+    const Gorv_Color kColor =
+        ColorFromRGB((Vok_UByte)(uiColor >> 16), (Vok_UByte)(uiColor >> 8), (Vok_UByte)uiColor);
+    WalkDebugText(
+        acText, uiX, [&](Vok_UInt) { uiY += (Vok_UInt)DebugFont_GetHeight() + 2; },
+        [&](Vok_UByte ubChar, Vok_UInt uiPosX) {
+            return (Vok_UInt)(DebugFontChar(ubChar, uiPosX, uiY, kColor) + 1);
+        });
 }
 
 void Gorv_Bitmap::DebugTextMeasure(const char* acText, Vok_UInt uiX, Vok_UInt /*uiY*/, Vok_UInt& ruiWidth,
@@ -426,38 +444,23 @@ void Gorv_Bitmap::DebugTextMeasure(const char* acText, Vok_UInt uiX, Vok_UInt /*
     const Vok_UInt uiFontHeight = (Vok_UInt)DebugFont_GetHeight();
     ruiWidth = 0;
     ruiHeight = uiFontHeight + 1;
-    Vok_UInt uiPosX = uiX;
-    for (const Vok_UByte* pubChar = (const Vok_UByte*)acText; *pubChar != 0; ++pubChar)
-    {
-        switch (*pubChar)
-        {
-        case 9:
-            uiPosX = (uiPosX & ~63u) + 64;
-            break;
-        case 10:
-            if (uiPosX - uiX > ruiWidth)
-                ruiWidth = uiPosX - uiX;
+    auto fnLineEnd = [&](Vok_UInt uiPosX) {
+        if (uiPosX - uiX > ruiWidth)
+            ruiWidth = uiPosX - uiX;
+    };
+    const Vok_UInt uiEndX = WalkDebugText(
+        acText, uiX,
+        [&](Vok_UInt uiPosX) {
+            fnLineEnd(uiPosX);
             ruiHeight += uiFontHeight + 2;
-            uiPosX = uiX;
-            break;
-        case 13:
-            break;
-        case ' ':
-            uiPosX += 4;
-            break;
-        default:
-        {
+        },
+        [](Vok_UByte ubChar, Vok_UInt) {
             const Vok_UByte* pubGlyph = nullptr;
             Vok_Int iWidth = 0;
             Vok_Int iHeight = 0;
-            if (DebugFont_GetChar(*pubChar, &pubGlyph, iWidth, iHeight))
-                uiPosX += (Vok_UInt)iWidth + 1;
-            break;
-        }
-        }
-    }
-    if (uiPosX - uiX > ruiWidth)
-        ruiWidth = uiPosX - uiX;
+            return DebugFont_GetChar(ubChar, &pubGlyph, iWidth, iHeight) ? (Vok_UInt)iWidth + 1 : 0u;
+        });
+    fnLineEnd(uiEndX);
 }
 
 Gorv_Screen* Gorv_Bitmap::GetScreen()

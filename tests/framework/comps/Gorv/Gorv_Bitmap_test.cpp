@@ -281,17 +281,31 @@ TEST_F(SurfaceBase, DebugTextDrawsNothingWithoutAFont)
     pk->Release();
 }
 
+// While it lives, the debug font has one glyph: a two-pixel-wide 'A' whose
+// first row is set and the rest clear.
+struct DebugFontWithA
+{
+    DebugFontWithA()
+    {
+        static Gorv_DebugFontEntry akTable[256];
+        static Vok_UByte aubGlyph[2 * 8];
+        akTable[(int)'A'].iWidth = 2;
+        akTable[(int)'A'].uiOffset = 0;
+        aubGlyph[0] = 1;
+        aubGlyph[1] = 1;
+        gs_pkDebugFontData = akTable;
+        gs_pubDebugFontGfx = aubGlyph;
+    }
+    ~DebugFontWithA()
+    {
+        gs_pkDebugFontData = nullptr;
+        gs_pubDebugFontGfx = nullptr;
+    }
+};
+
 TEST_F(SurfaceBase, DebugFontGlyphsAreDrawnOnlyWhollyInsideTheClip)
 {
-    // A two-pixel-wide glyph for 'A': its first row is set, the rest clear.
-    static Gorv_DebugFontEntry akTable[256];
-    static Vok_UByte aubGlyph[2 * 8];
-    akTable[(int)'A'].iWidth = 2;
-    akTable[(int)'A'].uiOffset = 0;
-    aubGlyph[0] = 1;
-    aubGlyph[1] = 1;
-    gs_pkDebugFontData = akTable;
-    gs_pubDebugFontGfx = aubGlyph;
+    const DebugFontWithA kFont;
 
     Gorv_Bitmap* pk = MakeRGB565(12, 12);
     pk->Lock();
@@ -320,9 +334,38 @@ TEST_F(SurfaceBase, DebugFontGlyphsAreDrawnOnlyWhollyInsideTheClip)
     EXPECT_PIXEL(0, pus[1]);
     pk->Unlock(0, 0, 0, 0);
     pk->Release();
+}
 
-    gs_pkDebugFontData = nullptr;
-    gs_pubDebugFontGfx = nullptr;
+TEST_F(SurfaceBase, DebugTextAndItsMeasureFollowTabsSpacesAndLineBreaksAlike)
+{
+    const DebugFontWithA kFont;
+    const char* acText = "A\tA\n A\rA";
+    Gorv_Bitmap* pk = MakeRGB565(80, 24);
+    pk->Lock();
+    pk->Clear(0);
+    pk->DebugText(acText, 1, 2, 0xFFFFFF);
+    const Vok_UShort* pus = (const Vok_UShort*)pk->GetData();
+    // Line 1 at y 2: 'A' at x 1, then the tab stop 64. Line 2 at y 2 + 8 + 2:
+    // a space (4) from x 1, 'A' at 5, the carriage return moves nothing, 'A' at 8.
+    const struct
+    {
+        Vok_UInt uiX, uiY;
+        Vok_UShort usExpected;
+    } akPixels[] = {
+        {1, 2, 0xFFFF},  {2, 2, 0xFFFF},  {3, 2, 0},  {4, 2, 0},      {63, 2, 0},     {64, 2, 0xFFFF},
+        {65, 2, 0xFFFF}, {66, 2, 0},      {1, 12, 0}, {5, 12, 0xFFFF}, {6, 12, 0xFFFF}, {7, 12, 0},
+        {8, 12, 0xFFFF}, {9, 12, 0xFFFF}, {10, 12, 0},
+    };
+    for (const auto& k : akPixels)
+        EXPECT_PIXEL(k.usExpected, pus[k.uiY * 80 + k.uiX]) << "x " << k.uiX << " y " << k.uiY;
+    pk->Unlock(0, 0, 0, 0);
+
+    // The widest line ends at 67 (from 1); two lines of 8 with 2 between, plus 1.
+    Vok_UInt uiW = 0, uiH = 0;
+    pk->DebugTextMeasure(acText, 1, 2, uiW, uiH);
+    EXPECT_EQ(66u, uiW);
+    EXPECT_EQ(19u, uiH);
+    pk->Release();
 }
 
 TEST(RenderState, StartsZeroWithThePatternFactor)
