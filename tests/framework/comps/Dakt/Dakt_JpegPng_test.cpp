@@ -171,17 +171,20 @@ TEST_F(JpegPngTest, DamagedJpegComesBackAsFailure)
     {
         const char* acName;
         Bytes kFile;
+        bool bLogged;  // files that are no JPEG at all are refused quietly
     } const akCases[] = {
-        {"empty file", {}},
-        {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
-        {"zero-sized frame", kNoFrame},
-        {"impossible Huffman table", kBadTable},
-        {"cut inside the tables", kHeaderOnly},
+        {"empty file", {}, false},
+        {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 0, 0}, false},
+        {"zero-sized frame", kNoFrame, true},
+        {"impossible Huffman table", kBadTable, true},
+        {"cut inside the tables", kHeaderOnly, true},
     };
     for (const Case& k : akCases)
     {
+        zvtest::LogCapture kLog;
         Dakt_Jpeg kDecoder;
         EXPECT_NE("", Decode(kDecoder, k.kFile)) << k.acName;
+        EXPECT_EQ(k.bLogged, kLog.Contains("Dakt_Jpeg::Init: ")) << k.acName << ": " << kLog.All();
         const size_t tAllocs = Vok_GetNumAllocs();
         {
             Dakt_Bitmap kImg(true);

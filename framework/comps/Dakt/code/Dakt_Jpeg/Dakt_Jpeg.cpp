@@ -158,7 +158,14 @@ bool Dakt_Jpeg::Init(Vok_File* pkFile)
     jerr.pub.output_message = DaktJpeg_OutputMessage;
     if (setjmp(jerr.setjmp_buffer))
     {
+        // A file that is no JPEG at all (every other format passes here
+        // first) is refused quietly; a damaged JPEG is logged.
+        const int iCode = jerr.pub.msg_code;
         Abandon();
+        if ((iCode != JERR_NO_SOI) && (iCode != JERR_INPUT_EMPTY))
+        {
+            LogLibraryError("Dakt_Jpeg::Init");
+        }
         return false;
     }
     jpeg_CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
