@@ -146,9 +146,10 @@ public:
     static bool Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** ppkBitmap,
                             Gorv_Bitmap** ppkAlpha, Vok_UInt eBitmapFormat, Vok_UInt eAlphaFormat,
                             Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Flag ulFlags);
-    // Decodes into existing surfaces (either may be null, not both). pkDecoder
-    // has already accepted the file and stays the caller's pass; null lets this
-    // call find (and release) a decoder itself.
+    // Decodes into existing surfaces (either may be null; both only with a
+    // pkDecoder, which then just decodes). pkDecoder has already accepted the
+    // file and stays the caller's pass; null lets this call find (and release)
+    // a decoder itself.
     static bool Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap* pkBitmap, Gorv_Bitmap* pkAlpha,
                             Vok_Flag ulFlags, Dakt_Decoder* pkDecoder);
     // Ordered 2 x 2 dithering of a 32-bit surface to five bits per channel.
