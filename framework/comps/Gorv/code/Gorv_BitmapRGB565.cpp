@@ -7,6 +7,8 @@
 #include "Sond_Assert.h"
 #include "Vok_Memory.h"
 
+#include <cwchar>
+
 namespace
 {
 typedef Gorv_SurfaceOps<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access> Ops;
@@ -60,9 +62,18 @@ void Gorv_BitmapRGB565::Clear(Gorv_Color clColor)
     const Vok_UInt uiPair = (clColor & 0xFFFF) | (clColor << 16);
     if (((uintptr_t)m_pkData & 3) == 0)
     {
-        Vok_UInt* puiWord = (Vok_UInt*)m_pkData;
-        for (size_t i = 0; i < tPixels / 2; ++i)
-            puiWord[i] = uiPair;
+        if constexpr (sizeof(wchar_t) == sizeof(Vok_UInt))
+        {
+            // The C library's wide fill stores a 32-bit pattern with the widest
+            // stores the processor has.
+            wmemset((wchar_t*)m_pkData, (wchar_t)uiPair, tPixels / 2);
+        }
+        else
+        {
+            Vok_UInt* puiWord = (Vok_UInt*)m_pkData;
+            for (size_t i = 0; i < tPixels / 2; ++i)
+                puiWord[i] = uiPair;
+        }
     }
     else
     {
