@@ -4,6 +4,7 @@
 
 #include "Gorv_AlphaBlit.h"
 #include "Gorv_BitmapA8.h"
+#include "Gorv_BlitSupport.h"
 #include "Gorv_Blit.h"
 #include "Gorv_PixelA8_Access.h"
 #include "Gorv_PixelRGB32_Access.h"
@@ -13,20 +14,7 @@
 
 namespace {
 
-#define GORV_RGB32 Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access
-#define GORV_A8 Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access
-
-bool ScreenAsksForLoops(Gorv_Bitmap* pkDest)
-{
-    return pkDest->GetScreen() != nullptr &&
-           pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
-}
-
-// A surface whose buffer could not be had has nothing to draw into or from.
-bool HavePixels(const Gorv_Bitmap* pkDest, const Gorv_Bitmap* pkSource)
-{
-    return pkDest->GetData() != nullptr && pkSource->GetData() != nullptr;
-}
+using namespace GorvBlitSupport;
 
 } // namespace
 
@@ -91,6 +79,13 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
         return;
     if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
+    // An alpha bitmap that does not cover the rectangle would be read past its end.
+    if (static_cast<uint64_t>(uiSrcX) + uiWidth > pkAlpha->GetWidth() ||
+        static_cast<uint64_t>(uiSrcY) + uiHeight > pkAlpha->GetHeight())
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:

@@ -6,6 +6,7 @@
 #include "Gorv_AlphaBlit.h"
 #include "Gorv_BitmapRGB32RLE.h"
 #include "Gorv_BitmapRGB565.h"
+#include "Gorv_BlitSupport.h"
 #include "Gorv_Blit.h"
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_PixelA8_Access.h"
@@ -19,25 +20,14 @@
 
 namespace {
 
-#define GORV_RGB565 Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access
-#define GORV_RGB32 Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access
-#define GORV_ARGB32 Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access
-#define GORV_A8 Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access
+using namespace GorvBlitSupport;
+
 #define GORV_A5_2 Gorv_PixelA5_2, Gorv_OffsetA5_2, Gorv_PixelA5_2_Access
 
 // The loop path: asked for by the screen, and no colour key.
 bool UseLoops(Gorv_Bitmap* pkDest, Vok_Flag ulFlags)
 {
-    if ((ulFlags & Gorv_Bitmap::BLIT_COLORKEY) || pkDest->GetScreen() == nullptr)
-        return false;
-    return pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
-}
-
-// A surface whose buffer could not be had has nothing to draw into or from; a
-// run-length source without an image draws nothing either.
-bool HavePixels(const Gorv_Bitmap* pkDest, const Gorv_Bitmap* pkSource)
-{
-    return pkDest->GetData() != nullptr && pkSource->GetData() != nullptr;
+    return (ulFlags & Gorv_Bitmap::BLIT_COLORKEY) == 0 && ScreenAsksForLoops(pkDest);
 }
 
 template <typename T>
@@ -145,7 +135,16 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return;
     }
-    // A run-length source ignores the alpha bitmap.
+    // A separate alpha bitmap must be read in the format the source's blit reads
+    // it in (ARGB32 for an ARGB32 source, A8 for the others) and cover the
+    // rectangle. A run-length source ignores the alpha bitmap.
+    if (pkAlpha != nullptr && pkAlpha != pkSource && uiType != Gorv::BM_RGB32RLE8 && uiType != Gorv::BM_RGB32RLE16 &&
+        !AlphaBitmapFits(pkAlpha, uiType == Gorv::BM_ARGB32 ? Gorv::BM_ARGB32 : Gorv::BM_ALPHA8, uiWidth, uiHeight,
+                         uiSrcX, uiSrcY))
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
     if (!HavePixels(this, pkSource) ||
         (pkAlpha != nullptr && pkAlpha->GetData() == nullptr && uiType != Gorv::BM_RGB32RLE8 &&
          uiType != Gorv::BM_RGB32RLE16))

@@ -239,6 +239,47 @@ TEST_F(RGB565Blit, BlitAlphaWithoutAMaskForASourceWithoutAlphaReportsAndDrawsNot
     EXPECT_EQ(0x1234, usDst);
 }
 
+TEST_F(RGB565Blit, AlphaBitmapOfAnotherFormatOrTooSmallIsReportedAndNeverReadPast)
+{
+    // An ARGB32 source reads its separate alpha bitmap as ARGB32 pixels: an A8 mask
+    // (one byte a pixel) would be read four times past its end. Masks that do not
+    // cover the rectangle would be read past their last row.
+    uint16_t ausDst[4] = {0x1234, 0x1234, 0x1234, 0x1234};
+    Gorv_Bitmap* pkDst = Make(Gorv::BM_RGB565, 2, 2, ausDst);
+    pkDst->Lock();
+    uint32_t auiSrc[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    uint16_t ausSrc[4] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    uint8_t aubMask[4] = {255, 255, 255, 255};
+    uint32_t uiOneMask = 0xFF000000;
+    struct Case
+    {
+        const char* acWhat;
+        Gorv_Bitmap* pkSource;
+        Gorv_Bitmap* pkAlpha;
+    } akCases[] = {
+        {"ARGB32 source with an A8 mask", Make(Gorv::BM_ARGB32, 2, 2, auiSrc), Make(Gorv::BM_ALPHA8, 2, 2, aubMask)},
+        {"RGB565 source with an ARGB32 mask", Make(Gorv::BM_RGB565, 2, 2, ausSrc),
+         Make(Gorv::BM_ARGB32, 1, 1, &uiOneMask)},
+        {"RGB565 source with a 2 x 1 A8 mask", Make(Gorv::BM_RGB565, 2, 2, ausSrc),
+         Make(Gorv::BM_ALPHA8, 2, 1, aubMask)},
+        {"ARGB32 source with a 1 x 1 ARGB32 mask", Make(Gorv::BM_ARGB32, 2, 2, auiSrc),
+         Make(Gorv::BM_ARGB32, 1, 1, &uiOneMask)},
+    };
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        for (const Case& k : akCases)
+        {
+            ::testing::internal::CaptureStdout();
+            pkDst->BlitAlpha(k.pkSource, k.pkAlpha, 2, 2, 0, 0, 0, 0, 0, 255);
+            std::string strOut = ::testing::internal::GetCapturedStdout();
+            EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
+            for (uint16_t usPixel : ausDst)
+                EXPECT_EQ(0x1234, usPixel) << k.acWhat << (bLoops ? " (loops)" : " (templates)");
+        }
+    }
+}
+
 struct ColorCase
 {
     const char* acWhat;
