@@ -30,49 +30,49 @@ void Set32(Bytes& rk, size_t tOffset, uint32_t uiValue)
         rk[tOffset + i] = static_cast<uint8_t>(uiValue >> (8 * i));
 }
 
-Bytes Bmp(const BmpSpec& rkSpec)
+Bytes Bmp(const BmpLayout& rkLayout)
 {
     Bytes k;
-    const uint32_t uiOffBits = 54 + static_cast<uint32_t>(rkSpec.kPalette.size());
+    const uint32_t uiOffBits = 54 + static_cast<uint32_t>(rkLayout.kPalette.size());
     k.push_back('B');
     k.push_back('M');
-    Put32(k, uiOffBits + static_cast<uint32_t>(rkSpec.kPixels.size()));
+    Put32(k, uiOffBits + static_cast<uint32_t>(rkLayout.kPixels.size()));
     Put32(k, 0);
     Put32(k, uiOffBits);
     Put32(k, 40);
-    Put32(k, static_cast<uint32_t>(rkSpec.lWidth));
-    Put32(k, static_cast<uint32_t>(rkSpec.lHeight));
-    Put16(k, rkSpec.usPlanes);
-    Put16(k, rkSpec.usBitCount);
-    Put32(k, rkSpec.ulCompression);
-    Put32(k, static_cast<uint32_t>(rkSpec.kPixels.size()));
+    Put32(k, static_cast<uint32_t>(rkLayout.lWidth));
+    Put32(k, static_cast<uint32_t>(rkLayout.lHeight));
+    Put16(k, rkLayout.usPlanes);
+    Put16(k, rkLayout.usBitCount);
+    Put32(k, rkLayout.ulCompression);
+    Put32(k, static_cast<uint32_t>(rkLayout.kPixels.size()));
     Put32(k, 2835);
     Put32(k, 2835);
     Put32(k, 0);
     Put32(k, 0);
-    k.insert(k.end(), rkSpec.kPalette.begin(), rkSpec.kPalette.end());
-    k.insert(k.end(), rkSpec.kPixels.begin(), rkSpec.kPixels.end());
+    k.insert(k.end(), rkLayout.kPalette.begin(), rkLayout.kPalette.end());
+    k.insert(k.end(), rkLayout.kPixels.begin(), rkLayout.kPixels.end());
     return k;
 }
 
-Bytes Tga(const TgaSpec& rkSpec)
+Bytes Tga(const TgaLayout& rkLayout)
 {
     Bytes k;
-    k.push_back(static_cast<uint8_t>(rkSpec.kId.size()));
-    k.push_back(rkSpec.usCmapLength != 0 ? 1 : 0);
-    k.push_back(rkSpec.ubImageType);
+    k.push_back(static_cast<uint8_t>(rkLayout.kId.size()));
+    k.push_back(rkLayout.usCmapLength != 0 ? 1 : 0);
+    k.push_back(rkLayout.ubImageType);
     Put16(k, 0);
-    Put16(k, rkSpec.usCmapLength);
-    k.push_back(rkSpec.ubCmapEntrySize);
+    Put16(k, rkLayout.usCmapLength);
+    k.push_back(rkLayout.ubCmapEntrySize);
     Put16(k, 0);
     Put16(k, 0);
-    Put16(k, rkSpec.usWidth);
-    Put16(k, rkSpec.usHeight);
-    k.push_back(rkSpec.ubDepth);
+    Put16(k, rkLayout.usWidth);
+    Put16(k, rkLayout.usHeight);
+    k.push_back(rkLayout.ubDepth);
     k.push_back(0);
-    k.insert(k.end(), rkSpec.kId.begin(), rkSpec.kId.end());
-    k.insert(k.end(), rkSpec.kCmap.begin(), rkSpec.kCmap.end());
-    k.insert(k.end(), rkSpec.kPixels.begin(), rkSpec.kPixels.end());
+    k.insert(k.end(), rkLayout.kId.begin(), rkLayout.kId.end());
+    k.insert(k.end(), rkLayout.kCmap.begin(), rkLayout.kCmap.end());
+    k.insert(k.end(), rkLayout.kPixels.begin(), rkLayout.kPixels.end());
     return k;
 }
 
@@ -143,7 +143,7 @@ void FlushPng(png_structp)
 }
 }  // namespace
 
-Bytes Png(const PngSpec& rkSpec)
+Bytes Png(const PngLayout& rkLayout)
 {
     Bytes k;
     png_structp pkPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -155,21 +155,21 @@ Bytes Png(const PngSpec& rkSpec)
         return Bytes();
     }
     png_set_write_fn(pkPng, &k, WritePng, FlushPng);
-    png_set_IHDR(pkPng, pkInfo, rkSpec.uiWidth, rkSpec.uiHeight, rkSpec.iBitDepth, rkSpec.iColorType,
-                 rkSpec.bInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(pkPng, pkInfo, rkLayout.uiWidth, rkLayout.uiHeight, rkLayout.iBitDepth, rkLayout.iColorType,
+                 rkLayout.bInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!rkSpec.kPalette.empty())
-        png_set_PLTE(pkPng, pkInfo, reinterpret_cast<png_const_colorp>(rkSpec.kPalette.data()),
-                     static_cast<int>(rkSpec.kPalette.size() / 3));
-    if (!rkSpec.kTrns.empty())
-        png_set_tRNS(pkPng, pkInfo, rkSpec.kTrns.data(), static_cast<int>(rkSpec.kTrns.size()), nullptr);
-    if (rkSpec.dGamma > 0.0)
-        png_set_gAMA(pkPng, pkInfo, rkSpec.dGamma);
+    if (!rkLayout.kPalette.empty())
+        png_set_PLTE(pkPng, pkInfo, reinterpret_cast<png_const_colorp>(rkLayout.kPalette.data()),
+                     static_cast<int>(rkLayout.kPalette.size() / 3));
+    if (!rkLayout.kTrns.empty())
+        png_set_tRNS(pkPng, pkInfo, rkLayout.kTrns.data(), static_cast<int>(rkLayout.kTrns.size()), nullptr);
+    if (rkLayout.dGamma > 0.0)
+        png_set_gAMA(pkPng, pkInfo, rkLayout.dGamma);
     png_write_info(pkPng, pkInfo);
-    const size_t tRowBytes = rkSpec.kRows.size() / rkSpec.uiHeight;
+    const size_t tRowBytes = rkLayout.kRows.size() / rkLayout.uiHeight;
     std::vector<png_bytep> apRows;
-    for (uint32_t y = 0; y < rkSpec.uiHeight; ++y)
-        apRows.push_back(const_cast<png_bytep>(rkSpec.kRows.data() + y * tRowBytes));
+    for (uint32_t y = 0; y < rkLayout.uiHeight; ++y)
+        apRows.push_back(const_cast<png_bytep>(rkLayout.kRows.data() + y * tRowBytes));
     png_write_image(pkPng, apRows.data());
     png_write_end(pkPng, pkInfo);
     png_destroy_write_struct(&pkPng, &pkInfo);

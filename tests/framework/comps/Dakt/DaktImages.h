@@ -27,7 +27,7 @@ void Set32(Bytes& rk, size_t tOffset, uint32_t uiValue);
 
 // A bitmap file: 14-byte file header, 40-byte info header, the palette bytes
 // and the stored rows (padding included) as given.
-struct BmpSpec
+struct BmpLayout
 {
     int32_t lWidth;
     int32_t lHeight;
@@ -37,10 +37,10 @@ struct BmpSpec
     uint32_t ulCompression = 0;
     uint16_t usPlanes = 1;
 };
-Bytes Bmp(const BmpSpec& rkSpec);
+Bytes Bmp(const BmpLayout& rkLayout);
 
 // A TGA file: header, image ID, colour map and pixel bytes as given.
-struct TgaSpec
+struct TgaLayout
 {
     uint8_t ubImageType;
     uint16_t usWidth;
@@ -52,7 +52,7 @@ struct TgaSpec
     uint8_t ubCmapEntrySize = 0;
     Bytes kCmap = {};
 };
-Bytes Tga(const TgaSpec& rkSpec);
+Bytes Tga(const TgaLayout& rkLayout);
 
 // BLU and RAW files: 20-byte header and the data as given.
 Bytes Blu(uint32_t uiMagic, uint32_t uiWidth, uint32_t uiHeight, uint32_t uiNumberOfBytes, uint32_t uiHasAlpha,
@@ -67,7 +67,7 @@ const uint32_t RAW_MAGIC = 0x20574152;
 Bytes Jpeg(uint32_t uiWidth, uint32_t uiHeight, int iComponents, const Bytes& rkSamples, int iQuality = 100);
 
 // A PNG made by the PNG library from packed rows.
-struct PngSpec
+struct PngLayout
 {
     uint32_t uiWidth;
     uint32_t uiHeight;
@@ -79,7 +79,7 @@ struct PngSpec
     double dGamma = 0.0;
     bool bInterlaced = false;
 };
-Bytes Png(const PngSpec& rkSpec);
+Bytes Png(const PngLayout& rkLayout);
 // Offset of the first chunk of that type (its length field), or 0.
 size_t PngChunk(const Bytes& rkPng, const char* acType);
 

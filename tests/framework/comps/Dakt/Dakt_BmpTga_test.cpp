@@ -39,7 +39,7 @@ TEST_F(BmpTgaTest, BmpVariantsDecodeWithTheirRowOrderAndOpaqueAlpha)
     struct Case
     {
         const char* acName;
-        BmpSpec kSpec;
+        BmpLayout kSpec;
         std::vector<uint32_t> kExpected;
     } const akCases[] = {
         {"24 bit bottom-up: the first stored row is the last",
@@ -135,19 +135,19 @@ TEST_F(BmpTgaTest, BmpThroughTheLoaderArrivesInTheScreenFormat)
 
 TEST_F(BmpTgaTest, BmpRefusesCompressionOtherFormatsAndImpossibleSizes)
 {
-    auto Spec = [](int32_t w, int32_t h, uint16_t bits) {
-        BmpSpec k{w, h, bits, Bytes(16, 0)};
+    auto Layout = [](int32_t w, int32_t h, uint16_t bits) {
+        BmpLayout k{w, h, bits, Bytes(16, 0)};
         return k;
     };
-    BmpSpec kBitfields = Spec(2, 2, 24);
+    BmpLayout kBitfields = Layout(2, 2, 24);
     kBitfields.ulCompression = 3;
-    BmpSpec kPlanes = Spec(2, 2, 24);
+    BmpLayout kPlanes = Layout(2, 2, 24);
     kPlanes.usPlanes = 2;
-    Bytes kWrongType = Bmp(Spec(2, 2, 24));
+    Bytes kWrongType = Bmp(Layout(2, 2, 24));
     kWrongType[1] = 'A';
-    Bytes kShort = Bmp(Spec(2, 2, 24));
+    Bytes kShort = Bmp(Layout(2, 2, 24));
     kShort.resize(10);
-    Bytes kTruncated = Bmp(Spec(4, 4, 24));  // needs 48 bytes of pixels, has 16
+    Bytes kTruncated = Bmp(Layout(4, 4, 24));  // needs 48 bytes of pixels, has 16
 
     struct Case
     {
@@ -157,14 +157,14 @@ TEST_F(BmpTgaTest, BmpRefusesCompressionOtherFormatsAndImpossibleSizes)
     } const akCases[] = {
         {"bit fields", Bmp(kBitfields), nullptr},
         {"two planes", Bmp(kPlanes), nullptr},
-        {"4 bits per pixel", Bmp(Spec(2, 2, 4)), nullptr},
+        {"4 bits per pixel", Bmp(Layout(2, 2, 4)), nullptr},
         {"wrong signature", kWrongType, nullptr},
         {"header cut short", kShort, nullptr},
-        {"65535 x 65535", Bmp(Spec(65535, 65535, 24)), "Dakt_Bmp::Init: Image size out of range."},
-        {"zero width", Bmp(Spec(0, 2, 24)), "Dakt_Bmp::Init: Image size out of range."},
-        {"zero height", Bmp(Spec(2, 0, 24)), "Dakt_Bmp::Init: Image size out of range."},
-        {"negative width", Bmp(Spec(-2, 2, 24)), "Dakt_Bmp::Init: Image size out of range."},
-        {"most negative height", Bmp(Spec(2, INT32_MIN, 24)), "Dakt_Bmp::Init: Image size out of range."},
+        {"65535 x 65535", Bmp(Layout(65535, 65535, 24)), "Dakt_Bmp::Init: Image size out of range."},
+        {"zero width", Bmp(Layout(0, 2, 24)), "Dakt_Bmp::Init: Image size out of range."},
+        {"zero height", Bmp(Layout(2, 0, 24)), "Dakt_Bmp::Init: Image size out of range."},
+        {"negative width", Bmp(Layout(-2, 2, 24)), "Dakt_Bmp::Init: Image size out of range."},
+        {"most negative height", Bmp(Layout(2, INT32_MIN, 24)), "Dakt_Bmp::Init: Image size out of range."},
         {"pixel data beyond the end", kTruncated, "Dakt_Bmp::Init: The file is shorter than its pixel data."},
     };
     for (const Case& k : akCases)
@@ -215,7 +215,7 @@ TEST_F(BmpTgaTest, TgaTrueColourAndEightBitImagesDecodeBottomUp)
     struct Case
     {
         const char* acName;
-        TgaSpec kSpec;
+        TgaLayout kSpec;
         std::vector<uint32_t> kExpected;
     } const akCases[] = {
         {"24 bit after an image ID of 5 bytes",

@@ -201,7 +201,7 @@ TEST_F(JpegPngTest, PngTransformationsGiveBgraRowsAndTheirAlphaReport)
     struct Case
     {
         const char* acName;
-        PngSpec kSpec;
+        PngLayout kSpec;
         std::vector<uint32_t> kExpected;
         bool bAlphaAfterInit;
         bool bAlphaAfterLoad;
@@ -277,7 +277,7 @@ TEST_F(JpegPngTest, PngGammaIsCorrectedForTheDisplayGamma)
     };
     for (const Case& k : akCases)
     {
-        PngSpec kSpec{1, 1, PNG_COLOR_TYPE_GRAY, 8, {128}};
+        PngLayout kSpec{1, 1, PNG_COLOR_TYPE_GRAY, 8, {128}};
         kSpec.dGamma = k.dFileGamma;
         Dakt_Png kDecoder;
         std::vector<uint32_t> kPixels;

@@ -15,7 +15,7 @@ namespace
 {
 
 // Layout of a test image; the header fields can be set to anything.
-struct RleSpec
+struct RleLayout
 {
     uint8_t ubBits = 8;
     uint32_t uiWidth = 3;
@@ -29,7 +29,7 @@ struct RleSpec
     std::vector<uint16_t> kUnits = {4, 1, 0, 2, 2, 0, 0, 0};
 };
 
-Bytes Rle(const RleSpec& rk)
+Bytes Rle(const RleLayout& rk)
 {
     Bytes k = {'G', 'o', 'r', 'v', '_', 'R', 'L', 'E', rk.ubBits, 1, 0, 0, 8, 5, 6, 5};
     Put32(k, rk.uiWidth);
@@ -103,7 +103,7 @@ TEST_F(RleTest, ImageIsAttachedInItsStoredFormatAndDrawsExactPixels)
     };
     for (const Case& k : akCases)
     {
-        RleSpec kSpec;
+        RleLayout kSpec;
         kSpec.ubBits = k.ubBits;
         Bytes kFile = Rle(kSpec);
         const size_t tAllocs = Vok_GetNumAllocs();
@@ -143,7 +143,7 @@ TEST_F(RleTest, ImageIsAttachedInItsStoredFormatAndDrawsExactPixels)
 
 TEST_F(RleTest, DecoderReportsTheHeaderAndAcceptsOnlyBothTags)
 {
-    RleSpec kSpec;
+    RleLayout kSpec;
     Bytes kFile = Rle(kSpec);
     Dakt_RLE kDecoder;
     Vok_MemoryFile kMem(kFile.data(), static_cast<Vok_UInt>(kFile.size()), FS_READACCESS);
@@ -172,8 +172,8 @@ TEST_F(RleTest, DecoderReportsTheHeaderAndAcceptsOnlyBothTags)
 
 TEST_F(RleTest, DamagedFilesAreRefusedWithAnErrorAndNoSurface)
 {
-    auto Spec = [](auto fnChange) {
-        RleSpec k;
+    auto Layout = [](auto fnChange) {
+        RleLayout k;
         fnChange(k);
         return k;
     };
@@ -182,8 +182,8 @@ TEST_F(RleTest, DamagedFilesAreRefusedWithAnErrorAndNoSurface)
         k.shrink_to_fit();
         return k;
     };
-    const Bytes kGood = Rle(RleSpec());
-    const Bytes kGood16 = Rle(Spec([](RleSpec& k) { k.ubBits = 16; }));
+    const Bytes kGood = Rle(RleLayout());
+    const Bytes kGood16 = Rle(Layout([](RleLayout& k) { k.ubBits = 16; }));
     struct Case
     {
         const char* acName;
@@ -191,29 +191,29 @@ TEST_F(RleTest, DamagedFilesAreRefusedWithAnErrorAndNoSurface)
         const char* acError;
     } const akCases[] = {
         {"header cut after the tags", Cut(kGood, 30), "Dakt_RLE::Init: The file is shorter than its header."},
-        {"unit width 12", Rle(Spec([](RleSpec& k) { k.ubBits = 12; })), "Unsupported unit width."},
-        {"width 0", Rle(Spec([](RleSpec& k) { k.uiWidth = 0; })), "Image size out of range."},
-        {"height beyond the limit", Rle(Spec([](RleSpec& k) { k.uiHeight = 0x10000; })), "Image size out of range."},
-        {"palette counted past the file", Rle(Spec([](RleSpec& k) { k.uiPaletteCount = 200; })),
+        {"unit width 12", Rle(Layout([](RleLayout& k) { k.ubBits = 12; })), "Unsupported unit width."},
+        {"width 0", Rle(Layout([](RleLayout& k) { k.uiWidth = 0; })), "Image size out of range."},
+        {"height beyond the limit", Rle(Layout([](RleLayout& k) { k.uiHeight = 0x10000; })), "Image size out of range."},
+        {"palette counted past the file", Rle(Layout([](RleLayout& k) { k.uiPaletteCount = 200; })),
          "The palette reaches past the end of the file."},
-        {"palette count that wraps 32 bits", Rle(Spec([](RleSpec& k) { k.uiPaletteCount = 0x40000000; })),
+        {"palette count that wraps 32 bits", Rle(Layout([](RleLayout& k) { k.uiPaletteCount = 0x40000000; })),
          "The palette reaches past the end of the file."},
-        {"stream past the end", Rle(Spec([](RleSpec& k) { k.uiStart = 4000; })),
+        {"stream past the end", Rle(Layout([](RleLayout& k) { k.uiStart = 4000; })),
          "The token stream lies outside the file."},
-        {"stream inside the palette", Rle(Spec([](RleSpec& k) { k.uiStart = 44; })),
+        {"stream inside the palette", Rle(Layout([](RleLayout& k) { k.uiStart = 44; })),
          "The token stream lies outside the file."},
         {"stream cut inside the literal group", Cut(kGood, kGood.size() - 3),
          "The token stream ends before the image's last pixel."},
-        {"too few pixels and no end token", Rle(Spec([](RleSpec& k) { k.kUnits = {4, 1, 0, 1, 2}; })),
+        {"too few pixels and no end token", Rle(Layout([](RleLayout& k) { k.kUnits = {4, 1, 0, 1, 2}; })),
          "The token stream ends before the image's last pixel."},
         {"16-bit stream cut inside a unit", Cut(kGood16, kGood16.size() - 7),
          "The token stream ends before the image's last pixel."},
-        {"run index beyond the palette", Rle(Spec([](RleSpec& k) { k.kUnits = {4, 3, 0, 2, 2, 0, 0, 0}; })),
+        {"run index beyond the palette", Rle(Layout([](RleLayout& k) { k.kUnits = {4, 3, 0, 2, 2, 0, 0, 0}; })),
          "A colour index lies beyond the palette."},
-        {"group index beyond the palette", Rle(Spec([](RleSpec& k) { k.kUnits = {4, 1, 0, 2, 2, 9, 0, 0}; })),
+        {"group index beyond the palette", Rle(Layout([](RleLayout& k) { k.kUnits = {4, 1, 0, 2, 2, 9, 0, 0}; })),
          "A colour index lies beyond the palette."},
         {"index within the count but past the palette room",
-         Rle(Spec([](RleSpec& k) {
+         Rle(Layout([](RleLayout& k) {
              k.uiPaletteCount = 4;
              k.uiStart = 52;
              k.kUnits = {4, 1, 0, 2, 2, 0, 0, 0};
@@ -261,7 +261,7 @@ TEST_F(RleTest, StreamsThatEndEarlyOrRunOnAreAccepted)
     };
     for (const Case& k : akCases)
     {
-        RleSpec kSpec;
+        RleLayout kSpec;
         kSpec.kUnits = k.kUnits;
         Bytes kFile = Rle(kSpec);
         Dakt_Bitmap kImg(true);
@@ -277,7 +277,7 @@ TEST_F(RleTest, StreamsThatEndEarlyOrRunOnAreAccepted)
 
 TEST_F(RleTest, FileThatDeliversLessThanItsSizeIsRefusedAndItsCopyFreed)
 {
-    Bytes kFile = Rle(RleSpec());
+    Bytes kFile = Rle(RleLayout());
     OverstatedFile kFileObj(kFile, 16);
     const size_t tAllocs = Vok_GetNumAllocs();
     zvtest::LogCapture kLog;

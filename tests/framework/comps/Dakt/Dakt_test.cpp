@@ -43,7 +43,7 @@ protected:
     static Bytes SmallBmp() { return Bmp({2, 1, 24, {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}}); }
     static Bytes RgbaPng(std::initializer_list<uint8_t> kAlphas)
     {
-        PngSpec k{static_cast<uint32_t>(kAlphas.size()), 1, PNG_COLOR_TYPE_RGB_ALPHA, 8};
+        PngLayout k{static_cast<uint32_t>(kAlphas.size()), 1, PNG_COLOR_TYPE_RGB_ALPHA, 8};
         uint8_t ub = 0;
         for (uint8_t ubAlpha : kAlphas)
         {
