@@ -1,6 +1,7 @@
 // The BLU format: RGB565 colour and an optional A8 mask, attached as surfaces.
 #include "Dakt_BLU.h"
 
+#include "Dakt_Attach.h"
 #include "Dakt_Limits.h"
 #include "Gorv_Screen.h"
 #include "Vok_File.h"
@@ -105,52 +106,14 @@ bool Dakt_BLU::AttachColorsAndAlphaMaskToBitmap(Gorv_Screen* pkScreen, Dakt_Bitm
         return false;
     }
 
-    Vok_UByte* pubColor = nullptr;
-    Vok_UByte ubBufferType;
-    if (pubConstant != nullptr)
-    {
-        pubColor = const_cast<Vok_UByte*>(pubConstant) + BLU_HEADER_SIZE;
-        ubBufferType = Gorv::BBT_ROM;
-    }
-    else
-    {
-        const Vok_UInt uiBlockSize = static_cast<Vok_UInt>(ullFileSize - BLU_HEADER_SIZE);
-        pubColor = static_cast<Vok_UByte*>(Vok_Malloc(uiBlockSize));
-        if (pubColor == nullptr)
-        {
-            Dakt_Log("ERROR: ", "Dakt_BLU::AttachColorsAndAlphaMaskToBitmap: No memory for the image.\n", s_acSource,
-                     __LINE__);
-            return false;
-        }
-        m_pkFile->Reset();
-        m_pkFile->Read8(reinterpret_cast<Vok_UByte*>(&g_CurrentBLUImageInfo), BLU_HEADER_SIZE);
-        m_pkFile->Read8(pubColor, uiBlockSize);
-        ubBufferType = Gorv::BBT_GORV;
-    }
-
-    Gorv_Bitmap* pkColor = pkScreen->CreateBitmap(Gorv::BM_RGB565, uiWidth, uiHeight, ubBufferType, pubColor);
-    if (pkColor == nullptr)
-    {
-        // Without the colour surface nothing owns a copied block, and a mask
-        // alone is no image.
-        if (ubBufferType == Gorv::BBT_GORV)
-        {
-            Vok_Free(pubColor);
-        }
-        return false;
-    }
-    pkImgBitmap->SetBitmap(pkColor);
-    pkColor->Lock();
-    pkColor->Unlock(0, 0, 0, 0);
-
-    if (bHasMask)
-    {
-        Gorv_Bitmap* pkMask = pkScreen->CreateBitmap(Gorv::BM_ALPHA8, uiWidth, uiHeight, Gorv::BBT_ROM,
-                                                     pubColor + static_cast<size_t>(ullMaskOffset));
-        if (pkMask != nullptr)
-        {
-            pkImgBitmap->SetAlpha(pkMask);
-        }
-    }
-    return true;
+    Dakt_AttachRequest kRequest;
+    kRequest.uiHeaderSize = BLU_HEADER_SIZE;
+    kRequest.pvHeader = &g_CurrentBLUImageInfo;
+    kRequest.eColorType = Gorv::BM_RGB565;
+    kRequest.eMaskType = bHasMask ? static_cast<Vok_UInt>(Gorv::BM_ALPHA8) : static_cast<Vok_UInt>(Gorv::BM_UNKNWON);
+    kRequest.tMaskOffset = static_cast<size_t>(ullMaskOffset);
+    kRequest.uiWidth = uiWidth;
+    kRequest.uiHeight = uiHeight;
+    kRequest.acNoMemory = "Dakt_BLU::AttachColorsAndAlphaMaskToBitmap: No memory for the image.\n";
+    return Dakt_AttachPixels(m_pkFile, pkScreen, pkImgBitmap, kRequest);
 }

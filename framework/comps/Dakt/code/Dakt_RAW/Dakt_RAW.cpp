@@ -2,6 +2,7 @@
 // surfaces.
 #include "Dakt_RAW.h"
 
+#include "Dakt_Attach.h"
 #include "Dakt_Limits.h"
 #include "Gorv_Screen.h"
 #include "Vok_File.h"
@@ -130,53 +131,14 @@ bool Dakt_RAW::AttachColorsAndAlphaMaskToBitmap(Gorv_Screen* pkScreen, Dakt_Bitm
         return false;
     }
 
-    Vok_UByte* pubColor = nullptr;
-    Vok_UByte ubBufferType;
-    const Vok_UByte* pubConstant = m_pkFile->GetConstantData();
-    if (pubConstant != nullptr)
-    {
-        pubColor = const_cast<Vok_UByte*>(pubConstant) + RAW_HEADER_SIZE;
-        ubBufferType = Gorv::BBT_ROM;
-    }
-    else
-    {
-        const Vok_UInt uiBlockSize = static_cast<Vok_UInt>(ullFileSize - RAW_HEADER_SIZE);
-        pubColor = static_cast<Vok_UByte*>(Vok_Malloc(uiBlockSize));
-        if (pubColor == nullptr)
-        {
-            Dakt_Log("ERROR: ", "Dakt_RAW::AttachColorsAndAlphaMaskToBitmap: No memory for the image.\n", s_acSource,
-                     __LINE__);
-            return false;
-        }
-        m_pkFile->Reset();
-        m_pkFile->Read8(reinterpret_cast<Vok_UByte*>(&g_CurrentRAWImageInfo), RAW_HEADER_SIZE);
-        m_pkFile->Read8(pubColor, uiBlockSize);
-        ubBufferType = Gorv::BBT_GORV;
-    }
-
-    Gorv_Bitmap* pkColor = pkScreen->CreateBitmap(eColorType, uiWidth, uiHeight, ubBufferType, pubColor);
-    if (pkColor == nullptr)
-    {
-        // Without the colour surface nothing owns a copied block, and a mask
-        // alone is no image.
-        if (ubBufferType == Gorv::BBT_GORV)
-        {
-            Vok_Free(pubColor);
-        }
-        return false;
-    }
-    pkImgBitmap->SetBitmap(pkColor);
-    pkColor->Lock();
-    pkColor->Unlock(0, 0, 0, 0);
-
-    if (bHasMask)
-    {
-        Gorv_Bitmap* pkMask = pkScreen->CreateBitmap(eMaskType, uiWidth, uiHeight, Gorv::BBT_ROM,
-                                                     pubColor + static_cast<size_t>(ullColorBytes));
-        if (pkMask != nullptr)
-        {
-            pkImgBitmap->SetAlpha(pkMask);
-        }
-    }
-    return true;
+    Dakt_AttachRequest kRequest;
+    kRequest.uiHeaderSize = RAW_HEADER_SIZE;
+    kRequest.pvHeader = &g_CurrentRAWImageInfo;
+    kRequest.eColorType = eColorType;
+    kRequest.eMaskType = eMaskType;
+    kRequest.tMaskOffset = static_cast<size_t>(ullColorBytes);
+    kRequest.uiWidth = uiWidth;
+    kRequest.uiHeight = uiHeight;
+    kRequest.acNoMemory = "Dakt_RAW::AttachColorsAndAlphaMaskToBitmap: No memory for the image.\n";
+    return Dakt_AttachPixels(m_pkFile, pkScreen, pkImgBitmap, kRequest);
 }
