@@ -110,30 +110,16 @@ public:
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_INT);
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
-        O1 kSrcRow;
-        O2 kDstRow;
-        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
-        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            O1 kSrc = kSrcRow;
-            O2 kDst = kDstRow;
-            for (Vok_UInt x = 0; x < uiWidth; ++x)
+        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+            const P1 pxSrc = A1::GetPixel(kSrc);
+            if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
             {
-                const P1 pxSrc = A1::GetPixel(kSrc);
-                if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
-                {
-                    if (ubAlpha == 255)
-                        A2::PutPixel(kDst, pxSrc);
-                    else
-                        A2::BlendPixelSrcAlpha(kDst, pxSrc, ubAlpha);
-                }
-                A1::IncX(pkSrc, kSrc);
-                A2::IncX(pkDst, kDst);
+                if (ubAlpha == 255)
+                    A2::PutPixel(kDst, pxSrc);
+                else
+                    A2::BlendPixelSrcAlpha(kDst, pxSrc, ubAlpha);
             }
-            A1::IncY(pkSrc, kSrcRow);
-            A2::IncY(pkDst, kDstRow);
-        }
+        });
     }
 
     static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
@@ -158,32 +144,18 @@ public:
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_RGB);
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
-        O1 kSrcRow;
-        O2 kDstRow;
-        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
-        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            O1 kSrc = kSrcRow;
-            O2 kDst = kDstRow;
-            for (Vok_UInt x = 0; x < uiWidth; ++x)
+        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+            const P1 pxSrc = A1::GetPixel(kSrc);
+            if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
             {
-                const P1 pxSrc = A1::GetPixel(kSrc);
-                if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
-                {
-                    const P2 pxNew =
-                        A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
-                    if (ubAlpha == 255)
-                        A2::PutPixel(kDst, pxNew);
-                    else
-                        A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
-                }
-                A1::IncX(pkSrc, kSrc);
-                A2::IncX(pkDst, kDst);
+                const P2 pxNew =
+                    A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
+                if (ubAlpha == 255)
+                    A2::PutPixel(kDst, pxNew);
+                else
+                    A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
             }
-            A1::IncY(pkSrc, kSrcRow);
-            A2::IncY(pkDst, kDstRow);
-        }
+        });
     }
 
     static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
@@ -205,29 +177,15 @@ public:
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
-        O1 kSrcRow;
-        O2 kDstRow;
-        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
-        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            O1 kSrc = kSrcRow;
-            O2 kDst = kDstRow;
-            for (Vok_UInt x = 0; x < uiWidth; ++x)
-            {
-                const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
-                const Vok_UInt a = (ubAlpha == 255) ? c : GorvBlit_Mul255(c, ubAlpha);
-                if (a == 255)
-                    A2::PutPixel(kDst, pxCol);
-                else if (a != 0)
-                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(
-                                           GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol, a)));
-                A1::IncX(pkSrc, kSrc);
-                A2::IncX(pkDst, kDst);
-            }
-            A1::IncY(pkSrc, kSrcRow);
-            A2::IncY(pkDst, kDstRow);
-        }
+        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+            const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
+            const Vok_UInt a = (ubAlpha == 255) ? c : GorvBlit_Mul255(c, ubAlpha);
+            if (a == 255)
+                A2::PutPixel(kDst, pxCol);
+            else if (a != 0)
+                A2::PutPixel(kDst, A2::PixelFromColorARGB32(
+                                       GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol, a)));
+        });
     }
 
     // Two colours through a coded source: per stored byte v, code v & 6 and
@@ -240,46 +198,32 @@ public:
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
         const P2 pxCol2 = A2::PixelFromColorARGB32(cCol2);
         const Vok_UInt uiAlpha6 = (255u * ubAlpha) >> 8;
-        O1 kSrcRow;
-        O2 kDstRow;
-        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
-        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            O1 kSrc = kSrcRow;
-            O2 kDst = kDstRow;
-            for (Vok_UInt x = 0; x < uiWidth; ++x)
+        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+            const Vok_UInt v = static_cast<Vok_UInt>(A1::GetRawPixel(kSrc)) & 0xFF;
+            const Vok_UInt w = (v | (v >> 5)) & 0xFF;
+            switch (v & 6)
             {
-                const Vok_UInt v = static_cast<Vok_UInt>(A1::GetRawPixel(kSrc)) & 0xFF;
-                const Vok_UInt w = (v | (v >> 5)) & 0xFF;
-                switch (v & 6)
-                {
-                case 4:
-                {
-                    const Vok_UInt a = (ubAlpha == 255) ? w : ((w * ubAlpha) >> 8);
-                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(
-                                           GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol1, a)));
-                    break;
-                }
-                case 6:
-                    if (ubAlpha == 255)
-                        A2::PutPixel(kDst, pxCol2);
-                    else
-                        A2::PutPixel(kDst, A2::PixelFromColorARGB32(GorvBlit_MixLinear(
-                                               A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol2, uiAlpha6)));
-                    break;
-                case 2:
-                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(GorvBlit_MixLinear(cCol1, cCol2, w)));
-                    break;
-                default:
-                    break;
-                }
-                A1::IncX(pkSrc, kSrc);
-                A2::IncX(pkDst, kDst);
+            case 4:
+            {
+                const Vok_UInt a = (ubAlpha == 255) ? w : ((w * ubAlpha) >> 8);
+                A2::PutPixel(kDst, A2::PixelFromColorARGB32(
+                                       GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol1, a)));
+                break;
             }
-            A1::IncY(pkSrc, kSrcRow);
-            A2::IncY(pkDst, kDstRow);
-        }
+            case 6:
+                if (ubAlpha == 255)
+                    A2::PutPixel(kDst, pxCol2);
+                else
+                    A2::PutPixel(kDst, A2::PixelFromColorARGB32(GorvBlit_MixLinear(
+                                           A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol2, uiAlpha6)));
+                break;
+            case 2:
+                A2::PutPixel(kDst, A2::PixelFromColorARGB32(GorvBlit_MixLinear(cCol1, cCol2, w)));
+                break;
+            default:
+                break;
+            }
+        });
     }
 
     // Rectangle fill of the destination (A2) with an ARGB32 colour blended by its
@@ -312,6 +256,33 @@ public:
                 A2::IncX(pkDest, kDst);
             }
             A2::IncY(pkDest, kRow);
+        }
+    }
+
+private:
+    // Walks the rectangle row by row and does fnPixel's work at each source and
+    // destination offset. fnPixel is a template argument, so it is inlined into
+    // the loop: no call per pixel.
+    template <class tpl_Pixel>
+    static void WalkRect(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiX1,
+                         Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, const tpl_Pixel& fnPixel)
+    {
+        O1 kSrcRow;
+        O2 kDstRow;
+        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
+        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
+        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        {
+            O1 kSrc = kSrcRow;
+            O2 kDst = kDstRow;
+            for (Vok_UInt x = 0; x < uiWidth; ++x)
+            {
+                fnPixel(kSrc, kDst);
+                A1::IncX(pkSrc, kSrc);
+                A2::IncX(pkDst, kDst);
+            }
+            A1::IncY(pkSrc, kSrcRow);
+            A2::IncY(pkDst, kDstRow);
         }
     }
 };
