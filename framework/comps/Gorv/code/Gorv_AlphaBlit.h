@@ -21,31 +21,13 @@ public:
                          Vok_UByte ubAlpha)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_ALPHAINT);
-        OS kSrcRow;
-        OA kAlphaRow;
-        OD kDstRow;
-        AS::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrcRow);
-        AA::GetOffset(pkAlpha, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kAlphaRow);
-        AD::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDstRow);
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            OS kSrc = kSrcRow;
-            OA kAlpha = kAlphaRow;
-            OD kDst = kDstRow;
-            for (Vok_UInt x = 0; x < uiWidth; ++x)
-            {
-                const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
-                const Vok_UInt w = (ubAlpha == 255) ? a : GorvBlit_Mul255(a, ubAlpha);
-                if (w != 0)
-                    AD::BlendPixel(kDst, AS::GetPixel(kSrc), static_cast<Vok_UByte>(w));
-                AS::IncX(pkSrc, kSrc);
-                AA::IncX(pkAlpha, kAlpha);
-                AD::IncX(pkDst, kDst);
-            }
-            AS::IncY(pkSrc, kSrcRow);
-            AA::IncY(pkAlpha, kAlphaRow);
-            AD::IncY(pkDst, kDstRow);
-        }
+        WalkRect(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2,
+                 [&](OS& kSrc, OA& kAlpha, OD& kDst) {
+                     const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
+                     const Vok_UInt w = (ubAlpha == 255) ? a : GorvBlit_Mul255(a, ubAlpha);
+                     if (w != 0)
+                         AD::BlendPixel(kDst, AS::GetPixel(kSrc), static_cast<Vok_UByte>(w));
+                 });
     }
 
     static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
@@ -64,6 +46,40 @@ public:
                          Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_ALPHARGB);
+        WalkRect(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2,
+                 [&](OS& kSrc, OA& kAlpha, OD& kDst) {
+                     const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
+                     const PS pxSrc = AS::GetPixel(kSrc);
+                     if (ubAlpha == 255)
+                     {
+                         const Gorv_ColorARGB32 cSrc = AS::ColorARGB32FromPixel(pxSrc);
+                         if (a == 255)
+                             AD::PutPixel(kDst, AD::PixelFromColorARGB32(cSrc));
+                         else if (a != 0)
+                             AD::PutPixel(kDst, AD::PixelFromColorARGB32(GorvBlit_MixLinear(
+                                                    AD::ColorARGB32FromPixel(AD::GetPixel(kDst)), cSrc, a)));
+                     }
+                     else
+                     {
+                         const Vok_UInt t = (a * ubAlpha) >> 8;
+                         if (t != 0)
+                             AD::BlendPixel(kDst,
+                                            AD::PixelFromRGB(AS::RedFromPixel(pxSrc), AS::GreenFromPixel(pxSrc),
+                                                             AS::BlueFromPixel(pxSrc)),
+                                            static_cast<Vok_UByte>(t));
+                     }
+                 });
+    }
+
+private:
+    // Walks the rectangle row by row, the alpha bitmap at the source's position,
+    // and does fnPixel's work at each offset triple. fnPixel is a template
+    // argument, so it is inlined into the loop: no call per pixel.
+    template <class tpl_Pixel>
+    static void WalkRect(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
+                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                         const tpl_Pixel& fnPixel)
+    {
         OS kSrcRow;
         OA kAlphaRow;
         OD kDstRow;
@@ -77,26 +93,7 @@ public:
             OD kDst = kDstRow;
             for (Vok_UInt x = 0; x < uiWidth; ++x)
             {
-                const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
-                const PS pxSrc = AS::GetPixel(kSrc);
-                if (ubAlpha == 255)
-                {
-                    const Gorv_ColorARGB32 cSrc = AS::ColorARGB32FromPixel(pxSrc);
-                    if (a == 255)
-                        AD::PutPixel(kDst, AD::PixelFromColorARGB32(cSrc));
-                    else if (a != 0)
-                        AD::PutPixel(kDst, AD::PixelFromColorARGB32(GorvBlit_MixLinear(
-                                               AD::ColorARGB32FromPixel(AD::GetPixel(kDst)), cSrc, a)));
-                }
-                else
-                {
-                    const Vok_UInt t = (a * ubAlpha) >> 8;
-                    if (t != 0)
-                        AD::BlendPixel(kDst,
-                                       AD::PixelFromRGB(AS::RedFromPixel(pxSrc), AS::GreenFromPixel(pxSrc),
-                                                        AS::BlueFromPixel(pxSrc)),
-                                       static_cast<Vok_UByte>(t));
-                }
+                fnPixel(kSrc, kAlpha, kDst);
                 AS::IncX(pkSrc, kSrc);
                 AA::IncX(pkAlpha, kAlpha);
                 AD::IncX(pkDst, kDst);
