@@ -28,9 +28,7 @@ void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHei
         SOND_ASSERT(false, "blit not supported");
         return;
     }
-    if (!HavePixels(this, pkSource))
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     switch (pkSource->GetType())
     {
@@ -75,9 +73,8 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
     }
     // Another type is reported and then read as A8 bytes.
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    if (!HavePixels(this, pkSource) || pkAlpha->GetData() == nullptr)
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (pkAlpha->GetData() == nullptr ||
+        !HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     // An alpha bitmap that does not cover the rectangle would be read past its end.
     if (static_cast<uint64_t>(uiSrcX) + uiWidth > pkAlpha->GetWidth() ||
@@ -113,9 +110,7 @@ void Gorv_BitmapA8::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt u
         return;
     }
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    if (!HavePixels(this, pkAlpha))
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A8, GORV_A8>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                iDstY, cCol, ubAlpha);
@@ -132,9 +127,7 @@ void Gorv_BitmapA8::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt 
         return;
     }
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    if (!HavePixels(this, pkAlpha))
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A8, GORV_A8>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                 iDstY, cCol1, col2, ubAlpha);

@@ -52,9 +52,7 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
         SOND_ASSERT(false, "blit not supported");
         return;
     }
-    if (!HavePixels(this, pkSource))
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     const bool bLoops = UseLoops(this, ulFlags);
     const bool bPlain = ubAlpha == 255 && !pkSource->HasAlpha();
@@ -222,9 +220,7 @@ void Gorv_BitmapRGB565::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return;
     }
-    if (!HavePixels(this, pkAlpha))
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     switch (pkAlpha->GetType())
     {
@@ -267,9 +263,7 @@ void Gorv_BitmapRGB565::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_U
     }
     // Another type is reported and then read byte by byte as codes.
     SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA5_2, "alpha bitmap is not the right type");
-    if (!HavePixels(this, pkAlpha))
-        return;
-    if (!(ulFlags & BLIT_NOCLIP) && !ClipBlitrect(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A5_2, GORV_RGB565>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                       iDstY, cCol1, col2, ubAlpha);

@@ -31,6 +31,17 @@ inline bool HavePixels(const Gorv_Bitmap* pkDest, const Gorv_Bitmap* pkSource)
     return pkDest->GetData() != nullptr && pkSource->GetData() != nullptr;
 }
 
+// A blit reading pkRead into pkDest has something to draw: both have pixels
+// and, unless ulFlags asks for no clipping, the rectangle trimmed (in place) to
+// the source and to the destination's clip rectangle is not empty.
+inline bool HaveBlitRect(Gorv_Bitmap* pkDest, Gorv_Bitmap* pkRead, Vok_Flag ulFlags, Vok_UInt& uiWidth,
+                         Vok_UInt& uiHeight, Vok_UInt& uiSrcX, Vok_UInt& uiSrcY, Vok_Int& iDstX, Vok_Int& iDstY)
+{
+    return HavePixels(pkDest, pkRead) &&
+           ((ulFlags & Gorv_Bitmap::BLIT_NOCLIP) ||
+            pkDest->ClipBlitrect(pkRead, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY));
+}
+
 // An alpha bitmap is read pixel by pixel in the format the source's blit expects
 // and at the source's position: one of another format or too small to cover the
 // rectangle would be read past its end.
