@@ -109,17 +109,7 @@ public:
                          Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_INT);
-        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
-            const P1 pxSrc = A1::GetPixel(kSrc);
-            if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
-            {
-                if (ubAlpha == 255)
-                    A2::PutPixel(kDst, pxSrc);
-                else
-                    A2::BlendPixelSrcAlpha(kDst, pxSrc, ubAlpha);
-            }
-        });
+        StoreRect<tpl_bColorKey, false>(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha, cColorKey);
     }
 
     static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
@@ -143,19 +133,7 @@ public:
                          Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_RGB);
-        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
-            const P1 pxSrc = A1::GetPixel(kSrc);
-            if (!tpl_bColorKey || A1::PixelToColor(pxSrc) != cKey)
-            {
-                const P2 pxNew =
-                    A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
-                if (ubAlpha == 255)
-                    A2::PutPixel(kDst, pxNew);
-                else
-                    A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
-            }
-        });
+        StoreRect<tpl_bColorKey, true>(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha, cColorKey);
     }
 
     static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
@@ -260,6 +238,37 @@ public:
     }
 
 private:
+    // Blit_Int and Blit_RGB: each source pixel (skipped when tpl_bColorKey and its
+    // colour part equals the key) is stored as it is, or with tpl_bConvert made
+    // from its red, green and blue, by the global alpha.
+    template <bool tpl_bColorKey, bool tpl_bConvert>
+    static void StoreRect(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiX1,
+                          Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    {
+        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
+        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+            const P1 pxSrc = A1::GetPixel(kSrc);
+            if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)
+                return;
+            const P2 pxNew = StoredPixel<tpl_bConvert>(pxSrc);
+            if (ubAlpha == 255)
+                A2::PutPixel(kDst, pxNew);
+            else
+                A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
+        });
+    }
+
+    // The destination pixel a source pixel makes: the same value, or with
+    // tpl_bConvert the one made from its red, green and blue.
+    template <bool tpl_bConvert>
+    static P2 StoredPixel(P1 pxSrc)
+    {
+        if constexpr (tpl_bConvert)
+            return A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
+        else
+            return pxSrc;
+    }
+
     // Walks the rectangle row by row and does fnPixel's work at each source and
     // destination offset. fnPixel is a template argument, so it is inlined into
     // the loop: no call per pixel.
