@@ -16,6 +16,22 @@ namespace {
 
 using namespace GorvBlitSupport;
 
+// The checks of the coverage blits: the destination is locked (reported, then
+// drawn anyway), the coverage bitmap is there and is A8 (another type is
+// reported and then read as A8 bytes), and there is something to draw.
+bool CoverageBlitRect(Gorv_Bitmap* pkDest, Gorv_Bitmap* pkAlpha, Vok_Flag ulFlags, Vok_UInt& uiWidth,
+                      Vok_UInt& uiHeight, Vok_UInt& uiSrcX, Vok_UInt& uiSrcY, Vok_Int& iDstX, Vok_Int& iDstY)
+{
+    SOND_ASSERT(pkDest->IsLocked(), "bitmap not locked");
+    if (pkAlpha == nullptr)
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return false;
+    }
+    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    return HaveBlitRect(pkDest, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY);
+}
+
 } // namespace
 
 void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -103,14 +119,7 @@ void Gorv_BitmapA8::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt u
                               Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags,
                               Vok_UByte ubAlpha)
 {
-    SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkAlpha == nullptr)
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return;
-    }
-    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!CoverageBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A8, GORV_A8>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                iDstY, cCol, ubAlpha);
@@ -120,14 +129,7 @@ void Gorv_BitmapA8::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt 
                                Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
                                Gorv_ColorARGB32 col2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
 {
-    SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkAlpha == nullptr)
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return;
-    }
-    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+    if (!CoverageBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     Gorv_Blit<GORV_A8, GORV_A8>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                 iDstY, cCol1, col2, ubAlpha);
