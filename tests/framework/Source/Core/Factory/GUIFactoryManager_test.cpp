@@ -170,8 +170,10 @@ TEST_F(FactoryManagerTest, FactoriesAreAskedInTheOrderAdded)
 
     ASSERT_EQ(Load("d"), "C1@0[O2@0,O3@0]") << m_kLog.All();
     const CGUICompositeObject* pkRoot = static_cast<const CGUICompositeObject*>(m_pkTree.get());
-    EXPECT_EQ(typeid(*pkRoot->GetChild(0)), typeid(CGUIObject)) << "an ID both know: the standard factory's";
-    EXPECT_EQ(typeid(*pkRoot->GetChild(1)), typeid(AppObject));
+    const CGUIObject& rkFirst = *pkRoot->GetChild(0);
+    const CGUIObject& rkSecond = *pkRoot->GetChild(1);
+    EXPECT_EQ(typeid(rkFirst), typeid(CGUIObject)) << "an ID both know: the standard factory's";
+    EXPECT_EQ(typeid(rkSecond), typeid(AppObject));
     EXPECT_EQ(pkApp->m_aAsked, std::vector<int>{7}) << "asked only for what the standard factory does not make";
 }
 

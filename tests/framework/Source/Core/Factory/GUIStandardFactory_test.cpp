@@ -72,12 +72,18 @@ TEST(StandardFactoryTest, ControlIDsGiveTheirClassOrNull)
             break;
         case PLAIN:
             ASSERT_NE(pkObject.get(), nullptr) << rkCase.iID;
-            EXPECT_EQ(typeid(*pkObject), typeid(CGUIObject)) << rkCase.iID;
+            {
+                const CGUIObject& rkObject = *pkObject;
+                EXPECT_EQ(typeid(rkObject), typeid(CGUIObject)) << rkCase.iID;
+            }
             EXPECT_EQ(pkObject->GetParent(), nullptr);
             break;
         case COMPOSITE:
             ASSERT_NE(pkObject.get(), nullptr) << rkCase.iID;
-            EXPECT_EQ(typeid(*pkObject), typeid(CGUICompositeObject)) << rkCase.iID;
+            {
+                const CGUIObject& rkObject = *pkObject;
+                EXPECT_EQ(typeid(rkObject), typeid(CGUICompositeObject)) << rkCase.iID;
+            }
             break;
         }
     }
