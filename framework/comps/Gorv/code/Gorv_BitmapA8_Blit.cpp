@@ -92,9 +92,7 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
     if (pkAlpha->GetData() == nullptr ||
         !HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
-    // An alpha bitmap that does not cover the rectangle would be read past its end.
-    if (static_cast<uint64_t>(uiSrcX) + uiWidth > pkAlpha->GetWidth() ||
-        static_cast<uint64_t>(uiSrcY) + uiHeight > pkAlpha->GetHeight())
+    if (!AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY))
     {
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return;

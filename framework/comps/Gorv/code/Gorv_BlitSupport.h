@@ -42,15 +42,21 @@ inline bool HaveBlitRect(Gorv_Bitmap* pkDest, Gorv_Bitmap* pkRead, Vok_Flag ulFl
             pkDest->ClipBlitrect(pkRead, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY));
 }
 
-// An alpha bitmap is read pixel by pixel in the format the source's blit expects
-// and at the source's position: one of another format or too small to cover the
-// rectangle would be read past its end.
+// An alpha bitmap is read at the source's position: one too small to cover the
+// rectangle would be read past its last row or column.
+inline bool AlphaBitmapCovers(const Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                              Vok_UInt uiSrcY)
+{
+    return static_cast<uint64_t>(uiSrcX) + uiWidth <= pkAlpha->GetWidth() &&
+           static_cast<uint64_t>(uiSrcY) + uiHeight <= pkAlpha->GetHeight();
+}
+
+// An alpha bitmap is read pixel by pixel in the format the source's blit expects:
+// one of another format would be read past its end too.
 inline bool AlphaBitmapFits(const Gorv_Bitmap* pkAlpha, Vok_UInt uiType, Vok_UInt uiWidth, Vok_UInt uiHeight,
                             Vok_UInt uiSrcX, Vok_UInt uiSrcY)
 {
-    return pkAlpha->GetType() == uiType &&
-           static_cast<uint64_t>(uiSrcX) + uiWidth <= pkAlpha->GetWidth() &&
-           static_cast<uint64_t>(uiSrcY) + uiHeight <= pkAlpha->GetHeight();
+    return pkAlpha->GetType() == uiType && AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY);
 }
 
 } // namespace GorvBlitSupport
