@@ -4,7 +4,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-      libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev "$@")
+      libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
+      libcairo2-dev libfribidi-dev fonts-dejavu-core libsdl2-dev xvfb xauth "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
