@@ -1,0 +1,188 @@
+// The GUI root of the stream runtime host.
+#include "StreamRuntimeGUI.h"
+
+#include "CustomExtensionFactory.h"
+#include "GUIAnimationHandler.h"
+#include "GUIComponentManager.h"
+#include "GUIDataPool.h"
+#include "GUIFactoryManager.h"
+#include "GUILocalisationHandler.h"
+#include "GUIProperties.h"
+#include "GUIRect.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
+#include "GUIStandardFactory.h"
+#include "GUIStreamReaderBinary.h"
+#include "GUIStreamReaderXML.h"
+#include "GUITrace.h"
+#include "GfxWrap.h"
+
+namespace NStreamRuntime
+{
+
+static const char* const kpcSource = "Common/Source/StreamRuntimeGUI";
+
+Configurator* CStreamRuntimeGUI::ms_pkConfigurator = nullptr;
+
+CStreamRuntimeGUI::CStreamRuntimeGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t eID)
+    : CGUI(vX, vY, vWidth, vHeight, eID),
+      m_bBackgroundEnabled(true),
+      m_uiBackgroundColor(0xFFFFFFFFu),
+      m_pkStreamReader(nullptr, false)
+{
+    try
+    {
+        Init();
+    }
+    catch (...)
+    {
+        if (CGUIComponentManager::GetInstance().HasFactoryManager())
+        {
+            CGUIFactoryManager::DeleteInstance();
+        }
+        m_pkStreamReader = nullptr;
+        throw;
+    }
+}
+
+CStreamRuntimeGUI::~CStreamRuntimeGUI()
+{
+    if (CGUIComponentManager::GetInstance().HasFactoryManager())
+    {
+        CGUIFactoryManager::DeleteInstance();
+    }
+    m_pkStreamReader = nullptr;
+}
+
+void CStreamRuntimeGUI::Init()
+{
+    if (ms_pkConfigurator == nullptr)
+    {
+        return;
+    }
+    CGUIComponentManager& kManager = CGUIComponentManager::GetInstance();
+    m_bBackgroundEnabled = ms_pkConfigurator->IsBackgroundEnabled();
+    m_uiBackgroundColor = ms_pkConfigurator->GetBackgroundColor();
+    if (!ms_pkConfigurator->GetResourcePathPrefix().IsEmpty())
+    {
+        kManager.GetResourceFileHandler().SetResourcePathPrefix(ms_pkConfigurator->GetResourcePathPrefix());
+    }
+    CGUIResourceManager& kResources = kManager.GetResourceManager();
+    kResources.KeepDynamicImages(true);
+    kResources.KeepDynamicFonts(true);
+    kResources.KeepDynamicSounds(true);
+    kResources.KeepDynamicGeneralResources(true);
+    SetFocussable(true);
+
+    CGUIFactoryManager::CreateInstance();
+    CGUIFactoryManager& kFactories = kManager.GetFactoryManager();
+    kFactories.AddUserFactory(new CGUIStandardFactory(), true);
+    kFactories.AddUserFactory(&CustomExtensionFactory::GetInstance(), false);
+
+    const FileType_t eMode = ms_pkConfigurator->GetStreamingMode();
+    kFactories.SetDefaultStreamingMode(eMode);
+    if (eMode == FILE_TYPE_XML)
+    {
+        m_pkStreamReader = new CGUIStreamReaderXML();
+    }
+    else if (eMode == FILE_TYPE_BINARY)
+    {
+        m_pkStreamReader = new CGUIStreamReaderBinary();
+    }
+    else if (eMode == FILE_TYPE_CUSTOM)
+    {
+        CGUITrace::Log("ERROR: ", "unknown file-type.\n", kpcSource, "136");
+    }
+    StreamGUI();
+    if (kManager.HasGfxWrap())
+    {
+        CGfxWrap& kGfx = kManager.GetGfxWrap();
+        kGfx.InvalidateRect(CGUIRect(0.0f, 0.0f, static_cast<float>(kGfx.GetPhysicalScreenWidth()),
+                                     static_cast<float>(kGfx.GetPhysicalScreenHeight())));
+    }
+}
+
+void CStreamRuntimeGUI::StreamGUI()
+{
+    if (ms_pkConfigurator == nullptr)
+    {
+        return;
+    }
+    CGUIComponentManager& kManager = CGUIComponentManager::GetInstance();
+    const Configurator& kConfig = *ms_pkConfigurator;
+    CGUIResourceManager& kResources = kManager.GetResourceManager();
+    if (kConfig.GetVersion() > 3)
+    {
+        kResources.SetPredictResourceFileExtension(true);
+        kResources.SetAddResourceFilePrefix(true);
+    }
+    if (!kConfig.GetLanguageFileName().IsEmpty())
+    {
+        kManager.GetLocalisationHandler().LoadLocalisationFile(kConfig.GetLanguageFileName());
+    }
+    if (!kConfig.GetPropertyFileName().IsEmpty())
+    {
+        kManager.GetProperties().ReadGlobalPropertiesFromFile(kConfig.GetPropertyFileName());
+    }
+    if (!kConfig.GetImageFileName().IsEmpty())
+    {
+        kResources.RegisterImageResourcesFromFile(kConfig.GetImageFileName());
+    }
+    if (!kConfig.GetFontFileName().IsEmpty())
+    {
+        kResources.RegisterFontResourcesFromFile(kConfig.GetFontFileName());
+    }
+    if (!kConfig.GetSoundFileName().IsEmpty())
+    {
+        kResources.RegisterSoundResourcesFromFile(kConfig.GetSoundFileName());
+    }
+    if (!kConfig.GetGenResFileName().IsEmpty())
+    {
+        kResources.RegisterGeneralResourcesFromFile(kConfig.GetGenResFileName());
+    }
+    if (!kConfig.GetDataPoolFileName().IsEmpty())
+    {
+        CGUIDataPool::ReadDataPoolFromFile(kConfig.GetDataPoolFileName());
+    }
+    if (!kConfig.GetAnimationsFileName().IsEmpty())
+    {
+        kManager.GetAnimationHandler().ReadAnimationsFromFile(kConfig.GetAnimationsFileName());
+    }
+    const Vok_String kDialog = kConfig.GetDialogFileName();
+    if (kDialog.IsEmpty())
+    {
+        CGUITrace::Log("ERROR: ", "StreamGUI: No dialog name configured.\n", kpcSource, "231");
+        return;
+    }
+    RemoveAllChildren();
+    CGUIObject* pkDialog = nullptr;
+    try
+    {
+        pkDialog = kManager.GetFactoryManager().LoadDialogFromFile(kDialog);
+    }
+    catch (const CGUIException& rkException)
+    {
+        // The loader has logged why; the GUI runs without a start dialog.
+        (void)rkException;
+    }
+    if (pkDialog != nullptr)
+    {
+        AddObject(pkDialog);
+    }
+}
+
+bool CStreamRuntimeGUI::DoDraw()
+{
+    if (!m_bBackgroundEnabled)
+    {
+        return false;
+    }
+    CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+    kGfx.SetForegroundColor(m_uiBackgroundColor);
+    const float vX = m_vXPosAbsParent + m_vXPosRelVisible;
+    const float vY = m_vYPosAbsParent + m_vYPosRelVisible;
+    kGfx.FilledRect(CGUIRect(vX, vY, vX + m_vWidthVisible, vY + m_vHeightVisible));
+    return true;
+}
+
+}  // namespace NStreamRuntime

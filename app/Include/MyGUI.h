@@ -1,0 +1,65 @@
+// The application's GUI root: owns the game and the level, creates the
+// board's hardware object, implements the application API of the dialogs and
+// reacts to the game, the buttons and the hard-mode check box.
+#ifndef MYGUI_H
+#define MYGUI_H
+
+#include "GUIObserver.h"
+#include "Game.h"
+#include "Hardware.h"
+#include "StreamRuntimeGUI.h"
+#include "Vok_TList_doubleLinked.h"
+
+class CLevel;
+class CGUICompositeObject;
+
+class CMyGUI : public NStreamRuntime::CStreamRuntimeGUI,
+               public CGUIObserver,
+               public CHardwareObserver,
+               public CGameObserver
+{
+public:
+    CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t eID);
+    virtual ~CMyGUI();
+
+    virtual void DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam);
+    virtual void OnNotification(const CGUIValue& kValue, const CGUIObject* pkUpdatedObject, unsigned int uiX,
+                                unsigned int uiY);
+    using CGUIObserver::OnNotification;
+    virtual void OnHardwareChange(int iButton);
+    virtual void OnGameStateChange(GameState_t eState);
+
+    void SwitchDialog(Vok_String kDialogName);
+    void InitLevel(ObjectHandle_t eDialogID, bool bInstantStart);
+
+    CGame* GetGame() const { return m_pkGame; }
+    CLevel* GetLevel() const { return m_pkCurrentLevel; }
+    CHardware* GetHardware() const { return m_pkHardware; }
+    bool IsOverlayRequested() const { return m_bOverlayRequested; }
+
+private:
+    // bFresh: a new request of the game, not a repeat of a pending one.
+    void ShowOverlay(const Vok_String& kParam, bool bFresh);
+    void HideOverlay(const Vok_String& kParam);
+    void ObserveHardModeCheckBox(bool bObserve);
+    void SetTreeClickThrough(bool bClickThrough);
+    void CollectAndSetClickThrough(CGUIObject* pkObject);
+    void RestoreClickThrough(CGUIObject* pkObject);
+
+    CLevel* m_pkCurrentLevel;
+    CGUICompositeObject* m_pkOverlayDialog;
+    bool m_bOverlayRequested;
+    CHardware* m_pkHardware;
+    CGame* m_pkGame;
+    // Set while a failed overlay load is known, so that it is not asked for again
+    // on every pass.
+    bool m_bOverlayFailed;
+    // Set when the overlay was hidden while its load was pending: it is
+    // removed as soon as it arrives instead of being shown.
+    bool m_bOverlayCancelled;
+    unsigned int m_uiOverlayRepeats;
+    // The objects the game made click-through while the ball rolls.
+    Vok_TListDoubleLinked<CGUIObject*> m_kMadeClickThrough;
+};
+
+#endif

@@ -1,0 +1,431 @@
+// The application's GUI root.
+#include "MyGUI.h"
+
+#include "DataPoolConnector.h"
+#include "GUICommandHandler.h"
+#include "GUIComponentManager.h"
+#include "GUICompositeObject.h"
+#include "GUITrace.h"
+#include "GUIValue.h"
+#include "GameIDs.h"
+#include "Level.h"
+#if __has_include("GUITransitionCmd.h")
+#include "GUICallAPICmd.h"
+#include "GUILoadDialogCmd.h"
+#include "GUITransitionCmd.h"
+#define ZV_HAVE_COMMANDS 1
+#endif
+
+static const char* const kpcSource = "app/Source/MyGUI";
+
+// Passes an overlay load may take before it counts as failed.
+static const unsigned int cuiMaxOverlayRepeats = 50;
+
+namespace
+{
+#ifdef ZV_HAVE_COMMANDS
+void QueueCommand(CGUICommand* pkCommand)
+{
+    if (pkCommand != nullptr)
+    {
+        CGUIComponentManager::GetInstance().GetCommandHandler().Execute(CGUICommandPtr(pkCommand));
+    }
+}
+
+CGUICommand* NewCallAPI(const Vok_String& kAPI, const Vok_String& kParam)
+{
+    return new CGUICallAPICmd(kAPI, kParam);
+}
+#endif
+
+void SetVisible(CGUIObject* pkRoot, ObjectHandle_t eID, bool bVisible)
+{
+    CGUIObject* pkObject = pkRoot->GetObjectByID(eID, false);
+    if (pkObject != nullptr)
+    {
+        pkObject->SetInvisible(!bVisible);
+        pkObject->InvalidateArea();
+    }
+}
+}  // namespace
+
+CMyGUI::CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t eID)
+    : NStreamRuntime::CStreamRuntimeGUI(vX, vY, vWidth, vHeight, eID),
+      m_pkCurrentLevel(nullptr),
+      m_pkOverlayDialog(nullptr),
+      m_bOverlayRequested(false),
+      m_pkHardware(nullptr),
+      m_pkGame(nullptr),
+      m_bOverlayFailed(false),
+      m_bOverlayCancelled(false),
+      m_uiOverlayRepeats(0)
+{
+    m_pkCurrentLevel = new CLevel();
+    m_pkHardware = new CHardwareRZA2M();
+    if (m_pkHardware != nullptr)
+    {
+        m_pkHardware->SetObserver(this);
+    }
+    m_pkGame = new CGame(m_pkHardware);
+    if (m_pkGame != nullptr)
+    {
+        m_pkGame->SetField(vX, vY, vX + vWidth, vY + vHeight);
+        m_pkGame->SetObserver(this);
+    }
+}
+
+CMyGUI::~CMyGUI()
+{
+    ObserveHardModeCheckBox(false);
+    delete m_pkGame;
+    m_pkGame = nullptr;
+    delete m_pkCurrentLevel;
+    m_pkCurrentLevel = nullptr;
+    delete m_pkHardware;
+    m_pkHardware = nullptr;
+}
+
+void CMyGUI::DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam)
+{
+    if (kAPI == Vok_String("showOverlay"))
+    {
+        ShowOverlay(kParam, false);
+    }
+    else if (kAPI == Vok_String("hideOverlay"))
+    {
+        HideOverlay(kParam);
+    }
+    else if (kAPI == Vok_String("switchDialog"))
+    {
+        SwitchDialog(kParam);
+    }
+    else if (kAPI == Vok_String("InitLevel"))
+    {
+        if (kParam == Vok_String("Menu"))
+        {
+            ObserveHardModeCheckBox(false);
+            if (m_pkGame != nullptr)
+            {
+                m_pkGame->Stop();
+                // The game keeps nothing of the level the menu replaces.
+                m_pkGame->SetLevel(nullptr);
+            }
+            if (m_pkCurrentLevel != nullptr)
+            {
+                m_pkCurrentLevel->ClearLevel();
+                m_pkCurrentLevel->SetBall(nullptr);
+            }
+        }
+        else if (kParam == Vok_String("Level_Tutorial"))
+        {
+            InitLevel(DLG_LEVEL_TUTORIAL, true);
+        }
+        else if (kParam == Vok_String("Level_1"))
+        {
+            InitLevel(DLG_LEVEL_1, false);
+        }
+    }
+    else if (kAPI == Vok_String("Game"))
+    {
+        if (kParam == Vok_String("start") && m_pkCurrentLevel != nullptr && m_pkGame != nullptr &&
+            m_pkCurrentLevel->GetDialogID() != NO_HANDLE)
+        {
+            CGUIObject* pkDialog = GetObjectByID(m_pkCurrentLevel->GetDialogID(), false);
+            if (pkDialog != nullptr)
+            {
+                SetVisible(pkDialog, MENU, false);
+                m_pkGame->Start();
+            }
+        }
+    }
+    else if (m_pkCurrentLevel != nullptr)
+    {
+        m_pkCurrentLevel->HandleCallAPI(kAPI, kParam);
+    }
+}
+
+void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
+{
+    if (bFresh)
+    {
+        m_bOverlayCancelled = false;
+        m_bOverlayFailed = false;
+        m_uiOverlayRepeats = 0;
+    }
+    CGUIObject* pkOverlay = GetObjectByID(DLG_OVERLAY, false);
+    if (pkOverlay == nullptr)
+    {
+        if (m_bOverlayCancelled || m_bOverlayFailed)
+        {
+            return;  // a repeat of a request that was hidden or failed
+        }
+#ifdef ZV_HAVE_COMMANDS
+        if (m_bOverlayRequested)
+        {
+            if (++m_uiOverlayRepeats > cuiMaxOverlayRepeats)
+            {
+                CGUITrace::Log("ERROR: ", "CMyGUI::DoCallAPI: The overlay dialog could not be loaded.\n", kpcSource,
+                               Vok_String(__LINE__));
+                m_bOverlayFailed = true;
+                m_bOverlayRequested = false;
+                return;
+            }
+            QueueCommand(NewCallAPI("showOverlay", kParam));
+        }
+        else
+        {
+            m_bOverlayRequested = true;
+            m_uiOverlayRepeats = 0;
+            CGUICommand* pkLoad = new CGUILoadDialogCmd("Overlay", NO_HANDLE, NO_HANDLE);
+            if (pkLoad != nullptr)
+            {
+                pkLoad->AddAdditionalCmd(CGUICommandPtr(NewCallAPI("showOverlay", kParam)), false);
+            }
+            QueueCommand(pkLoad);
+        }
+#endif
+        return;
+    }
+    if (m_bOverlayCancelled)
+    {
+        // Hidden while its load was pending: it goes again at once.
+        m_bOverlayCancelled = false;
+        HideOverlay("");
+        return;
+    }
+    m_uiOverlayRepeats = 0;
+    SetVisible(pkOverlay, VISUAL_GLASSPANE, true);
+    if (kParam == Vok_String("won"))
+    {
+        SetVisible(pkOverlay, SCREEN_WIN, true);
+    }
+    else if (kParam == Vok_String("lost"))
+    {
+        SetVisible(pkOverlay, SCREEN_LOSE, true);
+    }
+    else if (kParam == Vok_String("info"))
+    {
+        SetVisible(pkOverlay, SCREEN_INFO, true);
+    }
+}
+
+void CMyGUI::HideOverlay(const Vok_String& kParam)
+{
+    CGUIObject* pkOverlay = GetObjectByID(DLG_OVERLAY, false);
+    if (pkOverlay == nullptr)
+    {
+        if (m_bOverlayRequested && kParam != Vok_String("won") && kParam != Vok_String("lost") &&
+            kParam != Vok_String("info"))
+        {
+            m_bOverlayRequested = false;
+            m_bOverlayCancelled = true;
+        }
+        return;
+    }
+    if (kParam == Vok_String("won"))
+    {
+        SetVisible(pkOverlay, SCREEN_WIN, false);
+    }
+    else if (kParam == Vok_String("lost"))
+    {
+        SetVisible(pkOverlay, SCREEN_LOSE, false);
+    }
+    else if (kParam == Vok_String("info"))
+    {
+        SetVisible(pkOverlay, SCREEN_INFO, false);
+    }
+    else
+    {
+        m_bOverlayRequested = false;
+#ifdef ZV_HAVE_COMMANDS
+        QueueCommand(new CGUILoadDialogCmd("", NO_HANDLE, DLG_OVERLAY));
+#endif
+    }
+}
+
+void CMyGUI::ObserveHardModeCheckBox(bool bObserve)
+{
+    CGUIObject* pkCheckBox = GetObjectByID(CHECKBOX_HARD_MODE, false);
+    if (pkCheckBox == nullptr)
+    {
+        return;
+    }
+    CDataPoolConnector* pkConnector = pkCheckBox->GetDataPoolConnector();
+    if (pkConnector == nullptr)
+    {
+        return;
+    }
+    if (bObserve)
+    {
+        pkConnector->AddObserver(this);
+    }
+    else
+    {
+        pkConnector->RemoveObserver(this);
+    }
+}
+
+void CMyGUI::SwitchDialog(Vok_String kDialogName)
+{
+    if (m_pkGame != nullptr)
+    {
+        m_pkGame->Stop();
+    }
+    DoCallAPI("hideOverlay", "");
+    ObjectHandle_t eSource = NO_HANDLE;
+    if (m_pkCurrentLevel != nullptr)
+    {
+        eSource = m_pkCurrentLevel->GetDialogID();
+        if (eSource == DLG_LEVEL_1)
+        {
+            ObserveHardModeCheckBox(false);
+        }
+    }
+    if (eSource == NO_HANDLE && GetObjectByID(DLG_MENU, false) != nullptr)
+    {
+        eSource = DLG_MENU;
+    }
+    else if (eSource == NO_HANDLE || m_pkCurrentLevel != nullptr)
+    {
+        CGUITrace::Log("INFO: ", "Something went wrong when switching dialogs", kpcSource, Vok_String(__LINE__));
+        CGUIObject* pkFirst = GetChild(0);
+        eSource = pkFirst != nullptr ? pkFirst->GetID() : NO_HANDLE;
+    }
+#ifdef ZV_HAVE_COMMANDS
+    CGUICommand* pkTransition =
+        new CGUITransitionCmd(CGUITransitionCmd::BLEND_ONLY_SIMPLE, eSource, kDialogName, 10);
+    if (pkTransition != nullptr)
+    {
+        pkTransition->AddAdditionalCmd(CGUICommandPtr(NewCallAPI("InitLevel", kDialogName)), false);
+    }
+    QueueCommand(pkTransition);
+#else
+    (void)kDialogName;
+#endif
+}
+
+void CMyGUI::InitLevel(ObjectHandle_t eDialogID, bool bInstantStart)
+{
+    if (m_pkCurrentLevel == nullptr)
+    {
+        return;
+    }
+    ObserveHardModeCheckBox(false);
+    m_pkCurrentLevel->GenerateLevel(eDialogID);
+    if (m_pkGame == nullptr)
+    {
+        return;
+    }
+    m_pkGame->SetLevel(m_pkCurrentLevel);
+    if (bInstantStart)
+    {
+        m_pkGame->Start();
+    }
+    if (eDialogID == DLG_LEVEL_1 && m_pkCurrentLevel->GetDialogID() == DLG_LEVEL_1)
+    {
+        CGUIObject* pkDialog = m_pkCurrentLevel->GetDialog();
+        CGUIObject* pkHardHoles = pkDialog->GetObjectByID(HOLES_HARD, false);
+        m_pkCurrentLevel->AddHoles(dynamic_cast<CGUICompositeObject*>(pkHardHoles));
+        CGUIObject* pkCheckBox = pkDialog->GetObjectByID(CHECKBOX_HARD_MODE, false);
+        if (pkCheckBox != nullptr && pkCheckBox->GetDataPoolConnector() != nullptr)
+        {
+            pkCheckBox->GetDataPoolConnector()->AddObserver(this);
+        }
+    }
+}
+
+void CMyGUI::OnHardwareChange(int iButton)
+{
+    if (m_pkGame == nullptr)
+    {
+        return;
+    }
+    if (iButton == 1)
+    {
+        // Outside a level there is nothing to restart.
+        if (m_pkCurrentLevel != nullptr && m_pkCurrentLevel->GetDialogID() != NO_HANDLE)
+        {
+            m_pkGame->Reset();
+        }
+    }
+    else if (iButton == 2)
+    {
+        m_pkGame->Stop();
+        SwitchDialog("Menu");
+    }
+}
+
+void CMyGUI::OnGameStateChange(GameState_t eState)
+{
+    if (eState == GAME_LOST || eState == GAME_WON)
+    {
+        if (m_pkGame != nullptr)
+        {
+            m_pkGame->Stop();
+        }
+        SetTreeClickThrough(false);
+        ShowOverlay("info", true);
+        ShowOverlay(eState == GAME_LOST ? "lost" : "won", false);
+    }
+    else if (eState == GAME_PLAYING)
+    {
+        SetTreeClickThrough(true);
+        DoCallAPI("hideOverlay", "");
+    }
+}
+
+void CMyGUI::OnNotification(const CGUIValue& kValue, const CGUIObject* pkUpdatedObject, unsigned int, unsigned int)
+{
+    if (pkUpdatedObject == nullptr || pkUpdatedObject->GetID() != CHECKBOX_HARD_MODE || m_pkCurrentLevel == nullptr)
+    {
+        return;
+    }
+    m_pkCurrentLevel->SetActiveHolesIndex(kValue == CGUIValue(true) ? 1 : 0, true);
+}
+
+void CMyGUI::SetTreeClickThrough(bool bClickThrough)
+{
+    if (bClickThrough)
+    {
+        m_kMadeClickThrough.RemoveAll();
+        CollectAndSetClickThrough(this);
+        return;
+    }
+    // Only what the game made click-through becomes clickable again; objects
+    // the dialogs made click-through on purpose stay so.
+    RestoreClickThrough(this);
+    m_kMadeClickThrough.RemoveAll();
+}
+
+void CMyGUI::CollectAndSetClickThrough(CGUIObject* pkObject)
+{
+    if (!pkObject->IsClickThrough())
+    {
+        m_kMadeClickThrough.AddAtEnd(pkObject);
+        pkObject->CGUIObject::SetClickThrough(true);
+    }
+    if (pkObject->IsCompositeObject())
+    {
+        const ObjectPtrList& rkChildren = static_cast<CGUICompositeObject*>(pkObject)->GetChildObjectsList();
+        for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            CollectAndSetClickThrough(*kIter);
+        }
+    }
+}
+
+void CMyGUI::RestoreClickThrough(CGUIObject* pkObject)
+{
+    if (m_kMadeClickThrough.Contains(pkObject))
+    {
+        pkObject->CGUIObject::SetClickThrough(false);
+    }
+    if (pkObject->IsCompositeObject())
+    {
+        const ObjectPtrList& rkChildren = static_cast<CGUICompositeObject*>(pkObject)->GetChildObjectsList();
+        for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            RestoreClickThrough(*kIter);
+        }
+    }
+}

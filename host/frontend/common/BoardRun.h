@@ -1,0 +1,29 @@
+// Running the firmware on the simulated board: power-up, then runs of the
+// scheduler for given board times with the board's inputs changed in between.
+#ifndef ZV_FRONTEND_BOARDRUN_H
+#define ZV_FRONTEND_BOARDRUN_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zvfront
+{
+
+// Resets the simulated board and puts the resource image into its flash.
+// False (message on standard error) when the image cannot be read; the board
+// then starts without one, as a board with an empty flash would.
+bool PrepareBoard(const char* pcImagePath);
+
+// Powers the board up: runs the firmware's entry until the scheduler has made
+// its first step (tick 1). Virtual or real time as chosen before.
+void PowerUp();
+
+// Runs the scheduler until the tick reaches ulTick (virtual time).
+void RunUntil(uint64_t ulTick);
+
+// Whether the GUI task has ended (the firmware shut its GUI down).
+bool GuiFinished();
+
+}  // namespace zvfront
+
+#endif

@@ -1,0 +1,203 @@
+// The game's physics and rules on a level built in code.
+#include <cmath>
+
+#include "GameFixture.h"
+#include "GUITimer.h"
+
+namespace apptest
+{
+
+class GameTest : public GameFixture
+{
+protected:
+    void Step(float vTimes = 1.0f)
+    {
+        m_pkRoot->UpdateInvalidation();
+        m_pkGame->DoAnimate(vTimes);
+    }
+    bool TimerRuns() { return CGUIComponentManager::GetInstance().GetTimer().IsAnimating(m_pkGame.get()); }
+};
+
+TEST_F(GameTest, AccelerationUsesWholeHundredsOfTheReading)
+{
+    struct Case
+    {
+        int ax;
+        int ay;
+        float vx;
+        float vy;
+    };
+    // vx += (x / 100) * 25 / 5000; y accelerates toward the top.
+    const Case cases[] = {
+        {199, 0, 0.005f, 0.0f},   {100, 0, 0.005f, 0.0f}, {-199, 0, -0.005f, 0.0f},
+        {99, -99, 0.0f, 0.0f},    {1000, 0, 0.05f, 0.0f}, {0, 1000, 0.0f, -0.05f},
+    };
+    for (const Case& c : cases)
+    {
+        StartLevel();
+        m_kHardware.m_iAx = c.ax;
+        m_kHardware.m_iAy = c.ay;
+        Step();
+        EXPECT_FLOAT_EQ(c.vx, m_pkGame->GetBallVelocity().m_vX) << c.ax;
+        EXPECT_FLOAT_EQ(c.vy, m_pkGame->GetBallVelocity().m_vY) << c.ay;
+    }
+}
+
+TEST_F(GameTest, BallBouncesOffTheTopOfAnObstacleAtHalfSpeed)
+{
+    Wall(50.0f, 130.0f, 200.0f, 20.0f);  // top edge at y 130
+    StartLevel();
+    m_pkGame->SetBallVelocity(CGUIPoint(0.0f, 4.0f));  // ball bottom 120 -> 124, then 128 ... overlaps at 132
+    for (int i = 0; i < 3; ++i)
+    {
+        Step();
+    }
+    EXPECT_FLOAT_EQ(-2.0f, m_pkGame->GetBallVelocity().m_vY);
+    EXPECT_FLOAT_EQ(130.0f, m_pkGame->GetBallPos().m_vY + 20.0f);  // lower edge on the top edge
+}
+
+TEST_F(GameTest, HitNearACornerPushesOutWithoutBouncing)
+{
+    Wall(118.0f, 118.0f, 100.0f, 100.0f);  // corner just inside the ball's lower right
+    StartLevel();
+    m_pkGame->SetBallVelocity(CGUIPoint(1.0f, 1.0f));
+    Step();
+    EXPECT_FLOAT_EQ(1.0f, m_pkGame->GetBallVelocity().m_vX);
+    EXPECT_FLOAT_EQ(1.0f, m_pkGame->GetBallVelocity().m_vY);
+    const CGUIPoint kCentre(m_pkGame->GetBallPos().m_vX + 10.0f, m_pkGame->GetBallPos().m_vY + 10.0f);
+    EXPECT_NEAR(10.0f, CGame::Distance(kCentre, CGUIPoint(118.0f, 118.0f)), 1e-3f);
+}
+
+TEST_F(GameTest, CentreInsideAWallLeavesThroughTheNearestEdge)
+{
+    // The ball's centre (110, 110) lies 3 pixels inside the wall's left edge.
+    Wall(107.0f, 50.0f, 100.0f, 200.0f);
+    StartLevel();
+    Step();
+    const CGUIPoint& kPos = m_pkGame->GetBallPos();
+    ASSERT_TRUE(std::isfinite(kPos.m_vX) && std::isfinite(kPos.m_vY));
+    EXPECT_FLOAT_EQ(107.0f - 20.0f, kPos.m_vX);
+    EXPECT_FLOAT_EQ(100.0f, kPos.m_vY);
+}
+
+TEST_F(GameTest, FallIntoAHoleCentresTheBallAndEndsTheStepLost)
+{
+    new CGUIObject(m_pkHoles, 100.0f, 100.0f, 30.0f, 30.0f, NO_HANDLE);  // centre (115, 115)
+    m_pkGoal->SetRelXPos(105.0f);  // the goal at the same place must not also win
+    m_pkGoal->SetRelYPos(105.0f);
+    StartLevel();
+    Step();
+    EXPECT_EQ(std::vector<GameState_t>{GAME_LOST}, m_kStates.m_aStates);
+    EXPECT_FLOAT_EQ(105.0f, m_pkGame->GetBallPos().m_vX);
+    EXPECT_FLOAT_EQ(105.0f, m_pkGame->GetBallPos().m_vY);
+    EXPECT_EQ(128, m_pkBall->GetAlpha());
+    EXPECT_FLOAT_EQ(0.0f, m_pkGame->GetBallVelocity().m_vX);
+}
+
+TEST_F(GameTest, ReachingTheGoalIsWon)
+{
+    m_pkGoal->SetRelXPos(95.0f);
+    m_pkGoal->SetRelYPos(95.0f);  // goal centre (115, 115), ball centre (110, 110)
+    StartLevel();
+    Step();
+    EXPECT_EQ(std::vector<GameState_t>{GAME_WON}, m_kStates.m_aStates);
+}
+
+TEST_F(GameTest, LevelWithoutHolesPlaysWithoutErrors)
+{
+    m_pkHoles->SetID(NO_HANDLE);
+    StartLevel();
+    EXPECT_EQ(nullptr, m_pkLevel->GetCurrentHoles());
+    zvtest::LogCapture kLog;
+    m_kHardware.m_iAx = 4000;
+    for (int i = 0; i < 5; ++i)
+    {
+        Step();
+    }
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
+    EXPECT_GT(m_pkGame->GetBallPos().m_vX, 100.0f);
+}
+
+TEST_F(GameTest, MovementOfOnePixelIsKeptButNotDrawn)
+{
+    StartLevel();
+    m_pkGame->SetBallVelocity(CGUIPoint(1.0f, 0.0f));
+    Step();
+    EXPECT_FLOAT_EQ(100.0f, m_pkBall->GetRelXPos());  // exactly 1.0: not drawn
+    EXPECT_FLOAT_EQ(101.0f, m_pkGame->GetBallPos().m_vX);
+    Step();
+    EXPECT_FLOAT_EQ(102.0f, m_pkBall->GetRelXPos());  // both steps at once
+}
+
+TEST_F(GameTest, ShineMovesTowardTheCentreAsTheBallMovesRightAndDown)
+{
+    StartLevel();
+    m_pkGame->SetBallVelocity(CGUIPoint(300.0f, 140.0f));
+    Step();
+    // size 20, shine 6: x = 16 - 6 - (400 / 800) * (13.333 - 6)
+    EXPECT_NEAR(16.0f - 6.0f - 0.5f * (20.0f / 1.5f - 6.0f), m_pkShine->GetRelXPos(), 1e-4f);
+    EXPECT_NEAR(16.0f - 6.0f - 0.5f * (20.0f / 1.5f - 6.0f), m_pkShine->GetRelYPos(), 1e-4f);
+}
+
+TEST_F(GameTest, ResetStartsTheGameOnlyAfterItWasPlayed)
+{
+    StartLevel();
+    m_pkGame->Reset();
+    EXPECT_FALSE(TimerRuns());
+    EXPECT_TRUE(m_kStates.m_aStates.empty());
+    m_pkGame->ChangeGameState(GAME_LOST);
+    m_pkGame->Reset();
+    EXPECT_TRUE(TimerRuns());
+    EXPECT_EQ(GAME_PLAYING, m_kStates.m_aStates.back());
+    EXPECT_EQ(255, m_pkBall->GetAlpha());
+}
+
+TEST_F(GameTest, FailingAccelerometerIsLoggedOnceAndStopsTheGame)
+{
+    StartLevel();
+    m_pkGame->Start();
+    m_kHardware.m_bFails = true;
+    zvtest::LogCapture kLog;
+    Step();
+    EXPECT_FALSE(TimerRuns());
+    m_pkGame->Start();
+    Step();
+    EXPECT_EQ(1u, kLog.Count("accelerometer cannot be read")) << kLog.All();
+}
+
+TEST_F(GameTest, GameForgetsABallThatIsDestroyed)
+{
+    StartLevel();
+    delete m_pkDialog;
+    m_pkDialog = nullptr;
+    zvtest::LogCapture kLog;
+    m_pkGame->Reset();  // touches no destroyed ball
+    Step();
+    EXPECT_TRUE(kLog.Contains("No ball found, stopping the game")) << kLog.All();
+}
+
+TEST_F(GameTest, NoHardwareStopsTheGame)
+{
+    CGame kGame(nullptr);
+    kGame.Start();
+    zvtest::LogCapture kLog;
+    kGame.DoAnimate(1.0f);
+    EXPECT_TRUE(kLog.Contains("No hardware found, stopping the game"));
+    EXPECT_FALSE(CGUIComponentManager::GetInstance().GetTimer().IsAnimating(&kGame));
+}
+
+TEST(GameGeometry, ClosestPointAndCloseValues)
+{
+    const CGUIRect kRect(10.0f, 20.0f, 30.0f, 60.0f);
+    const CGUIPoint kInside = CGame::ClosestPointToPointOnRect(kRect, CGUIPoint(15.0f, 25.0f));
+    EXPECT_FLOAT_EQ(15.0f, kInside.m_vX);
+    const CGUIPoint kLeftAbove = CGame::ClosestPointToPointOnRect(kRect, CGUIPoint(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(10.0f, kLeftAbove.m_vX);
+    EXPECT_FLOAT_EQ(20.0f, kLeftAbove.m_vY);
+    EXPECT_TRUE(CGame::ValuesClose(10.0f, 14.9f, 5.0f));
+    EXPECT_FALSE(CGame::ValuesClose(10.0f, 15.0f, 5.0f));
+    EXPECT_FLOAT_EQ(3.0f, CGame::Clamp(5.0f, 1.0f, 3.0f));
+    EXPECT_FLOAT_EQ(1.0f, CGame::Clamp(5.0f, 1.0f, 0.5f));  // a max below the min gives the min
+}
+
+}  // namespace apptest
