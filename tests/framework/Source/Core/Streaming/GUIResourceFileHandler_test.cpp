@@ -27,12 +27,14 @@ protected:
     }
     ~ResourceFileHandlerTest() { delete m_pkHandler; }
 
-    // Registers a copy of the image (kept alive by the fixture).
-    bool Register(const std::vector<uint8_t>& aImage)
+    // Registers a copy of the image (kept alive by the fixture), with its size
+    // or, as the board does, by its address alone.
+    bool Register(const std::vector<uint8_t>& aImage, bool bSized = true)
     {
         m_aaImages.push_back(aImage);
         const std::vector<uint8_t>& rkImage = m_aaImages.back();
-        return m_pkHandler->SetResourceData(rkImage.data(), static_cast<Vok_UInt>(rkImage.size()));
+        return bSized ? m_pkHandler->SetResourceData(rkImage.data(), static_cast<Vok_UInt>(rkImage.size()))
+                      : m_pkHandler->SetResourceData(rkImage.data());
     }
 
     // The file's whole content, or "<null>" when it does not open.
@@ -295,16 +297,48 @@ TEST_F(ResourceFileHandlerTest, DamagedHeadersAndDirectoriesAreRefused)
          [](std::vector<uint8_t>& a, const ResourceImageBuilder& b) { a[b.NamePosition(1) + 1] = '\n'; },
          "The directory of the resource data is damaged"},
     };
-    for (const Case& rkCase : akCases)
+    for (const bool bSized : {true, false})
     {
-        SCOPED_TRACE(rkCase.pcWhat);
-        m_kLog.Clear();
-        std::vector<uint8_t> aImage = aGood;
-        rkCase.pDamage(aImage, kBuilder);
-        EXPECT_FALSE(Register(aImage));
-        EXPECT_EQ(1u, m_kLog.Count(rkCase.pcError)) << m_kLog.All();
-        EXPECT_EQ("<null>", ReadFile("abc"));
+        for (const Case& rkCase : akCases)
+        {
+            SCOPED_TRACE(std::string(rkCase.pcWhat) + (bSized ? ", sized" : ", by address"));
+            m_kLog.Clear();
+            std::vector<uint8_t> aImage = aGood;
+            rkCase.pDamage(aImage, kBuilder);
+            EXPECT_FALSE(Register(aImage, bSized));
+            EXPECT_EQ(1u, m_kLog.Count(rkCase.pcError)) << m_kLog.All();
+            EXPECT_EQ("<null>", ReadFile("abc"));
+        }
     }
+}
+
+// An image handed over by address alone is bounded by the size in its own
+// header: entries that run past it open nothing, and a size that cannot hold
+// the header refuses the image.
+TEST_F(ResourceFileHandlerTest, ImageByAddressIsBoundedByItsOwnFileSize)
+{
+    const ResourceImageBuilder kBuilder = MakeImage(2, 4);
+    std::vector<uint8_t> aImage = kBuilder.Build();
+    const uint32_t uiSize = static_cast<uint32_t>(aImage.size());
+    // The last entry's size and the third entry's offset run past the image.
+    ResourceImageBuilder::PutWord(aImage, kBuilder.SizeWordPosition(5), uiSize);
+    ResourceImageBuilder::PutWord(aImage, kBuilder.SizeWordPosition(2) + 4, uiSize + 1);
+    for (const bool bSized : {true, false})
+    {
+        SCOPED_TRACE(bSized ? "sized" : "by address");
+        m_pkHandler->UnloadResourceFile();
+        ASSERT_TRUE(Register(aImage, bSized)) << m_kLog.All();
+        EXPECT_EQ("<null>", ReadFile(apcNames[5]));
+        EXPECT_EQ("<null>", ReadFile(apcNames[2]));
+        EXPECT_EQ(ContentOf(apcNames[0]), ReadFile(apcNames[0]));
+    }
+
+    m_pkHandler->UnloadResourceFile();
+    m_kLog.Clear();
+    std::vector<uint8_t> aTiny = kBuilder.Build();
+    ResourceImageBuilder::PutWord(aTiny, ResourceImageBuilder::FILE_SIZE_POS, 31);
+    EXPECT_FALSE(Register(aTiny, false));
+    EXPECT_EQ(1u, m_kLog.Count("A file size of 31 bytes cannot hold its own header.")) << m_kLog.All();
 }
 
 // Names are read with a limit of 254 bytes: the longest name opens, one byte
