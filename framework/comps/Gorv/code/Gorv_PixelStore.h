@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_Fill.h"
 #include "Vok_Types.h"
 
 template <class PIXEL>
@@ -51,8 +52,10 @@ public:
     // nothing for iCount <= 0.
     static void PutSpan(PIXEL*& kOffset, PIXEL pxColor, Vok_Int iCount)
     {
-        for (Vok_Int i = 0; i < iCount; ++i)
-            *kOffset++ = pxColor;
+        if (iCount <= 0)
+            return;
+        Gorv_FillPixels(kOffset, pxColor, (size_t)iCount);
+        kOffset += iCount;
     }
 
     // MixBilinear of the pixel at kOffset, its right neighbour, the one below
