@@ -267,6 +267,7 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
     }
     if (!bMade)
     {
+        Dakt_Log("ERROR: ", "Dakt::Load_ImgExt: No memory for the image.\n", s_acSource, __LINE__);
         ReleaseSurface(pkBitmap);
         ReleaseSurface(pkAlpha);
         pkDecoder->Release();
@@ -353,6 +354,10 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap* pkB
     else
     {
         pkTemp = MakeSurface(pkScreen, Gorv::BM_ARGB32, uiTempWidth, uiTempHeight);
+        if (pkTemp == nullptr)
+        {
+            Dakt_Log("ERROR: ", "Dakt::Load_ImgExt: No memory to decode the image.\n", s_acSource, __LINE__);
+        }
     }
     if (pkTemp != nullptr)
     {

@@ -338,3 +338,69 @@ TEST_F(DaktTest, EveryFormatLoadsAndUnloadsWithoutLeavingAnAllocation)
 }
 
 }  // namespace
+
+namespace
+{
+
+// Takes the heap's memory until at most about tLeave bytes are free and gives
+// it back when it goes.
+class HeapSqueeze
+{
+public:
+    explicit HeapSqueeze(size_t tLeave)
+    {
+        for (size_t tBlock = 256 * 1024; tBlock >= 16; tBlock /= 2)
+        {
+            while (Vok_GetFreeMemory() > tLeave + tBlock + 64)
+            {
+                void* p = Vok_Malloc(tBlock);
+                if (p == nullptr)
+                    break;
+                m_apBlocks.push_back(p);
+            }
+        }
+    }
+    ~HeapSqueeze()
+    {
+        for (void* p : m_apBlocks)
+            Vok_Free(p);
+    }
+
+private:
+    std::vector<void*> m_apBlocks;
+};
+
+// Whatever allocation of a load runs out of heap, the load either succeeds or
+// fails with an ERROR line: never a silent failure.
+TEST_F(DaktTest, LoadsThatRunOutOfHeapFailWithAnErrorLine)
+{
+    Bytes kGrey(32 * 32 * 3, 0x40);
+    struct Case
+    {
+        const char* acName;
+        Bytes kFile;
+        bool bRom;
+    } const akCases[] = {
+        {"PNG", Png({32, 32, PNG_COLOR_TYPE_RGB, 8, kGrey}), false},
+        {"JPEG", Jpeg(32, 32, 3, kGrey), false},
+        {"BMP", Bmp({32, 32, 24, kGrey}), false},
+        {"BLU copied", Blu(BLU_MAGIC, 32, 32, 32 * 32 * 2, 0, Bytes(32 * 32 * 2, 0x11)), false},
+    };
+    for (const Case& k : akCases)
+    {
+        for (size_t tLeave = 0; tLeave <= 48 * 1024; tLeave += 512)
+        {
+            zvtest::LogCapture kLog;
+            Bytes kFile = k.kFile;
+            bool bLoaded;
+            {
+                HeapSqueeze kSqueeze(tLeave);
+                Dakt_Bitmap kImg(true);
+                bLoaded = Load(kFile, kImg, k.bRom);
+            }
+            EXPECT_TRUE(bLoaded || kLog.Contains("ERROR: ")) << k.acName << " with " << tLeave << " bytes free";
+        }
+    }
+}
+
+} // namespace
