@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -433,3 +435,23 @@ TEST_F(ResourceFileHandlerTest, TruncatedImagesNeverReadOutsideTheirBytes)
 }
 
 } // namespace
+
+// Writes a large seed of the resource image fuzz target: a directory of many
+// entries and files of realistic size. Run once by hand with
+// --gtest_also_run_disabled_tests.
+TEST(ResourceFileFuzzSeeds, DISABLED_WriteLargeSeed)
+{
+    ResourceImageBuilder kBuilder(2, 4);
+    for (int i = 0; i < 40; ++i)
+    {
+        std::string kContent(1000 + i * 100, static_cast<char>('a' + i % 26));
+        kBuilder.Add("Images/image_" + std::to_string(i) + ".png", kContent);
+    }
+    kBuilder.Add("StreamRuntimeConfig.xml", std::string(30000, 'x'));
+    const std::vector<uint8_t> aImage = kBuilder.Build();
+    std::string kPath = __FILE__;
+    kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/resource/large_v2.bin";
+    std::ofstream kOut(kPath, std::ios::binary);
+    ASSERT_TRUE(kOut.good()) << kPath;
+    kOut.write(reinterpret_cast<const char*>(aImage.data()), static_cast<std::streamsize>(aImage.size()));
+}
