@@ -10,10 +10,7 @@
 #include "GUITrace.h"
 #include "GfxEnvRZA2M.h"
 #include "SndWrapNull.h"
-#if __has_include("GfxWrapGorv.h")
 #include "GfxWrapGorv.h"
-#define ZV_HAVE_GFXWRAPGORV 1
-#endif
 #if __has_include("FntWrapFreeType.h")
 #include "FntWrapFreeType.h"
 #define ZV_HAVE_FNTWRAPFREETYPE 1
@@ -32,9 +29,10 @@ void CStreamRuntimeStartup::ConstructWrapperClasses()
         CGfxEnvRZA2M::CreateInstance(CGfxEnv::SM_FRAMEBUFFER, CGUICommonEnums::RGB_565, 800, 480, 2,
                                      RZAFrameBuffers, false);
         kManager.GetGfxEnv().InitLayers();
-#ifdef ZV_HAVE_GFXWRAPGORV
-        CGfxWrapGorv::CreateInstance(&kManager.GetGfxEnv());
-#endif
+        if (!CGfxWrapGorv::CreateInstance(&kManager.GetGfxEnv()))
+        {
+            throw CGUIException();
+        }
 #ifdef ZV_HAVE_FNTWRAPFREETYPE
         CFntWrapFreeType::CreateInstance(16384, 10, 10);
 #endif
