@@ -31,8 +31,9 @@ protected:
     }
     void TearDown() override
     {
-        ZvSim_Reset();  // the touch task's thread is parked before the media goes
+        // No task runs between runs of the scheduler: the media can go first.
         m_pkInput.reset();
+        ZvSim_Reset();
         BoardFixture::TearDown();
     }
 
