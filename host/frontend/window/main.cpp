@@ -3,11 +3,11 @@
 // arrow keys tilt the board, keys 1 and 2 are the two buttons; closing the
 // window ends the run.
 //
-//   zv_window --image FILE [--quit-after MS] [--click X,Y@MS] [--dump FILE]
+//   zv_window --image FILE [--quit-after MS] [--click X,Y@MS] [--dump FILE@MS]
 //
 // --quit-after ends the run after the given board time; --click synthesises a
 // mouse click (down, and up 100 ms later) at a board time; --dump saves the
-// window's pixels as PNG just before the run ends. These serve the tests.
+// window's own pixels as PNG at a board time. These serve the tests.
 #include <SDL.h>
 
 #include <atomic>
@@ -57,7 +57,9 @@ bool ParseClick(const char* pcText, int& riX, int& riY, unsigned long& rulAt)
 int main(int argc, char** argv)
 {
     const char* pcImage = nullptr;
+    static char s_acDump[4096];
     const char* pcDump = nullptr;
+    unsigned long ulDumpAt = 0;
     unsigned long ulQuitAfter = 0;
     int iClickX = -1;
     int iClickY = -1;
@@ -71,7 +73,15 @@ int main(int argc, char** argv)
         }
         else if (std::strcmp(argv[i], "--dump") == 0 && bHasValue)
         {
-            pcDump = argv[++i];
+            const char* pcAt = std::strrchr(argv[++i], '@');
+            if (pcAt == nullptr || static_cast<size_t>(pcAt - argv[i]) >= sizeof(s_acDump))
+            {
+                std::fprintf(stderr, "ERROR: zv_window: --dump takes FILE@MS\n");
+                return 2;
+            }
+            std::memcpy(s_acDump, argv[i], static_cast<size_t>(pcAt - argv[i]));
+            pcDump = s_acDump;
+            ulDumpAt = std::strtoul(pcAt + 1, nullptr, 10);
         }
         else if (std::strcmp(argv[i], "--quit-after") == 0 && bHasValue)
         {
@@ -87,7 +97,7 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr, "usage: zv_window --image FILE [--quit-after MS] [--click X,Y@MS] [--dump FILE]\n");
+            std::fprintf(stderr, "usage: zv_window --image FILE [--quit-after MS] [--click X,Y@MS] [--dump FILE@MS]\n");
             return 2;
         }
     }
@@ -191,6 +201,18 @@ int main(int argc, char** argv)
             SDL_RenderCopy(pRenderer, pTexture, nullptr, nullptr);
             SDL_RenderPresent(pRenderer);
         }
+        if (pcDump != nullptr && ulNow >= ulDumpAt)
+        {
+            // The window's own pixels, read back from the renderer.
+            static uint16_t s_aPixels[ZV_PANEL_WIDTH * ZV_PANEL_HEIGHT];
+            SDL_RenderCopy(pRenderer, pTexture, nullptr, nullptr);
+            if (SDL_RenderReadPixels(pRenderer, nullptr, SDL_PIXELFORMAT_RGB565, s_aPixels, ZV_PANEL_WIDTH * 2) != 0 ||
+                !zvfront::SavePanelPng(pcDump, s_aPixels, ZV_PANEL_WIDTH, ZV_PANEL_HEIGHT))
+            {
+                std::fprintf(stderr, "ERROR: zv_window: cannot save %s\n", pcDump);
+            }
+            pcDump = nullptr;
+        }
         if (ulQuitAfter != 0 && ulNow >= ulQuitAfter)
         {
             bQuit = true;
@@ -202,17 +224,6 @@ int main(int argc, char** argv)
         SDL_Delay(5);
     }
 
-    if (pcDump != nullptr)
-    {
-        // The window's own pixels, read back from the renderer.
-        static uint16_t s_aPixels[ZV_PANEL_WIDTH * ZV_PANEL_HEIGHT];
-        SDL_RenderCopy(pRenderer, pTexture, nullptr, nullptr);
-        if (SDL_RenderReadPixels(pRenderer, nullptr, SDL_PIXELFORMAT_RGB565, s_aPixels, ZV_PANEL_WIDTH * 2) != 0 ||
-            !zvfront::SavePanelPng(pcDump, s_aPixels, ZV_PANEL_WIDTH, ZV_PANEL_HEIGHT))
-        {
-            std::fprintf(stderr, "ERROR: zv_window: cannot save %s\n", pcDump);
-        }
-    }
     g_bRunning.store(false);
     vTaskEndScheduler();
     kScheduler.detach();

@@ -109,7 +109,14 @@ CGUIEvent* CGUIInputRZA2M::GetEvent(unsigned int uiIdleTime)
 {
     try
     {
-        if (uiIdleTime != 0)
+        if (uiIdleTime != 0 && uiIdleTime < 10)
+        {
+            // Shorter than one 10 ms step: wait it out once. On the board the
+            // pass itself takes that time; on virtual time a loop that never
+            // waits would stop the clock.
+            Vok_Wait(uiIdleTime);
+        }
+        else if (uiIdleTime != 0)
         {
             for (unsigned int i = 0; i < uiIdleTime / 10; ++i)
             {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The window front-end under Xvfb: it starts, shows the menu (its pixels equal
+# the headless panel at the same board time), takes a synthesised click on the
+# Tutorial button, which opens the tutorial, and quits.
+#   window_xvfb_test.sh <zv_window> <zv_headless> <resource image>
+set -euo pipefail
+window=$1 headless=$2 image=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+printf '1500 shot menu\n' > "$work/menu.script"
+"$headless" --image "$image" --script "$work/menu.script" --time 1600 --out "$work/headless" > /dev/null 2>&1
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$window" --image "$image" --dump "$work/window.png@1500" \
+  --click 400,270@2000 --quit-after 3500 > "$work/console.txt" 2>&1
+
+cmp "$work/window.png" "$work/headless/menu.png"
+grep -q "Opening file 'Level_Tutorial'" "$work/console.txt"
+echo "window front-end: menu equal to the headless panel, click opened the tutorial"
