@@ -7,7 +7,9 @@
 #include "Gorv_DebugFont.h"
 #include "Gorv_Matrix2.h"
 #include "Gorv_Matrix3.h"
+#include "Gorv_PolyBuffers.h"
 #include "Gorv_Screen.h"
+#include "Gorv_Spandraw.h"
 #include "Gorv_Vector2.h"
 #include "Gorv_Vector3.h"
 #include "Sond_Assert.h"
@@ -69,6 +71,9 @@ Gorv* Gorv::Init()
     Gorv_Matrix2::InitGlobals();
     Gorv_Vector3::InitGlobals();
     Gorv_Matrix3::InitGlobals();
+    Gorv_InitLineFilter();
+    Gorv_InitGammaRamp(2.2f);
+    Gorv_InitPolyDraw();
     neonloops_init();
     return pkInstance;
 }
@@ -89,6 +94,7 @@ void Gorv::Exit()
     }
     ms_pkGORV->m_pkRenderer = nullptr;
 
+    Gorv_ExitPolyDraw();
     DebugFont_Shutdown();
 
     ms_pkGORV->ExitInstance();

@@ -1,6 +1,7 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
+#include "Gorv_Polydraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
 #include "Gorv_SurfaceOps.h"
@@ -99,7 +100,7 @@ Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UIn
         this, ubChar, uiX, uiY, kColor);
 }
 
-// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
+// Lines and dots have no rasteriser yet: report it, draw nothing.
 void Gorv_BitmapRGB565::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value,
                                  Vok_Value)
 {
@@ -117,7 +118,9 @@ void Gorv_BitmapRGB565::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok
     SOND_ASSERT(false, "dot drawing not supported");
 }
 
-void Gorv_BitmapRGB565::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
+void Gorv_BitmapRGB565::RenderPrimitivePoly(void* pvValues, Vok_UInt uiCount, Vok_UInt uiPitch, Vok_Flag ulFlags,
+                                            Gorv_Color kColor)
 {
-    SOND_ASSERT(false, "polygon filling not supported");
+    Gorv_Polydraw<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, false>::DrawPolygon(
+        this, pvValues, uiCount, uiPitch, ulFlags, kColor);
 }

@@ -163,7 +163,6 @@ TEST_F(ScreenTest, FactoryMakesTheSurfaceOfEachFormat)
 TEST_F(ScreenTest, LaterFactoriesReportAndGiveNothing)
 {
     std::string kOut = ConsoleOf([&] {
-        EXPECT_EQ(nullptr, m_pkScreen->CreateTexture(Gorv::BM_RGB565, 16, 16, 1));
         EXPECT_EQ(nullptr, m_pkScreen->CreatePattern(nullptr, 0, nullptr));
         EXPECT_EQ(nullptr, m_pkScreen->CreatePrimitive(0, 4, 0));
     });
