@@ -8,6 +8,7 @@
 #include "Gorv_Matrix2.h"
 #include "Gorv_Matrix3.h"
 #include "Gorv_PolyBuffers.h"
+#include "Gorv_Primitive.h"
 #include "Gorv_Screen.h"
 #include "Gorv_Spandraw.h"
 #include "Gorv_Vector2.h"
@@ -71,6 +72,7 @@ Gorv* Gorv::Init()
     Gorv_Matrix2::InitGlobals();
     Gorv_Vector3::InitGlobals();
     Gorv_Matrix3::InitGlobals();
+    Gorv_Primitive::InitGlobals();
     Gorv_InitLineFilter();
     Gorv_InitGammaRamp(2.2f);
     Gorv_InitPolyDraw();
@@ -96,6 +98,7 @@ void Gorv::Exit()
 
     Gorv_ExitPolyDraw();
     DebugFont_Shutdown();
+    Gorv_Primitive::RemoveGlobalBuffer();
 
     ms_pkGORV->ExitInstance();
     delete ms_pkGORV;

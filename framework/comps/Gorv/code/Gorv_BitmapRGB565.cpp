@@ -1,7 +1,6 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
-#include "Gorv_Polydraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
 #include "Gorv_SurfaceOps.h"
@@ -116,11 +115,4 @@ void Gorv_BitmapRGB565::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiC
 void Gorv_BitmapRGB565::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
 {
     SOND_ASSERT(false, "dot drawing not supported");
-}
-
-void Gorv_BitmapRGB565::RenderPrimitivePoly(void* pvValues, Vok_UInt uiCount, Vok_UInt uiPitch, Vok_Flag ulFlags,
-                                            Gorv_Color kColor)
-{
-    Gorv_Polydraw<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, false>::DrawPolygon(
-        this, pvValues, uiCount, uiPitch, ulFlags, kColor);
 }

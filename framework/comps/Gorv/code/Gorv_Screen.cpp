@@ -11,6 +11,7 @@
 #include "Gorv_BitmapRGB565.h"
 #include "Gorv_Pattern.h"
 #include "Gorv_PolydrawTex.h"
+#include "Gorv_Primitive.h"
 #include "Gorv_Texture.h"
 #include "Sond_Assert.h"
 #include "Vok_Memory.h"
@@ -192,10 +193,9 @@ Gorv_Pattern* Gorv_Screen::CreatePattern(const Vok_UInt* pColors, Vok_UInt uiNbO
     return new (std::nothrow) Gorv_Pattern(pColors, uiNbOfColors, pkBitmap != nullptr ? pkBitmap : this);
 }
 
-Gorv_Primitive* Gorv_Screen::CreatePrimitive(Vok_UInt, Vok_UShort, Vok_UInt)
+Gorv_Primitive* Gorv_Screen::CreatePrimitive(Vok_UInt uiLayout, Vok_UShort usSize, Vok_UInt /*uiFlags*/)
 {
-    SOND_ASSERT(false, "primitives not supported");
-    return nullptr;
+    return new (std::nothrow) Gorv_Primitive(this, uiLayout, usSize);
 }
 
 Gorv_Bitmap* Gorv_Screen::GetActiveBitmap()

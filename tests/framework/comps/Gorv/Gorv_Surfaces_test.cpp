@@ -445,11 +445,9 @@ TEST_F(Surfaces, LinesAndDotsAreReportedAsUnsupported)
     const std::string kOut = ConsoleOf([&] {
         pk->DrawLine(Gorv_Vector2(0, 0), Gorv_Vector2(1, 1), 0xFFFF, 0, 1.0f, 0.0f);
         pk->DrawDot(1, 1, 1, 0xFFFF, 0);
-        pk->DrawPrimitive(nullptr, 0);
     });
     EXPECT_NE(std::string::npos, kOut.find("line drawing not supported")) << kOut;
     EXPECT_NE(std::string::npos, kOut.find("dot drawing not supported")) << kOut;
-    EXPECT_NE(std::string::npos, kOut.find("primitive rendering not supported")) << kOut;
     for (Vok_UShort us : ausPixels)
         EXPECT_PIXEL(0, us);
     pk->Release();
