@@ -4,6 +4,7 @@
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIBaseRadioButton.h"
+#include "GUIBaseSlider.h"
 #include "GUIBlendButton.h"
 #include "GUIButton.h"
 #include "GUICheckBox.h"
@@ -14,8 +15,10 @@
 #include "GUIImageStack.h"
 #include "GUIObject.h"
 #include "GUIPrimitiveButton.h"
+#include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUISlider.h"
 
 // The built-in classes that exist in this system are created here; an ID of a
 // class this system does not have yet is unknown like any other, so the next
@@ -67,6 +70,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIImageStack();
     case GUI_GEOMETRYOBJECT:
         return new CGUIGeometryObject();
+
+    // Bars.
+    case GUI_BASESLIDER:
+        return new CGUIBaseSlider();
+    case GUI_SLIDER:
+        return new CGUISlider();
+    case GUI_PROGRESSBAR:
+        return new CGUIProgressBar();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
