@@ -1,6 +1,7 @@
 // The graphics wrapper's drawing operations on an RGB565 screen: colour,
 // clipping, filled rectangles.
 #include "GorvWrapFixture.h"
+#include "RecordingTarget.h"
 
 using namespace gorvwraptest;
 
@@ -101,4 +102,71 @@ TEST_F(GorvWrapDraw, TranslucentFilledRectLeavesBlendingOnForTheShapesAfterIt)
     m_pkWrap->FilledRect(0, 0, 10, 10);
     EXPECT_TRUE(Screen()->RenderState.GetBool(Gorv_RenderState::ALPHAENABLE));
     EXPECT_EQ(128u, Screen()->RenderState.GetUInt(Gorv_RenderState::ALPHA));
+}
+
+namespace
+{
+class GorvWrapDrawCalls : public GorvWrapDraw
+{
+protected:
+    RecordingTarget& Record()
+    {
+        m_kTarget.SetScreen(Screen());
+        m_pkWrap->SetRenderBitmap(&m_kTarget);
+        return m_kTarget;
+    }
+    RecordingTarget m_kTarget;
+};
+} // namespace
+
+TEST_F(GorvWrapDrawCalls, TranslucentLinesScaleTheirChannelsByTheFadeAndSwitchBlendingOn)
+{
+    m_pkWrap->Begin(0, 0, 40, 30);
+    m_pkWrap->SetForegroundColor(200, 100, 50, 128);
+    Screen()->RenderState.Set(Gorv_RenderState::ALPHAENABLE, false);
+    m_pkWrap->SetGlobalAlphaFactor(0.5f);
+    m_pkWrap->SetLineWidth(2.5f);
+    RecordingTarget& rkTarget = Record();
+    m_pkWrap->Line(1, 2, 30.5f, 4);
+    ASSERT_EQ(1u, rkTarget.m_aCalls.size());
+    EXPECT_EQ("DrawLine 1 2 30.5 4 128 6566425 65537 2.5 0", rkTarget.m_aCalls[0]) << "channels 100, 50, 25";
+    EXPECT_TRUE(Screen()->RenderState.GetBool(Gorv_RenderState::ALPHAENABLE));
+}
+
+TEST_F(GorvWrapDrawCalls, RectIsFourLinesOnItsInnerEdge)
+{
+    m_pkWrap->Begin(0, 0, 40, 30);
+    m_pkWrap->SetForegroundColor(255, 0, 0, 255);
+    RecordingTarget& rkTarget = Record();
+    m_pkWrap->Rect(0, 0, 10, 10);
+    const std::vector<std::string> aExpected = {
+        "DrawLine 0 0 9 0 255 16711680 65537 1 0", "DrawLine 9 0 9 9 255 16711680 65537 1 0",
+        "DrawLine 9 9 0 9 255 16711680 65537 1 0", "DrawLine 0 9 0 0 255 16711680 65537 1 0"};
+    EXPECT_EQ(aExpected, rkTarget.m_aCalls);
+}
+
+TEST_F(GorvWrapDrawCalls, TranslucentFilledRectIsAPolygonInTheUnscaledColourBlendedByTheRenderState)
+{
+    m_pkWrap->Begin(0, 0, 40, 30);
+    m_pkWrap->SetForegroundColor(200, 100, 50, 128);
+    m_pkWrap->SetGlobalAlphaFactor(0.5f);
+    RecordingTarget& rkTarget = Record();
+    m_pkWrap->FilledRect(1.5f, 2, 11, 12.25f);
+    ASSERT_EQ(1u, rkTarget.m_aCalls.size());
+    EXPECT_EQ("DrawPolygon 1.5 2 11 2 11 12.25 1.5 12.25 128 13132850 1", rkTarget.m_aCalls[0]);
+}
+
+TEST_F(GorvWrapDrawCalls, ANearlySquareFilledEllipseIsOneDot)
+{
+    m_pkWrap->Begin(0, 0, 40, 30);
+    m_pkWrap->SetForegroundColor(255, 0, 0, 255);
+    RecordingTarget& rkTarget = Record();
+    m_pkWrap->Ellipse(0, 0, 20, 20.5f, true);
+    ASSERT_EQ(1u, rkTarget.m_aCalls.size());
+    EXPECT_EQ("DrawDot 10 10.25 10 255 16711680 65536", rkTarget.m_aCalls[0]);
+    m_pkWrap->SetForegroundColor(255, 0, 0, 0);
+    m_pkWrap->Ellipse(0, 0, 20, 20, true);
+    m_pkWrap->Line(0, 0, 20, 20);
+    m_pkWrap->Rect(0, 0, 20, 20);
+    EXPECT_EQ(1u, rkTarget.m_aCalls.size()) << "a colour of alpha 0 draws nothing";
 }

@@ -7,6 +7,7 @@
 #include "GUIImageData.h"
 #include "GUIResourceFileHandler.h"
 #include "LogCapture.h"
+#include "RecordingTarget.h"
 #include "ResourceImageBuilder.h"
 
 using namespace gorvwraptest;
@@ -18,80 +19,6 @@ const uint16_t cusGreen = 0x07E0;
 const uint16_t cusBlue = 0x001F;
 
 const ImageResource_t ceImage = static_cast<ImageResource_t>(1);
-
-// A drawing target that records the blits it is asked for, one line each.
-class RecordingTarget : public Gorv_Bitmap
-{
-public:
-    RecordingTarget() : Gorv_Bitmap(100, 100, Gorv::BBT_RAM) {}
-
-    void* Lock() override { return nullptr; }
-    void Unlock(Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt) override {}
-    void DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value, Vok_Value) override {}
-    void DrawPolygon(const Gorv_Coord2D*, Vok_UInt, Gorv_Color, Vok_Flag) override {}
-    void Clear(Gorv_Color) override {}
-    void FillRect(Vok_UInt, Vok_UInt, Vok_Int, Vok_Int, Gorv_ColorARGB32, Vok_Flag) override {}
-
-    void Blit(Gorv_Bitmap*, Vok_UInt w, Vok_UInt h, Vok_UInt sx, Vok_UInt sy, Vok_Int dx, Vok_Int dy, Vok_Flag f,
-              Vok_UByte a, Gorv_Color) override
-    {
-        Add("Blit", {double(w), double(h), double(sx), double(sy), double(dx), double(dy), double(f), double(a)});
-    }
-    void BlitAlpha(Gorv_Bitmap*, Gorv_Bitmap* pkAlpha, Vok_UInt w, Vok_UInt h, Vok_UInt sx, Vok_UInt sy, Vok_Int dx,
-                   Vok_Int dy, Vok_Flag f, Vok_UByte a) override
-    {
-        Add(pkAlpha ? "BlitAlpha+A" : "BlitAlpha",
-            {double(w), double(h), double(sx), double(sy), double(dx), double(dy), double(f), double(a)});
-    }
-    void BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt w, Vok_UInt h, Vok_UInt sx, Vok_UInt sy, Vok_Int dx, Vok_Int dy,
-                   Gorv_ColorARGB32 c, Vok_Flag f, Vok_UByte a) override
-    {
-        Add("BlitColor", {double(pkAlpha->GetType()), double(pkAlpha->GetPitch()), double(w), double(h), double(sx),
-                          double(sy), double(dx), double(dy), double(c >> 24), double(c & 0xFFFFFF), double(f),
-                          double(a)});
-    }
-    void StretchBlit(Gorv_Bitmap*, Vok_UInt sw, Vok_UInt sh, Vok_UInt sx, Vok_UInt sy, Vok_UInt dw, Vok_UInt dh,
-                     Vok_Int dx, Vok_Int dy, Vok_Flag f, Vok_UByte a, Gorv_Color) override
-    {
-        Add("StretchBlit", {double(sw), double(sh), double(sx), double(sy), double(dw), double(dh), double(dx),
-                            double(dy), double(f), double(a)});
-    }
-    void StretchBlitAlpha(Gorv_Bitmap*, Gorv_Bitmap*, Vok_UInt sw, Vok_UInt sh, Vok_UInt sx, Vok_UInt sy,
-                          Vok_UInt dw, Vok_UInt dh, Vok_Int dx, Vok_Int dy, Vok_Flag f, Vok_UByte a) override
-    {
-        Add("StretchBlitAlpha", {double(sw), double(sh), double(sx), double(sy), double(dw), double(dh), double(dx),
-                                 double(dy), double(f), double(a)});
-    }
-    void RotBlit(Gorv_Bitmap*, Vok_UInt w, Vok_UInt h, Vok_UInt sx, Vok_UInt sy, Vok_Value x, Vok_Value y,
-                 Vok_Value ang, Vok_Flag f, Vok_Value stx, Vok_Value sty, Vok_Value rx, Vok_Value ry, Vok_UByte a,
-                 Gorv_Color) override
-    {
-        Add("RotBlit", {double(w), double(h), double(sx), double(sy), x, y, ang, double(f), stx, sty, rx, ry,
-                        double(a)});
-    }
-    void RotBlitAlpha(Gorv_Bitmap*, Gorv_Bitmap*, Vok_UInt w, Vok_UInt h, Vok_UInt sx, Vok_UInt sy, Vok_Value x,
-                      Vok_Value y, Vok_Value ang, Vok_Flag f, Vok_Value stx, Vok_Value sty, Vok_Value rx,
-                      Vok_Value ry, Vok_UByte a) override
-    {
-        Add("RotBlitAlpha", {double(w), double(h), double(sx), double(sy), x, y, ang, double(f), stx, sty, rx, ry,
-                             double(a)});
-    }
-
-    std::vector<std::string> m_aCalls;
-
-private:
-    void Add(const char* pcName, std::initializer_list<double> avArgs)
-    {
-        std::string kLine = pcName;
-        char acNumber[32];
-        for (double v : avArgs)
-        {
-            std::snprintf(acNumber, sizeof(acNumber), " %.8g", v);
-            kLine += acNumber;
-        }
-        m_aCalls.push_back(kLine);
-    }
-};
 
 class GorvWrapImage : public GorvWrapFixture
 {

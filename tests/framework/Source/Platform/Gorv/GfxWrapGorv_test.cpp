@@ -186,3 +186,47 @@ TEST(GfxEnvHost, RefreshScreenCopiesClippedRectanglesFromTheShownBuffer)
     EXPECT_EQ(0u, aus1[3 * 8 + 2]);
     EXPECT_EQ(0u, aus1[1 * 8 + 0]);
 }
+
+TEST(GfxWrapGorvLayers, ASecondLayerGetsItsScreenAndIsMergedIntoTheMainScreenAtTheRefresh)
+{
+    std::vector<uint16_t> aus0(16 * 8, 0), aus1(16 * 8, 0), ausLayer0(4 * 4, 0), ausLayer1(4 * 4, 0);
+    RecordingEnv kEnv(16, 8, aus0.data(), aus1.data());
+    LayerConfiguration_t kLayer;
+    kLayer.m_uiLayerID = 7;
+    kLayer.m_ePixFormat = CGUICommonEnums::RGB_565;
+    kLayer.m_uiNumBuffers = 2;
+    kLayer.m_pkBuffers[0] = ausLayer0.data();
+    kLayer.m_pkBuffers[1] = ausLayer1.data();
+    kLayer.m_iXPos = 2;
+    kLayer.m_iYPos = 1;
+    kLayer.m_uiWidth = kLayer.m_uiPaddedWidth = kLayer.m_uiVisibleWidth = 4;
+    kLayer.m_uiHeight = kLayer.m_uiVisibleHeight = 4;
+    kLayer.m_bVisible = true;
+    kLayer.m_bModified = true;
+    ASSERT_TRUE(kEnv.AddLayer(kLayer));
+    TestWrap* pkWrap = new TestWrap(&kEnv);
+    pkWrap->CreateScreen();
+    ASSERT_EQ(2u, pkWrap->GetNumberOfScreens());
+    const CGfxWrapGorv::ScreenConfig_t* pkEntry = pkWrap->GetScreenConfig(1);
+    ASSERT_NE(nullptr, pkEntry->pkScreen);
+    EXPECT_EQ(7u, pkEntry->uiID);
+    EXPECT_EQ(ausLayer0.data(), pkEntry->pkScreen->GetBuffer(0)->GetData());
+
+    pkWrap->SetTargetLayer(7);
+    EXPECT_EQ(static_cast<Gorv_Bitmap*>(pkEntry->pkScreen), pkWrap->GetRenderBitmap());
+    pkWrap->SetInvalidatedRect(0, 0, 16, 8);
+    pkEntry->pkScreen->Lock();
+    pkEntry->pkScreen->FillRect(4, 4, 0, 0, 0xFFFF0000, 0);
+    pkEntry->pkScreen->Unlock(0, 0, 0, 0);
+    pkWrap->SetTargetLayer(0);
+    pkWrap->AddFrameRect(CGUIRect(0, 0, 16, 8));
+    EXPECT_TRUE(pkWrap->Refresh(CGfxWrap::SINGLE_REFRESH));
+    // The layer went into the main picture just shown, at its position.
+    EXPECT_EQ(0xF800, aus0[1 * 16 + 2]);
+    EXPECT_EQ(0xF800, aus0[4 * 16 + 5]);
+    EXPECT_EQ(0u, aus0[1 * 16 + 1]);
+    EXPECT_EQ(0u, aus0[5 * 16 + 5]);
+    EXPECT_EQ(2u, kEnv.m_aUpdates.size()) << "both layers hand their buffers over";
+    EXPECT_TRUE(pkWrap->GetScreen()->GetActiveBitmap()->IsLocked());
+    delete pkWrap;
+}
