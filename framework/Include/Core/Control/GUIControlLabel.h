@@ -16,7 +16,7 @@ class CGUIControlLabel
 public:
     // A single-line text of the string on the owner at relative position 0, 0;
     // centred both ways when bCentred is set, else in the text's default
-    // alignment. Null while the framework has no text class.
+    // alignment.
     static CGUIText* Create(const CGUIObject* pkOwner, const Vok_String& kString, bool bCentred);
     // Deletes the label and clears the pointer.
     static void Delete(CGUIText*& rpkLabel);

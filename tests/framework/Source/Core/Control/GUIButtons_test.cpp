@@ -10,6 +10,7 @@
 #include "GUIIconButton.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIStreamingException.h"
+#include "GUIText.h"
 #include "XmlTextWriter.h"
 
 using namespace controltest;
@@ -440,6 +441,34 @@ TEST_F(ButtonTest, ButtonRecordWithAnUnknownImageStillLoadsAndLogs)
     EXPECT_EQ(77, kButton.GetID());
     EXPECT_TRUE(m_kLog.Contains("CGUIResourceManager::RequestImageResource: No path is set for image ID -50"))
         << m_kLog.All();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ButtonTest, LabelFollowsTheButtonsSizeAndValue)
+{
+    CGUIBaseButton* pkButton =
+        new CGUIBaseButton(m_pkRoot, 0.0f, 0.0f, 100.0f, 30.0f, Vok_String("Go"), CGUICommandPtr());
+    ASSERT_NE(nullptr, pkButton->GetLabel());
+    EXPECT_EQ(CGUIText::H_CENTERED, pkButton->GetLabel()->GetAlignedHorizontal());
+    const float vWidth = pkButton->GetLabel()->GetTextWidth();
+    pkButton->SetWidth(90.0f);
+    EXPECT_EQ(vWidth - 10.0f, pkButton->GetLabel()->GetTextWidth());
+    NoteObserver kValues;
+    pkButton->AddValueObserver(&kValues);
+    EXPECT_TRUE(pkButton->SetValue(CGUIValue(42)));
+    EXPECT_EQ(Vok_String("42"), pkButton->GetLabel()->GetText());
+    EXPECT_EQ(1, kValues.Count());
+    pkButton->RemoveValueObserver(&kValues);
+
+    // A label made later keeps the text's own alignment.
+    CGUIBaseButton* pkLate = new CGUIBaseButton(m_pkRoot, 0.0f, 40.0f, 100.0f, 30.0f, Vok_String(), CGUICommandPtr());
+    pkLate->SetLabel(Vok_String("Later"));
+    ASSERT_NE(nullptr, pkLate->GetLabel());
+    EXPECT_EQ(CGUIText::H_LEFT, pkLate->GetLabel()->GetAlignedHorizontal());
 }
 
 } // namespace
