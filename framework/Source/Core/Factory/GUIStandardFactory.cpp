@@ -19,6 +19,8 @@
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
 #include "GUISlider.h"
+#include "GUIText.h"
+#include "GUITextField.h"
 
 // The built-in classes that exist in this system are created here; an ID of a
 // class this system does not have yet is unknown like any other, so the next
@@ -38,6 +40,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     {
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
+    case GUI_BASETEXTFIELD:
+        return new CGUIBaseTextField();
+    case GUI_TEXTFIELD:
+        return new CGUITextField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
@@ -128,9 +134,15 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t&)
     return nullptr;
 }
 
-CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t&)
+CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
 {
-    return nullptr;
+    switch (eTextType)
+    {
+    case TT_STANDARD_TEXT:
+        return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t&)
