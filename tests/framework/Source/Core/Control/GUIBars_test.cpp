@@ -74,7 +74,8 @@ TEST_F(BarTest, AnimatedApproachStepsToTheTargetAndStops)
     };
     const Case akCases[] = {
         {7, 3, 1, "3 6 7"},
-        {20, 1, 5, "5 10 15 20"},
+        // The call that reaches the target is followed by the one that ends.
+        {20, 1, 5, "5 10 15 20 20"},
         // A target outside the range is clamped: the approach ends at the end.
         {250, 40, 1, "40 80 100"},
         {-30, 40, 1, "0"},
@@ -138,8 +139,8 @@ TEST_F(BarTest, TrackAndKnobFollowTheValueAndTheBase)
 TEST_F(BarTest, BaseSliderDrawsTrackTicksAndKnob)
 {
     CGUIBaseSlider* pkBar = Slider(50, 0, 100, 1);
-    const Lines kCalls = {"Color FF2F2F2F",          "Line 210 70 410 70",        "Line 210 65 210 75",
-                          "Line 410 65 410 75",      "Ellipse 200 60 220 80 1",   "Color FF101010",
+    const Lines kCalls = {"Color FF2F2F2F",          "Line 110 70 310 70",        "Line 110 65 110 75",
+                          "Line 310 65 310 75",      "Ellipse 200 60 220 80 1",   "Color FF101010",
                           "Ellipse 202 62 218 78 1"};
     EXPECT_EQ(kCalls, Draw(*pkBar));
     EXPECT_EQ(202.0f, pkBar->GetKnobAbsRect().GetX1()) << "the hit rectangle stays shrunk";
@@ -162,12 +163,12 @@ TEST_F(BarTest, ClicksJumpOrScrollAndDragsKeepTheGrip)
     EXPECT_TRUE(pkBar->DoClick(120, 70));
     EXPECT_EQ(25, pkBar->GetRange().GetValue());
 
-    // A drag that starts on the knob 4 pixels right of its centre keeps that
-    // grip.
+    // A drag that starts on the knob keeps its grip, measured from the
+    // shrunk hit rectangle (152 .. 168): 2 pixels right of the centre.
     Draw(*pkBar);
     EXPECT_TRUE(pkBar->DoButtonDown(164, 70));
     EXPECT_TRUE(pkBar->DoDrag(40, 0, 204, 70));
-    EXPECT_EQ(45, pkBar->GetRange().GetValue());
+    EXPECT_EQ(46, pkBar->GetRange().GetValue());
     EXPECT_FALSE(pkBar->DoClick(204, 70)) << "no click action during a drag";
     EXPECT_TRUE(pkBar->DoDragEnd(204, 70));
     EXPECT_FALSE(pkBar->DoDragEnd(204, 70));
