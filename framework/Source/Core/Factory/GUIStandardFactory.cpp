@@ -10,6 +10,7 @@
 #include "GUICheckBox.h"
 #include "GUICompositeObject.h"
 #include "GUIGeometryObject.h"
+#include "GUIGroupContainer.h"
 #include "GUIIconButton.h"
 #include "GUIImage.h"
 #include "GUIImageStack.h"
@@ -84,6 +85,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUISlider();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+
+    // Containers.
+    case GUI_GROUPCONTAINER:
+        return new CGUIGroupContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

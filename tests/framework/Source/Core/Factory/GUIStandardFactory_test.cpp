@@ -103,6 +103,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert({-19, -20, -27, -2, -50, -10, -25, -15, -14, -24, -18, -41, -46, -11});
     // Sliders and the progress bar.
     kMade.insert({-17, -16, -1});
+    // Containers.
+    kMade.insert(-61);
     for (int iID = -86; iID <= -71; ++iID)
     {
         kMade.insert(iID);
