@@ -3,6 +3,15 @@
 #include "GUICompositeObject.h"
 #include "GUIObject.h"
 
+#include "GUICallAPICmd.h"
+#include "GUIDelayCmd.h"
+#include "GUILoadDialogCmd.h"
+#include "GUIPlaybackSoundCmd.h"
+#include "GUIQuitCmd.h"
+#include "GUISetObjectStateCmd.h"
+#include "GUISetObjectVisualsCmd.h"
+#include "GUITransitionCmd.h"
+
 // The built-in classes that exist in this system are created here; an ID of a
 // class this system does not have yet is unknown like any other, so the next
 // factory is asked.
@@ -66,9 +75,29 @@ CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClas
     return nullptr;
 }
 
-CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t&)
+CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommandID)
 {
-    return nullptr;
+    switch (eCommandID)
+    {
+    case CMD_QUIT:
+        return new CGUIQuitCmd();
+    case CMD_LOAD_DIALOG:
+        return new CGUILoadDialogCmd();
+    case CMD_PLAYBACK_SOUND:
+        return new CGUIPlaybackSoundCmd();
+    case CMD_DIALOG_TRANSITION:
+        return new CGUITransitionCmd();
+    case CMD_SETOBJECTSTATE:
+        return new CGUISetObjectStateCmd();
+    case CMD_SETOBJECTVISUALS:
+        return new CGUISetObjectVisualsCmd();
+    case CMD_DELAY:
+        return new CGUIDelayCmd();
+    case CMD_CALLAPI:
+        return new CGUICallAPICmd();
+    default:
+        return nullptr;
+    }
 }
 
 CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t&)
