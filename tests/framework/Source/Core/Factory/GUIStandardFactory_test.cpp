@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GUICompositeObject.h"
+#include "GUICommand.h"
 #include "GUIComponentManager.h"
 #include "RecordingGfxWrap.h"
 #include "GUIStandardFactory.h"
@@ -109,7 +110,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
         EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
     }
-    // No layouter, behaviour, command, text or animation class is built in yet.
+    // No layouter, behaviour, text or animation class is built in yet.
     for (int iID : IDsAround(LAYOUTER_START_TAG))
     {
         EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
@@ -118,9 +119,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     {
         EXPECT_EQ(kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)), nullptr) << "behaviour " << iID;
     }
+    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -9, -10, -11};
     for (int iID : IDsAround(COMMAND_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)), nullptr) << "command " << iID;
+        CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
+        EXPECT_EQ(static_cast<bool>(pkCommand), kCommands.count(iID) == 1) << "command " << iID;
     }
     for (int iID : IDsAround(TT_START_TAG))
     {
