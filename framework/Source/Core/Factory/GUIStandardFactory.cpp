@@ -12,6 +12,15 @@
 #include "GUISetObjectVisualsCmd.h"
 #include "GUITransitionCmd.h"
 
+#include "GUIAutoRepeatBehaviour.h"
+#include "GUICompositeBehaviour.h"
+#include "GUIConditionalBehaviour.h"
+#include "GUIHotkeysBehaviour.h"
+#include "GUIKeyboardBehaviour.h"
+#include "GUIMultiCmdBehaviour.h"
+#include "GUIObjectStateBehaviour.h"
+#include "GUISingleCmdBehaviour.h"
+
 // The built-in classes that exist in this system are created here; an ID of a
 // class this system does not have yet is unknown like any other, so the next
 // factory is asked.
@@ -70,9 +79,33 @@ CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t&)
     return nullptr;
 }
 
-CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t&)
+CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eBehaviourID)
 {
-    return nullptr;
+    switch (eBehaviourID)
+    {
+    case BEHAVIOUR_MULTI_CMD:
+        return new CGUIMultiCmdBehaviour();
+    case BEHAVIOUR_SINGLE_CMD:
+        return new CGUISingleCmdBehaviour();
+    case BEHAVIOUR_HOTKEY:
+        return new CGUIHotkeysBehaviour(false);
+    case BEHAVIOUR_COMPOSITE:
+        return new CGUICompositeBehaviour();
+    case BEHAVIOUR_OBJECT_STATE:
+        return new CGUIObjectStateBehaviour();
+    case BEHAVIOUR_KEYBOARD:
+        return new CGUIKeyboardBehaviour(0, NO_HANDLE);
+    case BEHAVIOUR_AUTOREPEAT:
+        return new CGUIAutoRepeatBehaviour();
+    case BEHAVIOUR_TABSWITCH:
+        return new CGUITabSwitchBehaviour();
+    case BEHAVIOUR_OBJECT_VISUALS:
+        return new CGUIObjectVisualsBehaviour();
+    case BEHAVIOUR_CONDITIONAL:
+        return new CGUIConditionalBehaviour();
+    default:
+        return nullptr;
+    }
 }
 
 CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommandID)

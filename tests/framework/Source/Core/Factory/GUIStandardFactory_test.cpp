@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GUICompositeObject.h"
+#include "GUIBehaviourDecorator.h"
 #include "GUICommand.h"
 #include "GUIComponentManager.h"
 #include "RecordingGfxWrap.h"
@@ -110,14 +111,17 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
         EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
     }
-    // No layouter, behaviour, text or animation class is built in yet.
+    // No layouter, text or animation class is built in yet.
     for (int iID : IDsAround(LAYOUTER_START_TAG))
     {
         EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
     }
     for (int iID : IDsAround(BEHAVIOUR_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)), nullptr) << "behaviour " << iID;
+        // A new decorator bound to nothing is kept until it is bound once.
+        CGUIBehaviourDecorator* pkBehaviour = kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID));
+        EXPECT_EQ(pkBehaviour != nullptr, (iID >= -10) && (iID <= -1)) << "behaviour " << iID;
+        delete pkBehaviour;
     }
     const std::set<int> kCommands = {-1, -2, -3, -4, -5, -9, -10, -11};
     for (int iID : IDsAround(COMMAND_START_TAG))
