@@ -21,21 +21,39 @@ CGUIObject* FindInTree(ObjectHandle_t eID)
 // One of the four states, on a composite together with its descendants.
 void SetState(CGUIObject* pkObject, unsigned int uiState, bool bValue)
 {
-    const bool bComposite = pkObject->IsCompositeObject();
-    CGUICompositeObject* pkComposite = static_cast<CGUICompositeObject*>(pkObject);
+    if (pkObject->IsCompositeObject())
+    {
+        CGUICompositeObject* pkComposite = static_cast<CGUICompositeObject*>(pkObject);
+        switch (uiState)
+        {
+        case 0:
+            pkComposite->SetFocussable(bValue, bValue);
+            break;
+        case 1:
+            pkComposite->SetInvisible(bValue, bValue);
+            break;
+        case 2:
+            pkComposite->SetGrayedOut(bValue, bValue);
+            break;
+        default:
+            pkComposite->SetDisabled(bValue, bValue);
+            break;
+        }
+        return;
+    }
     switch (uiState)
     {
     case 0:
-        bComposite ? pkComposite->SetFocussable(bValue, bValue) : pkObject->SetFocussable(bValue);
+        pkObject->SetFocussable(bValue);
         break;
     case 1:
-        bComposite ? pkComposite->SetInvisible(bValue, bValue) : pkObject->SetInvisible(bValue);
+        pkObject->SetInvisible(bValue);
         break;
     case 2:
-        bComposite ? pkComposite->SetGrayedOut(bValue, bValue) : pkObject->SetGrayedOut(bValue);
+        pkObject->SetGrayedOut(bValue);
         break;
     default:
-        bComposite ? pkComposite->SetDisabled(bValue, bValue) : pkObject->SetDisabled(bValue);
+        pkObject->SetDisabled(bValue);
         break;
     }
 }
