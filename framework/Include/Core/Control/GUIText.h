@@ -47,10 +47,10 @@ public:
         TEXT_COLOR_PRESSED_IS_PROPERTY = 8
     };
 
-    static const Vok_UInt INDEX_COLOR_STANDARD = 0;
-    static const Vok_UInt INDEX_COLOR_HIGHLIGHTED = 1;
-    static const Vok_UInt INDEX_COLOR_GRAYEDOUT = 2;
-    static const Vok_UInt INDEX_COLOR_PRESSED = 3;
+    static constexpr Vok_UInt INDEX_COLOR_STANDARD = 0;
+    static constexpr Vok_UInt INDEX_COLOR_HIGHLIGHTED = 1;
+    static constexpr Vok_UInt INDEX_COLOR_GRAYEDOUT = 2;
+    static constexpr Vok_UInt INDEX_COLOR_PRESSED = 3;
 
     // One laid-out line and its measured extent.
     class ExtendedString_t
@@ -219,15 +219,15 @@ public:
 
     // "\-": the hyphenation mark, and its length.
     static const Vok_String ms_ckHyphenationMark;
-    static const unsigned int ms_cuiHyphMarkLength = 2;
+    static constexpr unsigned int ms_cuiHyphMarkLength = 2;
     static const Vok_String ms_ckSingleSpace;
     static const Vok_String ms_ckEmptyString;
     static const ExtendedString_t ms_ckEmptyExtendedString;
 
 protected:
     // Records the streamed text type writes with its header.
-    static const Vok_UInt TEXT_CLASS_VERSION = 7;
-    static const Vok_UInt TEXT_CLASS_MIN_VERSION = 2;
+    static constexpr Vok_UInt TEXT_CLASS_VERSION = 7;
+    static constexpr Vok_UInt TEXT_CLASS_MIN_VERSION = 2;
 
     void Init(const CGUIObject* pkParentObject, const float& vXPos, const float& vYPos, const bool& bSingleLine);
     void ReadFontColors(unsigned int uiVersion);

@@ -2,6 +2,8 @@
 
 #include "GUICompositeObject.h"
 #include "GUIObject.h"
+#include "GUIText.h"
+#include "GUITextField.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -39,6 +41,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     {
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
+    case GUI_BASETEXTFIELD:
+        return new CGUIBaseTextField();
+    case GUI_TEXTFIELD:
+        return new CGUITextField();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
@@ -133,9 +139,15 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommand
     }
 }
 
-CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t&)
+CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
 {
-    return nullptr;
+    switch (eTextType)
+    {
+    case TT_STANDARD_TEXT:
+        return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t&)
