@@ -80,8 +80,3 @@ void Gorv_BitmapA8::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Fla
 {
     SOND_ASSERT(false, "dot drawing not supported");
 }
-
-void Gorv_BitmapA8::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
-{
-    SOND_ASSERT(false, "polygon filling not supported");
-}

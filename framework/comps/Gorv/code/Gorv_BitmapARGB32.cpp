@@ -107,8 +107,3 @@ void Gorv_BitmapARGB32::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok
 {
     SOND_ASSERT(false, "dot drawing not supported");
 }
-
-void Gorv_BitmapARGB32::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
-{
-    SOND_ASSERT(false, "polygon filling not supported");
-}

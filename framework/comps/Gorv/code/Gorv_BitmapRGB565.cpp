@@ -74,7 +74,7 @@ Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UIn
         this, ubChar, uiX, uiY, kColor);
 }
 
-// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
+// Lines and dots have no rasteriser yet: report it, draw nothing.
 void Gorv_BitmapRGB565::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value,
                                  Vok_Value)
 {
@@ -90,9 +90,4 @@ void Gorv_BitmapRGB565::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiC
 void Gorv_BitmapRGB565::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
 {
     SOND_ASSERT(false, "dot drawing not supported");
-}
-
-void Gorv_BitmapRGB565::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
-{
-    SOND_ASSERT(false, "polygon filling not supported");
 }
