@@ -110,8 +110,3 @@ void Gorv_BitmapARGB4444::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, V
 {
     SOND_ASSERT(false, "dot drawing not supported");
 }
-
-void Gorv_BitmapARGB4444::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
-{
-    SOND_ASSERT(false, "polygon filling not supported");
-}
