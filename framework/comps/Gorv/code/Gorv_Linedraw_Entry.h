@@ -130,7 +130,10 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
     // holds: a line whose pixels could leave the surface is clipped.
     if (ulFlags & Gorv_LF_DO_NOT_CLIP)
     {
-        const Vok_Value vReach = bThin ? 3.0f : 0.75f * vLineWidth + 2.0f;
+        // A tapered line is set up from a start width of at least 1, which
+        // its width difference can carry beyond both widths.
+        const Vok_Value vDw = fabsf(vEndWidth - vStartWidth);
+        const Vok_Value vReach = bThin ? 3.0f : 0.75f * (vLineWidth + vDw + 1.0f) + 2.0f;
         if (!InsideSurface(pBitmap, kStart, kEnd, vReach))
             ulFlags &= ~(Vok_Flag)Gorv_LF_DO_NOT_CLIP;
     }

@@ -225,6 +225,12 @@ TEST_F(Lines565, NoClipLinesThatLeaveTheSurfaceAreClippedAfterAll)
     Line(-20, -20, 40, 40, NOCLIP | HQ, 3.0f);
     EXPECT_TRUE(GuardsIntact());
 
+    // So is a tapered line whose width difference carries it outside,
+    // though both its end points and its larger width lie well inside.
+    RGB565(17, 23);
+    Line(12.05f, 5, 5, 12, NOCLIP, 4.25f, -29.0f);
+    EXPECT_TRUE(GuardsIntact());
+
     // A line that does lie inside is drawn as promised, exactly as clipped.
     RGB565(16, 16);
     Line(3, 4, 12, 7, NOCLIP);
