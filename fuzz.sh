@@ -15,6 +15,9 @@ if [ -z "$targets" ]; then
 fi
 for t in $targets; do
   mkdir -p build/fuzz/fuzzwork/"$t"
+  maxlen=()
+  len=$(awk -v t="$t" '$1 == t { print $2 }' tests/fuzz/max_len)
+  [ -n "$len" ] && maxlen=(-max_len="$len")
   build/fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -artifact_prefix=build/fuzz/fuzzwork/"$t"- \
-    build/fuzz/fuzzwork/"$t" tests/fuzz/corpus/"$t"
+    "${maxlen[@]}" build/fuzz/fuzzwork/"$t" tests/fuzz/corpus/"$t"
 done

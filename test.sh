@@ -33,7 +33,10 @@ for f in build/asan/tests/fuzz/fuzz_*; do
   mkdir -p "$work"
   seeds=()
   [ -d "tests/fuzz/corpus/$name" ] && seeds=("tests/fuzz/corpus/$name")
-  if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$work-" \
+  maxlen=()
+  len=$(awk -v t="$name" '$1 == t { print $2 }' tests/fuzz/max_len)
+  [ -n "$len" ] && maxlen=(-max_len="$len")
+  if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$work-" "${maxlen[@]}" \
       "$work" "${seeds[@]}" >"$work.log" 2>&1; then
     echo "-- $name: $(grep -E '^stat::number_of_executed_units' "$work.log" | awk '{print $2}') runs, no finding"
   else

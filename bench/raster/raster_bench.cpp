@@ -1,8 +1,8 @@
 // Raster engine throughput on the display's 800 x 480 RGB565 surface, each
 // operation beside its reference: memset and memcpy for clears, fills and
 // same-format copies, pixman for the blended blits and the coverage blits.
-// Prints Mpixel/s per benchmark and, at the end, the ratio of each engine
-// figure to its references.
+// Prints Mpixel/s per benchmark (the median of five repetitions) and, at the
+// end, the ratio of each engine median to its references' medians.
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_Config.h"
@@ -308,7 +308,8 @@ void LargeMask_pixman(benchmark::State& state)
 }
 BENCHMARK(LargeMask_pixman);
 
-// Keeps each benchmark's Mpixel/s for the ratio table.
+// Keeps each benchmark's Mpixel/s for the ratio table: the median of the
+// repetitions when there are several, so that one lucky run does not decide.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -318,8 +319,15 @@ public:
         for (const Run& k : akRuns)
         {
             auto it = k.counters.find("Mpix/s");
-            if (it != k.counters.end())
-                m_kRates[k.benchmark_name()] = it->second.value;
+            if (it == k.counters.end())
+                continue;
+            if (k.run_type == Run::RT_Aggregate)
+            {
+                if (k.aggregate_name == "median")
+                    m_kRates[k.run_name.str()] = it->second.value;
+            }
+            else if (k.repetitions <= 1)
+                m_kRates[k.run_name.str()] = it->second.value;
         }
     }
 
@@ -351,6 +359,16 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Five repetitions and their median by default; flags given on the
+    // command line come later and override these.
+    std::vector<char*> apcArgs(argv, argv + argc);
+    char acRepetitions[] = "--benchmark_repetitions=5";
+    char acAggregates[] = "--benchmark_report_aggregates_only=true";
+    apcArgs.insert(apcArgs.begin() + 1, {acRepetitions, acAggregates});
+    int iArgs = static_cast<int>(apcArgs.size());
+    apcArgs.push_back(nullptr);
+    argv = apcArgs.data();
+    argc = iArgs;
     benchmark::Initialize(&argc, argv);
     RatioReporter kReporter;
     benchmark::RunSpecifiedBenchmarks(&kReporter);

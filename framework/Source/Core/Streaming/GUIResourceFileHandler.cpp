@@ -147,6 +147,22 @@ bool CGUIResourceFileHandler::RegisterResourceData(const unsigned char* pubResou
     // directory that fits before anything is allocated or read.
     const Vok_UInt uiDirectoryStart =
         (rkHeader.uiResourceVersion == 2) ? cuiDirectoryStartV2 : cuiDirectoryStartV01;
+    if (!bSizeKnown)
+    {
+        // An image handed over by address alone is bounded by the file size
+        // its own header gives, so that it gets every check of a sized one.
+        if (rkHeader.uiFileSize < uiDirectoryStart)
+        {
+            LogError(Vok_String("CGUIResourceFileHandler::SetResourceData: A file size of ") +
+                         Vok_String(rkHeader.uiFileSize) + " bytes cannot hold its own header.\n",
+                     __LINE__);
+            return false;
+        }
+        bSizeKnown = true;
+        uiResourceDataSize = rkHeader.uiFileSize;
+        kInfo.bResourceDataSizeKnown = true;
+        kInfo.uiResourceDataSize = uiResourceDataSize;
+    }
     if (bSizeKnown && (rkHeader.uiHeaderLength > uiResourceDataSize))
     {
         LogError(Vok_String("CGUIResourceFileHandler::SetResourceData: Header length ") +

@@ -31,8 +31,8 @@ void Dakt_Log(const char* acLevel, const char* acMessage, const char* acFile, Vo
 
 namespace
 {
-// A surface of the screen with pixels of the library's own; null when the
-// format has no surface or the pixels cannot be allocated.
+// A surface of the screen with pixels of the library's own, cleared to 0; null
+// when the format has no surface or the pixels cannot be allocated.
 Gorv_Bitmap* MakeSurface(Gorv_Screen* pkScreen, Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UInt uiHeight)
 {
     Gorv_Bitmap* pkBitmap = pkScreen->CreateBitmap(eFormat, uiWidth, uiHeight, Gorv::BBT_GORV, nullptr);
@@ -41,7 +41,28 @@ Gorv_Bitmap* MakeSurface(Gorv_Screen* pkScreen, Vok_UInt eFormat, Vok_UInt uiWid
         pkBitmap->Release();
         pkBitmap = nullptr;
     }
+    if (pkBitmap != nullptr)
+    {
+        std::memset(pkBitmap->GetData(), 0, static_cast<size_t>(pkBitmap->GetPitch()) * pkBitmap->GetHeight());
+    }
     return pkBitmap;
+}
+
+// Whether a target of this format takes the decoded pixels with its Blit: the
+// colour target copies the ARGB32 work surface, the alpha target an A8 one.
+// A target whose Blit would leave its pixels unwritten must not be handed
+// back as a loaded image.
+bool TargetTakes(const Gorv_Bitmap* pkTarget, Vok_UInt eSourceFormat)
+{
+    switch (pkTarget->GetType())
+    {
+    case Gorv::BM_RGB565:
+        return (eSourceFormat == Gorv::BM_ARGB32) || (eSourceFormat == Gorv::BM_ALPHA8);
+    case Gorv::BM_ALPHA8:
+        return eSourceFormat == Gorv::BM_ALPHA8;
+    default:
+        return false;
+    }
 }
 
 void ReleaseSurface(Gorv_Bitmap*& rpkBitmap)
@@ -267,6 +288,7 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
     }
     if (!bMade)
     {
+        Dakt_Log("ERROR: ", "Dakt::Load_ImgExt: No memory for the image.\n", s_acSource, __LINE__);
         ReleaseSurface(pkBitmap);
         ReleaseSurface(pkAlpha);
         pkDecoder->Release();
@@ -353,6 +375,10 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap* pkB
     else
     {
         pkTemp = MakeSurface(pkScreen, Gorv::BM_ARGB32, uiTempWidth, uiTempHeight);
+        if (pkTemp == nullptr)
+        {
+            Dakt_Log("ERROR: ", "Dakt::Load_ImgExt: No memory to decode the image.\n", s_acSource, __LINE__);
+        }
     }
     if (pkTemp != nullptr)
     {
@@ -379,6 +405,14 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap* pkB
         uiTargetHeight = pkAlpha->GetHeight();
     }
     const Vok_Flag ulStretchFlags = (ulFlags & LOAD_STRETCHFLAGS) | Gorv_Bitmap::BLIT_NOCLIP;
+
+    if (bResult && (((pkBitmap != nullptr) && !TargetTakes(pkBitmap, Gorv::BM_ARGB32)) ||
+                    ((pkAlpha != nullptr) && !TargetTakes(pkAlpha, Gorv::BM_ALPHA8))))
+    {
+        Dakt_Log("ERROR: ", "Dakt::Load_ImgExt: The target format cannot take the decoded image.\n", s_acSource,
+                 __LINE__);
+        bResult = false;
+    }
 
     if (bResult && (pkAlpha != nullptr) && pkDecoder->HasAlpha())
     {

@@ -44,6 +44,7 @@ bool Dakt_AttachPixels(Vok_File* pkFile, Gorv_Screen* pkScreen, Dakt_Bitmap* pkI
         {
             Vok_Free(pubColor);
         }
+        Dakt_Log("ERROR: ", rkRequest.acNoMemory, s_acSource, __LINE__);
         return false;
     }
     pkImgBitmap->SetBitmap(pkColor);
@@ -57,6 +58,10 @@ bool Dakt_AttachPixels(Vok_File* pkFile, Gorv_Screen* pkScreen, Dakt_Bitmap* pkI
         if (pkMask != nullptr)
         {
             pkImgBitmap->SetAlpha(pkMask);
+        }
+        else
+        {
+            Dakt_Log("ERROR: ", rkRequest.acNoMemory, s_acSource, __LINE__);
         }
     }
     return true;

@@ -17,19 +17,26 @@ namespace {
 using namespace GorvBlitSupport;
 
 // The checks of the coverage blits: the destination is locked (reported, then
-// drawn anyway), the coverage bitmap is there and is A8 (another type is
-// reported and then read as A8 bytes), and there is something to draw.
+// drawn anyway), the coverage bitmap is there, is A8 and covers the rectangle
+// (another type, such as a run-length image, or a smaller bitmap is reported
+// and nothing is drawn), and there is something to draw.
 bool CoverageBlitRect(Gorv_Bitmap* pkDest, Gorv_Bitmap* pkAlpha, Vok_Flag ulFlags, Vok_UInt& uiWidth,
                       Vok_UInt& uiHeight, Vok_UInt& uiSrcX, Vok_UInt& uiSrcY, Vok_Int& iDstX, Vok_Int& iDstY)
 {
     SOND_ASSERT(pkDest->IsLocked(), "bitmap not locked");
-    if (pkAlpha == nullptr)
+    if (pkAlpha == nullptr || pkAlpha->GetType() != Gorv::BM_ALPHA8)
     {
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return false;
     }
-    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    return HaveBlitRect(pkDest, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY);
+    if (!HaveBlitRect(pkDest, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return false;
+    if (!AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY))
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -87,8 +94,13 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
         SOND_ASSERT(false, pkSource == nullptr ? "blit not supported" : "alpha bitmap is not the right type");
         return;
     }
-    // Another type is reported and then read as A8 bytes.
-    SOND_ASSERT(pkAlpha->GetType() == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
+    // An alpha bitmap of another type would be read as A8 bytes past its end:
+    // it is reported and nothing is drawn.
+    if (pkAlpha->GetType() != Gorv::BM_ALPHA8)
+    {
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+        return;
+    }
     if (pkAlpha->GetData() == nullptr ||
         !HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;

@@ -1,6 +1,7 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
+#include "Gorv_Fill.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -59,33 +60,7 @@ void Gorv_BitmapRGB565::Clear(Gorv_Color clColor)
 {
     if (m_pkData == nullptr)
         return;
-    // Two pixels per 32-bit store, then the odd pixel.
-    const size_t tPixels = (size_t)m_uiWidth * m_uiHeight;
-    const Vok_UInt uiPair = (clColor & 0xFFFF) | (clColor << 16);
-    if (((uintptr_t)m_pkData & 3) == 0)
-    {
-        if constexpr (sizeof(wchar_t) == sizeof(Vok_UInt))
-        {
-            // The C library's wide fill stores a 32-bit pattern with the widest
-            // stores the processor has.
-            wmemset((wchar_t*)m_pkData, (wchar_t)uiPair, tPixels / 2);
-        }
-        else
-        {
-            Vok_UInt* puiWord = (Vok_UInt*)m_pkData;
-            for (size_t i = 0; i < tPixels / 2; ++i)
-                puiWord[i] = uiPair;
-        }
-    }
-    else
-    {
-        // A caller's buffer need only be aligned for 16-bit pixels.
-        Vok_UByte* pubWord = (Vok_UByte*)m_pkData;
-        for (size_t i = 0; i < tPixels / 2; ++i, pubWord += 4)
-            Vok_Memcpy(pubWord, &uiPair, 4);
-    }
-    if (tPixels & 1)
-        ((Vok_UShort*)m_pkData)[tPixels - 1] = (Vok_UShort)clColor;
+    Gorv_FillRows<Vok_UShort>(m_pkData, m_uiPitch, (Vok_UShort)clColor, m_uiWidth, m_uiHeight);
 }
 
 void Gorv_BitmapRGB565::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1,

@@ -216,6 +216,13 @@ public:
         if (uiAlpha == 255)
         {
             const P2 px = A2::PixelFromColorARGB32(cCol);
+            // Rows that lie back to back are one span.
+            if (static_cast<uint64_t>(uiWidth) * sizeof(P2) == pkDest->GetPitch() &&
+                static_cast<uint64_t>(uiWidth) * uiHeight <= 0x7FFFFFFF)
+            {
+                A2::PutSpan(kRow, px, static_cast<Vok_Int>(uiWidth * uiHeight));
+                return;
+            }
             for (Vok_UInt y = 0; y < uiHeight; ++y)
             {
                 O2 kDst = kRow;

@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_Fill.h"
 #include "Vok_Types.h"
 
 template <class PIXEL>
@@ -51,8 +52,10 @@ public:
     // nothing for iCount <= 0.
     static void PutSpan(PIXEL*& kOffset, PIXEL pxColor, Vok_Int iCount)
     {
-        for (Vok_Int i = 0; i < iCount; ++i)
-            *kOffset++ = pxColor;
+        if (iCount <= 0)
+            return;
+        Gorv_FillPixels(kOffset, pxColor, (size_t)iCount);
+        kOffset += iCount;
     }
 
     // MixBilinear of the pixel at kOffset, its right neighbour, the one below
@@ -62,26 +65,21 @@ public:
         PIXEL* kBelow = (PIXEL*)((Vok_UByte*)kOffset + pBitmap->GetPitch());
         return ACCESS::MixBilinear(kOffset[0], kOffset[1], kBelow[0], kBelow[1], ubAlphaX, ubAlphaY);
     }
-    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order); false
-    // as soon as the colour of one of them equals the key's bits in uiKeyMask.
+    // Reads the 2 x 2 block at kOffset into the four pixels (Blend4 order: the
+    // pixel, its right neighbour, the one below, the one below-right), then
+    // answers false when the colour of any of them equals the key's bits in
+    // uiKeyMask.
     static bool ColorKeyTest4(const Gorv_Bitmap* pBitmap, PIXEL* kOffset, Gorv_Color cColorKey, PIXEL& pxPixel1,
                               PIXEL& pxPixel2, PIXEL& pxPixel3, PIXEL& pxPixel4)
     {
         const Gorv_Color cKey = cColorKey & uiKeyMask;
         PIXEL* kBelow = (PIXEL*)((Vok_UByte*)kOffset + pBitmap->GetPitch());
         pxPixel1 = kOffset[0];
-        if (ACCESS::PixelToColor(pxPixel1) == cKey)
-            return false;
-        pxPixel3 = kBelow[0];
-        if (ACCESS::PixelToColor(pxPixel3) == cKey)
-            return false;
         pxPixel2 = kOffset[1];
-        if (ACCESS::PixelToColor(pxPixel2) == cKey)
-            return false;
+        pxPixel3 = kBelow[0];
         pxPixel4 = kBelow[1];
-        if (ACCESS::PixelToColor(pxPixel4) == cKey)
-            return false;
-        return true;
+        return ACCESS::PixelToColor(pxPixel1) != cKey && ACCESS::PixelToColor(pxPixel2) != cKey &&
+               ACCESS::PixelToColor(pxPixel3) != cKey && ACCESS::PixelToColor(pxPixel4) != cKey;
     }
 };
 

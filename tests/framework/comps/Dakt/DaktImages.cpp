@@ -33,13 +33,13 @@ void Set32(Bytes& rk, size_t tOffset, uint32_t uiValue)
 Bytes Bmp(const BmpLayout& rkLayout)
 {
     Bytes k;
-    const uint32_t uiOffBits = 54 + static_cast<uint32_t>(rkLayout.kPalette.size());
+    const uint32_t uiOffBits = 14 + rkLayout.ulInfoSize + static_cast<uint32_t>(rkLayout.kPalette.size());
     k.push_back('B');
     k.push_back('M');
     Put32(k, uiOffBits + static_cast<uint32_t>(rkLayout.kPixels.size()));
     Put32(k, 0);
     Put32(k, uiOffBits);
-    Put32(k, 40);
+    Put32(k, rkLayout.ulInfoSize);
     Put32(k, static_cast<uint32_t>(rkLayout.lWidth));
     Put32(k, static_cast<uint32_t>(rkLayout.lHeight));
     Put16(k, rkLayout.usPlanes);
@@ -48,8 +48,9 @@ Bytes Bmp(const BmpLayout& rkLayout)
     Put32(k, static_cast<uint32_t>(rkLayout.kPixels.size()));
     Put32(k, 2835);
     Put32(k, 2835);
+    Put32(k, rkLayout.ulClrUsed);
     Put32(k, 0);
-    Put32(k, 0);
+    k.resize(14 + rkLayout.ulInfoSize, 0);
     k.insert(k.end(), rkLayout.kPalette.begin(), rkLayout.kPalette.end());
     k.insert(k.end(), rkLayout.kPixels.begin(), rkLayout.kPixels.end());
     return k;
@@ -61,7 +62,7 @@ Bytes Tga(const TgaLayout& rkLayout)
     k.push_back(static_cast<uint8_t>(rkLayout.kId.size()));
     k.push_back(rkLayout.usCmapLength != 0 ? 1 : 0);
     k.push_back(rkLayout.ubImageType);
-    Put16(k, 0);
+    Put16(k, rkLayout.usCmapFirst);
     Put16(k, rkLayout.usCmapLength);
     k.push_back(rkLayout.ubCmapEntrySize);
     Put16(k, 0);
@@ -69,7 +70,7 @@ Bytes Tga(const TgaLayout& rkLayout)
     Put16(k, rkLayout.usWidth);
     Put16(k, rkLayout.usHeight);
     k.push_back(rkLayout.ubDepth);
-    k.push_back(0);
+    k.push_back(rkLayout.ubDescriptor);
     k.insert(k.end(), rkLayout.kId.begin(), rkLayout.kId.end());
     k.insert(k.end(), rkLayout.kCmap.begin(), rkLayout.kCmap.end());
     k.insert(k.end(), rkLayout.kPixels.begin(), rkLayout.kPixels.end());

@@ -25,7 +25,7 @@ void Put16(Bytes& rk, uint32_t uiValue);
 void Put32(Bytes& rk, uint32_t uiValue);
 void Set32(Bytes& rk, size_t tOffset, uint32_t uiValue);
 
-// A bitmap file: 14-byte file header, 40-byte info header, the palette bytes
+// A bitmap file: 14-byte file header, info header, the palette bytes
 // and the stored rows (padding included) as given.
 struct BmpLayout
 {
@@ -36,6 +36,8 @@ struct BmpLayout
     Bytes kPalette = {};
     uint32_t ulCompression = 0;
     uint16_t usPlanes = 1;
+    uint32_t ulInfoSize = 40;  // later versions: 108, 124 (the rest zeros)
+    uint32_t ulClrUsed = 0;
 };
 Bytes Bmp(const BmpLayout& rkLayout);
 
@@ -51,6 +53,8 @@ struct TgaLayout
     uint16_t usCmapLength = 0;
     uint8_t ubCmapEntrySize = 0;
     Bytes kCmap = {};
+    uint16_t usCmapFirst = 0;
+    uint8_t ubDescriptor = 0;
 };
 Bytes Tga(const TgaLayout& rkLayout);
 

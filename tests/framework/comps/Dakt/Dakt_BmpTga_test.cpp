@@ -60,6 +60,17 @@ TEST_F(BmpTgaTest, BmpVariantsDecodeWithTheirRowOrderAndOpaqueAlpha)
         {"32 bit: the fourth byte is ignored",
          {2, 1, 32, {1, 2, 3, 0x00, 4, 5, 6, 0x80}},
          {0xFF030201, 0xFF060504}},
+        {"8 bit with a version 5 header: the palette follows at 14 + 124",
+         {3, -1, 8, {0, 1, 2, 0xEE}, kPalette, 0, 1, 124},
+         {0xFF102030, 0xFFFF0000, 0xFFFFFFFF}},
+        {"8 bit with a version 4 header",
+         {2, 1, 8, {2, 0, 0xEE, 0xEE}, kPalette, 0, 1, 108},
+         {0xFFFFFFFF, 0xFF102030}},
+        // Two palette entries, then the pixel bytes: index 5 must not read
+        // the pixel data as a colour.
+        {"8 bit with biClrUsed 2: indices beyond the palette are black",
+         {3, -1, 8, {1, 5, 0xFF, 0xEE}, Bytes(aubEntries, aubEntries + 8), 0, 1, 40, 2},
+         {0xFFFF0000, 0xFF000000, 0xFF000000}},
     };
     for (const Case& k : akCases)
     {
@@ -231,6 +242,18 @@ TEST_F(BmpTgaTest, TgaTrueColourAndEightBitImagesDecodeBottomUp)
         {"8 bit through a colour map of 24-bit entries",
          {1, 3, 1, 8, {15, 0, 16}, {}, 16, 24, kMap16x24},
          {0xFF0FB0A0, 0xFF00B0A0, 0xFF000000}},
+        {"8 bit through a colour map whose first entry is index 10",
+         {1, 4, 1, 8, {10, 25, 9, 26}, {'i'}, 16, 24, kMap16x24, 10},
+         {0xFF00B0A0, 0xFF0FB0A0, 0xFF000000, 0xFF000000}},
+        {"8 bit colour map of 16-bit entries",
+         {1, 2, 1, 8, {0, 1}, {}, 2, 16, {0x00, 0x7C, 0x1F, 0x00}},
+         {0xFFFF0000, 0xFF0000FF}},
+        {"24 bit with the top-left origin bit: stored rows from the top",
+         {2, 2, 2, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, 0, 0, {}, 0, 0x20},
+         {0xFF030201, 0xFF060504, 0xFF090807, 0xFF0C0B0A}},
+        {"8 bit grey with the top-left origin bit",
+         {3, 1, 2, 8, {0x10, 0x20}, {}, 0, 0, {}, 0, 0x28},
+         {0xFF101010, 0xFF202020}},
     };
     for (const Case& k : akCases)
     {
@@ -252,6 +275,10 @@ TEST_F(BmpTgaTest, TgaRefusesRunLengthOtherDepthsAndImpossibleSizes)
         {"run-length true colour", Tga({10, 1, 1, 24, {1, 2, 3}}), nullptr},
         {"run-length colour-mapped", Tga({9, 1, 1, 8, {1}}), nullptr},
         {"16 bits per pixel", Tga({2, 1, 1, 16, {1, 2}}), nullptr},
+        {"8-bit true colour", Tga({2, 1, 1, 8, {1}}), "Dakt_Tga::Init: Unsupported 8-bit image."},
+        {"8-bit colour-mapped without a map", Tga({1, 1, 1, 8, {1}}), "Dakt_Tga::Init: Unsupported 8-bit image."},
+        {"8-bit colour map of 8-bit entries", Tga({1, 1, 1, 8, {0}, {}, 1, 8, {7}}),
+         "Dakt_Tga::Init: Unsupported 8-bit image."},
         {"colour map of 257 entries", Tga({1, 1, 1, 8, {0}, {}, 257, 24, Bytes(771, 0)}), nullptr},
         {"no image type", Tga({0, 1, 1, 24, {1, 2, 3}}), nullptr},
         {"unknown image type", Tga({5, 1, 1, 24, {1, 2, 3}}), nullptr},

@@ -37,6 +37,91 @@ Bytes Rle(uint8_t ubBits)
     return k;
 }
 
+// A run-length image of uiWidth x uiHeight with 8-bit units: rows of runs
+// and literal groups over a palette of 16 colours, as the packer writes them.
+Bytes LargeRle(uint32_t uiWidth, uint32_t uiHeight)
+{
+    Bytes k = {'G', 'o', 'r', 'v', '_', 'R', 'L', 'E', 8, 1, 0, 0, 8, 8, 8, 8};
+    Put32(k, uiWidth);
+    Put32(k, uiHeight);
+    Put32(k, 16);
+    Put32(k, 0);
+    Put32(k, 0);
+    Put32(k, 40 + 16 * 4);
+    for (uint32_t i = 0; i < 16; ++i)
+        Put32(k, ((i * 17) << 24) | (i * 0x0F0D0B));
+    uint32_t uiSeed = 12345;
+    auto Next = [&uiSeed]() {
+        uiSeed = uiSeed * 1103515245u + 12345u;
+        return (uiSeed >> 16) & 0x7FFF;
+    };
+    for (uint32_t y = 0; y < uiHeight; ++y)
+    {
+        for (uint32_t x = 0; x < uiWidth;)
+        {
+            uint32_t uiCount = 1 + Next() % 12;
+            if (uiCount > uiWidth - x)
+                uiCount = uiWidth - x;
+            if (Next() & 1)
+            {
+                k.push_back(static_cast<uint8_t>(uiCount));
+                k.push_back(static_cast<uint8_t>(Next() % 16));
+            }
+            else
+            {
+                k.push_back(0);
+                k.push_back(static_cast<uint8_t>(uiCount));
+                for (uint32_t i = 0; i < uiCount; ++i)
+                    k.push_back(static_cast<uint8_t>(Next() % 16));
+            }
+            x += uiCount;
+        }
+    }
+    k.push_back(0);
+    k.push_back(0);
+    return k;
+}
+
+// Pixels with some structure and some noise, so that compressed formats stay
+// large: rkLayout receives uiChannels bytes a pixel.
+Bytes Photo(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiChannels)
+{
+    Bytes k;
+    uint32_t uiSeed = 99;
+    for (uint32_t y = 0; y < uiHeight; ++y)
+        for (uint32_t x = 0; x < uiWidth; ++x)
+            for (uint32_t c = 0; c < uiChannels; ++c)
+            {
+                uiSeed = uiSeed * 1664525u + 1013904223u;
+                k.push_back(static_cast<uint8_t>((x * (c + 1) + y * 3 + (uiSeed >> 28)) & 0xFF));
+            }
+    return k;
+}
+
+// Large seeds, so that the fuzzer works on files of realistic size too.
+TEST(DaktFuzzSeeds, DISABLED_WriteLargeCorpus)
+{
+    std::string kDir = __FILE__;
+    kDir = kDir.substr(0, kDir.rfind('/')) + "/../../../fuzz/corpus/";
+    const struct
+    {
+        const char* acPath;
+        Bytes kFile;
+    } akSeeds[] = {
+        {"image/large_png_rgba", Png({200, 150, PNG_COLOR_TYPE_RGB_ALPHA, 8, Photo(200, 150, 4)})},
+        {"image/large_jpeg", Jpeg(320, 240, 3, Photo(320, 240, 3), 90)},
+        {"image/large_bmp24", Bmp({200, 160, 24, Photo(200, 160, 3)})},
+        {"image/large_tga32", Tga({2, 160, 120, 32, Photo(160, 120, 4)})},
+        {"rle/large_320x240.rle", LargeRle(320, 240)},
+    };
+    for (const auto& rkSeed : akSeeds)
+    {
+        std::ofstream kOut(kDir + rkSeed.acPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << rkSeed.acPath;
+        kOut.write(reinterpret_cast<const char*>(rkSeed.kFile.data()), rkSeed.kFile.size());
+    }
+}
+
 TEST(DaktFuzzSeeds, DISABLED_WriteCorpus)
 {
     Bytes kPalette(1024, 0x40);

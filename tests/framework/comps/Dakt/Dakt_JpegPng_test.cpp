@@ -79,7 +79,7 @@ Bytes Gradient(uint32_t uiWidth, uint32_t uiHeight)
     return k;
 }
 
-TEST_F(JpegPngTest, JpegRowsArriveAsRgbWithAlphaZero)
+TEST_F(JpegPngTest, JpegRowsArriveAsOpaqueRgb)
 {
     struct Case
     {
@@ -88,9 +88,9 @@ TEST_F(JpegPngTest, JpegRowsArriveAsRgbWithAlphaZero)
         std::initializer_list<uint8_t> kSample;
         uint32_t uiExpected;
     } const akCases[] = {
-        {"grey 0x80", 1, {0x80}, 0x00808080},
-        {"red", 3, {255, 0, 0}, 0x00FF0000},
-        {"blue-green", 3, {0, 0x80, 0xC0}, 0x000080C0},
+        {"grey 0x80", 1, {0x80}, 0xFF808080},
+        {"red", 3, {255, 0, 0}, 0xFFFF0000},
+        {"blue-green", 3, {0, 0x80, 0xC0}, 0xFF0080C0},
     };
     for (const Case& k : akCases)
     {
@@ -100,7 +100,7 @@ TEST_F(JpegPngTest, JpegRowsArriveAsRgbWithAlphaZero)
         ASSERT_EQ(16u * 8u, kPixels.size());
         for (uint32_t v : kPixels)
         {
-            EXPECT_EQ(0u, v >> 24) << k.acName;
+            EXPECT_EQ(0xFFu, v >> 24) << k.acName;
             EXPECT_TRUE(Near(k.uiExpected, v, 2)) << k.acName;
         }
         EXPECT_FALSE(kDecoder.HasAlpha());
@@ -116,7 +116,7 @@ TEST_F(JpegPngTest, JpegGradientKeepsItsPixelsAndRowOrder)
     EXPECT_EQ(3u, kDecoder.GetColorBits());
     for (size_t i = 0; i < kPixels.size(); ++i)
     {
-        const uint32_t uiExpected = (uint32_t(kSamples[i * 3]) << 16) | (uint32_t(kSamples[i * 3 + 1]) << 8) |
+        const uint32_t uiExpected = 0xFF000000u | (uint32_t(kSamples[i * 3]) << 16) | (uint32_t(kSamples[i * 3 + 1]) << 8) |
                                     kSamples[i * 3 + 2];
         EXPECT_TRUE(Near(uiExpected, kPixels[i], 8)) << "pixel " << i;
     }
@@ -138,12 +138,17 @@ TEST_F(JpegPngTest, JpegCutAfterTheHeaderLoadsWithAWarning)
     EXPECT_TRUE(kLog.Contains("WARNING: Dakt_Jpeg: Premature end of JPEG file")) << kLog.All();
 }
 
-TEST_F(JpegPngTest, JpegWithFourComponentsLeavesItsRowsUnwritten)
+TEST_F(JpegPngTest, JpegWithFourComponentsIsRefused)
 {
+    zvtest::LogCapture kLog;
     Dakt_Jpeg kDecoder;
-    std::vector<uint32_t> kPixels;
-    ASSERT_EQ("", Decode(kDecoder, Jpeg(8, 8, 4, Flat(64, {10, 20, 30, 40})), &kPixels));
-    EXPECT_EQ(Hex(std::vector<uint32_t>(64, 0)), Hex(kPixels));
+    EXPECT_EQ("Init", Decode(kDecoder, Jpeg(8, 8, 4, Flat(64, {10, 20, 30, 40}))));
+    EXPECT_TRUE(kLog.Contains("ERROR: ")) << kLog.All();
+    EXPECT_TRUE(kLog.Contains("Dakt_Jpeg::Init: Unsupported number of colour components.")) << kLog.All();
+    Dakt_Bitmap kImg(true);
+    Bytes kFile = Jpeg(8, 8, 4, Flat(64, {10, 20, 30, 40}));
+    EXPECT_FALSE(Load(kFile, kImg));
+    EXPECT_EQ(nullptr, kImg.GetBitmap());
 }
 
 TEST_F(JpegPngTest, DamagedJpegComesBackAsFailure)
@@ -207,11 +212,11 @@ TEST_F(JpegPngTest, PngTransformationsGiveBgraRowsAndTheirAlphaReport)
         bool bAlphaAfterLoad;
         Vok_UInt uiColorBits;
     } const akCases[] = {
-        {"palette without transparency: filler 0",
+        {"palette without transparency: opaque filler",
          {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {0x10, 0x20, 0x30, 0xFF, 0x00, 0x80}},
-         {0x00102030, 0x00FF0080},
+         {0xFF102030, 0xFFFF0080},
          false,
-         true,
+         false,
          8},
         {"palette with transparency",
          {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {0x10, 0x20, 0x30, 0xFF, 0x00, 0x80}, {0x40, 0xFF}},
@@ -221,9 +226,9 @@ TEST_F(JpegPngTest, PngTransformationsGiveBgraRowsAndTheirAlphaReport)
          8},
         {"16-bit RGB stripped to 8 bits",
          {1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}},
-         {0x0012569A},
+         {0xFF12569A},
          false,
-         true,
+         false,
          8},
         {"RGB with alpha",
          {2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 5, 6, 7, 0xFF}},
@@ -241,15 +246,15 @@ TEST_F(JpegPngTest, PngTransformationsGiveBgraRowsAndTheirAlphaReport)
          {3, 3, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
                                         23, 24, 25, 26, 27},
           {}, {}, 0.0, true},
-         {0x00010203, 0x00040506, 0x00070809, 0x000A0B0C, 0x000D0E0F, 0x00101112, 0x00131415, 0x00161718, 0x00191A1B},
+         {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C, 0xFF0D0E0F, 0xFF101112, 0xFF131415, 0xFF161718, 0xFF191A1B},
          false,
-         true,
+         false,
          8},
         {"1-bit grey expanded",
          {4, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA0}},
-         {0x00FFFFFF, 0x00000000, 0x00FFFFFF, 0x00000000},
+         {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF000000},
          false,
-         true,
+         false,
          8},
     };
     for (const Case& k : akCases)
@@ -344,6 +349,62 @@ TEST_F(JpegPngTest, DamagedPngComesBackAsFailureWithALogLine)
             EXPECT_EQ(nullptr, kImg.GetAlpha()) << k.acName;
         }
         EXPECT_EQ(tAllocs, Vok_GetNumAllocs()) << k.acName;
+    }
+}
+
+TEST_F(JpegPngTest, PngChunkClaimingMoreThanTheFileFailsWithoutAllocatingIt)
+{
+    // Signature, header and a text chunk that claims 4 MiB (less than the
+    // library's own default limit) but holds 16 bytes: 57 bytes in all.
+    const Bytes kGood = Png({1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}});
+    Bytes kFile(kGood.begin(), kGood.begin() + PngChunk(kGood, "IHDR") + 25);
+    Put32(kFile, 0);
+    Set32(kFile, kFile.size() - 4, 0x00004000);  // 0x00400000 stored big-endian
+    kFile.insert(kFile.end(), {'z', 'T', 'X', 't'});
+    kFile.resize(57, 'a');
+    const size_t tUsedBefore = Vok_GetUsedMemory();
+    zvtest::LogCapture kLog;
+    Dakt_Png kDecoder;
+    EXPECT_EQ("Init", Decode(kDecoder, kFile));
+    EXPECT_TRUE(kLog.Contains("ERROR: ")) << kLog.All();
+    // Refused at its length, before any buffer was asked for.
+    EXPECT_TRUE(kLog.Contains("zTXt: chunk data is too large")) << kLog.All();
+    EXPECT_LT(Vok_GetUsedMemoryMax(), tUsedBefore + 1024 * 1024);
+}
+
+TEST_F(JpegPngTest, PngWarningsGoToTheLog)
+{
+    // A damaged ancillary chunk is a warning of the library: the image loads.
+    Bytes kFile = Png({1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}, {}, {}, 1.0 / 2.2});
+    const size_t tGamma = PngChunk(kFile, "gAMA");
+    ASSERT_NE(0u, tGamma);
+    kFile[tGamma + 12] ^= 0xFF;
+    zvtest::LogCapture kLog;
+    Dakt_Png kDecoder;
+    EXPECT_EQ("", Decode(kDecoder, kFile));
+    EXPECT_TRUE(kLog.Contains("WARNING: Dakt_Png: gAMA: CRC error.")) << kLog.All();
+}
+
+TEST_F(JpegPngTest, OpaqueImagesGetNoAlphaMask)
+{
+    struct Case
+    {
+        const char* acName;
+        Bytes kFile;
+    } const akCases[] = {
+        {"RGB PNG", Png({2, 2, PNG_COLOR_TYPE_RGB, 8, Gradient(2, 2)})},
+        {"palette PNG without transparency",
+         Png({2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {0x10, 0x20, 0x30, 0xFF, 0x00, 0x80}})},
+        {"grey JPEG", Jpeg(2, 2, 1, Flat(4, {0x40}))},
+        {"RGB JPEG", Jpeg(2, 2, 3, Gradient(2, 2))},
+    };
+    for (const Case& k : akCases)
+    {
+        Dakt_Bitmap kImg(true);
+        Bytes kFile = k.kFile;
+        ASSERT_TRUE(Load(kFile, kImg, false, Gorv::BM_RGB565, Gorv::BM_ALPHA8)) << k.acName;
+        EXPECT_NE(nullptr, kImg.GetBitmap()) << k.acName;
+        EXPECT_EQ(nullptr, kImg.GetAlpha()) << k.acName;
     }
 }
 

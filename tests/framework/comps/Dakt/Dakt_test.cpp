@@ -338,3 +338,138 @@ TEST_F(DaktTest, EveryFormatLoadsAndUnloadsWithoutLeavingAnAllocation)
 }
 
 }  // namespace
+
+namespace
+{
+
+// Takes the heap's memory until at most about tLeave bytes are free and gives
+// it back when it goes.
+class HeapSqueeze
+{
+public:
+    explicit HeapSqueeze(size_t tLeave)
+    {
+        for (size_t tBlock = 256 * 1024; tBlock >= 16; tBlock /= 2)
+        {
+            while (Vok_GetFreeMemory() > tLeave + tBlock + 64)
+            {
+                void* p = Vok_Malloc(tBlock);
+                if (p == nullptr)
+                    break;
+                m_apBlocks.push_back(p);
+            }
+        }
+    }
+    ~HeapSqueeze()
+    {
+        for (void* p : m_apBlocks)
+            Vok_Free(p);
+    }
+
+private:
+    std::vector<void*> m_apBlocks;
+};
+
+// Whatever allocation of a load runs out of heap, the load either succeeds or
+// fails with an ERROR line: never a silent failure.
+TEST_F(DaktTest, LoadsThatRunOutOfHeapFailWithAnErrorLine)
+{
+    Bytes kGrey(32 * 32 * 3, 0x40);
+    struct Case
+    {
+        const char* acName;
+        Bytes kFile;
+        bool bRom;
+    } const akCases[] = {
+        {"PNG", Png({32, 32, PNG_COLOR_TYPE_RGB, 8, kGrey}), false},
+        {"JPEG", Jpeg(32, 32, 3, kGrey), false},
+        {"BMP", Bmp({32, 32, 24, kGrey}), false},
+        {"BLU copied", Blu(BLU_MAGIC, 32, 32, 32 * 32 * 2, 0, Bytes(32 * 32 * 2, 0x11)), false},
+    };
+    for (const Case& k : akCases)
+    {
+        for (size_t tLeave = 0; tLeave <= 48 * 1024; tLeave += 512)
+        {
+            zvtest::LogCapture kLog;
+            Bytes kFile = k.kFile;
+            bool bLoaded;
+            {
+                HeapSqueeze kSqueeze(tLeave);
+                Dakt_Bitmap kImg(true);
+                bLoaded = Load(kFile, kImg, k.bRom);
+            }
+            EXPECT_TRUE(bLoaded || kLog.Contains("ERROR: ")) << k.acName << " with " << tLeave << " bytes free";
+        }
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// One image of every decoding decoder into every target the front accepts.
+// The image is 2 x 1: (0xF8, 0x80, 0x00) and (0x00, 0x40, 0xF8), the PNG's
+// second pixel half transparent. A target whose format cannot take the
+// decoded pixels is refused with an ERROR line, never handed back unwritten.
+TEST_F(DaktTest, EveryDecoderIntoEveryTarget)
+{
+    const Bytes kRgb = {0xF8, 0x80, 0x00, 0x00, 0x40, 0xF8};
+    const Bytes kBgr = {0x00, 0x80, 0xF8, 0xF8, 0x40, 0x00};
+    struct Image
+    {
+        const char* acName;
+        Bytes kFile;
+        bool bTranslucent;
+    } const akImages[] = {
+        {"PNG", Png({2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {0xF8, 0x80, 0x00, 0xFF, 0x00, 0x40, 0xF8, 0x80}}), true},
+        {"BMP", Bmp({2, 1, 24, {0x00, 0x80, 0xF8, 0xF8, 0x40, 0x00, 0, 0}}), false},
+        {"TGA", Tga({2, 2, 1, 24, kBgr}), false},
+        {"JPEG", Jpeg(2, 1, 1, {0x80, 0x80}), false},
+    };
+    struct Target
+    {
+        const char* acName;
+        Vok_UInt eFormat;
+        Vok_UInt eAlpha;
+        bool bTakes;
+    } const akTargets[] = {
+        {"RGB565", Gorv::BM_RGB565, Gorv::BM_UNKNWON, true},
+        {"RGB565 with an A8 mask", Gorv::BM_RGB565, Gorv::BM_ALPHA8, true},
+        {"RGB32", Gorv::BM_RGB32, Gorv::BM_UNKNWON, false},
+        {"ARGB32", Gorv::BM_ARGB32, Gorv::BM_UNKNWON, false},
+    };
+    for (const Image& kImage : akImages)
+    {
+        const bool bJpeg = kImage.acName[0] == 'J';
+        for (const Target& kTarget : akTargets)
+        {
+            SCOPED_TRACE(std::string(kImage.acName) + " into " + kTarget.acName);
+            zvtest::LogCapture kLog;
+            Bytes kFile = kImage.kFile;
+            Dakt_Bitmap kImg(true);
+            const bool bLoaded = Load(kFile, kImg, false, kTarget.eFormat, kTarget.eAlpha);
+            if (!kTarget.bTakes)
+            {
+                EXPECT_FALSE(bLoaded);
+                EXPECT_TRUE(kLog.Contains("ERROR: Dakt::Load_ImgExt: The target format cannot take the decoded image."))
+                    << kLog.All();
+                EXPECT_EQ(nullptr, kImg.GetBitmap());
+                continue;
+            }
+            ASSERT_TRUE(bLoaded) << kLog.All();
+            ASSERT_NE(nullptr, kImg.GetBitmap());
+            const std::vector<uint32_t> kColor = Pixels(kImg.GetBitmap());
+            EXPECT_EQ(Hex(bJpeg ? std::vector<uint32_t>{0x8410, 0x8410} : std::vector<uint32_t>{0xFC00, 0x021F}),
+                      Hex(kColor));
+            const bool bMask = kImage.bTranslucent && kTarget.eAlpha == Gorv::BM_ALPHA8;
+            ASSERT_EQ(bMask, kImg.GetAlpha() != nullptr);
+            if (bMask)
+            {
+                EXPECT_EQ(Hex({0xFF, 0x80}), Hex(Pixels(kImg.GetAlpha())));
+            }
+        }
+    }
+}
+
+} // namespace

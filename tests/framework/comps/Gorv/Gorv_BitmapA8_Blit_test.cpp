@@ -5,6 +5,7 @@
 #include "RasterFixture.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -101,13 +102,55 @@ TEST_F(A8Blit, UnsupportedSourceOrCoverageTypeIsReported)
     EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
     EXPECT_EQ(7, ubDst);
 
-    // A coverage bitmap of another type is reported and then read as bytes.
+    // A coverage bitmap of another type is reported and never read.
     uint8_t ubCov = 255;
     ::testing::internal::CaptureStdout();
     pkDst->BlitColor(MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255);
     strOut = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << strOut;
-    EXPECT_EQ(255, ubDst);
+    EXPECT_EQ(7, ubDst);
+}
+
+// A run-length image holds a token stream, not pitch x height bytes: given as
+// coverage or alpha bitmap, it is reported and never read (its one byte here
+// would be read 64 times over otherwise); so is an A8 bitmap too small for the
+// rectangle of an unclipped blit.
+TEST_F(A8Blit, CoverageAndAlphaBitmapsOfAnotherTypeOrTooSmallAreNeverRead)
+{
+    uint8_t aubDst[64];
+    uint8_t ubToken = 0xFF, ubSmall = 0xFF, ubSrc = 0xFF;
+    Gorv_Bitmap* pkDst = Make(Gorv::BM_ALPHA8, 8, 8, aubDst);
+    pkDst->Lock();
+    Gorv_Bitmap* pkRle = MakeTyped(Gorv::BM_RGB32RLE8, 8, 8, &ubToken);
+    Gorv_Bitmap* pkSmall = Make(Gorv::BM_ALPHA8, 1, 1, &ubSmall);
+    Gorv_Bitmap* pkSrc = Make(Gorv::BM_ALPHA8, 1, 1, &ubSrc);
+    const Vok_Flag ulNoClip = Gorv_Bitmap::BLIT_NOCLIP;
+    struct Case
+    {
+        const char* acWhat;
+        std::function<void()> fnBlit;
+    } const akCases[] = {
+        {"BlitColor from a run-length image",
+         [&] { pkDst->BlitColor(pkRle, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255); }},
+        {"Blit2Color from a run-length image",
+         [&] { pkDst->Blit2Color(pkRle, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 255); }},
+        {"BlitAlpha with a run-length alpha bitmap",
+         [&] { pkDst->BlitAlpha(pkSrc, pkRle, 1, 1, 0, 0, 0, 0, 0, 255); }},
+        {"unclipped BlitColor from a 1 x 1 bitmap",
+         [&] { pkDst->BlitColor(pkSmall, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, ulNoClip, 255); }},
+        {"unclipped Blit2Color from a 1 x 1 bitmap",
+         [&] { pkDst->Blit2Color(pkSmall, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, ulNoClip, 255); }},
+    };
+    for (const Case& k : akCases)
+    {
+        std::memset(aubDst, 7, sizeof(aubDst));
+        ::testing::internal::CaptureStdout();
+        k.fnBlit();
+        const std::string strOut = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
+        for (uint8_t ub : aubDst)
+            ASSERT_EQ(7, ub) << k.acWhat;
+    }
 }
 
 // Surfaces whose buffer could not be had (no pixels) are neither written nor

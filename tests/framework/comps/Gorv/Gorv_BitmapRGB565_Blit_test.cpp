@@ -350,6 +350,38 @@ TEST_F(RGB565Blit, BlitColorTakesARGB32CoverageFromItsAlphaAndRefusesOtherTypes)
     EXPECT_EQ(0x1234, usDst);
 }
 
+// Blit2Color reads two-colour codes byte by byte over the rectangle: a
+// run-length image (a token stream) or a code bitmap too small for an unclipped
+// rectangle is reported and never read.
+TEST_F(RGB565Blit, Blit2ColorRefusesBitmapsOfAnotherTypeOrTooSmall)
+{
+    uint16_t ausDst[64];
+    uint8_t ubToken = 0xFC, ubCode = 0xFC;
+    Gorv_Bitmap* pkDst = Make(Gorv::BM_RGB565, 8, 8, ausDst);
+    pkDst->Lock();
+    struct Case
+    {
+        const char* acWhat;
+        Gorv_Bitmap* pkCodes;
+        Vok_Flag ulFlags;
+    } const akCases[] = {
+        {"run-length image", MakeTyped(Gorv::BM_RGB32RLE8, 8, 8, &ubToken), 0},
+        {"A8 coverage", MakeTyped(Gorv::BM_ALPHA8, 8, 8, &ubToken), 0},
+        {"1 x 1 codes, unclipped", MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCode), Gorv_Bitmap::BLIT_NOCLIP},
+    };
+    for (const Case& k : akCases)
+    {
+        for (uint16_t& us : ausDst)
+            us = 0x1234;
+        ::testing::internal::CaptureStdout();
+        pkDst->Blit2Color(k.pkCodes, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0xFF000000, k.ulFlags, 255);
+        const std::string strOut = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
+        for (uint16_t us : ausDst)
+            ASSERT_EQ(0x1234, us) << k.acWhat;
+    }
+}
+
 struct TwoColorCase
 {
     const char* acWhat;

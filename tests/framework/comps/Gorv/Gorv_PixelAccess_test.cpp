@@ -208,10 +208,14 @@ TEST_F(PixelOffsets, RGB32KeyTestAndTextureOffset)
     EXPECT_FALSE(A32::ColorKeyTest4(pk, auiBlock, 0x123456, p1, p2, p3, p4));
     EXPECT_TRUE(A32::ColorKeyTest4(pk, auiBlock, 0xAB123456, p1, p2, p3, p4));
     EXPECT_EQ(0xAB123456u, p4);
-    // The first match ends the reading: pixel 2 is fetched after pixel 3.
-    p2 = 99;
-    EXPECT_FALSE(A32::ColorKeyTest4(pk, auiBlock, 0x000003, p1, p2, p3, p4));
-    EXPECT_EQ(99u, p2);
+    // All four pixels are fetched before the test: a key on the first still
+    // hands back the other three.
+    p2 = p3 = p4 = 99;
+    EXPECT_FALSE(A32::ColorKeyTest4(pk, auiBlock, 0x000001, p1, p2, p3, p4));
+    EXPECT_EQ(0x00000001u, p1);
+    EXPECT_EQ(0x00000002u, p2);
+    EXPECT_EQ(0x00000003u, p3);
+    EXPECT_EQ(0xAB123456u, p4);
 
     // A texture 4 texels wide: a column beyond 20000 falls back to column 0.
     static Vok_UInt s_auiTexture[20000 + 16];

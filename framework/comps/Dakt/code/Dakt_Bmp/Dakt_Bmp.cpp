@@ -14,8 +14,10 @@ bm_info Dakt_Bmp::s_tInfo;
 
 namespace
 {
-// Offset of the palette of 8-bit images (right after the two headers).
-const Vok_UInt BMP_PALETTE_OFFSET = 54;
+// Size of the file header; the palette of 8-bit images follows the info
+// header, whose own first field gives its size (40, or 108 and 124 for the
+// later versions that common editors write).
+const Vok_UInt BMP_FILE_HEADER_BYTES = 14;
 const Vok_UInt BMP_PALETTE_ENTRIES = 256;
 // Bytes of the chunks in which pixels are read: whole pixels of 1, 3 or 4 bytes.
 const Vok_UInt BMP_CHUNK_BYTES = 768;
@@ -192,12 +194,35 @@ bool Dakt_Bmp::Load(Gorv_Bitmap* pkBitmap)
         }
         else
         {
-            pkFile->Seek(BMP_PALETTE_OFFSET, 0);
+            // The palette holds biClrUsed entries (all 256 when 0); an index
+            // beyond them, or an entry the file does not hold, is black.
+            Vok_UInt uiEntries = s_tInfo.ulTotalColors;
+            if ((uiEntries == 0) || (uiEntries > BMP_PALETTE_ENTRIES))
+            {
+                uiEntries = BMP_PALETTE_ENTRIES;
+            }
+            const unsigned long long ullPalette =
+                static_cast<unsigned long long>(BMP_FILE_HEADER_BYTES) + s_tInfo.ulSize;
+            if (ullPalette >= pkFile->GetFilesize())
+            {
+                uiEntries = 0;
+            }
+            else
+            {
+                pkFile->Seek(static_cast<Vok_UInt>(ullPalette), 0);
+            }
+            const Gorv_Color kBlack = pkBitmap->ColorFromRGB(0, 0, 0);
             for (Vok_UInt i = 0; i < BMP_PALETTE_ENTRIES; ++i)
             {
                 Vok_UByte aubEntry[4] = {0, 0, 0, 0};
-                pkFile->Read8(aubEntry, 4);
-                puiPalette[i] = pkBitmap->ColorFromRGB(aubEntry[2], aubEntry[1], aubEntry[0]);
+                if ((i < uiEntries) && (pkFile->Read8(aubEntry, 4) == 4))
+                {
+                    puiPalette[i] = pkBitmap->ColorFromRGB(aubEntry[2], aubEntry[1], aubEntry[0]);
+                }
+                else
+                {
+                    puiPalette[i] = kBlack;
+                }
             }
         }
     }

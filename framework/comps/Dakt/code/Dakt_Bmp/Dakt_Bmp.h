@@ -1,5 +1,7 @@
-// Decoder of uncompressed Windows bitmaps with 8, 16, 24 or 32 bits per pixel
-// and the 40-byte info header. Compressed bitmaps are refused.
+// Decoder of uncompressed Windows bitmaps with 8, 16, 24 or 32 bits per pixel.
+// The info header may be of any version: its fields are read from the first
+// 40 bytes, and the palette follows it at 14 plus its own size. Compressed
+// bitmaps are refused.
 #ifndef DAKT_BMP_H
 #define DAKT_BMP_H
 
@@ -15,7 +17,7 @@ struct bm_header
     Vok_UByte acOffBits[4];
 };
 
-// The 40-byte info header.
+// The first 40 bytes of the info header (all of its first version).
 struct bm_info
 {
     Vok_UInt ulSize;

@@ -1,5 +1,5 @@
 // JPEG decoder: source manager over a Vok_File, error exit back to the decoder,
-// rows into a 32-bit surface.
+// rows into a 32-bit surface. A JPEG has no alpha: its pixels are opaque.
 //
 // The functions that save a return point hold no object with a destructor, so
 // that the jump back from the library skips nothing that must be undone.
@@ -182,8 +182,22 @@ bool Dakt_Jpeg::Init(Vok_File* pkFile)
     pFile = pkFile;
     m_pkFile = pkFile;
     pubBuffer = new JOCTET[JPEG_INPUT_BUFFER_SIZE];
+    if (pubBuffer == nullptr)
+    {
+        Abandon();
+        Dakt_Log("ERROR: ", "Dakt_Jpeg::Init: No memory for the input buffer.\n", s_acSource, __LINE__);
+        return false;
+    }
 
     jpeg_read_header(&cinfo, TRUE);
+    // Only grey and RGB images are drawn: four-component images (CMYK, YCCK)
+    // would load as black and are refused.
+    if ((cinfo.num_components != 1) && (cinfo.num_components != 3))
+    {
+        Abandon();
+        Dakt_Log("ERROR: ", "Dakt_Jpeg::Init: Unsupported number of colour components.\n", s_acSource, __LINE__);
+        return false;
+    }
     return true;
 }
 
@@ -273,15 +287,15 @@ bool Dakt_Jpeg::Load(Gorv_Bitmap* pkBitmap)
             for (Vok_UInt x = 0; x < uiRowWidth; ++x)
             {
                 const Vok_UInt v = pSample[x];
-                puiPixel[x] = (v << 16) | (v << 8) | v;
+                puiPixel[x] = 0xFF000000u | (v << 16) | (v << 8) | v;
             }
         }
         else if (bColor)
         {
             for (Vok_UInt x = 0; x < uiRowWidth; ++x, pSample += 3)
             {
-                puiPixel[x] = (static_cast<Vok_UInt>(pSample[0]) << 16) | (static_cast<Vok_UInt>(pSample[1]) << 8) |
-                              static_cast<Vok_UInt>(pSample[2]);
+                puiPixel[x] = 0xFF000000u | (static_cast<Vok_UInt>(pSample[0]) << 16) |
+                              (static_cast<Vok_UInt>(pSample[1]) << 8) | static_cast<Vok_UInt>(pSample[2]);
             }
         }
     }

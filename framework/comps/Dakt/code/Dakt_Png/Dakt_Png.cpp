@@ -84,6 +84,13 @@ void Dakt_Png::png_cexcept_error(png_structp png_ptr, png_const_charp message)
     png_longjmp(png_ptr, 1);
 }
 
+void Dakt_Png::png_log_warning(png_structp, png_const_charp message)
+{
+    char acMessage[192];
+    std::snprintf(acMessage, sizeof(acMessage), "Dakt_Png: %s.\n", (message != nullptr) ? message : "");
+    Dakt_Log("WARNING: ", acMessage, s_acSource, __LINE__);
+}
+
 bool Dakt_Png::Init(Vok_File* pkFile)
 {
     // A pass that was never released ends here.
@@ -102,16 +109,18 @@ bool Dakt_Png::Init(Vok_File* pkFile)
         return false;
     }
 
-    png_ptr = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_cexcept_error, nullptr, nullptr,
+    png_ptr = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_cexcept_error, png_log_warning, nullptr,
                                        png_user_malloc, png_user_free);
     if (png_ptr == nullptr)
     {
+        Dakt_Log("ERROR: ", "Dakt_Png::Init: No memory for the decoder.\n", s_acSource, __LINE__);
         return false;
     }
     info_ptr = png_create_info_struct(png_ptr);
     if (info_ptr == nullptr)
     {
         Release();
+        Dakt_Log("ERROR: ", "Dakt_Png::Init: No memory for the decoder.\n", s_acSource, __LINE__);
         return false;
     }
     if (setjmp(png_jmpbuf(png_ptr)))
@@ -123,6 +132,9 @@ bool Dakt_Png::Init(Vok_File* pkFile)
 
     // The library refuses larger headers itself, before it allocates rows.
     png_set_user_limits(png_ptr, DAKT_MAX_DIMENSION, DAKT_MAX_DIMENSION);
+    // No chunk can be larger than the file: a header that claims more fails
+    // before the library allocates for it.
+    png_set_chunk_malloc_max(png_ptr, (pkFile->GetFilesize() > 0) ? pkFile->GetFilesize() : 1);
     png_set_read_fn(png_ptr, pkFile, png_read_data);
     png_set_sig_bytes(png_ptr, PNG_SIGNATURE_SIZE);
     png_read_info(png_ptr, info_ptr);
@@ -142,7 +154,7 @@ bool Dakt_Png::Init(Vok_File* pkFile)
     if (iColorType == PNG_COLOR_TYPE_PALETTE)
     {
         png_set_expand(png_ptr);
-        png_set_filler(png_ptr, 0, PNG_FILLER_AFTER);
+        png_set_filler(png_ptr, 0xFF, PNG_FILLER_AFTER);
         png_set_bgr(png_ptr);
     }
     if (iBitDepth < 8)
@@ -156,7 +168,7 @@ bool Dakt_Png::Init(Vok_File* pkFile)
     if ((iColorType == PNG_COLOR_TYPE_GRAY) || (iColorType == PNG_COLOR_TYPE_GRAY_ALPHA))
     {
         png_set_gray_to_rgb(png_ptr);
-        png_set_filler(png_ptr, 0, PNG_FILLER_AFTER);
+        png_set_filler(png_ptr, 0xFF, PNG_FILLER_AFTER);
         png_set_bgr(png_ptr);
     }
     if (iColorType == PNG_COLOR_TYPE_RGB_ALPHA)
@@ -165,7 +177,7 @@ bool Dakt_Png::Init(Vok_File* pkFile)
     }
     if (iColorType == PNG_COLOR_TYPE_RGB)
     {
-        png_set_filler(png_ptr, 0, PNG_FILLER_AFTER);
+        png_set_filler(png_ptr, 0xFF, PNG_FILLER_AFTER);
         png_set_bgr(png_ptr);
     }
     double dFileGamma = 0.0;
@@ -244,6 +256,7 @@ bool Dakt_Png::Load(Gorv_Bitmap* pkBitmap)
     if (apRows == nullptr)
     {
         Release();
+        Dakt_Log("ERROR: ", "Dakt_Png::Load: No memory for the row table.\n", s_acSource, __LINE__);
         return false;
     }
     Vok_UByte* const pubBuffer = static_cast<Vok_UByte*>(pkTarget->Lock());

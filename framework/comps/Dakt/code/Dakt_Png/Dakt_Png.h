@@ -31,6 +31,8 @@ public:
     static png_voidp png_user_malloc(png_structp png_ptr, png_alloc_size_t size);
     static void png_user_free(png_structp png_ptr, png_voidp ptr);
     static void png_cexcept_error(png_structp png_ptr, png_const_charp message);
+    // Library warnings go to the log.
+    static void png_log_warning(png_structp png_ptr, png_const_charp message);
 
     // The display gamma of the gamma correction.
     static double m_dScreenGamma;

@@ -90,6 +90,21 @@ bool Dakt_Tga::Init(Vok_File* pkFile)
         return false;
     }
 
+    // 8 bits a pixel are either grey values or indices into a colour map of
+    // 15, 16, 24 or 32-bit entries; any other 8-bit image is refused.
+    if (ubDepth == 8)
+    {
+        const Vok_UInt uiEntryBits = s_tgaHead.CmapEntrySize;
+        const bool bMapped = (s_tgaHead.ImageType == TGA_COLORMAPPED) && (s_tgaHead.CmapType == 1) &&
+                             ((uiEntryBits == 15) || (uiEntryBits == 16) || (uiEntryBits == 24) ||
+                              (uiEntryBits == 32));
+        if (!bMapped && (s_tgaHead.ImageType != TGA_GREY))
+        {
+            Dakt_Log("ERROR: ", "Dakt_Tga::Init: Unsupported 8-bit image.\n", s_acSource, __LINE__);
+            return false;
+        }
+    }
+
     // The header is a TGA's: its sizes must describe an image that the file
     // holds before anything is allocated for it.
     if (!Dakt_IsSaneSize(GetWidth(), GetHeight()))
@@ -158,25 +173,18 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
     const Vok_UInt uiHeight = GetHeight();
     const Vok_UByte ubDepth = s_tgaHead.PixelDepth;
 
-    // 8-bit images: grey values, or indices into the colour map that follows
-    // the image ID (entries of 15 or 16 bits as 5-5-5, of 24 or 32 bits as
-    // blue, green, red). A true-colour image cannot have 8 bits, nor a
-    // colour map other entry sizes.
+    // 8-bit images (checked by Init): grey values, or indices into the colour
+    // map that follows the image ID (entries of 15 or 16 bits as 5-5-5, of 24
+    // or 32 bits as blue, green, red); the map's first entry stands for the
+    // index the header names, and an index outside the map is black.
     Vok_UInt auiMap[TGA_MAX_CMAP_LENGTH];
     const Vok_UInt uiMapLength = Little16(s_tgaHead.CmapLength);
+    const Vok_UInt uiMapFirst = Little16(s_tgaHead.CmapIndex);
     if (ubDepth == 8)
     {
-        if (s_tgaHead.ImageType == TGA_TRUECOLOR)
-        {
-            return false;
-        }
         if (s_tgaHead.ImageType == TGA_COLORMAPPED)
         {
             const Vok_UInt uiEntryBits = s_tgaHead.CmapEntrySize;
-            if ((uiEntryBits != 15) && (uiEntryBits != 16) && (uiEntryBits != 24) && (uiEntryBits != 32))
-            {
-                return false;
-            }
             pkFile->Seek(TGA_HEADER_SIZE + s_tgaHead.IdLength, 0);
             for (Vok_UInt i = 0; i < uiMapLength; ++i)
             {
@@ -216,10 +224,12 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
     const Vok_UInt uiBytes = ubDepth / 8;
     Vok_UByte aubChunk[TGA_CHUNK_BYTES];
     pkFile->Seek(PixelDataOffset(s_tgaHead), 0);
+    // Bit 5 of the image descriptor: the first stored row is the top row.
+    const bool bTopDown = (s_tgaHead.ImagDesc & 0x20) != 0;
     for (Vok_UInt y = 0; y < uiHeight; ++y)
     {
-        Vok_UInt* puiPixel =
-            reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiHeight - 1 - y) * uiPitch);
+        const Vok_UInt uiRow = bTopDown ? y : (uiHeight - 1 - y);
+        Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiRow) * uiPitch);
         for (Vok_UInt x = 0; x < uiWidth;)
         {
             Vok_UInt uiCount = uiWidth - x;
@@ -245,7 +255,9 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
                 }
                 else
                 {
-                    puiPixel[x] = (pubSource[0] < uiMapLength) ? auiMap[pubSource[0]] : uiBlack;
+                    const Vok_UInt uiIndex = pubSource[0] - uiMapFirst;
+                    puiPixel[x] = ((pubSource[0] >= uiMapFirst) && (uiIndex < uiMapLength)) ? auiMap[uiIndex]
+                                                                                           : uiBlack;
                 }
             }
         }

@@ -1,5 +1,7 @@
-// Decoder of uncompressed Truevision TGA images with 24 or 32 bits per pixel.
-// Run-length images (types 9 to 11) are recognised and refused.
+// Decoder of uncompressed Truevision TGA images: 24 or 32-bit true colour,
+// 8-bit grey and 8-bit colour-mapped, bottom-up or top-down as the origin bit
+// of the image descriptor says. Run-length images (types 9 to 11) are
+// recognised and refused.
 #ifndef DAKT_TGA_H
 #define DAKT_TGA_H
 

@@ -3,6 +3,8 @@
 
 #include "loops.h"
 
+#include "Gorv_Fill.h"
+
 #include <cstring>
 
 namespace {
@@ -149,26 +151,13 @@ inline void CopyRows(void* pDst, const void* pSrc, sU32 uiDstPitch, sU32 uiSrcPi
         std::memcpy(pubDst, pubSrc, tRowBytes);
 }
 
-inline void FillRow16(sU16* __restrict d, sU16 usValue, sU32 uiCount)
-{
-    for (sU32 x = 0; x < uiCount; ++x)
-        d[x] = usValue;
-}
-
-inline void FillRow32(sU32* __restrict d, sU32 uiValue, sU32 uiCount)
-{
-    for (sU32 x = 0; x < uiCount; ++x)
-        d[x] = uiValue;
-}
-
 } // namespace
 
 // ---- fills -----------------------------------------------------------------
 
 void fill_a8_loop(sU8* _dst, sU32 _dstPitch, sU32 _a8, sU32 _sx, sU32 _sy)
 {
-    for (sU32 y = 0; y < _sy; ++y, _dst += _dstPitch)
-        std::memset(_dst, static_cast<int>(_a8 & 0xFF), _sx);
+    Gorv_FillRows<sU8>(_dst, _dstPitch, static_cast<sU8>(_a8), _sx, _sy);
 }
 
 // w = g
@@ -182,8 +171,7 @@ void fill_a8_ag_loop(sU8* _dst, sU32 _dstPitch, sU32 _a8, sU32 _sx, sU32 _sy, sU
 
 void fill_rgb565_loop(sU16* _dst, sU32 _dstPitch, sU32 _rgb565, sU32 _sx, sU32 _sy)
 {
-    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch))
-        FillRow16(_dst, static_cast<sU16>(_rgb565), _sx);
+    Gorv_FillRows<sU16>(_dst, _dstPitch, static_cast<sU16>(_rgb565), _sx, _sy);
 }
 
 // w = (((a >> 2) & 0xFFFF) + 1) & 0xFFFE
@@ -196,8 +184,7 @@ void fill_rgb565_ag_loop(sU16* _dst, sU32 _dstPitch, sU32 _rgb565, sU32 _sx, sU3
 
 void fill_argb32_loop(sU32* _dst, sU32 _dstPitch, sU32 _argb32, sU32 _sx, sU32 _sy)
 {
-    for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch))
-        FillRow32(_dst, _argb32, _sx);
+    Gorv_FillRows<sU32>(_dst, _dstPitch, _argb32, _sx, _sy);
 }
 
 // w = g; the colour's alpha is taken as 0xFF

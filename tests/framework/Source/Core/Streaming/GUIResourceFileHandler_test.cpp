@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,12 +29,14 @@ protected:
     }
     ~ResourceFileHandlerTest() { delete m_pkHandler; }
 
-    // Registers a copy of the image (kept alive by the fixture).
-    bool Register(const std::vector<uint8_t>& aImage)
+    // Registers a copy of the image (kept alive by the fixture), with its size
+    // or, as the board does, by its address alone.
+    bool Register(const std::vector<uint8_t>& aImage, bool bSized = true)
     {
         m_aaImages.push_back(aImage);
         const std::vector<uint8_t>& rkImage = m_aaImages.back();
-        return m_pkHandler->SetResourceData(rkImage.data(), static_cast<Vok_UInt>(rkImage.size()));
+        return bSized ? m_pkHandler->SetResourceData(rkImage.data(), static_cast<Vok_UInt>(rkImage.size()))
+                      : m_pkHandler->SetResourceData(rkImage.data());
     }
 
     // The file's whole content, or "<null>" when it does not open.
@@ -295,16 +299,48 @@ TEST_F(ResourceFileHandlerTest, DamagedHeadersAndDirectoriesAreRefused)
          [](std::vector<uint8_t>& a, const ResourceImageBuilder& b) { a[b.NamePosition(1) + 1] = '\n'; },
          "The directory of the resource data is damaged"},
     };
-    for (const Case& rkCase : akCases)
+    for (const bool bSized : {true, false})
     {
-        SCOPED_TRACE(rkCase.pcWhat);
-        m_kLog.Clear();
-        std::vector<uint8_t> aImage = aGood;
-        rkCase.pDamage(aImage, kBuilder);
-        EXPECT_FALSE(Register(aImage));
-        EXPECT_EQ(1u, m_kLog.Count(rkCase.pcError)) << m_kLog.All();
-        EXPECT_EQ("<null>", ReadFile("abc"));
+        for (const Case& rkCase : akCases)
+        {
+            SCOPED_TRACE(std::string(rkCase.pcWhat) + (bSized ? ", sized" : ", by address"));
+            m_kLog.Clear();
+            std::vector<uint8_t> aImage = aGood;
+            rkCase.pDamage(aImage, kBuilder);
+            EXPECT_FALSE(Register(aImage, bSized));
+            EXPECT_EQ(1u, m_kLog.Count(rkCase.pcError)) << m_kLog.All();
+            EXPECT_EQ("<null>", ReadFile("abc"));
+        }
     }
+}
+
+// An image handed over by address alone is bounded by the size in its own
+// header: entries that run past it open nothing, and a size that cannot hold
+// the header refuses the image.
+TEST_F(ResourceFileHandlerTest, ImageByAddressIsBoundedByItsOwnFileSize)
+{
+    const ResourceImageBuilder kBuilder = MakeImage(2, 4);
+    std::vector<uint8_t> aImage = kBuilder.Build();
+    const uint32_t uiSize = static_cast<uint32_t>(aImage.size());
+    // The last entry's size and the third entry's offset run past the image.
+    ResourceImageBuilder::PutWord(aImage, kBuilder.SizeWordPosition(5), uiSize);
+    ResourceImageBuilder::PutWord(aImage, kBuilder.SizeWordPosition(2) + 4, uiSize + 1);
+    for (const bool bSized : {true, false})
+    {
+        SCOPED_TRACE(bSized ? "sized" : "by address");
+        m_pkHandler->UnloadResourceFile();
+        ASSERT_TRUE(Register(aImage, bSized)) << m_kLog.All();
+        EXPECT_EQ("<null>", ReadFile(apcNames[5]));
+        EXPECT_EQ("<null>", ReadFile(apcNames[2]));
+        EXPECT_EQ(ContentOf(apcNames[0]), ReadFile(apcNames[0]));
+    }
+
+    m_pkHandler->UnloadResourceFile();
+    m_kLog.Clear();
+    std::vector<uint8_t> aTiny = kBuilder.Build();
+    ResourceImageBuilder::PutWord(aTiny, ResourceImageBuilder::FILE_SIZE_POS, 31);
+    EXPECT_FALSE(Register(aTiny, false));
+    EXPECT_EQ(1u, m_kLog.Count("A file size of 31 bytes cannot hold its own header.")) << m_kLog.All();
 }
 
 // Names are read with a limit of 254 bytes: the longest name opens, one byte
@@ -399,3 +435,23 @@ TEST_F(ResourceFileHandlerTest, TruncatedImagesNeverReadOutsideTheirBytes)
 }
 
 } // namespace
+
+// Writes a large seed of the resource image fuzz target: a directory of many
+// entries and files of realistic size. Run once by hand with
+// --gtest_also_run_disabled_tests.
+TEST(ResourceFileFuzzSeeds, DISABLED_WriteLargeSeed)
+{
+    ResourceImageBuilder kBuilder(2, 4);
+    for (int i = 0; i < 40; ++i)
+    {
+        std::string kContent(1000 + i * 100, static_cast<char>('a' + i % 26));
+        kBuilder.Add("Images/image_" + std::to_string(i) + ".png", kContent);
+    }
+    kBuilder.Add("StreamRuntimeConfig.xml", std::string(30000, 'x'));
+    const std::vector<uint8_t> aImage = kBuilder.Build();
+    std::string kPath = __FILE__;
+    kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/resource/large_v2.bin";
+    std::ofstream kOut(kPath, std::ios::binary);
+    ASSERT_TRUE(kOut.good()) << kPath;
+    kOut.write(reinterpret_cast<const char*>(aImage.data()), static_cast<std::streamsize>(aImage.size()));
+}
