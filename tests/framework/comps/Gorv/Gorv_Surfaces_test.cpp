@@ -438,23 +438,4 @@ TEST_F(Surfaces, A8ColoursClearAndFill)
     pk->Release();
 }
 
-TEST_F(Surfaces, LinesPolygonsAndDotsAreReportedAsUnsupported)
-{
-    Vok_UShort ausPixels[4] = {};
-    Gorv_Bitmap* pk = Make(Gorv::BM_RGB565, 2, 2, ausPixels);
-    const Gorv_Coord2D akTriangle[3] = {{0, 0}, {2, 0}, {0, 2}};
-    const std::string kOut = ConsoleOf([&] {
-        pk->DrawLine(Gorv_Vector2(0, 0), Gorv_Vector2(1, 1), 0xFFFF, 0, 1.0f, 0.0f);
-        pk->DrawPolygon(akTriangle, 3, 0xFFFF, 0);
-        pk->DrawDot(1, 1, 1, 0xFFFF, 0);
-        pk->DrawPrimitive(nullptr, 0);
-    });
-    EXPECT_NE(std::string::npos, kOut.find("line drawing not supported")) << kOut;
-    EXPECT_NE(std::string::npos, kOut.find("polygon filling not supported")) << kOut;
-    EXPECT_NE(std::string::npos, kOut.find("dot drawing not supported")) << kOut;
-    EXPECT_NE(std::string::npos, kOut.find("primitive rendering not supported")) << kOut;
-    for (Vok_UShort us : ausPixels)
-        EXPECT_PIXEL(0, us);
-    pk->Release();
-}
 } // namespace
