@@ -59,6 +59,7 @@ public:
     void SetFntWrap(CFntWrap* pkFntWrap);
     CFntWrap& GetFntWrap();
     bool HasFntWrap() const;
+    void DeleteFntWrap();
 
     void SetInputMedia(CGUIInputMedia* pkInputMedia);
     CGUIInputMedia& GetInputMedia();

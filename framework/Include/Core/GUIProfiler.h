@@ -134,6 +134,9 @@ private:
     void UpdateMemoryValues();
     void Calculate();
     void DrawMemoryBar();
+    // Measures the sample line in the overlay font and sizes the background
+    // rectangle for the line count.
+    void CalcBackRectangle();
     CGUIFramerateCounter* GetCounter(const FPSCounterID& eID) const;
     void SetColor(Vok_UByte ubRed, Vok_UByte ubGreen, Vok_UByte ubBlue);
 

@@ -1,5 +1,7 @@
 #include "GUIComponentManager.h"
 
+#include "FntWrap.h"
+
 #include "GUIAnimationHandler.h"
 #include "GUIClipboard.h"
 #include "GUICommandHandler.h"
@@ -143,6 +145,12 @@ CFntWrap& CGUIComponentManager::GetFntWrap()
 bool CGUIComponentManager::HasFntWrap() const
 {
     return m_pkFntWrap != nullptr;
+}
+
+void CGUIComponentManager::DeleteFntWrap()
+{
+    delete m_pkFntWrap;
+    m_pkFntWrap = nullptr;
 }
 
 // Input media

@@ -139,7 +139,27 @@ CGUIProfiler::CGUIProfiler()
 
     AddCounter("FPS:");
     AddCounter("AbsFPS:");
+    CalcBackRectangle();
     CGUIComponentManager::GetInstance().SetProfiler(this);
+}
+
+void CGUIProfiler::CalcBackRectangle()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (!m_bActive || !rkManager.HasFntWrap())
+    {
+        return;
+    }
+    CGfxWrap& rkGfxWrap = rkManager.GetGfxWrap();
+    rkGfxWrap.SetFont(m_eFontID);
+    rkGfxWrap.SetFontSpacing(0.0f);
+    const Vok_String kSample("XXXX: XXXXXXXXXX");
+    float vWidth = 0.0f;
+    float vHeight = 0.0f;
+    rkGfxWrap.RequiredSpace(&kSample, vWidth, vHeight);
+    m_vLineHeight = vHeight;
+    const float vLines = static_cast<float>(m_uiLineCount);
+    m_kBackRect = CGUIRect(m_vPosX, m_vPosY, m_vPosX + vWidth + vLines, m_vPosY + vLines * vHeight);
 }
 
 CGUIProfiler::~CGUIProfiler()
@@ -529,14 +549,55 @@ void CGUIProfiler::Draw()
     rkGfxWrap.SetForegroundColor(m_uiBackColor);
     rkGfxWrap.FilledRect(m_kBackRect);
 
-    // The text colour, and the text column taken once. The text lines
-    // themselves are drawn by the font wrapper, which this build does not
-    // have, so none is drawn.
+    // The overlay font and the text colour, and the text column taken once.
+    // Without a font wrapper no line can be drawn.
+    const bool bText = CGUIComponentManager::GetInstance().HasFntWrap();
+    if (bText)
+    {
+        rkGfxWrap.SetFont(m_eFontID);
+        rkGfxWrap.SetFontSpacing(0.0f);
+    }
     rkGfxWrap.SetForegroundColor(m_uiTextColor);
     if (!m_bTextXTaken)
     {
         m_vTextX = m_vPosX + 2.0f;
         m_bTextXTaken = true;
+    }
+    if (bText)
+    {
+        float vY = m_vPosY;
+        const auto kLine = [&](const Vok_String& rkText) {
+            rkGfxWrap.Text(m_vTextX, vY, &rkText);
+            vY += m_vLineHeight;
+        };
+        if (m_bRuntimeActive)
+        {
+            kLine(m_kTimeRuntime);
+        }
+        if (m_bCPUProfilingActive)
+        {
+            kLine(m_kCPUUsage);
+        }
+        if (m_bMemoryProfilingActive)
+        {
+            kLine(m_kMemoryUsed);
+            kLine(m_kMemoryMax);
+            kLine(m_kMemoryLargestBlock);
+            kLine(m_kMemoryNumAllocs);
+        }
+        if (m_bGraphicsProfilingActive)
+        {
+            kLine(m_kTimeRedraw);
+            kLine(m_kTimeRefresh);
+        }
+        if (m_bFPSActive)
+        {
+            for (Vok_TListDoubleLinked<CGUIFramerateCounter*>::Iterator kIter = m_kCounterList.GetBegin();
+                 kIter.IsValid(); ++kIter)
+            {
+                kLine((*kIter)->GetFPSText());
+            }
+        }
     }
 
     DrawMemoryBar();

@@ -43,6 +43,14 @@ static void LogError(const Vok_String& kMessage, int iLine)
     CGUITrace::Log("ERROR: ", kMessage, cpcSourceFile, Vok_String(iLine));
 }
 
+// Fonts are loaded through the graphics wrapper, which forwards to the font
+// wrapper; without the two, font requests are only counted.
+static bool HasFontWrapper()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    return rkManager.HasFntWrap() && rkManager.HasGfxWrap();
+}
+
 static bool HasPath(const Vok_String* pkPath)
 {
     return (pkPath != nullptr) && !pkPath->IsEmpty();
@@ -169,11 +177,14 @@ void CGUIResourceManager::DeInit()
         DeletePath(rkEntry.pkPath);
     }
 
-    // No font wrapper exists in this build, so nothing of a font is unloaded.
     for (Vok_UInt i = 0; i < m_kaFontTable.GetQuantity(); ++i)
     {
         FontEntry_t& rkEntry = m_kaFontTable[i];
         const Vok_Int iID = static_cast<Vok_Int>(i) - ciFontOffset;
+        if ((rkEntry.bPermanent || (rkEntry.iRequestCount != 0)) && HasFontWrapper())
+        {
+            rkManager.GetGfxWrap().UnloadFont(static_cast<FontResource_t>(iID));
+        }
         if (rkEntry.iRequestCount != 0)
         {
             CGUITrace::Log("DEBUG: ",
@@ -249,9 +260,10 @@ unsigned CGUIResourceManager::GetNOFImages() const
 
 unsigned CGUIResourceManager::GetNOFFonts() const
 {
-    // The font wrapper, which owns the count of font IDs, does not exist in
-    // this build: the table's own size stands for it.
-    return m_kaFontTable.GetQuantity();
+    // Without a font wrapper, which owns the count of font IDs, the table's
+    // own size stands for it.
+    return HasFontWrapper() ? CGUIComponentManager::GetInstance().GetGfxWrap().GetNOFFonts()
+                            : m_kaFontTable.GetQuantity();
 }
 
 unsigned CGUIResourceManager::GetNOFSounds() const
@@ -348,9 +360,12 @@ void CGUIResourceManager::RequestFontResource(FontResource_t eID)
         LogError("CGUIResourceManager::RequestFontResource: Invalid font ID " + IDText(eID) + ".\n", __LINE__);
         return;
     }
-    // Loading a font belongs to the font wrapper, which this build does not
-    // have; the request is counted all the same.
-    ++m_kaFontTable[uiIndex].iRequestCount;
+    FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    if ((rkEntry.iRequestCount == 0) && HasFontWrapper())
+    {
+        CGUIComponentManager::GetInstance().GetGfxWrap().LoadFont(eID);
+    }
+    ++rkEntry.iRequestCount;
 }
 
 void CGUIResourceManager::RequestSoundResource(SoundResource_t eID)
@@ -487,8 +502,10 @@ void CGUIResourceManager::FreeFontResource(FontResource_t eID)
     {
         return;
     }
-    // Unloading a font belongs to the font wrapper, which this build does not
-    // have.
+    if (HasFontWrapper())
+    {
+        CGUIComponentManager::GetInstance().GetGfxWrap().UnloadFont(eID);
+    }
     if ((uiIndex >= cuiNOFFontResources) && !m_bKeepDynamicFonts)
     {
         DeletePath(rkEntry.pkFontName);
@@ -654,14 +671,21 @@ void CGUIResourceManager::RegisterFontResource(const Vok_String& kPath, FontReso
     {
         return;
     }
-    // Unloading and reloading the font belong to the font wrapper, which this
-    // build does not have.
     FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+    const bool bWrapper = HasFontWrapper();
+    if ((rkEntry.pkFontName != nullptr) && bWrapper)
+    {
+        CGUIComponentManager::GetInstance().GetGfxWrap().UnloadFont(eID);
+    }
     DeletePath(rkEntry.pkFontName);
     rkEntry.pkFontName = new Vok_String(kPath);
     rkEntry.uiFontSize = uiFontSize;
     rkEntry.eFontStyle = eFontStyle;
     rkEntry.bPermanent = bPermanent;
+    if ((rkEntry.iRequestCount > 0) && bWrapper)
+    {
+        CGUIComponentManager::GetInstance().GetGfxWrap().LoadFont(eID);
+    }
 }
 
 void CGUIResourceManager::RegisterSoundResource(const Vok_String& kPath, SoundResource_t eID, bool bPermanent)
@@ -939,6 +963,11 @@ void CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
     }
     case KIND_FONT:
     {
+        if (HasFontWrapper() && (GetNOFFonts() < uiEnd) &&
+            !CGUIComponentManager::GetInstance().GetGfxWrap().SetNOFFonts(uiEnd))
+        {
+            return;
+        }
         const Vok_UInt uiOld = m_kaFontTable.GetQuantity();
         if ((uiOld < uiEnd) && m_kaFontTable.SetQuantity(uiEnd, true))
         {

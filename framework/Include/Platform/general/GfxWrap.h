@@ -11,8 +11,10 @@
 
 #include "GUIBitmapPlane.h"
 #include "GUICommonEnums.h"
+#include "GUIFontResource.h"
 #include "GUIImageResource.h"
 #include "GUIRect.h"
+#include "GUIText.h"
 #include "Vok_Semaphore.h"
 #include "Vok_String.h"
 #include "Vok_TArray.h"
@@ -28,6 +30,7 @@ class CGfxWrap
     friend class CGUI;
     friend class CGUIObject;
     friend class CGUIResourceManager;
+    friend class CFntWrapFreeType;
 
 public:
     // What Refresh is told about the rectangle just drawn.
@@ -122,6 +125,24 @@ public:
                           const unsigned char& ubAlpha = 255);
     unsigned int GetImgWidth(const ImageResource_t& eID) const;
     unsigned int GetImgHeight(const ImageResource_t& eID) const;
+
+    // Text: drawn at the position plus the rendering offset; the other text
+    // operations are forwarded unchanged to the font wrapper.
+    void Text(const float& vAbsX1, const float& vAbsY1, const Vok_String* lpString);
+    void SetFont(const FontResource_t& eFontID);
+    void SetFontSpacing(const float& fSpacing);
+    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight);
+    void FittingNumChars(const Vok_String* pkText, float vWidthMax, unsigned int& uiNumChars,
+                         const bool& bStartAtEnd);
+    Vok_Int GetAscender() const;
+    Vok_Int GetDescender() const;
+    Vok_Int GetInternalLeading() const;
+    float GetTextXPosAdjustment(CGUIText::HorAligned_t eAlignment);
+    float GetTextYPosAdjustment(CGUIText::VerAligned_t eAlignment);
+    bool SetNOFFonts(unsigned int uiNOFFonts);
+    unsigned int GetNOFFonts();
+    void LoadFont(const FontResource_t& eFontID);
+    void UnloadFont(const FontResource_t& eFontID);
 
     // Invalidation.
     void InvalidateRect(const CGUIRect& kInvalidRect);

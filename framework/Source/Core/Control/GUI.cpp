@@ -1,5 +1,7 @@
 #include "GUI.h"
 
+#include "GUIText.h"
+
 #include "GUIAutoPtr.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -41,6 +43,8 @@ void CGUI::Init()
     }
     m_pkMouseCursor = nullptr;
     CGUIObject::ResetFocusTraversal();
+    CGUIText::SetHyphenString("-");
+    CGUIText::SetEllipsisString("...");
     ms_bRunning = false;
     CGUIDataPool::Init();
     ms_pkInstance = this;

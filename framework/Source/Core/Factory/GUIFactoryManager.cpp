@@ -1,5 +1,7 @@
 #include "GUIFactoryManager.h"
 
+#include "GUIText.h"
+
 #include "GUIAnimation.h"
 #include "GUIBehaviourDecorator.h"
 #include "GUIComponentManager.h"
@@ -405,22 +407,31 @@ void CGUIFactoryManager::EndMember()
 
 CGUIText* CGUIFactoryManager::LoadTextFromStream()
 {
-    // The framework has no text class of its own yet, so no factory is asked:
-    // every text type other than 0 is unknown.
+    CGUIText* pkText = nullptr;
     try
     {
         Vok_String kTagName;
         Vok_Int iID = 0;
         if (BeginMember("TextTypeID", kTagName, iID))
         {
-            FailMember(kTagName, iID, "CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ");
-            return nullptr;
+            const TextTypeID_t eID = static_cast<TextTypeID_t>(iID);
+            for (FactoryList::Iterator kIter = m_kFactories.GetBegin(); kIter.IsValid() && (pkText == nullptr);
+                 ++kIter)
+            {
+                pkText = (*kIter).Factory->CreateText(eID);
+            }
+            if ((pkText == nullptr) || !ReadMember(*pkText))
+            {
+                FailMember(kTagName, iID, "CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ");
+                return pkText;
+            }
         }
         EndMember();
-        return nullptr;
+        return pkText;
     }
     catch (...)
     {
+        delete pkText;
         LogError("CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n", __LINE__);
         throw;
     }

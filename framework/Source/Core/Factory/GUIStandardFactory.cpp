@@ -2,6 +2,8 @@
 
 #include "GUICompositeObject.h"
 #include "GUIObject.h"
+#include "GUIText.h"
+#include "GUITextField.h"
 
 // The built-in classes that exist in this system are created here; an ID of a
 // class this system does not have yet is unknown like any other, so the next
@@ -21,6 +23,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     {
     case GUI_COMPOSITEOBJECT:
         return new CGUICompositeObject();
+    case GUI_BASETEXTFIELD:
+        return new CGUIBaseTextField();
+    case GUI_TEXTFIELD:
+        return new CGUITextField();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
@@ -71,9 +77,15 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t&)
     return nullptr;
 }
 
-CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t&)
+CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
 {
-    return nullptr;
+    switch (eTextType)
+    {
+    case TT_STANDARD_TEXT:
+        return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t&)

@@ -1,5 +1,7 @@
 #include "GUIStreamWriter.h"
 
+#include "GUIText.h"
+
 #include "GUIBehaviourDecorator.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
@@ -164,8 +166,10 @@ void CGUIStreamWriter::WriteLayouterToFile(CGUILayouter* pkLayouter) const
 
 void CGUIStreamWriter::WriteTextToFile(CGUIText* pkText) const
 {
-    if (pkText == nullptr)
+    if (pkText != nullptr)
     {
-        WriteEmptyFrame("GUIText", "TextTypeID", "/GUIText");
+        pkText->WriteToStream(true);
+        return;
     }
+    WriteEmptyFrame("GUIText", "TextTypeID", "/GUIText");
 }

@@ -1,5 +1,6 @@
 #include "GfxWrap.h"
 
+#include "FntWrap.h"
 #include "GUI.h"
 #include "GUIBitmapPlane.h"
 #include "GUIComponentManager.h"
@@ -308,6 +309,80 @@ void CGfxWrap::Ring(const CGUIRect& kAbsRect, const float& vRingWidth, const flo
     Ring(kAbsRect.GetX1() + m_vRenderingOffsetX, kAbsRect.GetY1() + m_vRenderingOffsetY,
          kAbsRect.GetX2() + m_vRenderingOffsetX, kAbsRect.GetY2() + m_vRenderingOffsetY, vRingWidth, vStartAngle,
          vEndAngle, vRotationAngle, bFilled);
+}
+
+// Text, forwarded to the font wrapper
+
+void CGfxWrap::Text(const float& vAbsX1, const float& vAbsY1, const Vok_String* lpString)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().Text(vAbsX1 + m_vRenderingOffsetX, vAbsY1 + m_vRenderingOffsetY,
+                                                          lpString);
+}
+
+void CGfxWrap::SetFont(const FontResource_t& eFontID)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().SetFont(eFontID);
+}
+
+void CGfxWrap::SetFontSpacing(const float& fSpacing)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().SetFontSpacing(fSpacing);
+}
+
+void CGfxWrap::RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().RequiredSpace(pkText, vWidth, vHeight);
+}
+
+void CGfxWrap::FittingNumChars(const Vok_String* pkText, float vWidthMax, unsigned int& uiNumChars,
+                               const bool& bStartAtEnd)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().FittingNumChars(pkText, vWidthMax, uiNumChars, bStartAtEnd);
+}
+
+Vok_Int CGfxWrap::GetAscender() const
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().GetAscender();
+}
+
+Vok_Int CGfxWrap::GetDescender() const
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().GetDescender();
+}
+
+Vok_Int CGfxWrap::GetInternalLeading() const
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().GetInternalLeading();
+}
+
+float CGfxWrap::GetTextXPosAdjustment(CGUIText::HorAligned_t eAlignment)
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().GetTextXPosAdjustment(eAlignment);
+}
+
+float CGfxWrap::GetTextYPosAdjustment(CGUIText::VerAligned_t eAlignment)
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().GetTextYPosAdjustment(eAlignment);
+}
+
+bool CGfxWrap::SetNOFFonts(unsigned int uiNOFFonts)
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().SetNOFFonts(uiNOFFonts);
+}
+
+unsigned int CGfxWrap::GetNOFFonts()
+{
+    return CGUIComponentManager::GetInstance().GetFntWrap().GetNOFFonts();
+}
+
+void CGfxWrap::LoadFont(const FontResource_t& eFontID)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().LoadFont(eFontID);
+}
+
+void CGfxWrap::UnloadFont(const FontResource_t& eFontID)
+{
+    CGUIComponentManager::GetInstance().GetFntWrap().UnloadFont(eFontID);
 }
 
 // Images

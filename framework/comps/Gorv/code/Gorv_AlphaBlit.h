@@ -9,13 +9,17 @@
 #ifndef GORV_ALPHABLIT_H
 #define GORV_ALPHABLIT_H
 
+#include <type_traits>
+
 #include "Gorv_Blit.h"
 
 template <class PS, class OS, class AS, class PA, class OA, class AA, class PD, class OD, class AD>
 class Gorv_AlphaBlit
 {
 public:
-    // Same format: weight a, or mul255(a, global alpha) below 255; BlendPixel.
+    // Same layout (or a source the destination widens, such as RGB565 into a
+    // 32-bit destination): weight a, or mul255(a, global alpha) below 255;
+    // BlendPixel.
     static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                          Vok_UByte ubAlpha)
@@ -25,8 +29,9 @@ public:
                  [&](OS& kSrc, OA& kAlpha, OD& kDst) {
                      const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
                      const Vok_UInt w = (ubAlpha == 255) ? a : GorvBlit_Mul255(a, ubAlpha);
-                     if (w != 0)
-                         AD::BlendPixel(kDst, AS::GetPixel(kSrc), static_cast<Vok_UByte>(w));
+                     // Every pixel is mixed, weight 0 included: a format that
+                     // keeps no alpha comes out with its mix's top byte.
+                     AD::BlendPixel(kDst, SourceAsDest(AS::GetPixel(kSrc)), static_cast<Vok_UByte>(w));
                  });
     }
 
@@ -71,7 +76,39 @@ public:
                  });
     }
 
+    // Copies colour and weight without mixing: a' = a (global alpha 255) or
+    // (a * global alpha) >> 8; a' = 0 leaves the pixel, any other a' replaces it
+    // with the source colour carrying a' as its alpha.
+    static void Blit_RGB_Cpy_Alpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
+                                   Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
+                                   Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha)
+    {
+        GorvBlit_PerfScope kPerf(g_kPerf_Blit_ALPHARGB);
+        WalkRect(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2,
+                 [&](OS& kSrc, OA& kAlpha, OD& kDst) {
+                     const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
+                     const Vok_UInt t = (ubAlpha == 255) ? a : ((a * ubAlpha) >> 8);
+                     if (t == 0)
+                         return;
+                     const PS pxSrc = AS::GetPixel(kSrc);
+                     AD::PutPixel(kDst, AD::ColorAndAlphaToPixel(AD::PixelFromRGB(AS::RedFromPixel(pxSrc),
+                                                                                  AS::GreenFromPixel(pxSrc),
+                                                                                  AS::BlueFromPixel(pxSrc)),
+                                                                 static_cast<Vok_UByte>(t)));
+                 });
+    }
+
 private:
+    // The source pixel in the destination's layout: unchanged when both share
+    // it (the 32-bit formats share one word), else rebuilt from its channels.
+    static PD SourceAsDest(PS pxSrc)
+    {
+        if constexpr (std::is_same<AS, AD>::value || (sizeof(PS) == 4 && sizeof(PD) == 4))
+            return static_cast<PD>(pxSrc);
+        else
+            return AD::PixelFromRGB(AS::RedFromPixel(pxSrc), AS::GreenFromPixel(pxSrc), AS::BlueFromPixel(pxSrc));
+    }
+
     // Walks the rectangle row by row, the alpha bitmap at the source's position,
     // and does fnPixel's work at each offset triple. fnPixel is a template
     // argument, so it is inlined into the loop: no call per pixel.

@@ -1,6 +1,6 @@
 // The 32-bit surface with straight alpha (0xAARRGGBB). It remembers at each
 // Unlock whether any pixel is not fully opaque, so that readers can take
-// opaque paths.
+// opaque paths. The blits are in Gorv_BitmapARGB32_Blit.cpp.
 #ifndef GORV_BITMAPARGB32_H
 #define GORV_BITMAPARGB32_H
 
@@ -14,6 +14,15 @@ public:
     void* Lock() override;
     // Clears the lock and rescans the pixels for alpha below 255.
     void Unlock(Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2) override;
+    void Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+              Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey) override;
+    void BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                   Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha) override;
+    void BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+                   Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha) override;
+    void Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+                    Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 col2, Vok_Flag ulFlags,
+                    Vok_UByte ubAlpha) override;
     void DrawLine(const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd, Gorv_Color kColor, Vok_Flag ulFlags,
                   Vok_Value vStartWidth, Vok_Value vEndWidth) override;
     void DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor, Vok_Flag ulFlags) override;

@@ -24,22 +24,6 @@ using namespace GorvBlitSupport;
 
 #define GORV_A5_2 Gorv_PixelA5_2, Gorv_OffsetA5_2, Gorv_PixelA5_2_Access
 
-// The loop path: asked for by the screen, and no colour key.
-bool UseLoops(Gorv_Bitmap* pkDest, Vok_Flag ulFlags)
-{
-    return (ulFlags & Gorv_Bitmap::BLIT_COLORKEY) == 0 && ScreenAsksForLoops(pkDest);
-}
-
-template <typename T>
-T* PixelAt(Gorv_Bitmap* pkBitmap, Vok_Int iX, Vok_Int iY)
-{
-    Vok_UByte* pubData = static_cast<Vok_UByte*>(pkBitmap->GetData());
-    if (iX < 0 || iY < 0)
-        return reinterpret_cast<T*>(pubData);
-    return reinterpret_cast<T*>(pubData + static_cast<size_t>(iY) * pkBitmap->GetPitch() +
-                                static_cast<size_t>(iX) * sizeof(T));
-}
-
 } // namespace
 
 void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -101,6 +85,10 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
         Gorv_Blit<GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                   iDstY, ulFlags, ubAlpha, cColorKey);
         break;
+    case Gorv::BM_ARGB4444:
+        Gorv_Blit<GORV_ARGB4444, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
     case Gorv::BM_RGB32RLE8:
         // The colour key does not apply to run-length images.
         Blit_ARGB32RLE8<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
@@ -134,11 +122,16 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
         return;
     }
     // A separate alpha bitmap must be read in the format the source's blit reads
-    // it in (ARGB32 for an ARGB32 source, A8 for the others) and cover the
-    // rectangle. A run-length source ignores the alpha bitmap.
+    // it in (ARGB32 for an ARGB32 source, ARGB4444 or A8 for an ARGB4444 source,
+    // A8 for the others) and cover the rectangle. A run-length source ignores the
+    // alpha bitmap.
+    const Vok_UInt uiAlphaType =
+        uiType == Gorv::BM_ARGB32 || (uiType == Gorv::BM_ARGB4444 && pkAlpha != nullptr &&
+                                      pkAlpha->GetType() == Gorv::BM_ARGB4444)
+            ? uiType
+            : static_cast<Vok_UInt>(Gorv::BM_ALPHA8);
     if (pkAlpha != nullptr && pkAlpha != pkSource && uiType != Gorv::BM_RGB32RLE8 && uiType != Gorv::BM_RGB32RLE16 &&
-        !AlphaBitmapFits(pkAlpha, uiType == Gorv::BM_ARGB32 ? Gorv::BM_ARGB32 : Gorv::BM_ALPHA8, uiWidth, uiHeight,
-                         uiSrcX, uiSrcY))
+        !AlphaBitmapFits(pkAlpha, uiAlphaType, uiWidth, uiHeight, uiSrcX, uiSrcY))
     {
         SOND_ASSERT(false, "alpha bitmap is not the right type");
         return;
@@ -204,6 +197,17 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
         Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
                                                                 uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
+    case Gorv::BM_ARGB4444:
+        // Without an alpha bitmap the source's own alpha weighs.
+        if (pkAlpha == nullptr || pkAlpha->GetType() == Gorv::BM_ARGB4444)
+            Gorv_AlphaBlit<GORV_ARGB4444, GORV_ARGB4444, GORV_RGB565>::Blit_RGB(
+                pkSource, pkAlpha != nullptr ? pkAlpha : pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                iDstY, ulFlags, ubAlpha);
+        else
+            Gorv_AlphaBlit<GORV_ARGB4444, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                                                                          uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
+                                                                          ubAlpha);
+        break;
     default:
         SOND_ASSERT(false, "blit not supported");
         break;
@@ -244,6 +248,10 @@ void Gorv_BitmapRGB565::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
     case Gorv::BM_ARGB32:
         Gorv_Blit<GORV_ARGB32, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                            iDstX, iDstY, cCol, ubAlpha);
+        break;
+    case Gorv::BM_ARGB4444:
+        Gorv_Blit<GORV_ARGB4444, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
+                                                             uiSrcY, iDstX, iDstY, cCol, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "alpha bitmap is not the right type");

@@ -125,8 +125,9 @@ public:
     }
 
     // Converting: the source's red, green and blue make the destination pixel,
-    // stored (global alpha 255) or blended by the global alpha. The source's own
-    // alpha is never used here.
+    // stored opaque (global alpha 255), or, below 255, given the source's alpha
+    // and blended by the global alpha (BlendPixelSrcAlpha: only destinations
+    // with alpha weigh the source's).
     template <bool tpl_bColorKey>
     static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
                          Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
@@ -148,7 +149,9 @@ public:
                             cColorKey);
     }
 
-    // One colour through a coverage source whose AlphaFromPixel is the coverage.
+    // One colour through a coverage source whose AlphaFromPixel is the coverage:
+    // weight 255 stores the colour, any other weight the family's ARGB32 mix of
+    // the widened destination and the colour.
     static void Blit_ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
                               Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
                               Gorv_ColorARGB32 cCol, Vok_UByte ubAlpha)
@@ -158,9 +161,11 @@ public:
         WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
             const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
             const Vok_UInt a = (ubAlpha == 255) ? c : GorvBlit_Mul255(c, ubAlpha);
+            // Weight 0 rewrites the pixel too: a format whose widened pixel
+            // carries no alpha of its own comes out opaque.
             if (a == 255)
                 A2::PutPixel(kDst, pxCol);
-            else if (a != 0)
+            else
                 A2::PutPixel(kDst, A2::PixelFromColorARGB32(
                                        GorvBlit_MixLinear(A2::ColorARGB32FromPixel(A2::GetPixel(kDst)), cCol, a)));
         });
@@ -260,6 +265,10 @@ private:
             const P2 pxNew = StoredPixel<tpl_bConvert>(pxSrc);
             if (ubAlpha == 255)
                 A2::PutPixel(kDst, pxNew);
+            else if constexpr (tpl_bConvert)
+                // Below 255 a converted pixel carries the source's alpha, which
+                // destinations with alpha weigh (the others ignore it).
+                A2::BlendPixelSrcAlpha(kDst, A2::ColorAndAlphaToPixel(pxNew, A1::AlphaFromPixel(pxSrc)), ubAlpha);
             else
                 A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
         });

@@ -6,15 +6,21 @@
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_Config.h"
+
+#include <cstddef>
+#include <cstdint>
 #include "Gorv_PixelA8_Access.h"
 #include "Gorv_PixelARGB32_Access.h"
+#include "Gorv_PixelARGB4444_Access.h"
 #include "Gorv_PixelRGB32_Access.h"
 #include "Gorv_PixelRGB565_Access.h"
+#include "Sond_Assert.h"
 
 #define GORV_RGB565 Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access
 #define GORV_RGB32 Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access
 #define GORV_ARGB32 Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access
 #define GORV_A8 Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access
+#define GORV_ARGB4444 Gorv_PixelARGB4444, Gorv_OffsetARGB4444, Gorv_PixelARGB4444_Access
 
 namespace GorvBlitSupport {
 
@@ -23,6 +29,30 @@ inline bool ScreenAsksForLoops(Gorv_Bitmap* pkDest)
 {
     return pkDest->GetScreen() != nullptr &&
            pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON;
+}
+
+// The bitmap's type; BM_UNKNWON for none.
+inline Vok_UInt TypeOf(const Gorv_Bitmap* pkBitmap)
+{
+    return pkBitmap != nullptr ? pkBitmap->GetType() : static_cast<Vok_UInt>(Gorv::BM_UNKNWON);
+}
+
+// The unscaled blits' loop path: asked for by the screen, and no colour key.
+inline bool UseLoops(Gorv_Bitmap* pkDest, Vok_Flag ulFlags)
+{
+    return (ulFlags & Gorv_Bitmap::BLIT_COLORKEY) == 0 && ScreenAsksForLoops(pkDest);
+}
+
+// The address of pixel (iX, iY) of a bitmap of T-sized pixels, for the inner
+// loops; the first pixel when a coordinate is negative.
+template <typename T>
+T* PixelAt(Gorv_Bitmap* pkBitmap, Vok_Int iX, Vok_Int iY)
+{
+    Vok_UByte* pubData = static_cast<Vok_UByte*>(pkBitmap->GetData());
+    if (iX < 0 || iY < 0)
+        return reinterpret_cast<T*>(pubData);
+    return reinterpret_cast<T*>(pubData + static_cast<size_t>(iY) * pkBitmap->GetPitch() +
+                                static_cast<size_t>(iX) * sizeof(T));
 }
 
 // A surface whose buffer could not be had has nothing to draw into or from.
@@ -57,6 +87,20 @@ inline bool AlphaBitmapFits(const Gorv_Bitmap* pkAlpha, Vok_UInt uiType, Vok_UIn
                             Vok_UInt uiSrcX, Vok_UInt uiSrcY)
 {
     return pkAlpha->GetType() == uiType && AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY);
+}
+
+// An alpha bitmap that a blit reads as uiType: present, of that type, with
+// pixels, and covering the rectangle at the source position. Anything else is
+// reported and the blit draws nothing, so that no bitmap is read in a layout it
+// does not have or past its end.
+inline bool AlphaBitmapReadable(const Gorv_Bitmap* pkAlpha, Vok_UInt uiType, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                                Vok_UInt uiSrcX, Vok_UInt uiSrcY)
+{
+    if (pkAlpha != nullptr && pkAlpha->GetData() != nullptr &&
+        AlphaBitmapFits(pkAlpha, uiType, uiWidth, uiHeight, uiSrcX, uiSrcY))
+        return true;
+    SOND_ASSERT(false, "alpha bitmap is not the right type");
+    return false;
 }
 
 } // namespace GorvBlitSupport

@@ -6,8 +6,9 @@
 //
 // Palette alpha p and global alpha g: tpl_bApplyGlobalAlpha (g < 255) makes the
 // effective alpha mul255(p, g); an effective alpha of 0 skips the pixel, 255
-// stores it, anything between blends it, by the effective alpha when either flag
-// is set and by g (255 here) otherwise.
+// stores it, anything between blends it: BlendPixel by the effective alpha when
+// either flag is set, otherwise BlendPixelSrcAlpha of the opaque colour by g
+// (255 here), which formats with alpha compose as a source over the pixel.
 #ifndef GORV_RLECOMPRESSEDBLITS_H
 #define GORV_RLECOMPRESSEDBLITS_H
 
@@ -43,6 +44,20 @@ public:
         }
     }
 
+    // One destination pixel of a block with effective alpha e (not 0): stored at
+    // 255; else mixed by e on the alpha paths (either flag), or, on the plain
+    // path, laid over with the global alpha as an opaque source.
+    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class P2, class O2, class A2>
+    static void WriteOne(O2 kPix, P2 BlendColor, Vok_UInt e, Vok_UByte ubGlobalAlpha)
+    {
+        if (e == 255)
+            A2::PutPixel(kPix, BlendColor);
+        else if (tpl_bApplyGlobalAlpha || tpl_bBlendPixels)
+            A2::BlendPixel(kPix, BlendColor, static_cast<Vok_UByte>(e));
+        else
+            A2::BlendPixelSrcAlpha(kPix, BlendColor, ubGlobalAlpha);
+    }
+
     // One block of usXMag x usYMag pixels with its top left pixel at kDstLine;
     // returns the pointer usXMag pixels further on the same row.
     template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class P2, class O2, class A2>
@@ -60,28 +75,17 @@ public:
             A2::IncX(pkDest, kNext);
         if (e == 0)
             return kNext;
-        const Vok_UByte b = (tpl_bApplyGlobalAlpha || tpl_bBlendPixels) ? static_cast<Vok_UByte>(e) : ubGlobalAlpha;
         O2 kRow = kDstLine;
         for (Vok_UShort k = 1; k < usYMag; ++k)
         {
             A2::IncY(pkDest, kRow);
             O2 kPix = kRow;
             for (Vok_UShort i = 0; i < usXMag; ++i, A2::IncX(pkDest, kPix))
-            {
-                if (e == 255)
-                    A2::PutPixel(kPix, BlendColor);
-                else
-                    A2::BlendPixel(kPix, BlendColor, b);
-            }
+                WriteOne<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, P2, O2, A2>(kPix, BlendColor, e, ubGlobalAlpha);
         }
         O2 kPix = kDstLine;
         for (Vok_UShort i = 0; i < usXMag; ++i, A2::IncX(pkDest, kPix))
-        {
-            if (e == 255)
-                A2::PutPixel(kPix, BlendColor);
-            else
-                A2::BlendPixel(kPix, BlendColor, b);
-        }
+            WriteOne<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, P2, O2, A2>(kPix, BlendColor, e, ubGlobalAlpha);
         return kNext;
     }
 

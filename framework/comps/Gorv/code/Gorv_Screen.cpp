@@ -6,6 +6,7 @@
 
 #include "Gorv_BitmapA8.h"
 #include "Gorv_BitmapARGB32.h"
+#include "Gorv_BitmapARGB4444.h"
 #include "Gorv_BitmapRGB32.h"
 #include "Gorv_BitmapRGB32RLE.h"
 #include "Gorv_BitmapRGB565.h"
@@ -153,6 +154,8 @@ Gorv_Bitmap* Gorv_Screen::MakeBitmap(Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UIn
         return new (std::nothrow) Gorv_BitmapA8(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
     case Gorv::BM_RGB565:
         return new (std::nothrow) Gorv_BitmapRGB565(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
+    case Gorv::BM_ARGB4444:
+        return new (std::nothrow) Gorv_BitmapARGB4444(this, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
     default:
         return nullptr;
     }

@@ -74,8 +74,10 @@ struct Gorv_SurfaceOps
 
     // FillRect once the lock has been checked: a surface whose buffer could not
     // be had has nothing to fill; the rectangle is clipped unless BLIT_NOCLIP;
-    // the inner loops fill when the screen asks for them and no colour key is
-    // set, the blit family's portable fill otherwise.
+    // the inner loops fill when the screen asks for them, no colour key is set
+    // and the format has fill loops (tpl_bLoops), the blit family's portable
+    // fill otherwise.
+    template <bool tpl_bLoops = true>
     static void FillRect(Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1,
                          Gorv_ColorARGB32 clColor, Vok_Flag ulFlags)
     {
@@ -83,7 +85,7 @@ struct Gorv_SurfaceOps
             return;
         if ((ulFlags & Gorv_Bitmap::BLIT_NOCLIP) == 0 && !pkDest->ClipFillrect(uiWidth, uiHeight, iX1, iY1))
             return;
-        if ((ulFlags & Gorv_Bitmap::BLIT_COLORKEY) == 0 && pkDest->m_pkScreen != nullptr &&
+        if (tpl_bLoops && (ulFlags & Gorv_Bitmap::BLIT_COLORKEY) == 0 && pkDest->m_pkScreen != nullptr &&
             pkDest->GetState(Gorv_RenderState::OPTIMIZED_BLIT).uiValue == Gorv_RenderState::OB_NEON)
         {
             OFFSET kStart;

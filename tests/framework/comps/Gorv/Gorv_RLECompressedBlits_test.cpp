@@ -5,6 +5,7 @@
 #include "Gorv_PixelRGB565_Access.h"
 #include "Gorv_PrecompiledImageInfo.h"
 #include "Gorv_RLECompressedBlits.h"
+#include "RLEImage.h"
 #include "RasterFixture.h"
 
 #include <cstdint>
@@ -13,32 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A run-length image: header, palette, then the stream in units of ubBits.
-std::vector<uint8_t> Image(uint8_t ubBits, uint32_t uiW, uint32_t uiH, const std::vector<uint32_t>& auiPalette,
-                           const std::vector<uint32_t>& auiUnits, uint8_t ubOpaque = 0)
-{
-    std::vector<uint8_t> aub(GORV_RLE_HEADER_SIZE);
-    auto Put32 = [&](size_t tAt, uint32_t v) { std::memcpy(&aub[tAt], &v, 4); };
-    std::memcpy(&aub[0], "Gorv_RLE", 8);
-    aub[8] = ubBits;
-    aub[10] = ubOpaque;
-    Put32(16, uiW);
-    Put32(20, uiH);
-    Put32(24, static_cast<uint32_t>(auiPalette.size()));
-    Put32(36, static_cast<uint32_t>(GORV_RLE_HEADER_SIZE + 4 * auiPalette.size()));
-    for (uint32_t c : auiPalette)
-        for (int i = 0; i < 4; ++i)
-            aub.push_back(static_cast<uint8_t>(c >> (8 * i)));
-    for (uint32_t u : auiUnits)
-    {
-        aub.push_back(static_cast<uint8_t>(u));
-        if (ubBits == 16)
-            aub.push_back(static_cast<uint8_t>(u >> 8));
-    }
-    aub.shrink_to_fit();
-    return aub;
-}
 
 const uint32_t RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLUE = 0xFF0000FF, WHITE = 0xFFFFFFFF;
 const uint16_t R565 = 0xF800, G565 = 0x07E0, B565 = 0x001F, W565 = 0xFFFF, BG = 0x1234;

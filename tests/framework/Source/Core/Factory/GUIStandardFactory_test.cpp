@@ -1,6 +1,8 @@
 // Which control IDs the standard factory makes, and what.
 #include <gtest/gtest.h>
 
+#include "GUIText.h"
+
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -101,6 +103,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     {
         kMade.insert(iID);
     }
+    kMade.insert(GUI_BASETEXTFIELD);
+    kMade.insert(GUI_TEXTFIELD);
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
@@ -109,7 +113,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
         EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
     }
-    // No layouter, behaviour, command, text or animation class is built in yet.
+    // No layouter, behaviour, command or animation class is built in yet; of
+    // the texts the standard text is.
     for (int iID : IDsAround(LAYOUTER_START_TAG))
     {
         EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
@@ -124,7 +129,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     for (int iID : IDsAround(TT_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateText(static_cast<TextTypeID_t>(iID)), nullptr) << "text " << iID;
+        std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(iID)));
+        EXPECT_EQ(pkText != nullptr, iID == TT_STANDARD_TEXT) << "text " << iID;
     }
     for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
     {

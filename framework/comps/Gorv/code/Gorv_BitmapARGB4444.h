@@ -1,0 +1,57 @@
+// The 16-bit surface with 4-bit channels and straight alpha (ARGB4444). It
+// remembers at each Unlock whether any pixel is not fully opaque. The blits are
+// in Gorv_BitmapARGB4444_Blit.cpp.
+#ifndef GORV_BITMAPARGB4444_H
+#define GORV_BITMAPARGB4444_H
+
+#include "Gorv_Bitmap.h"
+#include "Gorv_PixelARGB4444_Access.h"
+#include "Vok_Types.h"
+
+class Gorv_BitmapARGB4444 : public Gorv_Bitmap
+{
+public:
+    // Surface of pkScreen over pBitmapBuffer, or over a library buffer when that
+    // is null (BBT_GORV only; other buffer types leave the pixels null).
+    Gorv_BitmapARGB4444(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
+                        void* pBitmapBuffer);
+
+    void* Lock() override;
+    // Clears the lock and rescans the pixels for alpha below 15.
+    void Unlock(Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2) override;
+    void Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+              Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey) override;
+    void BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                   Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha) override;
+    void BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+                   Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha) override;
+    void Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+                    Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 col2, Vok_Flag ulFlags,
+                    Vok_UByte ubAlpha) override;
+    void DrawLine(const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd, Gorv_Color kColor, Vok_Flag ulFlags,
+                  Vok_Value vStartWidth, Vok_Value vEndWidth) override;
+    void DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor, Vok_Flag ulFlags) override;
+    void DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vRadius, Gorv_Color kColor,
+                 Vok_Flag uiFlags) override;
+    // Every pixel to the low 16 bits of clColor; neither clip nor lock is read.
+    void Clear(Gorv_Color clColor) override;
+    void FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1, Gorv_ColorARGB32 clColor,
+                  Vok_Flag ulFlags) override;
+    Gorv_Color ColorFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB) override;
+    Gorv_Color ColorFromARGB(Vok_UByte ubA, Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB) override;
+    bool ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB) override;
+    // Whether some pixel had alpha below 15 at the last Unlock (true before the
+    // first one).
+    bool HasAlpha() override;
+    ~Gorv_BitmapARGB4444() override;
+
+protected:
+    Vok_Int DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor) override;
+    void RenderPrimitivePoly(void* pvValues, Vok_UInt uiCount, Vok_UInt uiPitch, Vok_Flag ulFlags,
+                             Gorv_Color kColor) override;
+
+private:
+    bool m_bHasAlpha;
+};
+
+#endif

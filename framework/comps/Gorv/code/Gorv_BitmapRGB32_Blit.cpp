@@ -1,0 +1,209 @@
+// RGB32 surface: Blit, BlitAlpha, BlitColor and Blit2Color. Each picks the family
+// member for the source's (and the alpha bitmap's) format. RGB565 sources are
+// written through the ARGB32 access class, which gives the top byte an alpha;
+// only they have a loop of the loop table.
+
+#include "Gorv_AlphaBlit.h"
+#include "Gorv_BitmapRGB32.h"
+#include "Gorv_BitmapRGB32RLE.h"
+#include "Gorv_BlitSupport.h"
+#include "Gorv_Blit.h"
+#include "Gorv_RLECompressedBlits.h"
+#include "Gorv_Screen.h"
+#include "Sond_Assert.h"
+#include "neonloops.h"
+
+using namespace GorvBlitSupport;
+
+void Gorv_BitmapRGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                            Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
+                            Gorv_Color cColorKey)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkSource == nullptr)
+    {
+        SOND_ASSERT(false, "blit not supported");
+        return;
+    }
+    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    switch (pkSource->GetType())
+    {
+    case Gorv::BM_RGB32:
+        if (ubAlpha == 255 && ulFlags == 0)
+            Gorv_Blit<GORV_RGB32, GORV_RGB32>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                        iDstX, iDstY, 4);
+        else
+            Gorv_Blit<GORV_RGB32, GORV_RGB32>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_ARGB32:
+        if (ubAlpha == 255 && ulFlags == 0)
+            Gorv_Blit<GORV_ARGB32, GORV_RGB32>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                         iDstX, iDstY, 4);
+        else
+            Gorv_Blit<GORV_ARGB32, GORV_RGB32>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_ALPHA8:
+        Gorv_Blit<GORV_A8, GORV_RGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                 iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_RGB565:
+        if (UseLoops(this, ulFlags))
+        {
+            sU32* pDst = PixelAt<sU32>(this, iDstX, iDstY);
+            const sU16* pSrc = PixelAt<sU16>(pkSource, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY);
+            if (ubAlpha == 255 && !pkSource->HasAlpha())
+                neonloops_blit_argb32_rgb565(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
+            else
+                neonloops_blit_argb32_rgb565_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
+                                                ubAlpha);
+        }
+        else
+            Gorv_Blit<GORV_RGB565, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_ARGB4444:
+        Gorv_Blit<GORV_ARGB4444, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        break;
+    case Gorv::BM_RGB32RLE8:
+        // The colour key does not apply to run-length images.
+        Blit_ARGB32RLE8<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    case Gorv::BM_RGB32RLE16:
+        Blit_ARGB32RLE16<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    default:
+        SOND_ASSERT(false, "blit not supported");
+        break;
+    }
+}
+
+void Gorv_BitmapRGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                                 Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,
+                                 Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    if (pkSource == nullptr)
+    {
+        SOND_ASSERT(false, "blit not supported");
+        return;
+    }
+    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    const Vok_UInt uiType = pkSource->GetType();
+    // Sources with alpha of their own stand in for an absent alpha bitmap.
+    if (pkAlpha == nullptr && (uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ARGB4444))
+        pkAlpha = pkSource;
+    const Vok_UInt uiAlphaType = TypeOf(pkAlpha);
+    switch (uiType)
+    {
+    case Gorv::BM_RGB32:
+        if (uiAlphaType == Gorv::BM_ALPHA8)
+        {
+            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
+                Gorv_AlphaBlit<GORV_RGB32, GORV_A8, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                                                                          uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        }
+        else if (uiAlphaType == Gorv::BM_ARGB32)
+        {
+            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB32, uiWidth, uiHeight, uiSrcX, uiSrcY))
+                Gorv_AlphaBlit<GORV_RGB32, GORV_ARGB32, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth,
+                                                                              uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+                                                                              ubAlpha);
+        }
+        else
+            SOND_ASSERT(false, "RGB32 -> RGB32 rotblit, alpha format not supported");
+        break;
+    case Gorv::BM_ARGB32:
+        if (uiAlphaType == Gorv::BM_ALPHA8)
+        {
+            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
+                Gorv_AlphaBlit<GORV_ARGB32, GORV_A8, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                                                                           uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        }
+        else if (uiAlphaType == Gorv::BM_ARGB32)
+        {
+            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB32, uiWidth, uiHeight, uiSrcX, uiSrcY))
+                Gorv_AlphaBlit<GORV_ARGB32, GORV_ARGB32, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth,
+                                                                               uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+                                                                               ubAlpha);
+        }
+        else
+            SOND_ASSERT(false, "ARGB32 -> RGB32 rotblit, alpha format not supported");
+        break;
+    case Gorv::BM_ALPHA8:
+        if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
+            Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_RGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+                                                                   uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
+        break;
+    case Gorv::BM_RGB565:
+        // Only an A8 alpha bitmap is drawn through; any other draws nothing.
+        if (uiAlphaType == Gorv::BM_ALPHA8 &&
+            AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
+            Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_RGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                                                                       uiSrcX, uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
+        break;
+    case Gorv::BM_ARGB4444:
+        if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB4444, uiWidth, uiHeight, uiSrcX, uiSrcY))
+            Gorv_AlphaBlit<GORV_ARGB4444, GORV_ARGB4444, GORV_RGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth,
+                                                                               uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+                                                                               ulFlags, ubAlpha);
+        break;
+    case Gorv::BM_RGB32RLE8:
+        // The palette's alpha blends; the alpha bitmap is not used.
+        BlitAlpha_ARGB32RLE8<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    case Gorv::BM_RGB32RLE16:
+        BlitAlpha_ARGB32RLE16<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        break;
+    default:
+        SOND_ASSERT(false, "blit not supported");
+        break;
+    }
+}
+
+void Gorv_BitmapRGB32::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                                 Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags,
+                                 Vok_UByte ubAlpha)
+{
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    const Vok_UInt uiAlphaType = TypeOf(pkAlpha);
+    SOND_ASSERT(uiAlphaType == Gorv::BM_ARGB32 || uiAlphaType == Gorv::BM_ALPHA8 || uiAlphaType == Gorv::BM_ARGB4444,
+                "alpha bitmap is not the right type");
+    if (pkAlpha == nullptr || !HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return;
+    switch (uiAlphaType)
+    {
+    case Gorv::BM_ALPHA8:
+        Gorv_Blit<GORV_A8, GORV_RGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+                                                      iDstY, cCol, ubAlpha);
+        break;
+    case Gorv::BM_ARGB32:
+        Gorv_Blit<GORV_ARGB32, GORV_RGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                                          iDstX, iDstY, cCol, ubAlpha);
+        break;
+    case Gorv::BM_ARGB4444:
+        Gorv_Blit<GORV_ARGB4444, GORV_ARGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
+                                                             uiSrcY, iDstX, iDstY, cCol, ubAlpha);
+        break;
+    default:
+        break;
+    }
+}
+
+void Gorv_BitmapRGB32::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                                  Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32, Gorv_ColorARGB32,
+                                  Vok_Flag ulFlags, Vok_UByte)
+{
+    // Checked and clipped like the other coverage blits; this surface draws
+    // nothing between two colours.
+    SOND_ASSERT(m_bLocked, "bitmap not locked");
+    const Vok_UInt uiAlphaType = TypeOf(pkAlpha);
+    SOND_ASSERT(uiAlphaType == Gorv::BM_ALPHA5_2 || uiAlphaType == Gorv::BM_ALPHA8,
+                "alpha bitmap is not the right type");
+    if (pkAlpha != nullptr)
+        HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY);
+}
