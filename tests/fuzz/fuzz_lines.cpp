@@ -40,7 +40,8 @@ struct Target
         const Vok_UInt aeFormats[][4] = {{Gorv::BM_RGB565, 2, 23, 17},
                                          {Gorv::BM_RGB32, 4, 17, 23},
                                          {Gorv::BM_ARGB32, 4, 20, 20},
-                                         {Gorv::BM_ALPHA8, 1, 19, 13}};
+                                         {Gorv::BM_ALPHA8, 1, 19, 13},
+                                         {Gorv::BM_ARGB4444, 2, 21, 18}};
         for (size_t i = 0; i < kSurfaces; ++i)
         {
             const Vok_UInt* pu = aeFormats[i];
@@ -59,7 +60,7 @@ struct Target
     }
     Gorv* pkLibrary;
     Gorv_Screen* pkScreen;
-    static const size_t kSurfaces = 4;
+    static const size_t kSurfaces = 5;
     Surface akSurfaces[kSurfaces];
 };
 

@@ -1,5 +1,5 @@
-// Lines and dots on the RGB32, ARGB32 and A8 surfaces: where each format's
-// pixels make the shared line family's results differ.
+// Lines and dots on the RGB32, ARGB32, ARGB4444 and A8 surfaces: where each
+// format's pixels make the shared line family's results differ.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Gorv_BitmapA8.h"
+#include "Gorv_BitmapARGB4444.h"
 #include "Gorv_BitmapARGB32.h"
 #include "Gorv_BitmapRGB32.h"
 #include "Gorv_Linedraw.h"
@@ -170,6 +171,37 @@ TEST_F(LineFormats, A8DrawsItsLowByteAndWritesFullPixels)
     EXPECT_EQ(0x7Fu, Pixel(4, 4));
 }
 
+TEST_F(LineFormats, ARGB4444StoresItsLowHalfWordAndBlendsEveryAntialiasedPixel)
+{
+    // A plain line stores the colour's low 16 bits, alpha nibble included;
+    // the upper half of the colour plays no part.
+    Surface(Gorv::BM_ARGB4444, 2, 16, 16, 0xF000);
+    Line(2, 5, 9, 5, 0xABCD8F40);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0x8F40), Changed());
+
+    // Two colours differing only in their alpha nibble blend differently.
+    Surface(Gorv::BM_ARGB4444, 2, 24, 24, 0xF000);
+    Line(3, 4, 19, 11, 0x0000FFFF, AA, 4.0f);
+    const std::vector<Vok_UInt> auOpaque = Snapshot();
+    Reset();
+    Line(3, 4, 19, 11, 0x12347FFF, AA, 4.0f);
+    const std::vector<Vok_UInt> auHalf = Snapshot();
+    EXPECT_NE(auOpaque, auHalf);
+    Reset();
+    Line(3, 4, 19, 11, 0xFFFF7FFF, AA, 4.0f);
+    EXPECT_EQ(auHalf, Snapshot());
+
+    // An antialiased dot blends its interior at 255 with the colour's alpha;
+    // a plain one stores the colour.
+    Surface(Gorv::BM_ARGB4444, 2, 32, 32, 0xF000);
+    m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, 0x8FFF, DAA);
+    EXPECT_EQ(Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(0xF000, 0x8FFF, 255), Pixel(16, 16));
+    m_pkSurface->DrawDot(4.0f, 4.0f, 1.0f, 0x8FFF, DAA);
+    EXPECT_EQ(Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(0xF000, 0x8FFF, 255), Pixel(4, 4));
+    m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, 0x8FFF, 0);
+    EXPECT_EQ(0x8FFFu, Pixel(16, 16));
+}
+
 TEST_F(LineFormats, EveryFormatKeepsEveryLineAndDotInsideItsPixels)
 {
     struct Format
@@ -177,7 +209,8 @@ TEST_F(LineFormats, EveryFormatKeepsEveryLineAndDotInsideItsPixels)
         Vok_UInt eFormat;
         Vok_UInt uiBytes;
     };
-    const Format akFormats[] = {{Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ALPHA8, 1}};
+    const Format akFormats[] = {
+        {Gorv::BM_RGB565, 2}, {Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}, {Gorv::BM_ALPHA8, 1}};
     const Vok_Flag aulModes[] = {0, AA, HQ, AA | HQ};
     for (const Format& f : akFormats)
         for (Vok_Flag ulMode : aulModes)
