@@ -7,7 +7,10 @@
 #include "Gorv_DebugFont.h"
 #include "Gorv_Matrix2.h"
 #include "Gorv_Matrix3.h"
+#include "Gorv_PolyBuffers.h"
+#include "Gorv_Primitive.h"
 #include "Gorv_Screen.h"
+#include "Gorv_Spandraw.h"
 #include "Gorv_Vector2.h"
 #include "Gorv_Vector3.h"
 #include "Sond_Assert.h"
@@ -69,6 +72,10 @@ Gorv* Gorv::Init()
     Gorv_Matrix2::InitGlobals();
     Gorv_Vector3::InitGlobals();
     Gorv_Matrix3::InitGlobals();
+    Gorv_Primitive::InitGlobals();
+    Gorv_InitLineFilter();
+    Gorv_InitGammaRamp(2.2f);
+    Gorv_InitPolyDraw();
     neonloops_init();
     return pkInstance;
 }
@@ -89,7 +96,9 @@ void Gorv::Exit()
     }
     ms_pkGORV->m_pkRenderer = nullptr;
 
+    Gorv_ExitPolyDraw();
     DebugFont_Shutdown();
+    Gorv_Primitive::RemoveGlobalBuffer();
 
     ms_pkGORV->ExitInstance();
     delete ms_pkGORV;

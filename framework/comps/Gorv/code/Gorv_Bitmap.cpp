@@ -140,23 +140,6 @@ void Gorv_Bitmap::RotBlit2Color(Gorv_Bitmap*, Vok_UInt, Vok_UInt, Vok_UInt, Vok_
 {
 }
 
-// The primitive renderer is not part of the engine yet: report it and draw
-// nothing.
-void Gorv_Bitmap::DrawPrimitive(Gorv_Primitive*, Vok_Flag)
-{
-    SOND_ASSERT(false, "primitive rendering not supported");
-}
-
-void Gorv_Bitmap::DrawPrimitive(Gorv_Primitive*, const Gorv_Matrix2&, const Gorv_Vector2&, Vok_Flag)
-{
-    SOND_ASSERT(false, "primitive rendering not supported");
-}
-
-void Gorv_Bitmap::DrawPrimitive(Gorv_Primitive*, const Gorv_Matrix3&, const Gorv_Vector3&, Vok_Flag)
-{
-    SOND_ASSERT(false, "primitive rendering not supported");
-}
-
 void Gorv_Bitmap::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
 {
 }

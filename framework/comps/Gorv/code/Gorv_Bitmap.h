@@ -23,7 +23,12 @@
 //   Gorv_NEON/                 inner loops and their pointer table, used by the
 //                              FillRects and blits when OPTIMIZED_BLIT is OB_NEON
 //   Gorv_Pixel*_Access.h       the pixel access class of each format
-// Stretched and rotated blits, lines, polygons, primitives and dots have no
+//   Gorv_Bitmap*_Poly.cpp      each format's RenderPrimitivePoly: the polygon
+//                              family (Gorv_Polydraw.h, Gorv_PolydrawTex.h,
+//                              Gorv_PolyScan.h) over its access class
+//   Gorv_PrimitiveRender.cpp  DrawPrimitive (points, lines, filled shapes, 2D
+//                              and 3D) and the outline builder Gorv_Grobi
+// Stretched and rotated blits, lines and dots have no
 // renderer yet: the base defaults draw nothing, and the pure entries of the
 // surfaces report that they are not supported and draw nothing.
 //
@@ -113,6 +118,39 @@ public:
         PRIM_NOCULLING = 0x400000,
         PRIM_3DWIDTH = 0x800000,
         PRIM_ADVANCEPATTERN = 0x10000000
+    };
+
+    // Where DrawPrimitive's worker takes the vertices from.
+    enum PRIM_FGDC_FLAGS
+    {
+        PFI_USE_2D_COORD = 1,
+        PFI_USE_2D_TRANS = 2,
+        PFI_USE_3D_COORD = 4,
+        PFI_USE_3D_TRANS = 8,
+        PFI_ORTHO = 0x100,
+        PFI_TRANSFORM_3D = 0x200,
+        PFI_TRANSFORM_2D = 0x400
+    };
+
+    // Drawing modes of DrawPrimitive: an index layout plus a kind.
+    enum
+    {
+        LINELIST = 1,
+        TRILIST = 2,
+        STRIPE = 3,
+        FAN = 4,
+        LINE = 16,
+        POLY = 32,
+        CLOSED = 64,
+        POINTS = 128,
+        LINE_LINELIST = 17,
+        LINE_TRILIST = 18,
+        LINE_STRIPE = 19,
+        LINE_FAN = 20,
+        POLY_TRILIST = 34,
+        POLY_STRIPE = 35,
+        POLY_FAN = 36,
+        LINE_CLOSED = 80
     };
 
     enum DrawDot_Flags
@@ -242,6 +280,11 @@ protected:
 
     // One debug-font character at (uiX, uiY); returns its width.
     virtual Vok_Int DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor);
+    // The worker of the three DrawPrimitive entries: pkRot and pkTrans are a
+    // Gorv_Matrix2 and a Gorv_Vector2 with PFI_TRANSFORM_2D, a Gorv_Matrix3 and
+    // a Gorv_Vector3 with PFI_TRANSFORM_3D, or null.
+    void DrawPrimitive(Gorv_Primitive* pkPrim, const void* pkRot, const void* pkTrans, Vok_Flag ulFlags,
+                       Vok_UInt ulHow);
     // Polygon filler over vertex records of uiPitch bytes.
     virtual void RenderPrimitivePoly(void* pvValues, Vok_UInt uiCount, Vok_UInt uiPitch, Vok_Flag ulFlags,
                                      Gorv_Color kColor);

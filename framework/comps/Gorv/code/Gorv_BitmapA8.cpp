@@ -85,8 +85,3 @@ void Gorv_BitmapA8::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vR
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
-
-void Gorv_BitmapA8::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
-{
-    SOND_ASSERT(false, "polygon filling not supported");
-}

@@ -10,6 +10,10 @@
 #include "Gorv_BitmapRGB32.h"
 #include "Gorv_BitmapRGB32RLE.h"
 #include "Gorv_BitmapRGB565.h"
+#include "Gorv_Pattern.h"
+#include "Gorv_PolydrawTex.h"
+#include "Gorv_Primitive.h"
+#include "Gorv_Texture.h"
 #include "Sond_Assert.h"
 #include "Vok_Memory.h"
 #include "Vok_Platform.h"
@@ -79,7 +83,11 @@ void Gorv_Screen::MakeBuffers(Vok_UInt uiBuffers, void** ppBitmapBuffer, Vok_UBy
     }
 
     RenderState.Set(Gorv_RenderState::I_TEXMATVALID, false);
-    RenderState.Set(Gorv_RenderState::I_TEXMATCACHE, (void*)nullptr);
+    if (RenderState.GetPointer(Gorv_RenderState::I_TEXMATCACHE) == nullptr)
+    {
+        Gorv_Polygon_TextureFrame* pkFrame = new (std::nothrow) Gorv_Polygon_TextureFrame();
+        RenderState.Set(Gorv_RenderState::I_TEXMATCACHE, (void*)pkFrame);
+    }
 }
 
 Gorv_Screen::~Gorv_Screen()
@@ -91,6 +99,8 @@ Gorv_Screen::~Gorv_Screen()
         m_apBuffer[i] = nullptr;
     }
     FreePostDivide64kTable();
+    delete (Gorv_Polygon_TextureFrame*)RenderState.GetPointer(Gorv_RenderState::I_TEXMATCACHE);
+    RenderState.Set(Gorv_RenderState::I_TEXMATCACHE, (void*)nullptr);
 }
 
 Vok_UInt Gorv_Screen::TakeBufferCount(Vok_UInt uiBuffers)
@@ -167,22 +177,28 @@ Gorv_Bitmap* Gorv_Screen::CreateBitmap(Vok_UInt eFormat, Vok_UInt uiWidth, Vok_U
     return MakeBitmap(eFormat, uiWidth, uiHeight, ubBitmapBufferType, pBitmapBuffer);
 }
 
-Gorv_Texture* Gorv_Screen::CreateTexture(Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt)
+Gorv_Texture* Gorv_Screen::CreateTexture(Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiMipMaps)
 {
-    SOND_ASSERT(false, "textures not supported");
-    return nullptr;
+    Gorv_Texture* pkTexture = new (std::nothrow) Gorv_Texture(this, eFormat, uiWidth, uiHeight, uiMipMaps);
+    if (pkTexture != nullptr && !pkTexture->IsValid())
+    {
+        delete pkTexture;
+        pkTexture = nullptr;
+    }
+    return pkTexture;
 }
 
-Gorv_Pattern* Gorv_Screen::CreatePattern(const Vok_UInt*, Vok_UInt, Gorv_Bitmap*)
+Gorv_Pattern* Gorv_Screen::CreatePattern(const Vok_UInt* pColors, Vok_UInt uiNbOfColors, Gorv_Bitmap* pkBitmap)
 {
-    SOND_ASSERT(false, "line patterns not supported");
-    return nullptr;
+    // A pattern of no colours, or of more than its ring holds, is refused.
+    if (pColors == nullptr || uiNbOfColors == 0 || uiNbOfColors > Gorv_Pattern::MAX_COLORS)
+        return nullptr;
+    return new (std::nothrow) Gorv_Pattern(pColors, uiNbOfColors, pkBitmap != nullptr ? pkBitmap : this);
 }
 
-Gorv_Primitive* Gorv_Screen::CreatePrimitive(Vok_UInt, Vok_UShort, Vok_UInt)
+Gorv_Primitive* Gorv_Screen::CreatePrimitive(Vok_UInt uiLayout, Vok_UShort usSize, Vok_UInt /*uiFlags*/)
 {
-    SOND_ASSERT(false, "primitives not supported");
-    return nullptr;
+    return new (std::nothrow) Gorv_Primitive(this, uiLayout, usSize);
 }
 
 Gorv_Bitmap* Gorv_Screen::GetActiveBitmap()

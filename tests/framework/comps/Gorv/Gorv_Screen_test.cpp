@@ -160,14 +160,12 @@ TEST_F(ScreenTest, FactoryMakesTheSurfaceOfEachFormat)
     }
 }
 
-TEST_F(ScreenTest, LaterFactoriesReportAndGiveNothing)
+TEST_F(ScreenTest, PatternsOfNoColoursAreRefused)
 {
-    std::string kOut = ConsoleOf([&] {
-        EXPECT_EQ(nullptr, m_pkScreen->CreateTexture(Gorv::BM_RGB565, 16, 16, 1));
-        EXPECT_EQ(nullptr, m_pkScreen->CreatePattern(nullptr, 0, nullptr));
-        EXPECT_EQ(nullptr, m_pkScreen->CreatePrimitive(0, 4, 0));
-    });
-    EXPECT_NE(std::string::npos, kOut.find("not supported")) << kOut;
+    const Vok_UInt auiColors[2] = {0xFFFF0000, 0xFF0000FF};
+    EXPECT_EQ(nullptr, m_pkScreen->CreatePattern(nullptr, 0, nullptr));
+    EXPECT_EQ(nullptr, m_pkScreen->CreatePattern(auiColors, 0, nullptr));
+    EXPECT_EQ(nullptr, m_pkScreen->CreatePattern(auiColors, 256, nullptr));
 }
 
 TEST_F(ScreenTest, DrawingGoesToTheActiveBuffer)
