@@ -5,11 +5,17 @@
 #define NEONLOOPS_DEFINE(name) name##_loop_fxn_t neonloops_##name = nullptr;
 NEONLOOPS_TABLE(NEONLOOPS_DEFINE)
 #undef NEONLOOPS_DEFINE
+#define NEONLOOPS_STRETCH_DEFINE(name, type) type neonloops_##name = nullptr;
+NEONLOOPS_STRETCH_TABLE(NEONLOOPS_STRETCH_DEFINE)
+#undef NEONLOOPS_STRETCH_DEFINE
 
 sBool neonloops_init()
 {
 #define NEONLOOPS_STORE(name) neonloops_##name = &name##_loop;
     NEONLOOPS_TABLE(NEONLOOPS_STORE)
 #undef NEONLOOPS_STORE
+#define NEONLOOPS_STRETCH_STORE(name, type) neonloops_##name = &name##_loop;
+    NEONLOOPS_STRETCH_TABLE(NEONLOOPS_STRETCH_STORE)
+#undef NEONLOOPS_STRETCH_STORE
     return 1;
 }

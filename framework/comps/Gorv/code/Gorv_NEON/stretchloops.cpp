@@ -1,0 +1,460 @@
+// Inner pixel loops of the stretch blits: nearest and bilinear sampling of an
+// RGB565, ARGB32, A8 or RGB565-plus-A8 source in 16.16 steps, written into an
+// RGB565 or ARGB32 destination. One walker per sampling does the stepping; each
+// loop names its source reader and its per-pixel write.
+//
+// Every loop reads only inside the source columns 0 .. _srcSx - 1 and rows
+// 0 .. _srcSy - 1 counted from _src: a span that would end beyond _srcSx draws
+// nothing, and rows and right neighbours are bounded by the source ends.
+
+#include "loops.h"
+#include "loops_pixel.h"
+
+#include <cstddef>
+
+namespace {
+
+using namespace GorvLoops;
+
+template <typename T>
+inline const T* RowAt(const void* pBase, sU32 uiPitch, sU32 uiRow)
+{
+    return reinterpret_cast<const T*>(static_cast<const sU8*>(pBase) + static_cast<size_t>(uiRow) * uiPitch);
+}
+
+// a + floor((b - a) * f / 2^N) for one channel.
+template <int N>
+inline sU32 Lerp(sU32 a, sU32 b, sU32 f)
+{
+    return static_cast<sU32>(static_cast<sS32>(a) + ((static_cast<sS32>(b) - static_cast<sS32>(a)) *
+                                                      static_cast<sS32>(f) >> N));
+}
+
+// The RGB565 fields of two pixels interpolated in place with N-bit fractions.
+template <int N>
+inline sU32 Lerp565(sU32 a, sU32 b, sU32 f)
+{
+    const sU32 r = Lerp<N>((a >> 11) & 0x1F, (b >> 11) & 0x1F, f);
+    const sU32 g = Lerp<N>((a >> 5) & 0x3F, (b >> 5) & 0x3F, f);
+    const sU32 bl = Lerp<N>(a & 0x1F, b & 0x1F, f);
+    return (r << 11) | (g << 5) | bl;
+}
+
+// The four channels of two ARGB32 pixels with 8-bit fractions.
+inline sU32 Lerp8888(sU32 a, sU32 b, sU32 f)
+{
+    sU32 uiOut = 0;
+    for (int i = 0; i < 32; i += 8)
+        uiOut |= Lerp<8>((a >> i) & 0xFF, (b >> i) & 0xFF, f) << i;
+    return uiOut;
+}
+
+// Source readers. At(column, row) reads a sample; Mix(a, b, f16) interpolates
+// two samples by the 16-bit fraction of a position, in the reader's width.
+template <int N>
+struct Src565
+{
+    typedef sU32 Value;
+    const void* pBase;
+    sU32 uiPitch;
+    Value At(sU32 x, sU32 y) const { return RowAt<sU16>(pBase, uiPitch, y)[x]; }
+    static Value Mix(Value a, Value b, sU32 f16) { return Lerp565<N>(a, b, f16 >> (16 - N)); }
+};
+
+struct Src8888
+{
+    typedef sU32 Value;
+    const void* pBase;
+    sU32 uiPitch;
+    Value At(sU32 x, sU32 y) const { return RowAt<sU32>(pBase, uiPitch, y)[x]; }
+    static Value Mix(Value a, Value b, sU32 f16) { return Lerp8888(a, b, f16 >> 8); }
+};
+
+struct SrcA8
+{
+    typedef sU32 Value;
+    const void* pBase;
+    sU32 uiPitch;
+    Value At(sU32 x, sU32 y) const { return RowAt<sU8>(pBase, uiPitch, y)[x]; }
+    static Value Mix(Value a, Value b, sU32 f16) { return Lerp<8>(a, b, f16 >> 8); }
+};
+
+// An RGB565 colour with an A8 alpha at the same position: the colour mixes with
+// N-bit fractions, the alpha with 8-bit ones.
+struct ColourAlpha
+{
+    sU32 c;
+    sU32 a;
+};
+
+template <int N>
+struct Src565A8
+{
+    typedef ColourAlpha Value;
+    const void* pBase;
+    sU32 uiPitch;
+    const void* pAlpha;
+    sU32 uiAlphaPitch;
+    Value At(sU32 x, sU32 y) const
+    {
+        return {RowAt<sU16>(pBase, uiPitch, y)[x], RowAt<sU8>(pAlpha, uiAlphaPitch, y)[x]};
+    }
+    static Value Mix(Value a, Value b, sU32 f16)
+    {
+        return {Lerp565<N>(a.c, b.c, f16 >> (16 - N)), Lerp<8>(a.a, b.a, f16 >> 8)};
+    }
+};
+
+// The source column a span of sx steps ends at; false when it lies beyond
+// srcSx (the span would read outside the source) or the source is empty.
+inline bool SpanFits(sU32 sx, sFix srcX, sFix stepX, sU32 srcSx, sU32 srcSy)
+{
+    if (srcSx == 0 || srcSy == 0)
+        return false;
+    const unsigned long long ullEnd = static_cast<unsigned long long>(srcX) + static_cast<unsigned long long>(sx) * stepX;
+    return (ullEnd >> 16) <= srcSx;
+}
+
+// The row a 16.16 position samples, kept inside the source.
+inline sU32 RowOf(sFix srcY, sU32 srcSy)
+{
+    const sU32 uiRow = srcY >> 16;
+    return uiRow < srcSy ? uiRow : srcSy - 1;
+}
+
+template <typename D, class SRC, class PUT>
+void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
+                 sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
+{
+    if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
+        return;
+    D* pRow = static_cast<D*>(_dst);
+    for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
+    {
+        const sU32 uiRow = RowOf(_srcY, _srcSy);
+        sFix cx = _srcX;
+        for (sU32 x = 0; x < _sx; ++x, cx += _srcXStep)
+            pRow[x] = static_cast<D>(fPut(pRow[x], kSrc.At(cx >> 16, uiRow)));
+        pRow = reinterpret_cast<D*>(reinterpret_cast<sU8*>(pRow) + _dstPitch);
+    }
+}
+
+template <typename D, class SRC, class PUT>
+void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
+                  sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
+{
+    if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
+        return;
+    // Columns whose right neighbour lies inside the source; the rest take the
+    // last column, interpolated vertically only.
+    const sU32 uiLastCol = _srcSx - 1;
+    sU32 uiWithRight;
+    if ((_srcX >> 16) >= uiLastCol)
+        uiWithRight = 0;
+    else if (_srcXStep == 0 ||
+             ((static_cast<unsigned long long>(_srcX) + static_cast<unsigned long long>(_sx) * _srcXStep) >> 16) <
+                 uiLastCol)
+        uiWithRight = _sx;
+    else
+    {
+        const sF32 fCount = (static_cast<sF32>(uiLastCol) * 65536.0f - static_cast<sF32>(_srcX)) /
+                            static_cast<sF32>(_srcXStep);
+        uiWithRight = fCount <= 0.0f ? 0 : (fCount >= static_cast<sF32>(_sx) ? _sx : static_cast<sU32>(fCount));
+        // The float quotient may round up: no column of the first part may
+        // start at the last source column.
+        while (uiWithRight > 0 && static_cast<unsigned long long>(_srcX) +
+                                          static_cast<unsigned long long>(uiWithRight - 1) * _srcXStep >=
+                                      (static_cast<unsigned long long>(uiLastCol) << 16))
+            --uiWithRight;
+    }
+    D* pRow = static_cast<D*>(_dst);
+    for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
+    {
+        const sU32 uiRow = RowOf(_srcY, _srcSy);
+        const sU32 uiNext = uiRow + 1 < _srcSy ? uiRow + 1 : uiRow;
+        const sU32 fy = _srcY & 0xFFFF;
+        sFix cx = _srcX;
+        sU32 x = 0;
+        for (; x < uiWithRight; ++x, cx += _srcXStep)
+        {
+            const sU32 uiCol = cx >> 16, fx = cx & 0xFFFF;
+            const typename SRC::Value top = SRC::Mix(kSrc.At(uiCol, uiRow), kSrc.At(uiCol + 1, uiRow), fx);
+            const typename SRC::Value bottom = SRC::Mix(kSrc.At(uiCol, uiNext), kSrc.At(uiCol + 1, uiNext), fx);
+            pRow[x] = static_cast<D>(fPut(pRow[x], SRC::Mix(top, bottom, fy)));
+        }
+        if (x < _sx)
+        {
+            const typename SRC::Value v = SRC::Mix(kSrc.At(uiLastCol, uiRow), kSrc.At(uiLastCol, uiNext), fy);
+            for (; x < _sx; ++x)
+                pRow[x] = static_cast<D>(fPut(pRow[x], v));
+        }
+        pRow = reinterpret_cast<D*>(reinterpret_cast<sU8*>(pRow) + _dstPitch);
+    }
+}
+
+// The weights of the loops that scale an 8-bit value by the global alpha.
+inline sU32 EvenScaled(sU32 v, sU32 g)
+{
+    return ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE;
+}
+
+inline sU32 FieldScaled(sU32 v, sU32 g)
+{
+    return ((((v * g) >> 8) & 0xFFFF) + 1) >> 2;
+}
+
+// An ARGB32 colour blend towards a colour with the alpha byte 0xFF.
+inline sU32 ChannelBlendOpaque(sU32 d, sU32 s, sU32 w)
+{
+    return ChannelBlend(d, s | 0xFF000000u, w);
+}
+
+} // namespace
+
+#define GORV_STRETCH_ARGS                                                                                          \
+    void *_dst, const void *_src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,     \
+        sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy
+#define GORV_SRCA_ARGS                                                                                             \
+    void *_dst, const void *_src, const sU8 *_srcA, sU32 _dstPitch, sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx,    \
+        sU32 _sy, sFix _srcX, sFix _srcY, sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy
+#define GORV_WALK _dst, _dstPitch, kSrc, _sx, _sy, _srcX, _srcY, _srcXStep, _srcYStep, _srcSx, _srcSy
+
+// ---- one colour through A8 coverage ------------------------------------------
+
+// w = ((c >> 2) + 1) & 0x7E
+void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    const sU32 col = _rgb565 & 0xFFFF;
+    WalkNearest<sU16>(GORV_WALK, [=](sU32 d, sU32 c) { return FieldBlend(d, col, ((c >> 2) + 1) & 0x7E); });
+}
+
+// w = ((((_a * c) >> 8) & 0xFFFF) + 1) >> 2, the raw _a
+void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    const sU32 col = _rgb565 & 0xFFFF;
+    WalkNearest<sU16>(GORV_WALK, [=](sU32 d, sU32 c) { return FieldBlend(d, col, FieldScaled(c, _a)); });
+}
+
+// w = (v + 1) >> 2
+void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    const sU32 col = _rgb565 & 0xFFFF;
+    WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 v) { return FieldBlend(d, col, (v + 1) >> 2); });
+}
+
+// w = ((((v * g) >> 8) & 0xFFFF) + 1) >> 2
+void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    const sU32 col = _rgb565 & 0xFFFF, g = Even256(_a);
+    WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 v) { return FieldBlend(d, col, FieldScaled(v, g)); });
+}
+
+// w = (c + 1) & 0x1FE, towards the colour including its alpha
+void stretchblitcolor_nearest_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (c + 1) & 0x1FE); });
+}
+
+// w = (((g * c) >> 8) + 1) & 0xFFFE
+void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    const sU32 g = Even256(_a);
+    WalkNearest<sU32>(GORV_WALK,
+                      [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (((g * c) >> 8) + 1) & 0xFFFE); });
+}
+
+// w = (v + 1) & 0xFFFE
+void stretchblitcolor_bilinear_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 v) { return ChannelBlend(d, _rgb32, (v + 1) & 0xFFFE); });
+}
+
+// w = ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
+{
+    const SrcA8 kSrc{_src, _srcPitch};
+    const sU32 g = Even256(_a);
+    WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 v) { return ChannelBlend(d, _rgb32, EvenScaled(v, g)); });
+}
+
+// ---- RGB565 into RGB565 ------------------------------------------------------
+
+void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    WalkNearest<sU16>(GORV_WALK, [](sU32, sU32 s) { return s; });
+}
+
+// 5-bit fractions
+void stretchblit_bilinear_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    WalkBilinear<sU16>(GORV_WALK, [](sU32, sU32 s) { return s; });
+}
+
+// w = (_a + 1) >> 2
+void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    const sU32 w = (_a + 1) >> 2;
+    WalkNearest<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return FieldBlend(d, s, w); });
+}
+
+// w = (_a + 1) >> 2
+void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    const sU32 w = (_a + 1) >> 2;
+    WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return FieldBlend(d, s, w); });
+}
+
+// ---- RGB565 into ARGB32 ------------------------------------------------------
+
+void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_ARGS)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    WalkNearest<sU32>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
+}
+
+// w = g
+void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    const sU32 w = Even256(_a);
+    WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
+}
+
+// 5-bit bilinear in the RGB565 fields, then widened
+void stretchblit_bilinear_argb32_rgb565_loop(GORV_STRETCH_ARGS)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    WalkBilinear<sU32>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
+}
+
+// w = g
+void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src565<5> kSrc{_src, _srcPitch};
+    const sU32 w = Even256(_a);
+    WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
+}
+
+// ---- RGB565 colour plus A8 alpha ---------------------------------------------
+
+// w = (((c * g) >> 8) + 1) >> 2
+void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+{
+    const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
+    const sU32 g = Even256(_a);
+    WalkNearest<sU16>(GORV_WALK,
+                      [=](sU32 d, ColourAlpha s) { return FieldBlend(d, s.c, (((s.a * g) >> 8) + 1) >> 2); });
+}
+
+// colour 6-bit, alpha 8-bit fractions; w = ((((v * g) >> 8) & 0xFFFF) + 1) >> 2
+void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+{
+    const Src565A8<6> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
+    const sU32 g = Even256(_a);
+    WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, ColourAlpha s) { return FieldBlend(d, s.c, FieldScaled(s.a, g)); });
+}
+
+// (c << 24) with the replicated colour
+void stretchblit_nearest_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
+{
+    const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
+    WalkNearest<sU32>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
+}
+
+// w = (((c * g) >> 8) + 1) & 0xFFFE
+void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+{
+    const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
+    const sU32 g = Even256(_a);
+    WalkNearest<sU32>(GORV_WALK, [=](sU32 d, ColourAlpha s) {
+        return ChannelBlend(d, Widen565(s.c, 0xFF), (((s.a * g) >> 8) + 1) & 0xFFFE);
+    });
+}
+
+// (v << 24) with the replicated 5-bit bilinear colour
+void stretchblit_bilinear_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
+{
+    const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
+    WalkBilinear<sU32>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
+}
+
+// colour 5-bit, alpha 8-bit; w = ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+{
+    const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
+    const sU32 g = Even256(_a);
+    WalkBilinear<sU32>(GORV_WALK,
+                       [=](sU32 d, ColourAlpha s) { return ChannelBlend(d, Widen565(s.c, 0xFF), EvenScaled(s.a, g)); });
+}
+
+// ---- ARGB32 into RGB565 ------------------------------------------------------
+
+void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_ARGS)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    WalkNearest<sU16>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
+}
+
+// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    const sU32 g = Even256(_a);
+    WalkNearest<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, EvenScaled(s >> 24, g)); });
+}
+
+// 8-bit bilinear of all channels, narrowed
+void stretchblit_bilinear_rgb565_argb32_loop(GORV_STRETCH_ARGS)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    WalkBilinear<sU16>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
+}
+
+// w = (vA * g) >> 8
+void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    const sU32 g = Even256(_a);
+    WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, ((s >> 24) * g) >> 8); });
+}
+
+// ---- ARGB32 into ARGB32 ------------------------------------------------------
+
+void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_ARGS)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    WalkNearest<sU32>(GORV_WALK, [](sU32, sU32 s) { return s; });
+}
+
+// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
+void stretchblit_nearest_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    const sU32 g = Even256(_a);
+    WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, EvenScaled(s >> 24, g)); });
+}
+
+void stretchblit_bilinear_argb32_argb32_loop(GORV_STRETCH_ARGS)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    WalkBilinear<sU32>(GORV_WALK, [](sU32, sU32 s) { return s; });
+}
+
+// w = (vA * g) >> 8
+void stretchblit_bilinear_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+{
+    const Src8888 kSrc{_src, _srcPitch};
+    const sU32 g = Even256(_a);
+    WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, ((s >> 24) * g) >> 8); });
+}
