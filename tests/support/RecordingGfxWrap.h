@@ -86,6 +86,9 @@ protected:
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha);
 
+    // Appends a line of the caller's own (for wrappers that record more).
+    void AddCall(const std::string& kLine) { m_aCalls.push_back(kLine); }
+
 private:
     void Record(const std::string& kName, std::initializer_list<float> avValues);
 

@@ -39,6 +39,13 @@ public:
         RO_270 = 3
     };
 
+    // Direction of bars, sliders and scroll bars.
+    enum Orientation_t : Vok_UByte
+    {
+        OR_HORIZONTAL = 0,
+        OR_VERTICAL = 1
+    };
+
     // Bytes per pixel of a format: its top byte.
     static Vok_UInt GetBytesPerPixel(ImageType_t eType) { return static_cast<Vok_UInt>(eType) >> 24; }
 };

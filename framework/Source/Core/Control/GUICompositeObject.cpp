@@ -699,7 +699,17 @@ void CGUICompositeObject::ReadFromStream()
             CGUIObject* pkChild = rkFactoryManager.LoadDialogFromStream();
             if (pkChild != nullptr)
             {
-                AddObject(pkChild);
+                // A composite that refuses the child (by throwing) does not
+                // own it: it goes, and reading goes on with the next one.
+                try
+                {
+                    AddObject(pkChild);
+                }
+                catch (...)
+                {
+                    delete pkChild;
+                    throw;
+                }
                 pkChild->NotifyOfCreation();
                 if (pkChild->GetLayouter() != nullptr)
                 {

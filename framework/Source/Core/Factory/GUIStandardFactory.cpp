@@ -1,7 +1,24 @@
 #include "GUIStandardFactory.h"
 
+#include "GUIAnimatedImage.h"
+#include "GUIBaseButton.h"
+#include "GUIBaseCheckBox.h"
+#include "GUIBaseRadioButton.h"
+#include "GUIBaseSlider.h"
+#include "GUIBlendButton.h"
+#include "GUIButton.h"
+#include "GUICheckBox.h"
 #include "GUICompositeObject.h"
+#include "GUIGeometryObject.h"
+#include "GUIIconButton.h"
+#include "GUIImage.h"
+#include "GUIImageStack.h"
 #include "GUIObject.h"
+#include "GUIPrimitiveButton.h"
+#include "GUIProgressBar.h"
+#include "GUIRadioButton.h"
+#include "GUIRadioButtonGroup.h"
+#include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 
@@ -27,6 +44,46 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+
+    // Buttons, check boxes and radio buttons.
+    case GUI_BASEBUTTON:
+        return new CGUIBaseButton();
+    case GUI_BUTTON:
+        return new CGUIButton();
+    case GUI_BLENDBUTTON:
+        return new CGUIBlendButton();
+    case GUI_ICONBUTTON:
+        return new CGUIIconButton();
+    case GUI_PRIMITIVE_BUTTON:
+        return new CGUIPrimitiveButton();
+    case GUI_BASECHECKBOX:
+        return new CGUIBaseCheckBox();
+    case GUI_CHECKBOX:
+        return new CGUICheckBox();
+    case GUI_BASERADIOBUTTON:
+        return new CGUIBaseRadioButton();
+    case GUI_RADIOBUTTON:
+        return new CGUIRadioButton();
+    case GUI_RADIOBUTTONGROUP:
+        return new CGUIRadioButtonGroup();
+
+    // Images and shapes.
+    case GUI_IMAGE:
+        return new CGUIImage();
+    case GUI_ANIMATEDIMAGE:
+        return new CGUIAnimatedImage();
+    case GUI_IMAGE_STACK:
+        return new CGUIImageStack();
+    case GUI_GEOMETRYOBJECT:
+        return new CGUIGeometryObject();
+
+    // Bars.
+    case GUI_BASESLIDER:
+        return new CGUIBaseSlider();
+    case GUI_SLIDER:
+        return new CGUISlider();
+    case GUI_PROGRESSBAR:
+        return new CGUIProgressBar();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

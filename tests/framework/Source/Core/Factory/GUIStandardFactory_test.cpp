@@ -99,6 +99,10 @@ TEST(StandardFactoryTest, ControlIDsGiveTheirClassOrNull)
 TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
 {
     std::set<int> kMade = {-21, -22, -23, -31, -36, -37, -38, -39, -44, -45};
+    // Buttons, check boxes, radio buttons, images and the geometry object.
+    kMade.insert({-19, -20, -27, -2, -50, -10, -25, -15, -14, -24, -18, -41, -46, -11});
+    // Sliders and the progress bar.
+    kMade.insert({-17, -16, -1});
     for (int iID = -86; iID <= -71; ++iID)
     {
         kMade.insert(iID);

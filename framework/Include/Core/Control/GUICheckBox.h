@@ -1,0 +1,44 @@
+// A check box whose icon is one of ten state images.
+#ifndef GUICHECKBOX_H
+#define GUICHECKBOX_H
+
+#include "GUIBaseCheckBox.h"
+#include "GUISelectableImages.h"
+
+class CGUICheckBox : public CGUIBaseCheckBox
+{
+public:
+    static constexpr unsigned CHECKBOX_CLASS_VERSION = 3;
+    static constexpr unsigned CHECKBOX_CLASS_MIN_VERSION = 0;
+
+    CGUICheckBox();
+    CGUICheckBox(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
+                 const float& vHeight, const bool& bChecked, const ObjectHandle_t& eID = NO_HANDLE);
+    virtual ~CGUICheckBox();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoDraw();
+
+    // Selected focussed, highlighted, pressed, normal, grayed out, then the
+    // same five not selected.
+    void SetImages(ImageResource_t eSelFocussed, ImageResource_t eSelHighlighted, ImageResource_t eSelPressed,
+                   ImageResource_t eSelNormal, ImageResource_t eSelGrayedOut, ImageResource_t eNotSelFocussed,
+                   ImageResource_t eNotSelHighlighted, ImageResource_t eNotSelPressed,
+                   ImageResource_t eNotSelNormal, ImageResource_t eNotSelGrayedOut);
+    void SetStandardImages();
+    void SetDummyImages() { m_kImages.SetDummyImages(); }
+    void DeInit() { m_kImages.Free(); }
+    CGUINinePatch& GetNinePatch() { return m_kImages.GetNinePatch(); }
+    const CGUISelectableImages& GetImages() const { return m_kImages; }
+
+private:
+    CGUICheckBox(const CGUICheckBox&);
+    CGUICheckBox& operator=(const CGUICheckBox&);
+
+    void Init();
+
+    CGUISelectableImages m_kImages;
+};
+
+#endif

@@ -1,0 +1,47 @@
+// A button that draws a state icon over its state image and label.
+#ifndef GUIICONBUTTON_H
+#define GUIICONBUTTON_H
+
+#include "GUIButton.h"
+
+class CGUIIconButton : public CGUIButton
+{
+public:
+    static constexpr unsigned ICONBUTTON_CLASS_VERSION = 3;
+    static constexpr unsigned ICONBUTTON_CLASS_MIN_VERSION = 2;
+
+    CGUIIconButton();
+    virtual ~CGUIIconButton();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoDraw();
+
+    // Stores and requests the five icons; the icon alpha becomes 255.
+    void Init(const ImageResource_t& eNormal, const ImageResource_t& ePressed, const ImageResource_t& eHighlighted,
+              const ImageResource_t& eGrayedOut, const ImageResource_t& eFocussed);
+    void DeInit();
+    void SetIconPos(float vX, float vY)
+    {
+        m_vIconPosX = vX;
+        m_vIconPosY = vY;
+    }
+    void SetIconAlpha(unsigned char ubAlpha) { m_ubIconAlpha = ubAlpha; }
+
+private:
+    CGUIIconButton(const CGUIIconButton&);
+    CGUIIconButton& operator=(const CGUIIconButton&);
+
+    void RequestIcons();
+
+    ImageResource_t m_eIconNormal;
+    ImageResource_t m_eIconHighlighted;
+    ImageResource_t m_eIconPressed;
+    ImageResource_t m_eIconGrayedOut;
+    ImageResource_t m_eIconFocussed;
+    float m_vIconPosX;
+    float m_vIconPosY;
+    unsigned char m_ubIconAlpha;
+};
+
+#endif

@@ -1,0 +1,55 @@
+// Shows one image resource: centred, stretched as a nine-patch, or tiled.
+#ifndef GUIIMAGE_H
+#define GUIIMAGE_H
+
+#include "GUIImageResource.h"
+#include "GUINinePatch.h"
+#include "GUIObject.h"
+
+class CGUIImage : public CGUIObject
+{
+public:
+    enum BlitType_t : Vok_UByte
+    {
+        IBT_CENTER = 0,
+        IBT_STRETCH = 1,
+        IBT_TILED = 2
+    };
+
+    static constexpr unsigned IMAGE_CLASS_VERSION = 4;
+    static constexpr unsigned IMAGE_CLASS_MIN_VERSION = 1;
+
+    CGUIImage();
+    virtual ~CGUIImage();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoDraw();
+    virtual bool IsHighlightable() const;
+
+    // Stores the image without requesting it.
+    void Init(ImageResource_t eImage, bool bStretch);
+    void DeInit();
+    // Replaces the held image (counted); with bFit the object takes the
+    // image's size. Nothing is invalidated.
+    void SetImage(ImageResource_t eImage, bool bFit);
+    ImageResource_t GetImageID() const { return m_eImage; }
+    void SetBlitType(BlitType_t eBlitType) { m_eBlitType = eBlitType; }
+    BlitType_t GetBlitType() const { return m_eBlitType; }
+    void SetStretchBlit(bool bStretch) { m_eBlitType = bStretch ? IBT_STRETCH : IBT_CENTER; }
+    CGUINinePatch& GetNinePatch() { return m_kNinePatch; }
+
+protected:
+    // The image part's own record (version 4) without its frame.
+    void WriteImageRecord();
+
+    ImageResource_t m_eImage;
+    CGUINinePatch m_kNinePatch;
+    BlitType_t m_eBlitType;
+
+private:
+    CGUIImage(const CGUIImage&);
+    CGUIImage& operator=(const CGUIImage&);
+};
+
+#endif

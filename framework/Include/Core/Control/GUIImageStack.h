@@ -1,0 +1,79 @@
+// Shows a list of images as a stack: the front image and, shrunk behind it,
+// the one before. Vertical drags and page keys step through the list with an
+// animated cross-fade and zoom.
+#ifndef GUIIMAGESTACK_H
+#define GUIIMAGESTACK_H
+
+#include "GUIImage.h"
+#include "GUIImageList.h"
+
+class CGUIImageStack : public CGUIImage
+{
+public:
+    enum AnimationDirection : Vok_UByte
+    {
+        AD_NONE = 0,
+        AD_IN = 1,
+        AD_OUT = 2
+    };
+
+    static constexpr unsigned IMAGESTACK_CLASS_VERSION = 3;
+    static constexpr unsigned IMAGESTACK_CLASS_MIN_VERSION = 0;
+    // Period of the stepping callback in milliseconds.
+    static constexpr unsigned STEP_PERIOD = 20;
+
+    CGUIImageStack();
+    virtual ~CGUIImageStack();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
+    virtual bool DoDraw();
+    virtual bool SetValue(const CGUIValue& kValue);
+    using CGUIImage::SetValue;
+    virtual void StopAnimation();
+    virtual void StartAnimation();
+    virtual void DoAnimate(const float& vTimes = 1.0f);
+
+    void ShowNext();
+    void ShowPrevious();
+    void SetAnimationIndex(Vok_Int iIndex);
+    void DeInit();
+    bool AddImage(ImageResource_t eID) { return m_kImages.Add(eID); }
+    ImageResource_t GetImage(Vok_UInt uiIndex) const { return m_kImages.Get(uiIndex); }
+    unsigned int GetIndexOfVisibleImage() const { return m_uiVisibleImageIndex; }
+    Vok_UInt GetNumberOfImages() const { return m_kImages.GetQuantity(); }
+    void SetFrameDelay(unsigned int uiDelay) { m_uiFrameDelay = uiDelay; }
+    unsigned int GetFrameDelay() const { return m_uiFrameDelay; }
+    void SetMaximumZoomFactor(float vScale) { m_vMaxScale = vScale; }
+    void SetMinimumZoomFactor(float vScale) { m_vMinScale = vScale; }
+    void SetStaticZoomFactor(float vScale) { m_vStaticScale = vScale; }
+    float GetMaximumZoomFactor() const { return m_vMaxScale; }
+    float GetMinimumZoomFactor() const { return m_vMinScale; }
+    float GetStaticZoomFactor() const { return m_vStaticScale; }
+    float GetAnimationPercentage() const { return m_vAnimationPercentage; }
+
+private:
+    CGUIImageStack(const CGUIImageStack&);
+    CGUIImageStack& operator=(const CGUIImageStack&);
+
+    // The image at the scale, moved down by the offset, stretched, at alpha.
+    void BlitScaledImage(ImageResource_t eImage, float vScale, float vOffset, unsigned char ubAlpha);
+    // Ends a step: the front image is shown and the index reported.
+    void FinishStep();
+    void ReadOldAnimatedImage(bool bTakeOver);
+
+    AnimationDirection m_eDirection;
+    float m_vAnimationPercentage;
+    CGUIImageList m_kImages;
+    unsigned int m_uiFrameDelay;
+    unsigned int m_uiVisibleImageIndex;
+    float m_vMaxScale;
+    float m_vMinScale;
+    float m_vStaticScale;
+    float m_vDragStartY;
+};
+
+#endif

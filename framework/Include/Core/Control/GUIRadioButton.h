@@ -1,0 +1,41 @@
+// A radio button whose icon is one of ten state images.
+#ifndef GUIRADIOBUTTON_H
+#define GUIRADIOBUTTON_H
+
+#include "GUIBaseRadioButton.h"
+#include "GUISelectableImages.h"
+
+class CGUIRadioButton : public CGUIBaseRadioButton
+{
+public:
+    static constexpr unsigned RADIOBUTTON_CLASS_VERSION = 3;
+    static constexpr unsigned RADIOBUTTON_CLASS_MIN_VERSION = 0;
+
+    CGUIRadioButton();
+    CGUIRadioButton(CGUIRadioButtonGroup* pkGroup, const float& vX, const float& vY, const float& vWidth,
+                    const float& vHeight, const bool& bSelected, const ObjectHandle_t& eID = NO_HANDLE);
+    virtual ~CGUIRadioButton();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoDraw();
+
+    // Same order and behaviour as CGUICheckBox::SetImages.
+    void SetImages(ImageResource_t eSelFocussed, ImageResource_t eSelHighlighted, ImageResource_t eSelPressed,
+                   ImageResource_t eSelNormal, ImageResource_t eSelGrayedOut, ImageResource_t eNotSelFocussed,
+                   ImageResource_t eNotSelHighlighted, ImageResource_t eNotSelPressed,
+                   ImageResource_t eNotSelNormal, ImageResource_t eNotSelGrayedOut);
+    void SetStandardImages();
+    void SetDummyImages() { m_kImages.SetDummyImages(); }
+    void DeInit() { m_kImages.Free(); }
+    CGUINinePatch& GetNinePatch() { return m_kImages.GetNinePatch(); }
+    const CGUISelectableImages& GetImages() const { return m_kImages; }
+
+private:
+    CGUIRadioButton(const CGUIRadioButton&);
+    CGUIRadioButton& operator=(const CGUIRadioButton&);
+
+    CGUISelectableImages m_kImages;
+};
+
+#endif

@@ -1,0 +1,59 @@
+// The slider drawn from a background image and four knob images (normal,
+// highlighted, pressed, greyed out), optionally stretched over the full cross
+// size.
+#ifndef GUISLIDER_H
+#define GUISLIDER_H
+
+#include "GUIBaseSlider.h"
+#include "GUIImageResource.h"
+#include "GUINinePatch.h"
+
+class CGUISlider : public CGUIBaseSlider
+{
+public:
+    static constexpr unsigned SLIDER_CLASS_VERSION = 4;
+    static constexpr unsigned SLIDER_CLASS_MIN_VERSION = 1;
+
+    CGUISlider();
+    CGUISlider(CGUICompositeObject* pkParent, const CGUIRect& kRect, int iValue, int iMin, int iMax,
+               unsigned int uiStepSize, CGUIRange::Base_t eBase, CGUICommonEnums::Orientation_t eOrientation,
+               const ObjectHandle_t& eID = NO_HANDLE);
+    CGUISlider(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
+               const float& vHeight, int iValue, int iMin, int iMax, unsigned int uiStepSize,
+               CGUIRange::Base_t eBase, CGUICommonEnums::Orientation_t eOrientation,
+               const ObjectHandle_t& eID = NO_HANDLE);
+    virtual ~CGUISlider();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoDraw();
+
+    // Requests the new images, takes the knob size from the normal knob and
+    // frees the old images.
+    void SetImages(ImageResource_t eBackground, ImageResource_t eKnobNormal, ImageResource_t eKnobHighlighted,
+                   ImageResource_t eKnobPressed, ImageResource_t eKnobGrayedOut);
+    void SetStandardImages();
+    void SetStretchImages(const bool& bStretch);
+    bool GetStretchImages() const { return m_bStretchImages; }
+    void SetBackgroundMargin(float vMargin) { m_vBkgndMargin = vMargin; }
+    CGUINinePatch& GetNinePatch() { return m_kNinePatch; }
+    void DeInit();
+
+private:
+    CGUISlider(const CGUISlider&);
+    CGUISlider& operator=(const CGUISlider&);
+
+    void InitImages();
+    void RequestImages();
+
+    ImageResource_t m_eSldBG;
+    ImageResource_t m_eSldKnobNormal;
+    ImageResource_t m_eSldKnobHighlighted;
+    ImageResource_t m_eSldKnobPressed;
+    ImageResource_t m_eSldKnobGrayedOut;
+    CGUINinePatch m_kNinePatch;
+    float m_vBkgndMargin;
+    bool m_bStretchImages;
+};
+
+#endif
