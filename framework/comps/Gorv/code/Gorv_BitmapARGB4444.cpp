@@ -113,8 +113,3 @@ void Gorv_BitmapARGB4444::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Va
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
-
-void Gorv_BitmapARGB4444::RenderPrimitivePoly(void*, Vok_UInt, Vok_UInt, Vok_Flag, Gorv_Color)
-{
-    SOND_ASSERT(false, "polygon filling not supported");
-}
