@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them all (or those named).
+# Builds the benchmarks optimised and runs them all (or those named), then
+# prints the firmware's code and data sizes for the Cortex-A9.
 # Usage: ./bench.sh [benchmark-program...]     e.g. ./bench.sh bench_raster
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,3 +15,5 @@ for p in "${progs[@]}"; do
   echo "== $p"
   build/bench/bench/"$p"
 done
+echo "== firmware size on the Cortex-A9"
+scripts/size-report.sh

@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 jobs=$(nproc)
+# ccache hits across clones and build folders of this tree.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CTEST_OUTPUT_ON_FAILURE=1
 fuzz_seconds=${ZV_FUZZ_SECONDS:-4}
 
@@ -45,4 +47,9 @@ for f in build/asan/tests/fuzz/fuzz_*; do
     exit 1
   fi
 done
+echo "== Cortex-A9 cross build (ARMv7-A, hard float, NEON), tests under qemu-arm"
+cmake -S . -B build/arm -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf-cortex-a9.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DZV_WERROR=ON >/dev/null
+cmake --build build/arm -j "$jobs"
+ctest --test-dir build/arm --output-on-failure -j "$jobs"
 echo "all test stages passed"

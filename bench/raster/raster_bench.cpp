@@ -320,6 +320,10 @@ public:
         {
             auto it = k.counters.find("Mpix/s");
             if (it == k.counters.end())
+                it = k.counters.find("lines/s");
+            if (it == k.counters.end())
+                it = k.counters.find("dots/s");
+            if (it == k.counters.end())
                 continue;
             if (k.run_type == Run::RT_Aggregate)
             {
@@ -339,6 +343,14 @@ public:
             {"Copy565_Gorv", "Copy565_memcpy"},      {"Copy565_Gorv", "Copy565_pixman"},
             {"AlphaARGB_Gorv", "AlphaARGB_pixman"},  {"Glyphs_Gorv", "Glyphs_pixman"},
             {"LargeMask_Gorv", "LargeMask_pixman"},
+            {"ThinPlain_Gorv/1", "ThinPlain_cairo/1"},
+            {"ThinAA_Gorv/1", "ThinAA_cairo/1"},
+            {"WideAARound_Gorv/3", "WideAARound_cairo/3"},
+            {"WideAARound_Gorv/5", "WideAARound_cairo/5"},
+            {"WideAARound_Gorv/10", "WideAARound_cairo/10"},
+            {"DotsAA_Gorv/1", "DotsAA_cairo/1"},
+            {"DotsAA_Gorv/5", "DotsAA_cairo/5"},
+            {"DotsAA_Gorv/20", "DotsAA_cairo/20"},
         };
         std::printf("\n%-18s %-20s %10s %10s %7s\n", "engine", "reference", "Mpix/s", "ref", "ratio");
         for (const auto& ac : aacPairs)

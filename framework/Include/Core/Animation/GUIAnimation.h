@@ -89,6 +89,14 @@ public:
     void AddAnimationObserver(CGUIAnimationObserver* pkObserver);
     void RemoveAnimationObserver(CGUIAnimationObserver* pkObserver);
 
+    // The attribute's value after uiElapsedTime ms of this animation's
+    // duration (the time clamped to the duration). A duration of 0 is
+    // complete at once: the target value.
+    float EaseValue(const CGUIAnimatedAttribute& rkAttribute, unsigned int uiElapsedTime) const;
+    // Sets x, y, width, height or alpha of the animated object by the
+    // attribute type (alpha toward zero, low 8 bits); ATTR_NONE sets nothing.
+    void ApplyAttributeValue(CGUIAnimatedAttribute::AnimatedAttribute_t eAttribute, float vValue) const;
+
     AttributeList* m_pkAnimatedAttributes;
     unsigned int m_uiID;
     unsigned int m_uiDuration;

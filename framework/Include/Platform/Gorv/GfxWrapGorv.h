@@ -10,7 +10,8 @@
 //   GfxWrapGorv.cpp        set-up, screens, drawing target, blit settings,
 //                          refresh and layer merge
 //   GfxWrapGorv_Draw.cpp   colour, line width, clipping, lines and shapes
-//   GfxWrapGorv_Image.cpp  image table, loading, image, memory and glyph blits
+//   GfxWrapGorv_Image.cpp  image table, loading, image, memory and glyph blits,
+//                          bitmap plane factory
 #ifndef GFXWRAPGORV_H
 #define GFXWRAPGORV_H
 
@@ -22,6 +23,7 @@
 #include "Vok_TArray.h"
 
 class CGfxEnv;
+class Gorv_Primitive;
 
 class CGfxWrapGorv : public CGfxWrap
 {
@@ -97,6 +99,9 @@ public:
     virtual bool DrawToScreen();
     virtual bool ImageExists(ImageResource_t eID);
 
+    // The GUI pixel format of the screen.
+    CGUICommonEnums::ImageType_t GetScreenFormat() const { return m_eScreenFormat; }
+
     // True while the clip rectangle of the GUI is empty: nothing is drawn.
     bool IsClipEmpty() const { return m_bClipEmpty; }
 
@@ -152,6 +157,13 @@ protected:
     virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY);
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha);
+    virtual CGUIBitmapPlane* CreateGfxDependentBitmap(GUIBitmapPlaneID_t uiNewBitmapID,
+                                                      const CGUIObject& rkParentObject, const float& vWidth,
+                                                      const float& vHeight);
+
+    // Draws an outline built for the foreground colour uiColor (a translucent
+    // colour's channels scaled by the fade into COLOR1) and releases it.
+    void DrawOutline(Gorv_Primitive* pkOutline, Vok_UInt uiColor, Vok_Flag ulFlags);
 
     // The blit an image record takes for the request (the image blit from its
     // choice of operation on).

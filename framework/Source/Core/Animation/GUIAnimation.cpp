@@ -241,3 +241,49 @@ void CGUIAnimation::WriteToStream(bool)
     rkWriter.WriteBool(m_bDeletedAfterFinish, "DeleteAfterFinish");
     rkWriter.WriteCommentTag(XMLTAG_ANIMATIONENDTAG);
 }
+
+float CGUIAnimation::EaseValue(const CGUIAnimatedAttribute& rkAttribute, unsigned int uiElapsedTime) const
+{
+    const float vStart = rkAttribute.GetStartValue();
+    const float vChange = rkAttribute.GetTargetValue() - vStart;
+    if (rkAttribute.GetEasingType() == CGUIEasing::EASE_NONE)
+    {
+        return vStart;
+    }
+    if (m_uiDuration == 0)
+    {
+        return vStart + vChange;
+    }
+    static const CGUIEasing kEasing;
+    return static_cast<float>(kEasing.Ease(rkAttribute.GetEasingType(), static_cast<float>(uiElapsedTime), vStart,
+                                           vChange, static_cast<float>(m_uiDuration)));
+}
+
+void CGUIAnimation::ApplyAttributeValue(CGUIAnimatedAttribute::AnimatedAttribute_t eAttribute, float vValue) const
+{
+    CGUIObject* pkObject = m_pkAnimatedObject;
+    if (pkObject == nullptr)
+    {
+        return;
+    }
+    switch (eAttribute)
+    {
+    case CGUIAnimatedAttribute::ATTR_XPOS:
+        pkObject->SetRelXPos(vValue);
+        break;
+    case CGUIAnimatedAttribute::ATTR_YPOS:
+        pkObject->SetRelYPos(vValue);
+        break;
+    case CGUIAnimatedAttribute::ATTR_WIDTH:
+        pkObject->SetWidth(vValue);
+        break;
+    case CGUIAnimatedAttribute::ATTR_HEIGHT:
+        pkObject->SetHeight(vValue);
+        break;
+    case CGUIAnimatedAttribute::ATTR_ALPHA:
+        pkObject->SetAlpha(static_cast<unsigned char>(static_cast<int>(vValue) & 0xFF));
+        break;
+    default:
+        break;
+    }
+}

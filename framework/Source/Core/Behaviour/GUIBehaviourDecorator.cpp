@@ -1,4 +1,5 @@
 #include "GUIBehaviourDecorator.h"
+#include "GUICompositeBehaviour.h"
 #include "GUIObject.h"
 
 CGUIBehaviourDecorator::CGUIBehaviourDecorator(CGUIObject* pkObject) : m_pkObject(nullptr), m_pkParent(nullptr)
@@ -16,7 +17,12 @@ CGUIBehaviourDecorator::~CGUIBehaviourDecorator()
 {
     // Each pointer is cleared before the other side is told, so that its call
     // back finds nothing left to release or delete.
-    m_pkParent = nullptr;
+    if (m_pkParent != nullptr)
+    {
+        CGUICompositeBehaviour* pkOldParent = m_pkParent;
+        m_pkParent = nullptr;
+        pkOldParent->RemoveBehaviour(this);
+    }
     if (m_pkObject != nullptr)
     {
         CGUIObject* pkOldObject = m_pkObject;
@@ -44,6 +50,10 @@ void CGUIBehaviourDecorator::AssociatedObjectChanges(CGUIObject*)
 
 CGUIObject* CGUIBehaviourDecorator::GetAssociatedObject() const
 {
+    if (m_pkParent != nullptr)
+    {
+        return m_pkParent->GetAssociatedObject();
+    }
     return m_pkObject;
 }
 
@@ -63,7 +73,8 @@ void CGUIBehaviourDecorator::SetObject(CGUIObject* pkObject)
     }
     if ((m_pkObject != nullptr) && (m_pkParent != nullptr))
     {
-        SetParentBehaviour(nullptr);
+        // The composite lets the member go and clears its parent.
+        m_pkParent->RemoveBehaviour(this);
     }
     if ((pkOldObject != nullptr) && (pkOldObject->GetBehaviour() == this))
     {
@@ -81,7 +92,16 @@ void CGUIBehaviourDecorator::SetParentBehaviour(CGUICompositeBehaviour* pkParent
     {
         return;
     }
+    CGUICompositeBehaviour* pkOldParent = m_pkParent;
     m_pkParent = pkParent;
+    if (m_pkParent != nullptr)
+    {
+        m_pkParent->AddBehaviour(this, false);
+    }
+    if (pkOldParent != nullptr)
+    {
+        pkOldParent->RemoveBehaviour(this);
+    }
     if (m_pkParent != nullptr)
     {
         SetObject(nullptr);

@@ -10,6 +10,7 @@
 #include "GUICheckBox.h"
 #include "GUICompositeObject.h"
 #include "GUIGeometryObject.h"
+#include "GUIGroupContainer.h"
 #include "GUIIconButton.h"
 #include "GUIImage.h"
 #include "GUIImageStack.h"
@@ -21,6 +22,24 @@
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+
+#include "GUICallAPICmd.h"
+#include "GUIDelayCmd.h"
+#include "GUILoadDialogCmd.h"
+#include "GUIPlaybackSoundCmd.h"
+#include "GUIQuitCmd.h"
+#include "GUISetObjectStateCmd.h"
+#include "GUISetObjectVisualsCmd.h"
+#include "GUITransitionCmd.h"
+
+#include "GUIAutoRepeatBehaviour.h"
+#include "GUICompositeBehaviour.h"
+#include "GUIConditionalBehaviour.h"
+#include "GUIHotkeysBehaviour.h"
+#include "GUIKeyboardBehaviour.h"
+#include "GUIMultiCmdBehaviour.h"
+#include "GUIObjectStateBehaviour.h"
+#include "GUISingleCmdBehaviour.h"
 
 // The built-in classes that exist in this system are created here; an ID of a
 // class this system does not have yet is unknown like any other, so the next
@@ -85,6 +104,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
 
+    // Containers.
+    case GUI_GROUPCONTAINER:
+        return new CGUIGroupContainer();
+
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
     case GUI_OBJECT:
@@ -124,14 +147,58 @@ CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t&)
     return nullptr;
 }
 
-CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t&)
+CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eBehaviourID)
 {
-    return nullptr;
+    switch (eBehaviourID)
+    {
+    case BEHAVIOUR_MULTI_CMD:
+        return new CGUIMultiCmdBehaviour();
+    case BEHAVIOUR_SINGLE_CMD:
+        return new CGUISingleCmdBehaviour();
+    case BEHAVIOUR_HOTKEY:
+        return new CGUIHotkeysBehaviour(false);
+    case BEHAVIOUR_COMPOSITE:
+        return new CGUICompositeBehaviour();
+    case BEHAVIOUR_OBJECT_STATE:
+        return new CGUIObjectStateBehaviour();
+    case BEHAVIOUR_KEYBOARD:
+        return new CGUIKeyboardBehaviour(0, NO_HANDLE);
+    case BEHAVIOUR_AUTOREPEAT:
+        return new CGUIAutoRepeatBehaviour();
+    case BEHAVIOUR_TABSWITCH:
+        return new CGUITabSwitchBehaviour();
+    case BEHAVIOUR_OBJECT_VISUALS:
+        return new CGUIObjectVisualsBehaviour();
+    case BEHAVIOUR_CONDITIONAL:
+        return new CGUIConditionalBehaviour();
+    default:
+        return nullptr;
+    }
 }
 
-CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t&)
+CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommandID)
 {
-    return nullptr;
+    switch (eCommandID)
+    {
+    case CMD_QUIT:
+        return new CGUIQuitCmd();
+    case CMD_LOAD_DIALOG:
+        return new CGUILoadDialogCmd();
+    case CMD_PLAYBACK_SOUND:
+        return new CGUIPlaybackSoundCmd();
+    case CMD_DIALOG_TRANSITION:
+        return new CGUITransitionCmd();
+    case CMD_SETOBJECTSTATE:
+        return new CGUISetObjectStateCmd();
+    case CMD_SETOBJECTVISUALS:
+        return new CGUISetObjectVisualsCmd();
+    case CMD_DELAY:
+        return new CGUIDelayCmd();
+    case CMD_CALLAPI:
+        return new CGUICallAPICmd();
+    default:
+        return nullptr;
+    }
 }
 
 CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)

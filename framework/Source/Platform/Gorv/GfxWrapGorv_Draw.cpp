@@ -7,6 +7,8 @@
 #include "GfxEnv.h"
 #include "GfxWrapGorv.h"
 #include "GfxWrapGorvSupport.h"
+#include "Gorv_Grobi.h"
+#include "Gorv_Primitive.h"
 
 using GfxWrapGorvSupport::TruncToInt;
 
@@ -203,20 +205,65 @@ void CGfxWrapGorv::Ellipse(const float& vX1, const float& vY1, const float& vX2,
                                   m_pkRenderBitmap->ColorFromARGB(c.a, c.r, c.g, c.b), Gorv_Bitmap::DOT_ANTIALIAS);
         return;
     }
-    // Outlined and non-circular ellipses are drawn as outline primitives, which
-    // the raster engine does not build yet.
+    // The outline as a 64-vertex closed polygon (a circle more than a pixel off
+    // square, or an outline).
+    const Gorv_GROBI_RECT kBox = {vX1, vY1, vX2 - 1.0f, vY2 - 1.0f};
+    Gorv_Primitive* pkOutline =
+        Gorv_Grobi::CreateEllipse(TargetScreen(), kBox, Gorv_Grobi::ARC_ENDPOINT_CLOSED, 64, 0.0f, 360.0f, 0.0f, nullptr);
+    DrawOutline(pkOutline, m_uiColor,
+                bFilled ? (Gorv_Bitmap::PRIM_ANTIALIAS | Gorv_Bitmap::PRIM_FILLED | Gorv_Bitmap::PRIM_POINTS)
+                        : (Gorv_Bitmap::PRIM_ANTIALIAS | Gorv_Bitmap::PRIM_LINES | Gorv_Bitmap::PRIM_POINTS));
 }
 
-void CGfxWrapGorv::Arc(const float& /*vX1*/, const float& /*vY1*/, const float& /*vX2*/, const float& /*vY2*/,
-                       const float& /*vStartAngle*/, const float& /*vEndAngle*/, const float& /*vRotationAngle*/,
-                       const bool& /*bFilled*/)
+void CGfxWrapGorv::DrawOutline(Gorv_Primitive* pkOutline, Vok_UInt uiColor, Vok_Flag ulFlags)
 {
-    // Arcs are outline primitives, which the raster engine does not build yet.
+    if (pkOutline == nullptr)
+    {
+        return;
+    }
+    Channels_t c = Split(uiColor);
+    if (c.a != 255)
+    {
+        c.r = Scaled(c.r, m_vGlobalAlphaFactor);
+        c.g = Scaled(c.g, m_vGlobalAlphaFactor);
+        c.b = Scaled(c.b, m_vGlobalAlphaFactor);
+        if (Gorv_Screen* pkScreen = TargetScreen())
+        {
+            pkScreen->RenderState.Set(Gorv_RenderState::COLOR1, pkScreen->ColorFromARGB(c.a, c.r, c.g, c.b));
+        }
+    }
+    m_pkRenderBitmap->DrawPrimitive(pkOutline, ulFlags);
+    pkOutline->Release();
 }
 
-void CGfxWrapGorv::Ring(const float& /*vX1*/, const float& /*vY1*/, const float& /*vX2*/, const float& /*vY2*/,
-                        const float& /*vRingWidth*/, const float& /*vStartAngle*/, const float& /*vEndAngle*/,
-                        const float& /*vRotationAngle*/, const bool& /*bFilled*/)
+void CGfxWrapGorv::Arc(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+                       const float& vStartAngle, const float& vEndAngle, const float& vRotationAngle,
+                       const bool& bFilled)
 {
-    // Rings are outline primitives, which the raster engine does not build yet.
+    if (((m_uiColor >> 24) == 0) || m_bClipEmpty || (m_pkRenderBitmap == nullptr))
+    {
+        return;
+    }
+    const Gorv_GROBI_RECT kBox = {vX1, vY1, vX2 - 1.0f, vY2 - 1.0f};
+    Gorv_Primitive* pkOutline = Gorv_Grobi::CreateEllipse(TargetScreen(), kBox, Gorv_Grobi::ARC_MIDPOINT_CLOSED, 32,
+                                                          vStartAngle, vEndAngle, vRotationAngle, nullptr);
+    DrawOutline(pkOutline, m_uiColor,
+                bFilled ? (Gorv_Bitmap::PRIM_ANTIALIAS | Gorv_Bitmap::PRIM_FILLED)
+                        : (Gorv_Bitmap::PRIM_ANTIALIAS | Gorv_Bitmap::PRIM_LINES));
+}
+
+void CGfxWrapGorv::Ring(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+                        const float& vRingWidth, const float& vStartAngle, const float& vEndAngle,
+                        const float& vRotationAngle, const bool& bFilled)
+{
+    if (((m_uiColor >> 24) == 0) || m_bClipEmpty || (m_pkRenderBitmap == nullptr))
+    {
+        return;
+    }
+    const Gorv_GROBI_RECT kBox = {vX1, vY1, vX2 - 1.0f, vY2 - 1.0f};
+    Gorv_Primitive* pkOutline = Gorv_Grobi::CreateRing(TargetScreen(), kBox, Gorv_Grobi::ARC_MIDPOINT_CLOSED, 32,
+                                                       vRingWidth, vStartAngle, vEndAngle, vRotationAngle, nullptr);
+    DrawOutline(pkOutline, m_uiColor,
+                bFilled ? (Gorv_Bitmap::PRIM_ANTIALIAS | Gorv_Bitmap::PRIM_FILLED)
+                        : (Gorv_Bitmap::PRIM_ANTIALIAS | Gorv_Bitmap::PRIM_LINES));
 }

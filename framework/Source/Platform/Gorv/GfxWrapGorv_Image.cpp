@@ -1,6 +1,7 @@
 // The graphics wrapper's image table: loading from the resource file and from
 // caller memory, sizes, and the blits of images, raw ARGB32 memory and glyphs.
 
+#include "GUIBitmapPlane_Gorv.h"
 #include "GUIComponentManager.h"
 #include "GUIImageData.h"
 #include "GUIResourceFileHandler.h"
@@ -313,4 +314,11 @@ void CGfxWrapGorv::BlitMemoryImpl(void* pkMemory, const unsigned int& uiSrcX, co
                   vAngle, vRotCenterX, vRotCenterY);
     }
     delete pkImage;
+}
+
+CGUIBitmapPlane* CGfxWrapGorv::CreateGfxDependentBitmap(GUIBitmapPlaneID_t uiNewBitmapID,
+                                                        const CGUIObject& rkParentObject, const float& vWidth,
+                                                        const float& vHeight)
+{
+    return new CGUIBitmapPlane_Gorv(uiNewBitmapID, rkParentObject, vWidth, vHeight);
 }

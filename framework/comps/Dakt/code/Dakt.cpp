@@ -57,6 +57,8 @@ bool TargetTakes(const Gorv_Bitmap* pkTarget, Vok_UInt eSourceFormat)
     switch (pkTarget->GetType())
     {
     case Gorv::BM_RGB565:
+    case Gorv::BM_RGB32:
+    case Gorv::BM_ARGB32:
         return (eSourceFormat == Gorv::BM_ARGB32) || (eSourceFormat == Gorv::BM_ALPHA8);
     case Gorv::BM_ALPHA8:
         return eSourceFormat == Gorv::BM_ALPHA8;

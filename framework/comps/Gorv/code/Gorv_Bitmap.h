@@ -12,11 +12,18 @@
 //                              FillRect (lock check), debug glyphs,
 //                              line/polygon/dot entries
 //   Gorv_BitmapRGB565_Blit.cpp RGB565: Blit, BlitAlpha, BlitColor, Blit2Color
-//   Gorv_BitmapRGB32.cpp       RGB32 surface (as the RGB565 file)
-//   Gorv_BitmapARGB32.cpp      ARGB32 surface (as the RGB565 file, plus the
+//   Gorv_BitmapRGB565_Stretch.cpp, _Rot.cpp  RGB565: the stretched and rotated
+//                              blits
+//   Gorv_BitmapRGB32.cpp       RGB32 surface (as the RGB565 file; blits in
+//                              _Blit.cpp, stretched and rotated in _Stretch.cpp)
+//   Gorv_BitmapARGB32.cpp      ARGB32 surface (as the RGB32 files, plus the
 //                              opacity scan at Unlock)
+//   Gorv_BitmapARGB4444.cpp    ARGB4444 surface (as the ARGB32 files)
 //   Gorv_BitmapA8.cpp          A8 surface (as the RGB565 file)
 //   Gorv_BitmapA8_Blit.cpp     A8: Blit, BlitAlpha, BlitColor, Blit2Color
+//   Gorv_BitmapA8_Stretch.cpp, _Rot.cpp  A8: the stretched and rotated blits
+//   Gorv_StretchBlit.h/.cpp    stretch set-up and the stretch families
+//   Gorv_RotBlit.h/.cpp        rotation set-up, row walk and the rotated families
 //   Gorv_BitmapRGB32RLE.h/.cpp the read-only run-length surfaces (RLE8, RLE16)
 //   Gorv_Blit.h                the blit family, Fill_Color and GorvBlit_MixLinear
 //                              used by every FillRect's portable path
@@ -28,9 +35,9 @@
 //                              Gorv_PolyScan.h) over its access class
 //   Gorv_PrimitiveRender.cpp  DrawPrimitive (points, lines, filled shapes, 2D
 //                              and 3D) and the outline builder Gorv_Grobi
-// Stretched and rotated blits, lines and dots have no
-// renderer yet: the base defaults draw nothing, and the pure entries of the
-// surfaces report that they are not supported and draw nothing.
+// Where a surface has no renderer for an operation (lines and dots so far), the
+// base defaults draw nothing, and the pure entries of the surfaces report that
+// they are not supported and draw nothing.
 //
 // Families read the fields through the accessors (GetData, GetPitch, the clip
 // getters) or as derived classes.

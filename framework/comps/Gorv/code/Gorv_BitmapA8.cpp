@@ -1,6 +1,7 @@
 // The A8 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapA8.h"
 
+#include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
 #include "Gorv_SurfaceOps.h"
@@ -9,6 +10,7 @@
 namespace
 {
 typedef Gorv_SurfaceOps<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access> Ops;
+typedef Gorv_Linedraw<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access, false> Lines;
 }
 
 Gorv_BitmapA8::Gorv_BitmapA8(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
@@ -64,10 +66,12 @@ Vok_Int Gorv_BitmapA8::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt ui
                                                                                              kColor);
 }
 
-// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
-void Gorv_BitmapA8::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value, Vok_Value)
+void Gorv_BitmapA8::DrawLine(const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd, Gorv_Color kColor,
+                             Vok_Flag ulFlags, Vok_Value vStartWidth, Vok_Value vEndWidth)
 {
-    SOND_ASSERT(false, "line drawing not supported");
+    if (vEndWidth == 0.0f)
+        vEndWidth = vStartWidth;
+    Lines::DrawLine(this, kStart, kEnd, kColor, ulFlags, vStartWidth, vEndWidth);
 }
 
 void Gorv_BitmapA8::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor,
@@ -76,7 +80,8 @@ void Gorv_BitmapA8::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount
     RenderPrimitivePoly((void*)pkVertices, uiCount, 8, ulFlags, kColor);
 }
 
-void Gorv_BitmapA8::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
+void Gorv_BitmapA8::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vRadius, Gorv_Color kColor,
+                            Vok_Flag uiFlags)
 {
-    SOND_ASSERT(false, "dot drawing not supported");
+    Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }

@@ -2,6 +2,7 @@
 // clear and fill.
 #include "Gorv_BitmapARGB32.h"
 
+#include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
 #include "Gorv_SurfaceOps.h"
@@ -10,6 +11,7 @@
 namespace
 {
 typedef Gorv_SurfaceOps<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access> Ops;
+typedef Gorv_Linedraw<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access, true> Lines;
 }
 
 Gorv_BitmapARGB32::Gorv_BitmapARGB32(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
@@ -91,10 +93,12 @@ Vok_Int Gorv_BitmapARGB32::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UIn
         this, ubChar, uiX, uiY, kColor);
 }
 
-// Lines, polygons and dots have no rasteriser yet: report it, draw nothing.
-void Gorv_BitmapARGB32::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value, Vok_Value)
+void Gorv_BitmapARGB32::DrawLine(const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd, Gorv_Color kColor,
+                                 Vok_Flag ulFlags, Vok_Value vStartWidth, Vok_Value vEndWidth)
 {
-    SOND_ASSERT(false, "line drawing not supported");
+    if (vEndWidth == 0.0f)
+        vEndWidth = vStartWidth;
+    Lines::DrawLine(this, kStart, kEnd, kColor, ulFlags, vStartWidth, vEndWidth);
 }
 
 void Gorv_BitmapARGB32::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor,
@@ -103,7 +107,8 @@ void Gorv_BitmapARGB32::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiC
     RenderPrimitivePoly((void*)pkVertices, uiCount, 8, ulFlags, kColor);
 }
 
-void Gorv_BitmapARGB32::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
+void Gorv_BitmapARGB32::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vRadius, Gorv_Color kColor,
+                                Vok_Flag uiFlags)
 {
-    SOND_ASSERT(false, "dot drawing not supported");
+    Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }

@@ -2,6 +2,7 @@
 #include "Gorv_BitmapRGB565.h"
 
 #include "Gorv_Fill.h"
+#include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
 #include "Gorv_SurfaceOps.h"
@@ -13,6 +14,7 @@
 namespace
 {
 typedef Gorv_SurfaceOps<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access> Ops;
+typedef Gorv_Linedraw<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, false> Lines;
 }
 
 Gorv_BitmapRGB565::Gorv_BitmapRGB565(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UByte ubBBT,
@@ -74,11 +76,12 @@ Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UIn
         this, ubChar, uiX, uiY, kColor);
 }
 
-// Lines and dots have no rasteriser yet: report it, draw nothing.
-void Gorv_BitmapRGB565::DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag, Vok_Value,
-                                 Vok_Value)
+void Gorv_BitmapRGB565::DrawLine(const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd, Gorv_Color kColor,
+                                 Vok_Flag ulFlags, Vok_Value vStartWidth, Vok_Value vEndWidth)
 {
-    SOND_ASSERT(false, "line drawing not supported");
+    if (vEndWidth == 0.0f)
+        vEndWidth = vStartWidth;
+    Lines::DrawLine(this, kStart, kEnd, kColor, ulFlags, vStartWidth, vEndWidth);
 }
 
 void Gorv_BitmapRGB565::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiCount, Gorv_Color kColor,
@@ -87,7 +90,8 @@ void Gorv_BitmapRGB565::DrawPolygon(const Gorv_Coord2D* pkVertices, Vok_UInt uiC
     RenderPrimitivePoly((void*)pkVertices, uiCount, 8, ulFlags, kColor);
 }
 
-void Gorv_BitmapRGB565::DrawDot(Vok_Value, Vok_Value, Vok_Value, Gorv_Color, Vok_Flag)
+void Gorv_BitmapRGB565::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vRadius, Gorv_Color kColor,
+                                Vok_Flag uiFlags)
 {
-    SOND_ASSERT(false, "dot drawing not supported");
+    Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }

@@ -382,6 +382,17 @@ protected:
         const Vok_Fixed fxPos = (Vok_Fixed)((Vok_UInt)a + (Vok_UInt)iStep * 0x10000u);
         return fxPos < pafxBounds[0] || fxPos >= pafxBounds[1];
     }
+    // The pixel to blend: the walked one, or on a bounded walk the pixel at its
+    // own position (a span may begin before the first row or column, where
+    // walking from its first pixel would not reach the right place).
+    static P2 At(Gorv_Bitmap* pBitmap, P2 kWalked, Vok_Fixed fxMaj, Vok_Int i, const Vok_Fixed* pafxBounds)
+    {
+        if (pafxBounds == nullptr)
+            return kWalked;
+        P2 kOffset;
+        D::template Offset<A1>(pBitmap, fxMaj >> 16, i, kOffset);
+        return kOffset;
+    }
     static void Walk2Edge(Gorv_Bitmap* pBitmap, Vok_Fixed fxMaj, Vok_Fixed a, Vok_Fixed b, Vok_Fixed d,
                           Vok_Fixed fxDistInc, Vok_Fixed fxDist2, const P3& kStyle, const Vok_Fixed* pafxBounds)
     {
@@ -390,13 +401,14 @@ protected:
         if (i2 <= i1)
             return;
         P2 kOffset;
-        D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
+        D::template Offset<A1>(pBitmap, fxMaj >> 16, pafxBounds != nullptr ? 0 : i1, kOffset);
         for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc)
         {
             const Vok_UInt uiCov = Cover2Edge(i, i1, i2, a, b, d, fxDist2);
             if (uiCov != 0 && !Outside(pafxBounds, a, i - i1))
-                A1::BlendPixelSrcAlpha(kOffset, (P1)kStyle, (Vok_UByte)uiCov);
-            D::template Step<A1>(pBitmap, kOffset);
+                A1::BlendPixelSrcAlpha(At(pBitmap, kOffset, fxMaj, i, pafxBounds), (P1)kStyle, (Vok_UByte)uiCov);
+            if (pafxBounds == nullptr)
+                D::template Step<A1>(pBitmap, kOffset);
         }
     }
     static void WalkPattern2Edge(Gorv_Bitmap* pBitmap, Vok_Fixed fxMaj, Vok_Fixed a, Vok_Fixed b, Vok_Fixed d,
@@ -409,13 +421,15 @@ protected:
             return;
         Vok_Fixed t = kStyle->fxTex + Vok_FixMul_RZA1H(d, kStyle->fxTexMul);
         P2 kOffset;
-        D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
+        D::template Offset<A1>(pBitmap, fxMaj >> 16, pafxBounds != nullptr ? 0 : i1, kOffset);
         for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t += kStyle->fxTexInc)
         {
             const Vok_UInt uiCov = Cover2Edge(i, i1, i2, a, b, d, fxDist2);
             if (uiCov != 0 && !Outside(pafxBounds, a, i - i1))
-                A1::BlendPixelSrcAlpha(kOffset, Gorv_PatternColor<P1>(kStyle, t), (Vok_UByte)uiCov);
-            D::template Step<A1>(pBitmap, kOffset);
+                A1::BlendPixelSrcAlpha(At(pBitmap, kOffset, fxMaj, i, pafxBounds), Gorv_PatternColor<P1>(kStyle, t),
+                                       (Vok_UByte)uiCov);
+            if (pafxBounds == nullptr)
+                D::template Step<A1>(pBitmap, kOffset);
         }
     }
 };

@@ -436,8 +436,9 @@ TEST_F(DaktTest, EveryDecoderIntoEveryTarget)
     } const akTargets[] = {
         {"RGB565", Gorv::BM_RGB565, Gorv::BM_UNKNWON, true},
         {"RGB565 with an A8 mask", Gorv::BM_RGB565, Gorv::BM_ALPHA8, true},
-        {"RGB32", Gorv::BM_RGB32, Gorv::BM_UNKNWON, false},
-        {"ARGB32", Gorv::BM_ARGB32, Gorv::BM_UNKNWON, false},
+        {"RGB32", Gorv::BM_RGB32, Gorv::BM_UNKNWON, true},
+        {"ARGB32", Gorv::BM_ARGB32, Gorv::BM_UNKNWON, true},
+        {"ARGB4444", Gorv::BM_ARGB4444, Gorv::BM_UNKNWON, false},
     };
     for (const Image& kImage : akImages)
     {
@@ -459,9 +460,22 @@ TEST_F(DaktTest, EveryDecoderIntoEveryTarget)
             }
             ASSERT_TRUE(bLoaded) << kLog.All();
             ASSERT_NE(nullptr, kImg.GetBitmap());
-            const std::vector<uint32_t> kColor = Pixels(kImg.GetBitmap());
-            EXPECT_EQ(Hex(bJpeg ? std::vector<uint32_t>{0x8410, 0x8410} : std::vector<uint32_t>{0xFC00, 0x021F}),
-                      Hex(kColor));
+            std::vector<uint32_t> kColor = Pixels(kImg.GetBitmap());
+            // RGB32 does not read its top byte.
+            if (kTarget.eFormat == Gorv::BM_RGB32)
+                for (uint32_t& ui : kColor)
+                    ui |= 0xFF000000u;
+            std::vector<uint32_t> kExpected;
+            if (kTarget.eFormat == Gorv::BM_RGB565)
+                kExpected = bJpeg ? std::vector<uint32_t>{0x8410, 0x8410} : std::vector<uint32_t>{0xFC00, 0x021F};
+            else if (bJpeg)
+                kExpected = {0xFF808080, 0xFF808080};
+            else if (kTarget.eFormat == Gorv::BM_ARGB32)
+                // The image's own alpha: opaque, and the PNG's half transparent second pixel.
+                kExpected = {0xFFF88000, kImage.bTranslucent ? 0x800040F8u : 0xFF0040F8u};
+            else
+                kExpected = {0xFFF88000, 0xFF0040F8};
+            EXPECT_EQ(Hex(kExpected), Hex(kColor));
             const bool bMask = kImage.bTranslucent && kTarget.eAlpha == Gorv::BM_ALPHA8;
             ASSERT_EQ(bMask, kImg.GetAlpha() != nullptr);
             if (bMask)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Gorv_PixelA8_Access.h"
+#include "Gorv_PixelARGB4444_Access.h"
 #include "Gorv_PixelARGB32_Access.h"
 #include "Gorv_PixelRGB32_Access.h"
 #include "Gorv_PixelRGB565_Access.h"
@@ -41,6 +42,10 @@ FormatCase Case(Vok_UInt eFormat)
                 Gorv_PixelARGB32_Access::MixLinearSrcAlpha(0xFF000000, 0xFFFFFFFF, 239)};
     case Gorv::BM_ALPHA8:
         return {eFormat, 0x10, 0xF0, 0xF0, Gorv_PixelA8_Access::MixLinear(0x10, 0xF0, 239)};
+    case Gorv::BM_ARGB4444:
+        // As ARGB32: the colour's own alpha nibble counts on every pixel.
+        return {eFormat, 0xF000, 0x8F00, Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(0xF000, 0x8F00, 255),
+                Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(0xF000, 0x8F00, 239)};
     default:
         return {eFormat, 0x0000, 0xFFFF, 0xFFFF, Gorv_PixelRGB565_Access::MixLinear(0, 0xFFFF, 239)};
     }
@@ -48,7 +53,7 @@ FormatCase Case(Vok_UInt eFormat)
 
 TEST_F(GorvPolygonFormats, PlainFillStoresTheColourOnEveryFormat)
 {
-    for (Vok_UInt eFormat : {Gorv::BM_RGB565, Gorv::BM_RGB32, Gorv::BM_ARGB32, Gorv::BM_ALPHA8})
+    for (Vok_UInt eFormat : {Gorv::BM_RGB565, Gorv::BM_RGB32, Gorv::BM_ARGB32, Gorv::BM_ALPHA8, Gorv::BM_ARGB4444})
     {
         const FormatCase k = Case(eFormat);
         Gorv_Bitmap* pk = Surface(eFormat, 12, 12, k.uiBackground);
@@ -66,7 +71,7 @@ TEST_F(GorvPolygonFormats, PlainFillStoresTheColourOnEveryFormat)
 
 TEST_F(GorvPolygonFormats, AntialiasedFillFollowsEachFormatsBlend)
 {
-    for (Vok_UInt eFormat : {Gorv::BM_RGB565, Gorv::BM_RGB32, Gorv::BM_ARGB32, Gorv::BM_ALPHA8})
+    for (Vok_UInt eFormat : {Gorv::BM_RGB565, Gorv::BM_RGB32, Gorv::BM_ARGB32, Gorv::BM_ALPHA8, Gorv::BM_ARGB4444})
     {
         const FormatCase k = Case(eFormat);
         Gorv_Bitmap* pk = Surface(eFormat, 12, 12, k.uiBackground);

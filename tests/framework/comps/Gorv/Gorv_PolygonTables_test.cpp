@@ -65,13 +65,15 @@ TEST_F(GorvStartTables, WorkBuffersStartSmallGrowOnDemandAndAreFreedAtExit)
         ASSERT_EQ(nullptr, ppkScan[i]);
     EXPECT_EQ(ppkScan, Gorv_PolyGetScanBuffer(300));
 
-    // A request the allocator cannot serve leaves no array and capacity 0,
-    // so that the next request tries again.
-    EXPECT_EQ(nullptr, Gorv_PolyGetEdgeBuffer(0xFFFFFFFFu));
+    // A request for no records leaves no array and capacity 0, as a failed
+    // allocation does, so that the next request tries again.
+    Gorv_ExitPolyDraw();
+    EXPECT_EQ(nullptr, Gorv_PolyGetEdgeBuffer(0));
     EXPECT_EQ(nullptr, g_pkEdges);
     EXPECT_EQ(0u, g_pkEdges_count);
     EXPECT_NE(nullptr, Gorv_PolyGetEdgeBuffer(4));
     EXPECT_EQ(4u, g_pkEdges_count);
+    EXPECT_NE(nullptr, Gorv_PolyGetScanBuffer(256));
 
     Gorv::Exit();
     EXPECT_EQ(nullptr, g_pkScans);

@@ -438,18 +438,4 @@ TEST_F(Surfaces, A8ColoursClearAndFill)
     pk->Release();
 }
 
-TEST_F(Surfaces, LinesAndDotsAreReportedAsUnsupported)
-{
-    Vok_UShort ausPixels[4] = {};
-    Gorv_Bitmap* pk = Make(Gorv::BM_RGB565, 2, 2, ausPixels);
-    const std::string kOut = ConsoleOf([&] {
-        pk->DrawLine(Gorv_Vector2(0, 0), Gorv_Vector2(1, 1), 0xFFFF, 0, 1.0f, 0.0f);
-        pk->DrawDot(1, 1, 1, 0xFFFF, 0);
-    });
-    EXPECT_NE(std::string::npos, kOut.find("line drawing not supported")) << kOut;
-    EXPECT_NE(std::string::npos, kOut.find("dot drawing not supported")) << kOut;
-    for (Vok_UShort us : ausPixels)
-        EXPECT_PIXEL(0, us);
-    pk->Release();
-}
 } // namespace

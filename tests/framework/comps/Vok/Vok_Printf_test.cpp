@@ -153,7 +153,8 @@ TEST(Vok_Printf, PointerWiderThan32BitsKeepsAllDigits)
     {
         GTEST_SKIP() << "32-bit addresses";
     }
-    const uintptr_t address = static_cast<uintptr_t>(0x7FFFu) << 32 | 0x0000ABCDu;
+    const uint64_t ullAddress = (static_cast<uint64_t>(0x7FFFu) << 32) | 0x0000ABCDu;
+    const uintptr_t address = static_cast<uintptr_t>(ullAddress);
     EXPECT_EQ(Fmt("%p", reinterpret_cast<void*>(address)), "7FFF0000ABCD");
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "GUICompositeObject.h"
+#include "GUIBehaviourDecorator.h"
+#include "GUICommand.h"
 #include "GUIComponentManager.h"
 #include "RecordingGfxWrap.h"
 #include "GUIStandardFactory.h"
@@ -103,6 +105,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert({-19, -20, -27, -2, -50, -10, -25, -15, -14, -24, -18, -41, -46, -11});
     // Sliders and the progress bar.
     kMade.insert({-17, -16, -1});
+    // Containers.
+    kMade.insert(-61);
     for (int iID = -86; iID <= -71; ++iID)
     {
         kMade.insert(iID);
@@ -117,19 +121,24 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
         EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
     }
-    // No layouter, behaviour, command or animation class is built in yet; of
-    // the texts the standard text is.
+    // No layouter or animation class is built in yet; of the texts the
+    // standard text is.
     for (int iID : IDsAround(LAYOUTER_START_TAG))
     {
         EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
     }
     for (int iID : IDsAround(BEHAVIOUR_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)), nullptr) << "behaviour " << iID;
+        // A new decorator bound to nothing is kept until it is bound once.
+        CGUIBehaviourDecorator* pkBehaviour = kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID));
+        EXPECT_EQ(pkBehaviour != nullptr, (iID >= -10) && (iID <= -1)) << "behaviour " << iID;
+        delete pkBehaviour;
     }
+    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -9, -10, -11};
     for (int iID : IDsAround(COMMAND_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)), nullptr) << "command " << iID;
+        CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
+        EXPECT_EQ(static_cast<bool>(pkCommand), kCommands.count(iID) == 1) << "command " << iID;
     }
     for (int iID : IDsAround(TT_START_TAG))
     {

@@ -2,8 +2,10 @@
 // pitches wider than the rectangle, and the pointer table.
 
 #include "neonloops.h"
+#include "loops_neon.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include <cstdio>
 #include <functional>
@@ -331,14 +333,31 @@ TEST(InnerLoops, RectangleWalksRowsByTheirPitchesAndTouchesNothingElse)
     EXPECT_EQ(ausBefore, ausDst);
 }
 
+// The loop each pointer must hold: the NEON form where the target has one,
+// else the portable loop.
+void* ExpectedLoop(const char* acName, void* pPortable)
+{
+    std::map<std::string, void*> kNeon;
+#define ADD_NEON(name) kNeon[#name] = reinterpret_cast<void*>(&name##_loop_neon);
+    NEONLOOPS_NEON_TABLE(ADD_NEON)
+#undef ADD_NEON
+    auto it = kNeon.find(acName);
+    return it == kNeon.end() ? pPortable : it->second;
+}
+
 TEST(InnerLoops, InitFillsEveryPointerWithItsLoop)
 {
-#define EXPECT_NULL_OR_SAME(name) EXPECT_TRUE(neonloops_##name == nullptr || neonloops_##name == &name##_loop) << #name;
+#define EXPECT_NULL_OR_SAME(name)                                                                                   \
+    EXPECT_TRUE(neonloops_##name == nullptr ||                                                                     \
+                reinterpret_cast<void*>(neonloops_##name) == ExpectedLoop(#name, reinterpret_cast<void*>(&name##_loop))) \
+        << #name;
     NEONLOOPS_TABLE(EXPECT_NULL_OR_SAME)
 #undef EXPECT_NULL_OR_SAME
     EXPECT_EQ(1, neonloops_init());
     EXPECT_EQ(1, neonloops_init());
-#define EXPECT_SAME(name) EXPECT_EQ(reinterpret_cast<void*>(&name##_loop), reinterpret_cast<void*>(neonloops_##name)) << #name;
+#define EXPECT_SAME(name)                                                                                          \
+    EXPECT_EQ(ExpectedLoop(#name, reinterpret_cast<void*>(&name##_loop)), reinterpret_cast<void*>(neonloops_##name)) \
+        << #name;
     NEONLOOPS_TABLE(EXPECT_SAME)
 #undef EXPECT_SAME
 }

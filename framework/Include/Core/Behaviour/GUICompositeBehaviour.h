@@ -1,0 +1,74 @@
+// Puts several behaviours on one object: the composite owns its members and
+// passes the events to them in order, until one handles the event. A member
+// whose handler deletes the object (and so the composite) ends the dispatch at
+// once.
+#ifndef GUICOMPOSITEBEHAVIOUR_H
+#define GUICOMPOSITEBEHAVIOUR_H
+
+#include "GUIBehaviourDecorator.h"
+#include "GUIDeleteNotification.h"
+#include "Vok_TList_doubleLinked.h"
+
+class CGUICompositeBehaviour : public CGUIBehaviourDecorator, public CGUIDeleteNotification
+{
+public:
+    typedef Vok_TListDoubleLinked<CGUIBehaviourDecorator*> BehaviourList;
+
+    static constexpr unsigned COMPOSITE_BEHAVIOUR_CLASS_VERSION = 2;
+
+    CGUICompositeBehaviour();
+    // Deletes every member, then tells a watching caller.
+    virtual ~CGUICompositeBehaviour();
+
+    // A member is appended or put at the front; null or a member already
+    // held is ignored. The member leaves the object it was bound to.
+    void AddBehaviour(CGUIBehaviourDecorator* pBehaviour, bool bAtFront);
+    // Removes the member; a member bound to nothing then deletes itself.
+    void RemoveBehaviour(CGUIBehaviourDecorator* pBehaviour);
+    void RemoveAllBehaviours();
+    // Appends a clone of every member of the source, in order.
+    void CopyBehaviours(const CGUICompositeBehaviour& rSource);
+    const BehaviourList& GetBehaviours() const { return m_Behaviours; }
+
+    virtual CGUIBehaviourDecorator* Clone() const;
+    virtual bool IsCompositeBehaviour() const;
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoLongClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
+    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
+    virtual bool DoMouseLeave(const float& vAbsX, const float& vAbsY);
+    virtual bool DoMouseMove(const float& vAbsX, const float& vAbsY);
+    virtual bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
+    virtual bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
+    virtual void GetFocus();
+    virtual void LoseFocus();
+    virtual bool Decrease();
+    virtual bool Increase();
+    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
+    virtual bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
+    virtual bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
+                        const unsigned int& uiModifiers);
+    virtual bool DoScrollUp(const float& vAbsX, const float& vAbsY);
+    virtual bool DoScrollDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoScrollLeft(const float& vAbsX, const float& vAbsY);
+    virtual bool DoScrollRight(const float& vAbsX, const float& vAbsY);
+    virtual bool DoUserEvent(CGUIEvent* pEvent);
+
+private:
+    // Passes a call to the members in order and returns the last answer.
+    // bStopOnHandled: stop at the first member that answers true. The walk
+    // also stops when the composite was deleted by a member.
+    template <typename Call>
+    bool Dispatch(const Call& fnCall, bool bStopOnHandled);
+
+    BehaviourList m_Behaviours;
+};
+
+#endif

@@ -1,0 +1,28 @@
+// Queues a command per kind of event: one slot for each kind from BT_CLICK to
+// BT_ONHIDE.
+#ifndef GUIMULTICMDBEHAVIOUR_H
+#define GUIMULTICMDBEHAVIOUR_H
+
+#include "GUICmdBehaviour.h"
+
+class CGUIMultiCmdBehaviour : public CGUICmdBehaviour
+{
+public:
+    static constexpr unsigned MULTI_CMD_BEHAVIOUR_CLASS_VERSION = 2;
+    static constexpr unsigned SLOT_COUNT = 26;
+
+    CGUIMultiCmdBehaviour();
+
+    virtual void ExecuteCommand(const BehaviourType_t& eFromBehaviour);
+    void SetCmdForBehaviour(CGUICommandPtr pkCommand, const BehaviourType_t& eBehaviourType);
+    CGUICommandPtr GetCommand(const BehaviourType_t& eBehaviourType) const;
+
+    virtual CGUIBehaviourDecorator* Clone() const;
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+
+private:
+    CGUICommandPtr m_apkCommands[SLOT_COUNT];
+};
+
+#endif

@@ -1,0 +1,19 @@
+// Ends the main loop when the current pass ends.
+#ifndef GUIQUITCMD_H
+#define GUIQUITCMD_H
+
+#include "GUICommand.h"
+
+class CGUIQuitCmd : public CGUICommand
+{
+public:
+    static constexpr unsigned QUIT_CMD_CLASS_VERSION = 1;
+
+    CGUIQuitCmd();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual void Do();
+};
+
+#endif

@@ -1,0 +1,386 @@
+// Dialog switches through the transition command and the transitions
+// themselves, on the manual clock: what each object shows at chosen times,
+// which object is drawn on top, that input is off while a transition runs, and
+// what is left when it ends.
+#include <gtest/gtest.h>
+
+#include "../Command/DynamicsFixture.h"
+#include "GUI.h"
+#include "GUICallAPICmd.h"
+#include "GUIEventHandler.h"
+#include "GUITransitionBlend.h"
+#include "GUITransitionCmd.h"
+#include "GUITransitionDissolve.h"
+#include "GUITransitionEnterLeave.h"
+#include "GUITransitionPush.h"
+#include "GUITransitionRotation.h"
+#include "XmlTextWriter.h"
+
+using dialogtest::CompositeBegin;
+using dialogtest::CompositeEnd;
+using dialogtest::Describe;
+using dialogtest::PlainObject;
+using dynamicstest::BasePart;
+
+namespace
+{
+
+const ObjectHandle_t SOURCE = static_cast<ObjectHandle_t>(20);
+const ObjectHandle_t DEST = static_cast<ObjectHandle_t>(30);
+
+class TransitionTest : public dynamicstest::DynamicsTest
+{
+protected:
+    void SetUp() override
+    {
+        DynamicsTest::SetUp();
+        // "Level": composite 30 at x 0 holding plain object 31.
+        AddFile("Level.xml", [](zvtest::StreamBuilder& rkB) {
+            rkB.FileHeader("Dialog", 1);
+            CompositeBegin(rkB, 30, 0, 1);
+            PlainObject(rkB, -22, 31, 5);
+            CompositeEnd(rkB);
+        });
+        Serve();
+        m_pkSource = new kerneltest::RecComposite("Menu", m_kJournal, m_pkRoot, 0, 0, 800, 480, SOURCE);
+        new kerneltest::RecObject("Button", m_kJournal, m_pkSource, 10, 10, 100, 50);
+        m_kJournal.clear();
+    }
+
+    CGUIObject* Find(ObjectHandle_t eID) { return m_pkRoot->GetObjectByID(eID, false); }
+    bool EventsOff() { return CGUIComponentManager::GetInstance().GetEventHandler().GetDisableEventHandling(); }
+
+    CGUITransitionCmd* MakeCommand(CGUITransitionCmd::TransitionType_t eType, unsigned int uiTime)
+    {
+        return new CGUITransitionCmd(eType, SOURCE, "Level", uiTime);
+    }
+    void Run(CGUICommand* pkCommand)
+    {
+        Commands().Execute(CGUICommandPtr(pkCommand));
+        Pass(0);
+    }
+
+    kerneltest::RecComposite* m_pkSource = nullptr;
+};
+
+TEST_F(TransitionTest, ABlendSwitchesDialogsFromStartThroughTheMiddleToTheEnd)
+{
+    Run(MakeCommand(CGUITransitionCmd::BLEND_ONLY, 1000));
+    CGUIObject* pkDest = Find(DEST);
+    ASSERT_NE(pkDest, nullptr);
+    EXPECT_EQ(Describe(m_pkRoot), "C0@0[C20@0[O0@10],C30@0[O31@5]]") << "drawn directly above the source";
+    EXPECT_TRUE(EventsOff());
+    EXPECT_EQ(PlaneAlpha(m_pkSource), 255);
+    EXPECT_EQ(PlaneAlpha(pkDest), 0);
+
+    Pass(500);
+    EXPECT_EQ(PlaneAlpha(m_pkSource), 127) << "255 - 127.5, toward zero";
+    EXPECT_EQ(PlaneAlpha(pkDest), 127);
+    Idle();
+    m_kJournal.clear();
+    Down(50, 30);
+    Up(50, 30);
+    EXPECT_TRUE(m_kJournal.empty()) << "no input reaches any object during the transition";
+
+    Pass(484);
+    EXPECT_NE(Find(SOURCE), nullptr);
+    Pass(16);
+    EXPECT_EQ(Find(SOURCE), nullptr) << "the source is deleted at the end";
+    EXPECT_EQ(m_kJournal, kerneltest::Journal({"Menu.Destroyed", "Button.Destroyed"}));
+    EXPECT_FALSE(EventsOff());
+    EXPECT_FALSE(pkDest->IsDrawingSnapshot());
+    EXPECT_EQ(pkDest->GetBitmapID(), 0u) << "the snapshot plane is gone";
+    EXPECT_EQ(pkDest->GetAlpha(), 255);
+    EXPECT_FALSE(pkDest->IsInvisible());
+    EXPECT_EQ(Describe(m_pkRoot), "C0@0[C30@0[O31@5]]");
+}
+
+TEST_F(TransitionTest, TheApplicationsSimpleBlendEndsAtItsFirstStepAfterTheAdditionalCommandRan)
+{
+    CGUITransitionCmd* pkCommand = MakeCommand(CGUITransitionCmd::BLEND_ONLY_SIMPLE, 10);
+    pkCommand->AddAdditionalCmd(CGUICommandPtr(new CGUICallAPICmd("InitLevel", "1")), false);
+    Run(pkCommand);
+    EXPECT_EQ(m_kJournal, kerneltest::Journal({"API InitLevel(1)"})) << "in the same pass, right after the start";
+    ASSERT_NE(Find(SOURCE), nullptr);
+    EXPECT_EQ(Find(DEST)->GetAlpha(), 0);
+    Pass(16);
+    EXPECT_EQ(Find(SOURCE), nullptr);
+    EXPECT_EQ(Find(DEST)->GetAlpha(), 255);
+    EXPECT_FALSE(EventsOff());
+}
+
+TEST_F(TransitionTest, AFadeChangesOnlyTheSourceInTheFirstHalfAndOnlyTheDestinationInTheSecond)
+{
+    Run(MakeCommand(CGUITransitionCmd::BLEND_FADE_SIMPLE, 1000));
+    CGUIObject* pkDest = Find(DEST);
+    Pass(250);
+    EXPECT_EQ(m_pkSource->GetAlpha(), 127);
+    EXPECT_EQ(pkDest->GetAlpha(), 0);
+    Pass(500);
+    EXPECT_EQ(m_pkSource->GetAlpha(), 127) << "its last update before half-way";
+    EXPECT_EQ(pkDest->GetAlpha(), 127);
+    Pass(250);
+    EXPECT_EQ(Find(SOURCE), nullptr);
+    EXPECT_EQ(pkDest->GetAlpha(), 255);
+}
+
+TEST_F(TransitionTest, ATransitionTimeOfZeroCompletesAtTheFirstStep)
+{
+    Run(MakeCommand(CGUITransitionCmd::BLEND_ONLY_SIMPLE, 0));
+    CGUIObject* pkDest = Find(DEST);
+    Pass(16);
+    EXPECT_EQ(Find(SOURCE), nullptr);
+    EXPECT_EQ(pkDest->GetAlpha(), 255) << "complete, not the start value of an empty easing";
+    EXPECT_FALSE(EventsOff());
+}
+
+TEST_F(TransitionTest, MissingDestinationsAreReportedAndChangeNothing)
+{
+    Run(new CGUITransitionCmd(CGUITransitionCmd::BLEND_ONLY, SOURCE, "Missing", 100));
+    EXPECT_TRUE(m_kLog.Contains("DEBUG: CGUITransitionCmd::Do: Destination-dialog not found. Aborting\n"))
+        << m_kLog.All();
+    Run(new CGUITransitionCmd(CGUITransitionCmd::BLEND_ONLY, SOURCE, "", 100));
+    EXPECT_TRUE(m_kLog.Contains("Source/Core/Command/GUITransitionCmd(264): ERROR: CGUITransitionCmd::Do: "
+                                "Destination object not found. Aborting\n"))
+        << m_kLog.All();
+    EXPECT_EQ(Describe(m_pkRoot), "C0@0[C20@0[O0@10]]");
+    EXPECT_FALSE(EventsOff());
+}
+
+TEST_F(TransitionTest, AnExistingDestinationAndAMissingSourceAreServed)
+{
+    kerneltest::RecObject* pkOther =
+        new kerneltest::RecObject("Other", m_kJournal, m_pkSource, 0, 0, 10, 10, static_cast<ObjectHandle_t>(40));
+    CGUITransitionCmd* pkCommand = new CGUITransitionCmd(CGUITransitionCmd::BLEND_ONLY_SIMPLE,
+                                                         static_cast<ObjectHandle_t>(99), "", 100);
+    pkCommand->SetDestinationID(static_cast<ObjectHandle_t>(40));
+    Run(pkCommand);
+    EXPECT_TRUE(m_kLog.Contains("WARNING: CGUITransitionCmd::Do: Source object not found. ID 99. Dialog will not be "
+                                "deleted at the end of the transition.\n"))
+        << m_kLog.All();
+    EXPECT_EQ(pkOther->GetParent(), m_pkRoot) << "moved on top of the root's children";
+    EXPECT_EQ(m_pkRoot->GetChild(m_pkRoot->GetNumberOfChildren() - 1), pkOther);
+    RunFor(112, 16);
+    EXPECT_EQ(pkOther->GetAlpha(), 255);
+    EXPECT_NE(Find(SOURCE), nullptr) << "no source, nothing deleted";
+}
+
+TEST_F(TransitionTest, AnUnknownTypeAttachesTheDestinationButStartsNothing)
+{
+    Run(MakeCommand(static_cast<CGUITransitionCmd::TransitionType_t>(23), 100));
+    EXPECT_EQ(Describe(m_pkRoot), "C0@0[C20@0[O0@10],C30@0[O31@5]]");
+    EXPECT_FALSE(EventsOff());
+    RunFor(200, 16);
+    EXPECT_NE(Find(SOURCE), nullptr);
+}
+
+TEST_F(TransitionTest, ASecondTransitionOnABusyObjectIsRefusedAndDeleted)
+{
+    Run(MakeCommand(CGUITransitionCmd::BLEND_ONLY_SIMPLE, 100));
+    Run(MakeCommand(CGUITransitionCmd::BLEND_ONLY_SIMPLE, 100));
+    EXPECT_EQ(m_kLog.Count("ERROR:  Transition source is already part of a transition. Transition is aborted \n"),
+              1u)
+        << m_kLog.All();
+    // The refused transition is gone (the leak checker of the sanitizer
+    // build sees it otherwise); the first one ends as usual.
+    RunFor(112, 16);
+    EXPECT_EQ(Find(SOURCE), nullptr);
+    EXPECT_FALSE(EventsOff());
+}
+
+TEST_F(TransitionTest, ADestinationDeletedWhileTheTransitionRunsIsLeftAlone)
+{
+    Run(MakeCommand(CGUITransitionCmd::PUSH_FROM_LEFT, 100));
+    Pass(48);
+    delete Find(DEST);
+    RunFor(64, 16);
+    EXPECT_EQ(Find(SOURCE), nullptr) << "the transition ran to its end";
+    EXPECT_FALSE(EventsOff());
+}
+
+TEST_F(TransitionTest, RecordsOfVersionOneHaveNoEasingAndTransitLinearly)
+{
+    CGUICommandPtr pkCommand = ReadCommand([](zvtest::StreamBuilder& rkB) {
+        rkB.CommentTag("GUITransitionCmd").Int("CommandClassID", -4).ClassVersion(1);
+        rkB.String("DestDialogFileName", "Level").Int("SourceObjectID", 20).Int("TransitionType", 13);
+        rkB.Int("TransitionTime", 1000);
+        BasePart(rkB);
+        rkB.CommentTag("/GUITransitionCmd");
+    });
+    ASSERT_TRUE(pkCommand);
+    CGUITransitionCmd* pkTransition = static_cast<CGUITransitionCmd*>(pkCommand.RawPtr());
+    EXPECT_EQ(pkTransition->GetEasingType(), CGUIEasing::EASE_LINEAR);
+    Commands().Execute(pkCommand);
+    Pass(0);
+    Pass(250);
+    EXPECT_EQ(Find(DEST)->GetAlpha(), 63);
+
+    zvtest::XmlTextWriter kWriter;
+    pkTransition->WriteToStream(true);
+    zvtest::XmlStreamBuilder kExpected;
+    kExpected.CommentTag("GUITransitionCmd").Int("CommandClassID", -4).ClassVersion(2);
+    kExpected.String("DestDialogFileName", "Level").Int("SourceObjectID", 20).Int("TransitionType", 13);
+    kExpected.Int("EasingType", 1).Int("TransitionTime", 1000);
+    BasePart(kExpected);
+    kExpected.CommentTag("/GUITransitionCmd");
+    EXPECT_EQ(kWriter.Text(), kExpected.Text());
+    RunFor(768, 16);
+}
+
+// The transitions without the command: source 20 (800 x 480 at 0, 0) and a
+// destination object beside it.
+class TransitionClassTest : public TransitionTest
+{
+protected:
+    void SetUp() override
+    {
+        TransitionTest::SetUp();
+        m_pkDest = new kerneltest::RecObject("Dest", m_kJournal, m_pkRoot, 0, 0, 800, 480, DEST);
+        m_kJournal.clear();
+    }
+
+    static std::string Rect(const CGUIObject* pkObject)
+    {
+        return std::to_string(static_cast<int>(pkObject->GetRelXPos())) + " " +
+               std::to_string(static_cast<int>(pkObject->GetRelYPos())) + " " +
+               std::to_string(static_cast<int>(pkObject->GetWidth())) + " " +
+               std::to_string(static_cast<int>(pkObject->GetHeight()));
+    }
+
+    kerneltest::RecObject* m_pkDest = nullptr;
+};
+
+TEST_F(TransitionClassTest, APushFromTheLeftSlidesBothAndPutsTheSourceBack)
+{
+    CGUITransitionPush* pkPush =
+        new CGUITransitionPush(800, CGUITransitionPush::FROM_LEFT, CGUIEasing::EASE_LINEAR, true);
+    ASSERT_TRUE(pkPush->StartTransition(m_pkSource, m_pkDest, false));
+    EXPECT_TRUE(m_pkDest->IsInvisible());
+    Pass(400);
+    EXPECT_FLOAT_EQ(m_pkSource->GetRelXPos(), 400.0f);
+    EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), -400.0f);
+    EXPECT_FALSE(m_pkDest->IsInvisible());
+    Pass(400);
+    EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), 0.0f);
+    EXPECT_FLOAT_EQ(m_pkSource->GetRelXPos(), 0.0f);
+    EXPECT_TRUE(m_pkSource->IsInvisible()) << "hidden, not deleted";
+}
+
+TEST_F(TransitionClassTest, ARotationShowsTheSourceUpToNinetyDegreesAndThenTheDestination)
+{
+    CGUITransitionRotation* pkRotation =
+        new CGUITransitionRotation(1000, CGUITransitionRotation::Y_AXIS_CW, CGUIEasing::EASE_LINEAR, true);
+    ASSERT_TRUE(pkRotation->StartTransition(m_pkSource, m_pkDest, false));
+    Pass(400);
+    EXPECT_FALSE(m_pkSource->IsInvisible());
+    EXPECT_TRUE(m_pkDest->IsInvisible());
+    EXPECT_FLOAT_EQ(m_pkSource->GetBitmapPlane()->GetYAngle(), 72.0f);
+    Pass(100);
+    EXPECT_TRUE(m_pkSource->IsInvisible());
+    EXPECT_FALSE(m_pkDest->IsInvisible());
+    EXPECT_FLOAT_EQ(m_pkDest->GetBitmapPlane()->GetYAngle(), 270.0f);
+    Pass(400);
+    EXPECT_FLOAT_EQ(m_pkDest->GetBitmapPlane()->GetYAngle(), 342.0f);
+    Pass(100);
+    EXPECT_EQ(m_pkDest->GetBitmapID(), 0u);
+    EXPECT_EQ(m_pkSource->GetBitmapID(), 0u);
+}
+
+TEST_F(TransitionClassTest, AnEnterFromTheRightComesInOverTheSource)
+{
+    m_pkRoot->DrawOnTopOf(m_pkSource, m_pkDest);
+    CGUITransitionEnterLeave* pkEnter = new CGUITransitionEnterLeave(
+        1000, CGUITransitionEnterLeave::ENTER_FROM_RIGHT, CGUIEasing::EASE_LINEAR, true);
+    ASSERT_TRUE(pkEnter->StartTransition(m_pkSource, m_pkDest, true));
+    EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), 800.0f);
+    EXPECT_EQ(m_pkRoot->GetChild(1), m_pkDest) << "in front of the source";
+    Pass(250);
+    EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), 600.0f);
+    Pass(750);
+    EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), 0.0f);
+    EXPECT_EQ(Find(SOURCE), nullptr);
+}
+
+TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
+{
+    CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);
+    EXPECT_EQ(pkDissolve->GetFrameRate(), 21u);
+    EXPECT_EQ(pkDissolve->GetStepPeriod(), 47u);
+    ASSERT_TRUE(pkDissolve->StartTransition(m_pkSource, m_pkDest, false));
+    Pass(47);
+    EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), 0.0f) << "the first step brings the destination back";
+    Settle();
+    Pass(47);
+    EXPECT_EQ(Invalidated(), std::vector<std::string>({"0 48 80 96", "80 0 160 48"}));
+    for (unsigned int uiStep = 2; uiStep <= 18; ++uiStep)
+    {
+        Pass(47);
+        unsigned int uiSet = 0;
+        bool bShape = true;
+        for (unsigned int c = 0; c < 10; ++c)
+        {
+            for (unsigned int r = 0; r < 10; ++r)
+            {
+                uiSet += pkDissolve->IsTileSet(c, r) ? 1 : 0;
+                bShape = bShape && (pkDissolve->IsTileSet(c, r) == (c + r <= uiStep));
+            }
+        }
+        EXPECT_TRUE(bShape) << "step " << uiStep;
+        if (uiStep == 18)
+        {
+            EXPECT_EQ(uiSet, 100u);
+        }
+    }
+    RunFor(47 * 3, 47);
+    EXPECT_FALSE(pkDissolve->IsActive());
+    EXPECT_FLOAT_EQ(m_pkSource->GetRelXPos(), 0.0f) << "back at its place, hidden";
+    EXPECT_TRUE(m_pkSource->IsInvisible());
+    delete pkDissolve;
+}
+
+TEST_F(TransitionClassTest, EveryDissolveHasAStepPeriodOfAtLeastOneMillisecond)
+{
+    const struct
+    {
+        unsigned int uiTime;
+        unsigned int uiFrameRate;
+        unsigned int uiPeriod;
+    } akCases[] = {{0, 1000, 1}, {20, 1050, 1}, {1000, 21, 47}, {21000, 1, 1000}, {60000, 1, 1000}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.uiTime);
+        CGUITransitionDissolve kDissolve(rkCase.uiTime, false);
+        EXPECT_EQ(kDissolve.GetFrameRate(), rkCase.uiFrameRate);
+        EXPECT_EQ(kDissolve.GetStepPeriod(), rkCase.uiPeriod);
+    }
+    CGUITransitionDissolve* pkShort = new CGUITransitionDissolve(20, true);
+    ASSERT_TRUE(pkShort->StartTransition(m_pkSource, m_pkDest, false));
+    RunFor(20, 1);
+    EXPECT_FALSE(EventsOff()) << "a 20 ms dissolve ends after 20 ms";
+}
+
+TEST_F(TransitionClassTest, ShrinkAndZoomKeepTheSourceCentredAndGiveBothTheirRectanglesBack)
+{
+    const struct
+    {
+        CGUITransitionBlend::BlendMode_t eMode;
+        float vSourceWidth;
+    } akCases[] = {{CGUITransitionBlend::BLEND_AND_SHRINK, 400.0f}, {CGUITransitionBlend::BLEND_AND_ZOOM, 1200.0f}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(static_cast<int>(rkCase.eMode));
+        m_pkSource->SetInvisible(false);
+        CGUITransitionBlend* pkBlend = new CGUITransitionBlend(1000, rkCase.eMode, CGUIEasing::EASE_LINEAR, true);
+        ASSERT_TRUE(pkBlend->StartTransition(m_pkSource, m_pkDest, false));
+        Pass(500);
+        EXPECT_FLOAT_EQ(m_pkSource->GetWidth(), rkCase.vSourceWidth);
+        EXPECT_FLOAT_EQ(m_pkSource->GetRelXPos(), (800.0f - rkCase.vSourceWidth) / 2.0f);
+        EXPECT_FLOAT_EQ(m_pkDest->GetWidth(), 400.0f);
+        EXPECT_FLOAT_EQ(m_pkDest->GetRelYPos(), 120.0f);
+        Pass(500);
+        EXPECT_EQ(Rect(m_pkSource), "0 0 800 480");
+        EXPECT_EQ(Rect(m_pkDest), "0 0 800 480");
+    }
+}
+
+} // namespace

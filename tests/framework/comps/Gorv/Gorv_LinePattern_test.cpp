@@ -1,0 +1,171 @@
+// Patterned lines: colours from the screen's line pattern by distance along the
+// line, anchored at the caller's start point, and the pattern offset state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "Gorv_BitmapRGB565.h"
+#include "Gorv_Linedraw.h"
+#include "Gorv_Pattern.h"
+#include "LineFixture.h"
+
+namespace
+{
+const Vok_Flag PAT = Gorv_LF_PATTERN;
+
+class LinePattern : public LineFixture
+{
+protected:
+    void SetUp() override
+    {
+        LineFixture::SetUp();
+        RGB565(64, 24);
+        // Eight distinct colours round the ring.
+        const Vok_UInt auColors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00,
+                                     0xFF00FFFF, 0xFFFF00FF, 0xFF808080, 0xFFFFFFFF};
+        m_pkPattern = m_pkScreen->CreatePattern(auColors, 8, m_pkSurface);
+        ASSERT_NE(nullptr, m_pkPattern);
+        State().Set(Gorv_RenderState::LINEPATTERN, (void*)m_pkPattern);
+        State().Set(Gorv_RenderState::LINEPATTERNSCALE, 16.0f);
+        State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+    }
+    void TearDown() override
+    {
+        State().Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+        if (m_pkPattern != nullptr)
+            m_pkPattern->Release();
+        LineFixture::TearDown();
+    }
+    Gorv_RenderState& State() { return m_pkScreen->RenderState; }
+    void Line(Vok_Value x1, Vok_Value y1, Vok_Value x2, Vok_Value y2, Vok_Flag ulFlags = PAT, Vok_Value vWidth = 1.0f)
+    {
+        m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0, ulFlags, vWidth, vWidth);
+    }
+    // The table entries holding a pixel's colour.
+    std::set<int> Entries(Vok_UInt uiPixel) const
+    {
+        std::set<int> k;
+        for (int i = 0; i < 256; ++i)
+            if ((m_pkPattern->aclColors[i] & 0xFFFF) == uiPixel)
+                k.insert(i);
+        return k;
+    }
+    // Whether two pixels show places of the pattern at most one entry apart.
+    bool Near(Vok_UInt uiA, Vok_UInt uiB) const
+    {
+        for (int a : Entries(uiA))
+            for (int b : Entries(uiB))
+                if (std::abs(a - b) <= 1 || std::abs(a - b) == 255)
+                    return true;
+        return false;
+    }
+
+    Gorv_Pattern* m_pkPattern = nullptr;
+};
+
+TEST_F(LinePattern, ColoursRepeatWithThePatternLength)
+{
+    // Scale 16: one pattern period every 16 pixels of distance.
+    Line(2, 8, 60, 8);
+    int iCompared = 0;
+    for (int x = 6; x + 16 < 56; ++x)
+        for (int y = 0; y < 24; ++y)
+            if (Pixel(x, y) != 0)
+            {
+                EXPECT_TRUE(Near(Pixel(x, y), Pixel(x + 16, y))) << x << "," << y;
+                EXPECT_FALSE(Entries(Pixel(x, y)).empty()) << x << "," << y;
+                ++iCompared;
+            }
+    EXPECT_GT(iCompared, 30);
+    // Within one period the colour changes.
+    std::set<Vok_UInt> kColours;
+    for (int x = 6; x < 22; ++x)
+        kColours.insert(Pixel(x, 8));
+    EXPECT_GE(kColours.size(), 6u);
+}
+
+TEST_F(LinePattern, AClippedStartKeepsThePatternOfTheCallersStart)
+{
+    Line(-30, 10, 60, 10, PAT, 3.0f);
+    const std::vector<Vok_UInt> auWhole = Snapshot();
+    Reset();
+    m_pkSurface->SetCliprect(20, 0, 63, 23);
+    Line(-30, 10, 60, 10, PAT, 3.0f);
+    int iCompared = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 22; x < 56; ++x)
+            if (auWhole[y * 64 + x] != 0)
+            {
+                EXPECT_TRUE(Near(auWhole[y * 64 + x], Pixel(x, y))) << x << "," << y;
+                ++iCompared;
+            }
+    EXPECT_GT(iCompared, 60);
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(0u, Pixel(x, 10));
+}
+
+TEST_F(LinePattern, APatternedLineOfWidthOneIsDrawnWide)
+{
+    // A patterned line is at least one pixel wide and drawn span by span: a
+    // plain span from 8.0 to 9.0 includes the pixel its far edge touches.
+    Line(4, 8, 40, 8);
+    for (const std::pair<int, int>& k : Covered())
+        EXPECT_TRUE(k.second == 8 || k.second == 9) << k.second;
+    EXPECT_GT(Covered().size(), 30u);
+}
+
+TEST_F(LinePattern, AdvancingMovesTheOffsetForTheNextLine)
+{
+    struct Case
+    {
+        const char* acWhat;
+        Vok_Flag ulFlags;
+        Vok_Value x2;
+        Vok_Value vExpected;
+    };
+    const Case akCases[] = {
+        {"by length x factor", PAT | Gorv_LF_ADVANCEPATTERN, 34.0f, 0.25f + 30.0f / 16.0f},
+        {"a zero-length line leaves it", PAT | Gorv_LF_ADVANCEPATTERN, 4.0f, 0.25f},
+        {"rescaled: by the reference length x factor whatever the length",
+         PAT | Gorv_LF_ADVANCEPATTERN | Gorv_LF_RESCALEPATTERN, 50.0f, 0.25f + 1.0f},
+        {"without advancing it stays", PAT, 34.0f, 0.25f},
+    };
+    for (const Case& k : akCases)
+    {
+        State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.25f);
+        Line(4, 8, k.x2, 8, k.ulFlags);
+        EXPECT_FLOAT_EQ(k.vExpected, State().GetFloat(Gorv_RenderState::LINEPATTERNOFFSET)) << k.acWhat;
+    }
+    // Two advancing lines continue one pattern: the second starts where the
+    // first left off, the same as one line through both.
+    Reset();
+    State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+    Line(4, 8, 30, 8, PAT | Gorv_LF_ADVANCEPATTERN, 3.0f);
+    Line(30, 8, 60, 8, PAT | Gorv_LF_ADVANCEPATTERN, 3.0f);
+    const std::vector<Vok_UInt> auTwo = Snapshot();
+    Reset();
+    State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+    Line(4, 8, 60, 8, PAT, 3.0f);
+    for (int x = 34; x < 56; ++x)
+        EXPECT_TRUE(Near(auTwo[8 * 64 + x], Pixel(x, 8))) << x;
+}
+
+TEST_F(LinePattern, DegeneratePatternsDrawInsideWithoutTrapping)
+{
+    // A pattern length of 0 makes the factor infinite; a negative one flips
+    // it; a missing pattern draws nothing.
+    State().Set(Gorv_RenderState::LINEPATTERNSCALE, 0.0f);
+    Line(4, 8, 40, 12, PAT | Gorv_LF_ADVANCEPATTERN, 3.0f);
+    Line(4, 8, 40, 12, PAT | Gorv_LF_ADVANCEPATTERN | Gorv_LF_ANTIALIAS, 3.0f);
+    State().Set(Gorv_RenderState::LINEPATTERNSCALE, -5.0f);
+    Line(40, 12, 4, 8, PAT | Gorv_LF_RESCALEPATTERN, 5.0f);
+    EXPECT_TRUE(GuardsIntact());
+    Reset();
+    State().Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+    Line(4, 8, 40, 12, PAT, 3.0f);
+    EXPECT_EQ("", Changed());
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// Lines and dots on the RGB32, ARGB32, ARGB4444 and A8 surfaces: where each
+// format's pixels make the shared line family's results differ.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Gorv_BitmapA8.h"
+#include "Gorv_BitmapARGB4444.h"
+#include "Gorv_BitmapARGB32.h"
+#include "Gorv_BitmapRGB32.h"
+#include "Gorv_Linedraw.h"
+#include "LineFixture.h"
+
+namespace
+{
+const Vok_Flag AA = Gorv_LF_ANTIALIAS;
+const Vok_Flag HQ = Gorv_LF_HQ_AA;
+const Vok_Flag NOCLIP = Gorv_LF_DO_NOT_CLIP;
+const Vok_Flag DAA = Gorv_Bitmap::DOT_ANTIALIAS;
+
+class LineFormats : public LineFixture
+{
+protected:
+    void Line(Vok_Value x1, Vok_Value y1, Vok_Value x2, Vok_Value y2, Vok_UInt uiColor, Vok_Flag ulFlags = 0,
+              Vok_Value vWidth = 1.0f)
+    {
+        m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), uiColor, ulFlags, vWidth, vWidth);
+    }
+};
+
+TEST_F(LineFormats, RGB32PlainLinesStoreTheColourWordAndBlendsClearTheTopByte)
+{
+    // Plain: the whole word, top byte included.
+    Surface(Gorv::BM_RGB32, 4, 16, 16, 0);
+    Line(2, 5, 9, 5, 0xFF102030);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0xFF102030), Changed());
+
+    // Antialiased on a whole row: row 5 at full weight over zero gives each
+    // channel c x 127 / 128; row 6 at weight 0 keeps its colour and loses
+    // its top byte.
+    Surface(Gorv::BM_RGB32, 4, 16, 16, 0xAB000000);
+    Line(2, 5, 9, 5, 0xFF102030, AA);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0x000F1F2F) + Block(2, 6, 9, 6, 0x00000000), Changed());
+}
+
+TEST_F(LineFormats, RGB32LongAntialiasedLineWritesItsMiddleAndBlendsItsEdges)
+{
+    // A short antialiased white line over black blends every pixel (weight
+    // 255 gives 0xFD); the middle of a long one is written by RenderSpan.
+    Surface(Gorv::BM_RGB32, 4, 40, 24, 0);
+    Line(10, 12, 14, 12, 0x00FFFFFF, AA | NOCLIP, 6.0f);
+    bool bSawFD = false;
+    for (const std::pair<int, int>& k : Covered())
+    {
+        EXPECT_NE(0x00FFFFFFu, Pixel(k.first, k.second)) << k.first << "," << k.second;
+        bSawFD = bSawFD || Pixel(k.first, k.second) == 0x00FDFDFD;
+    }
+    EXPECT_TRUE(bSawFD);
+
+    Surface(Gorv::BM_RGB32, 4, 40, 24, 0);
+    Line(8, 12, 30, 12, 0xEEFFFFFF, AA | NOCLIP, 6.0f);
+    EXPECT_EQ(0xEEFFFFFFu, Pixel(20, 12));
+    EXPECT_EQ(0xEEFFFFFFu, Pixel(20, 11));
+    // Its blended edge rows have top byte 0.
+    EXPECT_EQ(0u, Pixel(20, 9) >> 24);
+    EXPECT_NE(0u, Pixel(20, 9));
+}
+
+TEST_F(LineFormats, HighQualityLineAlongTheTopEdgeWritesEachPixelInItsOwnColumn)
+{
+    // The footprint starts 1.45 pixels above the line, before row 0: only
+    // the rows inside are written, each in its own column.
+    Surface(Gorv::BM_RGB32, 4, 16, 16, 0);
+    Line(3, 0.5f, 12, 0.5f, 0x00FFFFFF, HQ);
+    for (const std::pair<int, int>& k : Covered())
+    {
+        EXPECT_GE(k.first, 3);
+        EXPECT_LE(k.first, 12);
+        EXPECT_LE(k.second, 3);
+    }
+    EXPECT_NE(0u, Pixel(3, 0));
+    EXPECT_EQ(0u, Pixel(0, 0));
+    EXPECT_TRUE(GuardsIntact());
+}
+
+TEST_F(LineFormats, RGB32DotsWriteFullPixelsWithTheirTopByte)
+{
+    Surface(Gorv::BM_RGB32, 4, 32, 32, 0);
+    m_pkSurface->DrawDot(10.0f, 20.0f, 1.0f, 0xFF123456, DAA);
+    EXPECT_EQ(Entry(10, 20, 0xFF123456), Changed());
+
+    Surface(Gorv::BM_RGB32, 4, 32, 32, 0);
+    m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, 0xFF123456, DAA);
+    EXPECT_EQ(0xFF123456u, Pixel(16, 16));
+}
+
+TEST_F(LineFormats, ARGB32PlainLinesReplaceAndAntialiasedLinesBlendWithTheColoursAlpha)
+{
+    // Without antialiasing a translucent colour replaces the pixels.
+    Surface(Gorv::BM_ARGB32, 4, 16, 16, 0xFF000000);
+    Line(2, 5, 9, 5, 0x80FFFFFF);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0x80FFFFFF), Changed());
+
+    // With it the same colour is laid over an opaque background, which stays
+    // opaque.
+    Surface(Gorv::BM_ARGB32, 4, 16, 16, 0xFF000000);
+    Line(2, 5, 9, 5, 0x80FFFFFF, AA);
+    for (const std::pair<int, int>& k : Covered())
+        EXPECT_EQ(0xFFu, Pixel(k.first, k.second) >> 24);
+    EXPECT_EQ(Gorv_PixelARGB32_Access::MixLinearSrcAlpha(0xFF000000, 0x80FFFFFF, 255), Pixel(5, 5));
+
+    // Opaque white over transparent black at full weight: alpha 0xFF,
+    // channels 0xFD; the pixel of weight 0 below keeps colour and alpha.
+    Surface(Gorv::BM_ARGB32, 4, 16, 16, 0x00000000);
+    Line(2, 5, 9, 5, 0xFFFFFFFF, AA);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0xFFFDFDFD), Changed());
+}
+
+TEST_F(LineFormats, ARGB32AntialiasedDotsBlendEveryPixel)
+{
+    struct Case
+    {
+        const char* acWhat;
+        Vok_UInt uiColor;
+        Vok_Flag ulFlags;
+        Vok_UInt uiCentre;
+    };
+    const Case akCases[] = {
+        {"plain dot: the colour exactly", 0xFFFFFFFF, 0, 0xFFFFFFFF},
+        {"antialiased: blended at 255", 0xFFFFFFFF, DAA, 0xFFFDFDFD},
+        {"translucent colour keeps its alpha, channels by the coverage weight", 0x80FFFFFF, DAA, 0x80FDFDFD},
+    };
+    for (const Case& k : akCases)
+    {
+        Surface(Gorv::BM_ARGB32, 4, 32, 32, 0x00000000);
+        m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, k.uiColor, k.ulFlags);
+        EXPECT_EQ(k.uiCentre, Pixel(16, 16)) << k.acWhat;
+        EXPECT_EQ(k.uiCentre, Pixel(14, 17)) << k.acWhat;
+    }
+    // A point dot on whole coordinates is blended too.
+    Surface(Gorv::BM_ARGB32, 4, 32, 32, 0x00000000);
+    m_pkSurface->DrawDot(10.0f, 20.0f, 1.0f, 0xFFFFFFFF, DAA);
+    EXPECT_EQ(Entry(10, 20, 0xFFFDFDFD), Changed());
+}
+
+TEST_F(LineFormats, A8DrawsItsLowByteAndWritesFullPixels)
+{
+    // Colours that differ only above their low byte draw the same pixels.
+    Surface(Gorv::BM_ALPHA8, 1, 24, 24, 0);
+    Line(3, 4, 19, 11, 0x000000C0, AA, 4.0f);
+    m_pkSurface->DrawDot(12, 18, 4, 0x000000C0, DAA);
+    const std::vector<Vok_UInt> auLow = Snapshot();
+    Reset();
+    Line(3, 4, 19, 11, 0xABCDEFC0, AA, 4.0f);
+    m_pkSurface->DrawDot(12, 18, 4, 0xABCDEFC0, DAA);
+    EXPECT_EQ(auLow, Snapshot());
+
+    // A thin antialiased line on a whole row: row 5 takes the byte at weight
+    // 255 (255/256 of the way), row 6 is untouched at weight 0.
+    Surface(Gorv::BM_ALPHA8, 1, 16, 16, 0);
+    Line(2, 5, 9, 5, 0xFF, AA);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0xFE), Changed());
+
+    // The interior of an antialiased dot is the byte itself.
+    Surface(Gorv::BM_ALPHA8, 1, 32, 32, 0);
+    m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, 0xFF, DAA);
+    EXPECT_EQ(0xFFu, Pixel(16, 16));
+    m_pkSurface->DrawDot(4.0f, 4.0f, 1.0f, 0x7F, DAA);
+    EXPECT_EQ(0x7Fu, Pixel(4, 4));
+}
+
+TEST_F(LineFormats, ARGB4444StoresItsLowHalfWordAndBlendsEveryAntialiasedPixel)
+{
+    // A plain line stores the colour's low 16 bits, alpha nibble included;
+    // the upper half of the colour plays no part.
+    Surface(Gorv::BM_ARGB4444, 2, 16, 16, 0xF000);
+    Line(2, 5, 9, 5, 0xABCD8F40);
+    EXPECT_EQ(Block(2, 5, 9, 5, 0x8F40), Changed());
+
+    // Two colours differing only in their alpha nibble blend differently.
+    Surface(Gorv::BM_ARGB4444, 2, 24, 24, 0xF000);
+    Line(3, 4, 19, 11, 0x0000FFFF, AA, 4.0f);
+    const std::vector<Vok_UInt> auOpaque = Snapshot();
+    Reset();
+    Line(3, 4, 19, 11, 0x12347FFF, AA, 4.0f);
+    const std::vector<Vok_UInt> auHalf = Snapshot();
+    EXPECT_NE(auOpaque, auHalf);
+    Reset();
+    Line(3, 4, 19, 11, 0xFFFF7FFF, AA, 4.0f);
+    EXPECT_EQ(auHalf, Snapshot());
+
+    // An antialiased dot blends its interior at 255 with the colour's alpha;
+    // a plain one stores the colour.
+    Surface(Gorv::BM_ARGB4444, 2, 32, 32, 0xF000);
+    m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, 0x8FFF, DAA);
+    EXPECT_EQ(Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(0xF000, 0x8FFF, 255), Pixel(16, 16));
+    m_pkSurface->DrawDot(4.0f, 4.0f, 1.0f, 0x8FFF, DAA);
+    EXPECT_EQ(Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(0xF000, 0x8FFF, 255), Pixel(4, 4));
+    m_pkSurface->DrawDot(16.0f, 16.0f, 6.0f, 0x8FFF, 0);
+    EXPECT_EQ(0x8FFFu, Pixel(16, 16));
+}
+
+TEST_F(LineFormats, EveryFormatKeepsEveryLineAndDotInsideItsPixels)
+{
+    struct Format
+    {
+        Vok_UInt eFormat;
+        Vok_UInt uiBytes;
+    };
+    const Format akFormats[] = {
+        {Gorv::BM_RGB565, 2}, {Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}, {Gorv::BM_ALPHA8, 1}};
+    const Vok_Flag aulModes[] = {0, AA, HQ, AA | HQ};
+    for (const Format& f : akFormats)
+        for (Vok_Flag ulMode : aulModes)
+        {
+            Surface(f.eFormat, f.uiBytes, 16, 16, 0);
+            Line(-4, 15.9f, 20, 15.9f, 0xFFFFFFFF, ulMode);
+            Line(15.9f, -3, 15.9f, 30, 0xFFFFFFFF, ulMode, 1.0f);
+            Line(0, 0, 15, 15, 0xFFFFFFFF, ulMode | Gorv_LF_ROUND_START | Gorv_LF_ROUND_END, 7.0f);
+            Line(-50, 3, 70, 14, 0xFFFFFFFF, ulMode, 10.0f);
+            m_pkSurface->DrawDot(15.5f, 15.5f, 1.0f, 0xFFFFFFFF, ulMode);
+            m_pkSurface->DrawDot(0.0f, 15.0f, 9.0f, 0xFFFFFFFF, ulMode);
+            EXPECT_TRUE(GuardsIntact()) << f.eFormat << " " << std::hex << ulMode;
+            EXPECT_FALSE(Covered().empty());
+        }
+}
+
+} // namespace
