@@ -9,6 +9,13 @@ namespace
 // The largest size or coordinate whose 16.16 form fits a signed 32-bit value.
 const long long cllMax16 = 32767;
 
+// The 16.16 form of a whole coordinate, negative ones included (shifted as an
+// unsigned value: a negative value may not be shifted left).
+inline Vok_Fixed Fix16(Vok_Int iValue)
+{
+    return (Vok_Fixed)((Vok_UInt)iValue << 16);
+}
+
 // Start offset and step of one axis, s source onto d destination pixels.
 void AxisMapping(bool bBilinear, Vok_Int s, Vok_Int d, Vok_Fixed& rfxOffset, Vok_Fixed& rfxStep)
 {
@@ -61,14 +68,14 @@ bool Gorv_StretchBlitParam::CalcParams(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha,
     if (dy < 0)
         dy = 0;
 
-    src_left = vCx + (iSrcX << 16);
-    src_right = (iSrcX + (Vok_Int)uiSrcWidth - 1) << 16;
-    src_top = vCy + (iSrcY << 16);
-    src_bottom = (iSrcY + (Vok_Int)uiSrcHeight - 1) << 16;
-    dst_left = iDstX << 16;
-    dst_right = (iDstX + (Vok_Int)uiDstWidth - 1) << 16;
-    dst_top = iDstY << 16;
-    dst_bottom = (iDstY + (Vok_Int)uiDstHeight - 1) << 16;
+    src_left = vCx + Fix16(iSrcX);
+    src_right = Fix16(iSrcX + (Vok_Int)uiSrcWidth - 1);
+    src_top = vCy + Fix16(iSrcY);
+    src_bottom = Fix16(iSrcY + (Vok_Int)uiSrcHeight - 1);
+    dst_left = Fix16(iDstX);
+    dst_right = Fix16(iDstX + (Vok_Int)uiDstWidth - 1);
+    dst_top = Fix16(iDstY);
+    dst_bottom = Fix16(iDstY + (Vok_Int)uiDstHeight - 1);
 
     // The source rectangle must lie inside the source; it is refused, not
     // clipped.
