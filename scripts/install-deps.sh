@@ -7,7 +7,8 @@ pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
       libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
       libcairo2-dev libfribidi-dev fonts-dejavu-core libsdl2-dev xvfb xauth
       g++-arm-linux-gnueabihf qemu-user libfreetype-dev:armhf libjpeg62-turbo-dev:armhf
-      libpng-dev:armhf zlib1g-dev:armhf libgtest-dev:armhf libgmock-dev:armhf libstdc++6:armhf "$@")
+      libpng-dev:armhf zlib1g-dev:armhf libgtest-dev:armhf libgmock-dev:armhf libstdc++6:armhf
+      libfribidi-dev:armhf "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
