@@ -325,14 +325,21 @@ TEST_F(ProfilerTest, MemoryBarAndLogLineWithoutThresholds)
 
     m_pkGfx->m_akShapes.clear();
     m_pkProfiler->Draw();
-    // Background, then the used part in red from x 0, the free part in grey to
-    // the bar's width, and no threshold lines.
-    ASSERT_EQ(3u, m_pkGfx->m_akShapes.size()) << m_pkGfx->m_akShapes.size();
-    EXPECT_EQ(0u, m_pkGfx->m_akShapes[0].find("FilledRect ")) << m_pkGfx->m_akShapes[0];
-    EXPECT_NE(std::string::npos, m_pkGfx->m_akShapes[0].find("#FF888888")) << m_pkGfx->m_akShapes[0];
-    EXPECT_EQ(0u, m_pkGfx->m_akShapes[1].find("FilledRect 0 ")) << m_pkGfx->m_akShapes[1];
-    EXPECT_NE(std::string::npos, m_pkGfx->m_akShapes[1].find("#FFFF1111")) << m_pkGfx->m_akShapes[1];
-    EXPECT_NE(std::string::npos, m_pkGfx->m_akShapes[2].find(" 100 #FF888888")) << m_pkGfx->m_akShapes[2];
+    // Background, then the used part in red from x 0, the part up to the
+    // heap's peak in blue when earlier allocations of this process raised the
+    // peak above the current use, the free part in grey to the bar's width,
+    // and no threshold lines.
+    const auto& akShapes = m_pkGfx->m_akShapes;
+    ASSERT_TRUE(akShapes.size() == 3u || akShapes.size() == 4u) << akShapes.size();
+    EXPECT_EQ(0u, akShapes[0].find("FilledRect ")) << akShapes[0];
+    EXPECT_NE(std::string::npos, akShapes[0].find("#FF888888")) << akShapes[0];
+    EXPECT_EQ(0u, akShapes[1].find("FilledRect 0 ")) << akShapes[1];
+    EXPECT_NE(std::string::npos, akShapes[1].find("#FFFF1111")) << akShapes[1];
+    if (akShapes.size() == 4u)
+    {
+        EXPECT_NE(std::string::npos, akShapes[2].find("#FF1111CC")) << akShapes[2];
+    }
+    EXPECT_NE(std::string::npos, akShapes.back().find(" 100 #FF888888")) << akShapes.back();
 
     zvtest::LogCapture kLog;
     m_pkProfiler->ConsoleOutput();
@@ -344,11 +351,13 @@ TEST_F(ProfilerTest, MemoryBarAndLogLineWithoutThresholds)
     m_pkProfiler->SetMemoryThresholds(1000000, 1040000);
     m_pkGfx->m_akShapes.clear();
     m_pkProfiler->Draw();
-    ASSERT_EQ(5u, m_pkGfx->m_akShapes.size());
-    EXPECT_NE(std::string::npos, m_pkGfx->m_akShapes[1].find("#FF11CC11")) << m_pkGfx->m_akShapes[1];
-    EXPECT_EQ(0u, m_pkGfx->m_akShapes[3].find("Line ")) << m_pkGfx->m_akShapes[3];
-    EXPECT_NE(std::string::npos, m_pkGfx->m_akShapes[3].find("#FFFFCC44")) << m_pkGfx->m_akShapes[3];
-    EXPECT_NE(std::string::npos, m_pkGfx->m_akShapes[4].find("#FFFF1111")) << m_pkGfx->m_akShapes[4];
+    // (One more, the blue peak part, when the peak lies above the use.)
+    const size_t tPeak = akShapes.size() - 5u;
+    ASSERT_TRUE(akShapes.size() == 5u || akShapes.size() == 6u) << akShapes.size();
+    EXPECT_NE(std::string::npos, akShapes[1].find("#FF11CC11")) << akShapes[1];
+    EXPECT_EQ(0u, akShapes[3 + tPeak].find("Line ")) << akShapes[3 + tPeak];
+    EXPECT_NE(std::string::npos, akShapes[3 + tPeak].find("#FFFFCC44")) << akShapes[3 + tPeak];
+    EXPECT_NE(std::string::npos, akShapes[4 + tPeak].find("#FFFF1111")) << akShapes[4 + tPeak];
 
     Vok_Free(pvBlock);
     vPortFree(pvHeapUser);
