@@ -12,17 +12,7 @@ namespace {
 
 // ---- walking ---------------------------------------------------------------
 
-template <typename T>
-inline T* NextRow(T* p, sU32 uiPitch)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<sU8*>(p) + uiPitch);
-}
-
-template <typename T>
-inline const T* NextRow(const T* p, sU32 uiPitch)
-{
-    return reinterpret_cast<const T*>(reinterpret_cast<const sU8*>(p) + uiPitch);
-}
+using GorvLoops::NextRow;
 
 // d = f(d) for every destination pixel.
 template <typename D, typename F>

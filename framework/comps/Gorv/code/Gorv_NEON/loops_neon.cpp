@@ -10,19 +10,11 @@
 
 #include <arm_neon.h>
 
+#include "loops_pixel.h"
+
 namespace {
 
-template <typename T>
-inline T* NextRow(T* p, sU32 uiPitch)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<sU8*>(p) + uiPitch);
-}
-
-template <typename T>
-inline const T* NextRow(const T* p, sU32 uiPitch)
-{
-    return reinterpret_cast<const T*>(reinterpret_cast<const sU8*>(p) + uiPitch);
-}
+using GorvLoops::NextRow;
 
 // x + floor((y - x) * w / 64) per RGB565 field, w 0..64 per lane.
 inline uint16x8_t FieldBlend8(uint16x8_t x, uint16x8_t y, uint16x8_t w)

@@ -7,6 +7,19 @@
 
 namespace GorvLoops {
 
+// The row uiPitch bytes below p.
+template <typename T>
+inline T* NextRow(T* p, sU32 uiPitch)
+{
+    return reinterpret_cast<T*>(reinterpret_cast<sU8*>(p) + uiPitch);
+}
+
+template <typename T>
+inline const T* NextRow(const T* p, sU32 uiPitch)
+{
+    return reinterpret_cast<const T*>(reinterpret_cast<const sU8*>(p) + uiPitch);
+}
+
 // The global alpha rounded up to an even weight of at most 256 (0 -> 0, 255 -> 256).
 inline sU32 Even256(sU32 a)
 {
