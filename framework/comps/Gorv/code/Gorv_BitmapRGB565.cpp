@@ -1,7 +1,6 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
-#include "Gorv_Fill.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -58,9 +57,7 @@ bool Gorv_BitmapRGB565::ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByt
 
 void Gorv_BitmapRGB565::Clear(Gorv_Color clColor)
 {
-    if (m_pkData == nullptr)
-        return;
-    Gorv_FillRows<Vok_UShort>(m_pkData, m_uiPitch, (Vok_UShort)clColor, m_uiWidth, m_uiHeight);
+    Ops::Clear(this, clColor);
 }
 
 void Gorv_BitmapRGB565::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, Vok_Int iY1,

@@ -1,5 +1,6 @@
 // The surface operations that are the same for every pixel format but for its
-// pixel access class: colour conversion, Clear row by row, and FillRect after
+// pixel access class: colour conversion, Clear (one fill when rows are
+// contiguous, else one per row), and FillRect after
 // its lock check (clip, then the fill loop of the inner-loop path or the
 // portable fill of the blit family). A surface calls them with its own pixel
 // type, pointer type and access class; the lock checks stay in the surfaces so
@@ -9,6 +10,7 @@
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_Blit.h"
+#include "Gorv_Fill.h"
 #include "Gorv_RenderState.h"
 #include "Gorv_Screen.h"
 #include "Vok_Types.h"
@@ -63,13 +65,8 @@ struct Gorv_SurfaceOps
     {
         if (pkDest->m_pkData == nullptr)
             return;
-        const PIXEL pxValue = ACCESS::ColorToPixel(clColor);
-        Vok_UByte* pubRow = (Vok_UByte*)pkDest->m_pkData;
-        for (Vok_UInt y = 0; y < pkDest->m_uiHeight; ++y, pubRow += pkDest->m_uiPitch)
-        {
-            OFFSET kPixel = (OFFSET)pubRow;
-            ACCESS::PutSpan(kPixel, pxValue, (Vok_Int)pkDest->m_uiWidth);
-        }
+        Gorv_FillRows<PIXEL>(pkDest->m_pkData, pkDest->m_uiPitch, ACCESS::ColorToPixel(clColor), pkDest->m_uiWidth,
+                             pkDest->m_uiHeight);
     }
 
     // FillRect once the lock has been checked: a surface whose buffer could not
