@@ -20,6 +20,7 @@
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
 #include "GUISlider.h"
+#include "GUIEditableText.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 
@@ -207,6 +208,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     {
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
     default:
         return nullptr;
     }
