@@ -197,9 +197,10 @@ TEST_F(ChainTest, DeletedMembersAndObjectsLeaveTheChainWhichGoesOn)
     EXPECT_TRUE(pkC->IsAnimating());
 
     // Deleting the chain deletes its animations.
+    const unsigned int uiChainID = pkChain->GetID();
     EXPECT_TRUE(Animations().RemoveAnimationChain(pkChain));
     EXPECT_TRUE(Animations().GetAnimations().IsEmpty());
-    EXPECT_EQ(Animations().GetAnimationChain(pkChain->GetID()), nullptr);
+    EXPECT_EQ(Animations().GetAnimationChain(uiChainID), nullptr);
     RunFor(200, 10);
 }
 
