@@ -31,6 +31,11 @@
 #include "GUISetObjectStateCmd.h"
 #include "GUISetObjectVisualsCmd.h"
 #include "GUITransitionCmd.h"
+#include "GUILoadAnimationsCmd.h"
+#include "GUISetDataPoolCmd.h"
+#include "GUIStartAnimationChainCmd.h"
+#include "GUIStopAnimationChainCmd.h"
+#include "GUISwitchResourceSetsCmd.h"
 
 #include "GUIAnimationAttribute.h"
 #include "GUIAnimationBlinking.h"
@@ -204,6 +209,16 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommand
         return new CGUIDelayCmd();
     case CMD_CALLAPI:
         return new CGUICallAPICmd();
+    case CMD_LOAD_ANIMATIONS:
+        return new CGUILoadAnimationsCmd();
+    case CMD_START_ANIMATIONCHAIN:
+        return new CGUIStartAnimationChainCmd();
+    case CMD_STOP_ANIMATIONCHAIN:
+        return new CGUIStopAnimationChainCmd();
+    case CMD_SETDATAPOOL:
+        return new CGUISetDataPoolCmd();
+    case CMD_SWITCH_RESOURCESETS:
+        return new CGUISwitchResourceSetsCmd();
     default:
         return nullptr;
     }

@@ -135,7 +135,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         EXPECT_EQ(pkBehaviour != nullptr, (iID >= -10) && (iID <= -1)) << "behaviour " << iID;
         delete pkBehaviour;
     }
-    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -9, -10, -11};
+    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13};
     for (int iID : IDsAround(COMMAND_START_TAG))
     {
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
