@@ -45,6 +45,13 @@
 #include "GUIAnimationStdGUIObject.h"
 #include "GUIAnimationTrigger.h"
 
+#include "GUILayouterAlignToParent.h"
+#include "GUILayouterAnchor.h"
+#include "GUILayouterGrid.h"
+#include "GUILayouterList.h"
+#include "GUILayouterPercentage.h"
+#include "GUILayouterReposition.h"
+
 #include "GUIAutoRepeatBehaviour.h"
 #include "GUICompositeBehaviour.h"
 #include "GUIConditionalBehaviour.h"
@@ -155,9 +162,25 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     }
 }
 
-CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t&)
+CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t& eLayouterID)
 {
-    return nullptr;
+    switch (eLayouterID)
+    {
+    case LAYOUTER_ANCHOR:
+        return new CGUILayouterAnchor(nullptr);
+    case LAYOUTER_REPOSITION:
+        return new CGUILayouterReposition(nullptr, CGUILayoutHelper::REPOSITION_ALIGN_INVALID, 0.0f, false);
+    case LAYOUTER_GRID:
+        return new CGUILayouterGrid();
+    case LAYOUTER_LIST:
+        return new CGUILayouterList();
+    case LAYOUTER_ALIGN_TO_PARENT:
+        return new CGUILayouterAlignToParent(nullptr);
+    case LAYOUTER_PERCENTAGE:
+        return new CGUILayouterPercentage(nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eBehaviourID)
