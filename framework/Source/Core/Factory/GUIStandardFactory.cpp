@@ -20,7 +20,9 @@
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
 #include "GUISlider.h"
+#include "GUIEdit.h"
 #include "GUIEditableText.h"
+#include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 
@@ -84,6 +86,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+    case GUI_EDIT:
+        return new CGUIEdit();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
