@@ -71,15 +71,28 @@ void CollectTexts(CGUIObject* pkObject, std::vector<std::string>& raTexts)
 }
 }  // namespace
 
-// Each scenario runs in a process of its own (a re-started test binary): the
-// framework keeps a few semaphores for the life of the process, and the
-// simulated board's reset forgets them, so a second power-up in one process
-// would not start like a fresh board.
+// Each scenario runs in a process of its own: the framework keeps a few
+// semaphores for the life of the process, and the simulated board's reset
+// forgets them, so a second power-up in one process would not start like a
+// fresh board. A scenario that is the only test of its process (as ctest runs
+// them) runs directly; otherwise it runs in a re-started test binary. Under
+// user-mode emulation a test cannot re-start its binary: there the build
+// registers every scenario as a test of its own and skips it in a full run.
 class GameEndToEnd : public FirmwareFixture
 {
 public:
     void InOwnProcess(void (GameEndToEnd::*pfScenario)())
     {
+        static bool s_bFirmwareRan = false;
+        if (!s_bFirmwareRan && ::testing::UnitTest::GetInstance()->test_to_run_count() == 1)
+        {
+            s_bFirmwareRan = true;
+            (this->*pfScenario)();
+            return;
+        }
+#ifdef ZV_TESTS_UNDER_EMULATION
+        GTEST_SKIP() << "runs as a test of its own under emulation";
+#endif
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         EXPECT_EXIT(
             {
