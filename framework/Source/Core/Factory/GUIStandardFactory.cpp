@@ -1,6 +1,7 @@
 #include "GUIStandardFactory.h"
 
 #include "GUIAnimatedImage.h"
+#include "GUIBaseMessageBox.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIBaseRadioButton.h"
@@ -14,6 +15,7 @@
 #include "GUIIconButton.h"
 #include "GUIImage.h"
 #include "GUIImageStack.h"
+#include "GUILayerContainer.h"
 #include "GUIObject.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
@@ -107,6 +109,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     // Containers.
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_LAYERCONTAINER:
+        return new CGUILayerContainer();
+    case GUI_BASEMESSAGEBOX:
+        return new CGUIBaseMessageBox();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
