@@ -21,6 +21,8 @@
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIScrollBar.h"
+#include "GUIScrollView.h"
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
@@ -105,6 +107,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUISlider();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+    case GUI_SCROLLBAR:
+        return new CGUIScrollBar();
+    case GUI_SCROLLVIEW:
+        return new CGUIScrollView();
 
     // Containers.
     case GUI_GROUPCONTAINER:
