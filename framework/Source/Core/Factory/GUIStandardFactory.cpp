@@ -16,6 +16,8 @@
 #include "GUIImage.h"
 #include "GUIImageStack.h"
 #include "GUILayerContainer.h"
+#include "GUIListBox.h"
+#include "GUIListItem.h"
 #include "GUIObject.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
@@ -111,6 +113,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIScrollBar();
     case GUI_SCROLLVIEW:
         return new CGUIScrollView();
+    case GUI_LISTBOX:
+        return new CGUIListBox();
+    case GUI_LISTITEM:
+        return new CGUIListItem();
 
     // Containers.
     case GUI_GROUPCONTAINER:
