@@ -1,6 +1,7 @@
 #include "GUIStandardFactory.h"
 
 #include "GUIAnimatedImage.h"
+#include "GUIBaseMessageBox.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIBaseRadioButton.h"
@@ -14,11 +15,16 @@
 #include "GUIIconButton.h"
 #include "GUIImage.h"
 #include "GUIImageStack.h"
+#include "GUILayerContainer.h"
+#include "GUIListBox.h"
+#include "GUIListItem.h"
 #include "GUIObject.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIScrollBar.h"
+#include "GUIScrollView.h"
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
@@ -31,6 +37,11 @@
 #include "GUISetObjectStateCmd.h"
 #include "GUISetObjectVisualsCmd.h"
 #include "GUITransitionCmd.h"
+#include "GUILoadAnimationsCmd.h"
+#include "GUISetDataPoolCmd.h"
+#include "GUIStartAnimationChainCmd.h"
+#include "GUIStopAnimationChainCmd.h"
+#include "GUISwitchResourceSetsCmd.h"
 
 #include "GUIAnimationAttribute.h"
 #include "GUIAnimationBlinking.h"
@@ -39,6 +50,13 @@
 #include "GUIAnimationSize.h"
 #include "GUIAnimationStdGUIObject.h"
 #include "GUIAnimationTrigger.h"
+
+#include "GUILayouterAlignToParent.h"
+#include "GUILayouterAnchor.h"
+#include "GUILayouterGrid.h"
+#include "GUILayouterList.h"
+#include "GUILayouterPercentage.h"
+#include "GUILayouterReposition.h"
 
 #include "GUIAutoRepeatBehaviour.h"
 #include "GUICompositeBehaviour.h"
@@ -111,10 +129,22 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUISlider();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+    case GUI_SCROLLBAR:
+        return new CGUIScrollBar();
+    case GUI_SCROLLVIEW:
+        return new CGUIScrollView();
+    case GUI_LISTBOX:
+        return new CGUIListBox();
+    case GUI_LISTITEM:
+        return new CGUIListItem();
 
     // Containers.
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_LAYERCONTAINER:
+        return new CGUILayerContainer();
+    case GUI_BASEMESSAGEBOX:
+        return new CGUIBaseMessageBox();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
@@ -150,9 +180,25 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     }
 }
 
-CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t&)
+CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t& eLayouterID)
 {
-    return nullptr;
+    switch (eLayouterID)
+    {
+    case LAYOUTER_ANCHOR:
+        return new CGUILayouterAnchor(nullptr);
+    case LAYOUTER_REPOSITION:
+        return new CGUILayouterReposition(nullptr, CGUILayoutHelper::REPOSITION_ALIGN_INVALID, 0.0f, false);
+    case LAYOUTER_GRID:
+        return new CGUILayouterGrid();
+    case LAYOUTER_LIST:
+        return new CGUILayouterList();
+    case LAYOUTER_ALIGN_TO_PARENT:
+        return new CGUILayouterAlignToParent(nullptr);
+    case LAYOUTER_PERCENTAGE:
+        return new CGUILayouterPercentage(nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eBehaviourID)
@@ -204,6 +250,16 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommand
         return new CGUIDelayCmd();
     case CMD_CALLAPI:
         return new CGUICallAPICmd();
+    case CMD_LOAD_ANIMATIONS:
+        return new CGUILoadAnimationsCmd();
+    case CMD_START_ANIMATIONCHAIN:
+        return new CGUIStartAnimationChainCmd();
+    case CMD_STOP_ANIMATIONCHAIN:
+        return new CGUIStopAnimationChainCmd();
+    case CMD_SETDATAPOOL:
+        return new CGUISetDataPoolCmd();
+    case CMD_SWITCH_RESOURCESETS:
+        return new CGUISwitchResourceSetsCmd();
     default:
         return nullptr;
     }
