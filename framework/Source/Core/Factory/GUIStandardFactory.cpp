@@ -29,6 +29,8 @@
 #include "GUIEdit.h"
 #include "GUIEditableText.h"
 #include "GUIInputField.h"
+#include "GUIScrollingText.h"
+#include "GUIScrollingTextField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 
@@ -98,6 +100,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseInputField();
     case GUI_INPUTFIELD:
         return new CGUIInputField();
+    case GUI_SCROLLING_TEXTFIELD:
+        return new CGUIScrollingTextField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
@@ -282,6 +286,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     case TT_EDITABLE_TEXT:
         return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
+    case TT_SCROLLING_TEXT:
+        return new CGUIScrollingText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }
