@@ -32,6 +32,14 @@
 #include "GUISetObjectVisualsCmd.h"
 #include "GUITransitionCmd.h"
 
+#include "GUIAnimationAttribute.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationSize.h"
+#include "GUIAnimationStdGUIObject.h"
+#include "GUIAnimationTrigger.h"
+
 #include "GUIAutoRepeatBehaviour.h"
 #include "GUICompositeBehaviour.h"
 #include "GUIConditionalBehaviour.h"
@@ -212,7 +220,25 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     }
 }
 
-CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t&)
+CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t& eAnimation)
 {
-    return nullptr;
+    switch (eAnimation)
+    {
+    case ANIMATION_MOVE:
+        return new CGUIAnimationMove();
+    case ANIMATION_SIZE:
+        return new CGUIAnimationSize();
+    case ANIMATION_MOVE_IN_OUT:
+        return new CGUIAnimationMoveInOut();
+    case ANIMATION_BLINKING:
+        return new CGUIAnimationBlinking();
+    case ANIMATION_STDGUIOBJECT:
+        return new CGUIAnimationStdGUIObject();
+    case ANIMATION_ATTRIBUTE:
+        return new CGUIAnimationAttribute();
+    case ANIMATION_TRIGGER:
+        return new CGUIAnimationTrigger();
+    default:
+        return nullptr;
+    }
 }

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "GUIAnimation.h"
 #include "GUICompositeObject.h"
 #include "GUIBehaviourDecorator.h"
 #include "GUICommand.h"
@@ -147,7 +148,10 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateAnimation(static_cast<AnimationType_t>(iID)), nullptr) << "animation " << iID;
+        // Every built-in animation kind; each registers with the handler.
+        CGUIAnimation* pkAnimation = kFactory.CreateAnimation(static_cast<AnimationType_t>(iID));
+        EXPECT_EQ(pkAnimation != nullptr, (iID >= -7) && (iID <= -1)) << "animation " << iID;
+        delete pkAnimation;
     }
     CGUIComponentManager::GetInstance().DeleteGfxWrap();
 }
