@@ -22,6 +22,7 @@
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+#include "GUIVideo.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -115,6 +116,9 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     // Containers.
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+
+    case GUI_VIDEO:
+        return new CGUIVideo();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
