@@ -114,6 +114,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
+    // Advanced controls.
+    kMade.insert(GUI_VIDEO);
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
