@@ -32,6 +32,11 @@
 #include "GUISetObjectStateCmd.h"
 #include "GUISetObjectVisualsCmd.h"
 #include "GUITransitionCmd.h"
+#include "GUILoadAnimationsCmd.h"
+#include "GUISetDataPoolCmd.h"
+#include "GUIStartAnimationChainCmd.h"
+#include "GUIStopAnimationChainCmd.h"
+#include "GUISwitchResourceSetsCmd.h"
 
 #include "GUIAnimationAttribute.h"
 #include "GUIAnimationBlinking.h"
@@ -40,6 +45,13 @@
 #include "GUIAnimationSize.h"
 #include "GUIAnimationStdGUIObject.h"
 #include "GUIAnimationTrigger.h"
+
+#include "GUILayouterAlignToParent.h"
+#include "GUILayouterAnchor.h"
+#include "GUILayouterGrid.h"
+#include "GUILayouterList.h"
+#include "GUILayouterPercentage.h"
+#include "GUILayouterReposition.h"
 
 #include "GUIAutoRepeatBehaviour.h"
 #include "GUICompositeBehaviour.h"
@@ -154,9 +166,25 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     }
 }
 
-CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t&)
+CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t& eLayouterID)
 {
-    return nullptr;
+    switch (eLayouterID)
+    {
+    case LAYOUTER_ANCHOR:
+        return new CGUILayouterAnchor(nullptr);
+    case LAYOUTER_REPOSITION:
+        return new CGUILayouterReposition(nullptr, CGUILayoutHelper::REPOSITION_ALIGN_INVALID, 0.0f, false);
+    case LAYOUTER_GRID:
+        return new CGUILayouterGrid();
+    case LAYOUTER_LIST:
+        return new CGUILayouterList();
+    case LAYOUTER_ALIGN_TO_PARENT:
+        return new CGUILayouterAlignToParent(nullptr);
+    case LAYOUTER_PERCENTAGE:
+        return new CGUILayouterPercentage(nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eBehaviourID)
@@ -208,6 +236,16 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommand
         return new CGUIDelayCmd();
     case CMD_CALLAPI:
         return new CGUICallAPICmd();
+    case CMD_LOAD_ANIMATIONS:
+        return new CGUILoadAnimationsCmd();
+    case CMD_START_ANIMATIONCHAIN:
+        return new CGUIStartAnimationChainCmd();
+    case CMD_STOP_ANIMATIONCHAIN:
+        return new CGUIStopAnimationChainCmd();
+    case CMD_SETDATAPOOL:
+        return new CGUISetDataPoolCmd();
+    case CMD_SWITCH_RESOURCESETS:
+        return new CGUISwitchResourceSetsCmd();
     default:
         return nullptr;
     }

@@ -10,6 +10,7 @@
 
 #include "GUIAnimation.h"
 #include "GUICompositeObject.h"
+#include "GUILayouter.h"
 #include "GUIBehaviourDecorator.h"
 #include "GUICommand.h"
 #include "GUIComponentManager.h"
@@ -124,11 +125,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
         EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
     }
-    // No layouter or animation class is built in yet; of the texts the
-    // standard text is.
+    // Every built-in layouter, unbound.
     for (int iID : IDsAround(LAYOUTER_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
+        std::unique_ptr<CGUILayouter> pkLayouter(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)));
+        EXPECT_EQ(pkLayouter != nullptr, (iID >= -6) && (iID <= -1)) << "layouter " << iID;
     }
     for (int iID : IDsAround(BEHAVIOUR_START_TAG))
     {
@@ -137,7 +138,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         EXPECT_EQ(pkBehaviour != nullptr, (iID >= -10) && (iID <= -1)) << "behaviour " << iID;
         delete pkBehaviour;
     }
-    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -9, -10, -11};
+    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13};
     for (int iID : IDsAround(COMMAND_START_TAG))
     {
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
