@@ -26,6 +26,9 @@
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
 #include "GUISlider.h"
+#include "GUIEdit.h"
+#include "GUIEditableText.h"
+#include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 #include "GUIVideo.h"
@@ -90,6 +93,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+    case GUI_EDIT:
+        return new CGUIEdit();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
@@ -275,6 +284,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     {
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
     default:
         return nullptr;
     }
