@@ -23,6 +23,7 @@
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIRepositionCompositeObject.h"
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
 #include "GUISlider.h"
@@ -31,6 +32,7 @@
 #include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+#include "GUITouchScrollView.h"
 #include "GUIVideo.h"
 
 #include "GUICallAPICmd.h"
@@ -143,6 +145,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIScrollBar();
     case GUI_SCROLLVIEW:
         return new CGUIScrollView();
+    case GUI_TOUCHSCROLLVIEW:
+        return new CGUITouchScrollView();
     case GUI_LISTBOX:
         return new CGUIListBox();
     case GUI_LISTITEM:
@@ -155,6 +159,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUILayerContainer();
     case GUI_BASEMESSAGEBOX:
         return new CGUIBaseMessageBox();
+    case GUI_REPOSITION_COMPOSITE_OBJECT:
+        return new CGUIRepositionCompositeObject();
 
     case GUI_VIDEO:
         return new CGUIVideo();
