@@ -34,6 +34,7 @@
 #include "GUITextField.h"
 #include "GUITouchScrollView.h"
 #include "GUIVideo.h"
+#include "GUIFragmentContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -164,6 +165,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
 
     case GUI_VIDEO:
         return new CGUIVideo();
+    case GUI_FRAGMENTCONTAINER:
+        return new CGUIFragmentContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
