@@ -35,6 +35,7 @@
 #include "GUITouchScrollView.h"
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
+#include "GUISplitContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -167,6 +168,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIVideo();
     case GUI_FRAGMENTCONTAINER:
         return new CGUIFragmentContainer();
+    case GUI_SPLITCONTAINER:
+        return new CGUISplitContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

@@ -123,6 +123,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     // Advanced controls.
     kMade.insert(GUI_VIDEO);
     kMade.insert(GUI_FRAGMENTCONTAINER);
+    kMade.insert(GUI_SPLITCONTAINER);
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
