@@ -18,6 +18,8 @@
 #ifndef GORV_SPANDRAW_H
 #define GORV_SPANDRAW_H
 
+#include <cstdint>
+
 #include "Gorv_Bitmap.h"
 #include "Gorv_Vector2.h"
 #include "Vok_Math.h"
@@ -119,6 +121,12 @@ struct Gorv_SpanCoverage
 };
 
 // The colour of a pattern pixel at texture position t.
+// A pattern position moved by fxStep, cut to 32 bits.
+inline Vok_Fixed PatternStep(Vok_Fixed fxPos, Vok_Fixed fxStep)
+{
+    return (Vok_Fixed)((uint32_t)fxPos + (uint32_t)fxStep);
+}
+
 template <class P1>
 inline P1 Gorv_PatternColor(const Gorv_Line_patternStyle* pkStyle, Vok_Fixed t)
 {
@@ -197,10 +205,12 @@ struct Gorv_SpanRenderPlain
         const Vok_Int i1 = a >> 16;
         const Vok_Int i2 = b >> 16;
         Vok_Fixed d = C::FirstDistance(a, fxDist, fxDistInc, fxClip);
-        Vok_Fixed t = kStyle->fxTex + Vok_FixMul_RZA1H(d, kStyle->fxTexMul);
+        // Pattern positions wrap: only bits 8 to 15 pick the colour, so whole
+        // periods fall away instead of overflowing.
+        Vok_Fixed t = PatternStep(kStyle->fxTex, Vok_FixMul_RZA1H(d, kStyle->fxTexMul));
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t += kStyle->fxTexInc)
+        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t = PatternStep(t, kStyle->fxTexInc))
         {
             if (d > 0 && d <= fxDist2)
                 A1::PutPixel(kOffset, Gorv_PatternColor<P1>(kStyle, t));
@@ -419,10 +429,12 @@ protected:
         const Vok_Int i2 = b >> 16;
         if (i2 <= i1)
             return;
-        Vok_Fixed t = kStyle->fxTex + Vok_FixMul_RZA1H(d, kStyle->fxTexMul);
+        // Pattern positions wrap: only bits 8 to 15 pick the colour, so whole
+        // periods fall away instead of overflowing.
+        Vok_Fixed t = PatternStep(kStyle->fxTex, Vok_FixMul_RZA1H(d, kStyle->fxTexMul));
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, pafxBounds != nullptr ? 0 : i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t += kStyle->fxTexInc)
+        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t = PatternStep(t, kStyle->fxTexInc))
         {
             const Vok_UInt uiCov = Cover2Edge(i, i1, i2, a, b, d, fxDist2);
             if (uiCov != 0 && !Outside(pafxBounds, a, i - i1))
