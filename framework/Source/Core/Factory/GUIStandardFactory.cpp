@@ -23,6 +23,7 @@
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIRepositionCompositeObject.h"
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
 #include "GUISlider.h"
@@ -31,6 +32,7 @@
 #include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+#include "GUITouchScrollView.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -142,6 +144,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIScrollBar();
     case GUI_SCROLLVIEW:
         return new CGUIScrollView();
+    case GUI_TOUCHSCROLLVIEW:
+        return new CGUITouchScrollView();
     case GUI_LISTBOX:
         return new CGUIListBox();
     case GUI_LISTITEM:
@@ -154,6 +158,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUILayerContainer();
     case GUI_BASEMESSAGEBOX:
         return new CGUIBaseMessageBox();
+    case GUI_REPOSITION_COMPOSITE_OBJECT:
+        return new CGUIRepositionCompositeObject();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
