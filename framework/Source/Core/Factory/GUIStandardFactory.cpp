@@ -33,6 +33,8 @@
 #include "GUIText.h"
 #include "GUITextField.h"
 #include "GUITouchScrollView.h"
+#include "GUIVideo.h"
+#include "GUIFragmentContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -160,6 +162,11 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseMessageBox();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
+
+    case GUI_VIDEO:
+        return new CGUIVideo();
+    case GUI_FRAGMENTCONTAINER:
+        return new CGUIFragmentContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
