@@ -19,6 +19,7 @@
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIRichText.h"
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
@@ -207,6 +208,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     {
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    case TT_RICH_TEXT:
+        return new CGUIRichText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }
