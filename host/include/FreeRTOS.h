@@ -105,6 +105,8 @@ QueueHandle_t xQueueCreateMutex(uint8_t ucQueueType);
 void* pvPortMalloc(size_t xWantedSize);
 void vPortFree(void* pv);
 size_t xPortGetFreeHeapSize(void);
+// The lowest free size since the first allocation (0 before it): the peak use.
+size_t xPortGetMinimumEverFreeHeapSize(void);
 
 // Hook the kernel calls on a detected stack overflow. The board supplies it;
 // the host never calls it (host threads have their own guarded stacks).

@@ -60,6 +60,7 @@ uint64_t g_startBits[kGranules / 64];
 bool g_initialised = false;
 uint32_t g_freeHead = kNone;
 size_t g_freeBytes = 0;
+size_t g_minimumFreeBytes = 0;  // the lowest free size since the first use
 
 Header ReadHeader(uint32_t offset)
 {
@@ -102,6 +103,7 @@ void Initialise()
     WriteHeader(kFirstBlock, Header{kUsable, kNone});
     g_freeHead = kFirstBlock;
     g_freeBytes = kUsable;
+    g_minimumFreeBytes = kUsable;
     g_initialised = true;
 }
 }  // namespace
@@ -156,6 +158,7 @@ void* HeapAlloc(size_t size)
             WriteHeader(block, Header{need, kAllocatedMark});
             SetStartBit((block + kHeaderSize) / kAlign, true);
             g_freeBytes -= need;
+            g_minimumFreeBytes = g_freeBytes < g_minimumFreeBytes ? g_freeBytes : g_minimumFreeBytes;
             uint8_t* user = g_heap + block + kHeaderSize;
             ZV_UNPOISON(user, size);
             return user;
@@ -224,12 +227,18 @@ size_t HeapFreeBytes()
     return g_initialised ? g_freeBytes : 0;
 }
 
+size_t HeapMinimumFreeBytes()
+{
+    return g_initialised ? g_minimumFreeBytes : 0;
+}
+
 void HeapReset()
 {
     memset(g_startBits, 0, sizeof(g_startBits));
     g_initialised = false;
     g_freeHead = kNone;
     g_freeBytes = 0;
+    g_minimumFreeBytes = 0;
     // Until its next first use nothing may touch the heap's memory.
     ZV_POISON(g_heap, kHeapSize);
 }
@@ -256,4 +265,10 @@ extern "C" size_t xPortGetFreeHeapSize(void)
 {
     zvhost::Lock lk(zvhost::K().mu);
     return zvhost::HeapFreeBytes();
+}
+
+extern "C" size_t xPortGetMinimumEverFreeHeapSize(void)
+{
+    zvhost::Lock lk(zvhost::K().mu);
+    return zvhost::HeapMinimumFreeBytes();
 }

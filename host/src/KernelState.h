@@ -229,6 +229,7 @@ void* HeapAlloc(size_t size);
 // False (and reported) when p is no allocated block of the heap.
 bool HeapRelease(void* p, const char* caller);
 size_t HeapFreeBytes();
+size_t HeapMinimumFreeBytes();
 void HeapReset();
 uint8_t* HeapBase();
 

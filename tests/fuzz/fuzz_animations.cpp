@@ -1,6 +1,6 @@
 // Reads the input as the body of an animations file: animation records through
 // the factory chain (with one animation kind of class ID 1 that reads just the
-// animation base part) and the chain count. The first byte chooses the XML
+// animation base part) and the animation chain records. The first byte chooses the XML
 // (bit 0 clear) or the binary reader; the rest is the file.
 #include <cstddef>
 #include <cstdint>

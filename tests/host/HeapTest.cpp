@@ -33,6 +33,22 @@ TEST_F(HeapTest, ReportsNoFreeSpaceUntilFirstUsedThenTheWholeArray)
     vPortFree(p);
 }
 
+TEST_F(HeapTest, KeepsTheLowestFreeSizeAsThePeakUseUntilAReset)
+{
+    EXPECT_EQ(0u, xPortGetMinimumEverFreeHeapSize());
+    void* a = pvPortMalloc(1000);  // 1008 bytes with the header: 1008 in blocks of 16
+    void* b = pvPortMalloc(2000);  // 2016
+    const size_t peak = xPortGetFreeHeapSize();
+    EXPECT_EQ(kUsable - 1008 - 2016, peak);
+    vPortFree(a);
+    vPortFree(b);
+    void* c = pvPortMalloc(100);
+    EXPECT_EQ(peak, xPortGetMinimumEverFreeHeapSize());  // freeing does not raise it
+    vPortFree(c);
+    ZvSim_Reset();
+    EXPECT_EQ(0u, xPortGetMinimumEverFreeHeapSize());
+}
+
 TEST_F(HeapTest, BlocksLieInsideTheBoardRangeAlignedAndApart)
 {
     uint8_t* start = static_cast<uint8_t*>(GetHeapStart());

@@ -26,19 +26,21 @@ TT_STANDARD_TEXT = -2
 PS_ELLIPSE, PS_RECTANGLE = 4, 5
 FONT_LARGE, FONT_NORMAL = 1, 2
 
-# Texts of the language file (line i is text ID i).
+# Texts of the language file. Text ID i is line i of the file, counted from 1
+# after the byte-order mark; ID 0 is the framework's empty dummy text and has no
+# line, so TEXTS[0] is only a place holder and is not written.
 TEXTS = [
     "",
     "Tilt Maze",
     "Tutorial",
     "Level 1",
-    "Tilt the board to roll the ball into the green goal.",
+    "Roll the ball into the goal.",
     "Hard mode",
     "Start",
     "You fell into a hole!",
     "You reached the goal!",
     "Button 1: play again    Button 2: menu",
-    "Avoid the holes. Tick hard mode for more of them.",
+    "Hard mode: more holes.",
 ]
 T_TITLE, T_TUTORIAL, T_LEVEL1, T_HINT, T_HARD, T_START, T_LOST, T_WON, T_INFO, T_HINT1 = range(1, 11)
 
@@ -119,26 +121,40 @@ def label(x, y, w, h, text_id, font=FONT_NORMAL, argb=0xFFFFFFFF, oid=0, halign=
 
 
 def button(x, y, w, h, text_id, command, children, oid=0, font=FONT_NORMAL, text_color=0xFFFFFFFF, halign=1,
-           click_through=False):
+           click_through=False, looks=(0, 0, 0)):
+    """A primitive button. Its own caption is drawn before its children, so
+    children lie over it; looks are the IDs of the children shown in the
+    standard, pressed and highlighted states."""
     return ("<GUIPrimitiveButton>\n" + tag("ControlClassID", GUI_PRIMITIVEBUTTON) + tag("ClassVersion", 1) +
             tag("ClassVersion", 1) + object_record(x, y, w, h, oid, False, click_through) +
             composite_children(children) + "<GUIPrimitiveButton>\n" +
             (command if command is not None else no_command()) +
             (text(text_id, font, text_color, w, h, halign=halign) if text_id else no_text()) +
-            tag("Standard", 0) + tag("Pressed", 0) + tag("Highlighted", 0) + tag("GrayedOut", 0) +
-            tag("Focused", 0) + "</GUIPrimitiveButton>\n</GUIPrimitiveButton>\n")
+            tag("Standard", looks[0]) + tag("Pressed", looks[1]) + tag("Highlighted", looks[2]) +
+            tag("GrayedOut", 0) + tag("Focused", 0) + "</GUIPrimitiveButton>\n</GUIPrimitiveButton>\n")
+
+
+# IDs of a menu button's state looks; they are looked up among the button's own
+# children only, so every button may use the same ones.
+LOOK_STANDARD, LOOK_PRESSED, LOOK_HIGHLIGHTED = 101, 102, 103
 
 
 def menu_button(x, y, w, h, text_id, command, oid=0):
-    return button(x, y, w, h, text_id, command, [
-        shape(0, 0, w, h, 0xFF2E6FD8, 0xFFFFFFFF, thickness=2.0),
-    ], oid=oid)
+    """A button drawn as a coloured box per state with its caption on top: the
+    caption is the last child, since the button's own text would lie under the
+    state looks."""
+    return button(x, y, w, h, None, command, [
+        shape(0, 0, w, h, 0xFF2E6FD8, 0xFFFFFFFF, thickness=2.0, oid=LOOK_STANDARD),
+        shape(0, 0, w, h, 0xFF1A3F80, 0xFFFFFFFF, thickness=2.0, oid=LOOK_PRESSED, invisible=True),
+        shape(0, 0, w, h, 0xFF4A86E8, 0xFFFFFFFF, thickness=2.0, oid=LOOK_HIGHLIGHTED, invisible=True),
+        label(0, 0, w, h, text_id),
+    ], oid=oid, looks=(LOOK_STANDARD, LOOK_PRESSED, LOOK_HIGHLIGHTED))
 
 
 def checkbox(x, y, w, h, text_id, oid):
     record = ("<GUICheckBox>\n" + tag("ControlClassID", GUI_CHECKBOX) + tag("ClassVersion", 3) +
               tag("ClassVersion", 4) + tag("ClassVersion", 2) + object_record(x, y, w, h, oid) +
-              no_command() + text(text_id, FONT_NORMAL, 0xFFFFFFFF, w - 40, h, x=40, halign=0) +
+              no_command() + text(text_id, FONT_NORMAL, 0xFFFFFFFF, w - 52, h, x=52, halign=0) +
               "<GUIBaseCheckBox>\n" + tag("Selected", "false") + tag("CheckBoxLayout", 0) +
               tag("ClassVersion", 1) + tag("X", f(0)) + tag("Y", f(0)) + tag("Width", f(h)) +
               tag("Height", f(h)) + "</GUIBaseCheckBox>\n<GUICheckBox>\n")
@@ -193,7 +209,7 @@ def level_tutorial():
         composite(0, 0, W, H, OBSTACLES, walls(inner), click_through=True),
         holes([(74, 400), (560, 110)], HOLES),
         shape(700, 212, 56, 56, GOAL_GREEN, 0xFF107010, PS_ELLIPSE, 3.0, oid=GOAL),
-        label(430, 20, 350, 30, T_HINT, argb=0xFFFFFFFF),
+        label(410, 20, 370, 30, T_HINT, argb=0xFFFFFFFF),
         ball(60, 226),
     ]))
 
@@ -203,6 +219,8 @@ def level_1():
     start_menu = composite(200, 150, 400, 180, MENU, [
         shape(0, 0, 400, 180, 0xE0202040, 0xFFFFFFFF, thickness=2.0),
         label(0, 10, 400, 40, T_HINT1),
+        # The check box has no images: a frame behind it marks where its box is.
+        shape(40, 60, 40, 40, 0xFF202040, 0xFFFFFFFF, thickness=2.0),
         checkbox(40, 60, 320, 40, T_HARD, CHECKBOX_HARD_MODE),
         menu_button(120, 115, 160, 50, T_START, call_api("Game", "start")),
     ])
@@ -282,7 +300,7 @@ def main():
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as out:
             out.write(content)
     with open(os.path.join(folder, "English.lng"), "wb") as out:
-        out.write(b"\xef\xbb\xbf" + "\n".join(TEXTS).encode("utf-8") + b"\n")
+        out.write(b"\xef\xbb\xbf" + "\n".join(TEXTS[1:]).encode("utf-8") + b"\n")
 
 
 if __name__ == "__main__":

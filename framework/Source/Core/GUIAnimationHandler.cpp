@@ -1,6 +1,7 @@
 #include "GUIAnimationHandler.h"
 
 #include "GUIAnimation.h"
+#include "GUIAnimationChain.h"
 #include "GUIAnimationObserver.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
@@ -42,6 +43,123 @@ CGUIAnimationHandler::~CGUIAnimationHandler()
 void CGUIAnimationHandler::DeInit()
 {
     RemoveAllAnimations();
+    RemoveAllAnimationChains();
+}
+
+CGUIAnimationChain* CGUIAnimationHandler::GetAnimationChain(Vok_UInt uiID) const
+{
+    for (AnimationChainList::Iterator kIter = m_kAnimationChains.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if ((*kIter)->GetID() == uiID)
+        {
+            return *kIter;
+        }
+    }
+    return nullptr;
+}
+
+void CGUIAnimationHandler::StartAnimationChain(const Vok_UInt& uiID)
+{
+    CGUIAnimationChain* pkChain = GetAnimationChain(uiID);
+    if (pkChain != nullptr)
+    {
+        pkChain->StartAnimation();
+    }
+}
+
+void CGUIAnimationHandler::StopAnimationChain(const Vok_UInt& uiID)
+{
+    CGUIAnimationChain* pkChain = GetAnimationChain(uiID);
+    if (pkChain != nullptr)
+    {
+        pkChain->StopAnimation();
+    }
+}
+
+void CGUIAnimationHandler::StopAllAnimationChains()
+{
+    for (AnimationChainList::Iterator kIter = m_kAnimationChains.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        (*kIter)->StopAnimation();
+    }
+}
+
+Vok_UInt CGUIAnimationHandler::GenerateAnimationChainId() const
+{
+    if (m_kAnimationChains.IsEmpty())
+    {
+        return 1;
+    }
+    Vok_UInt uiID = (*m_kAnimationChains.GetEnd())->GetID();
+    while ((uiID == 0) || (GetAnimationChain(uiID) != nullptr))
+    {
+        ++uiID;
+    }
+    return uiID;
+}
+
+void CGUIAnimationHandler::AssignNewId(CGUIAnimationChain* pkAnimationChain)
+{
+    if (pkAnimationChain != nullptr)
+    {
+        pkAnimationChain->SetID(GenerateAnimationChainId());
+    }
+}
+
+Vok_UInt CGUIAnimationHandler::AddAnimationChain(CGUIAnimationChain* pkAnimationChain)
+{
+    if (pkAnimationChain == nullptr)
+    {
+        return 0;
+    }
+    AssignNewId(pkAnimationChain);
+    AddAnimationChainInternal(pkAnimationChain);
+    return pkAnimationChain->GetID();
+}
+
+void CGUIAnimationHandler::AddAnimationChainInternal(CGUIAnimationChain* pkAnimationChain)
+{
+    if (GetAnimationChain(pkAnimationChain->GetID()) == nullptr)
+    {
+        m_kAnimationChains.AddAtEnd(pkAnimationChain);
+        return;
+    }
+    Vok_String kMessage("CGUIAnimationHandler::AddAnimationChainInternal: The animation chain id ");
+    kMessage += Vok_String(pkAnimationChain->GetID());
+    kMessage += " already exists. The animation chain will not be added.\n";
+    CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
+}
+
+bool CGUIAnimationHandler::RemoveAnimationChain(CGUIAnimationChain* pkAnimationChainToRemove)
+{
+    if ((pkAnimationChainToRemove == nullptr) || !m_kAnimationChains.Remove(pkAnimationChainToRemove))
+    {
+        return false;
+    }
+    delete pkAnimationChainToRemove;
+    return true;
+}
+
+void CGUIAnimationHandler::RemoveAllAnimationChains()
+{
+    for (AnimationChainList::SafeIterator kIter = m_kAnimationChains.GetBeginSafe();; ++kIter)
+    {
+        if (kIter.IsValid())
+        {
+            RemoveAnimationChain(*kIter);
+        }
+        if (!kIter.IsNextValid())
+        {
+            break;
+        }
+    }
+}
+
+void CGUIAnimationHandler::NotifyOfDestruction(CGUIAnimationChain* pkAnimationChain)
+{
+    while (m_kAnimationChains.Remove(pkAnimationChain))
+    {
+    }
 }
 
 CGUIAnimation* CGUIAnimationHandler::GetAnimation(Vok_UInt uiID) const
@@ -293,15 +411,11 @@ void CGUIAnimationHandler::ReadFromStream()
         }
     }
     const Vok_UInt uiChainCount = static_cast<Vok_UInt>(rkReader.ReadInt("AnimationChainCount"));
-    if (uiChainCount != 0)
+    for (Vok_UInt uiChain = 0; uiChain < uiChainCount; ++uiChain)
     {
-        // The handler keeps no animation chains: a file that stores chains
-        // cannot be read past them.
-        Vok_String kMessage("CGUIAnimationHandler::ReadFromStream: Cannot create the ");
-        kMessage += Vok_String(uiChainCount);
-        kMessage += " animation chains of the file.\n";
-        CGUITrace::Log("ERROR: ", kMessage, ckSourceFile, Vok_String(__LINE__));
-        throw CGUIStreamingException("", rkReader.GetCurLine(), "AnimationChainCount", Vok_String(uiChainCount));
+        // The chain registers itself; its record replaces the ID it was given.
+        CGUIAnimationChain* pkChain = new CGUIAnimationChain();
+        pkChain->ReadFromStream();
     }
     rkReader.DeleteCommentTag("/Animations");
 }

@@ -206,9 +206,15 @@ int main(int argc, char** argv)
         const double dBoardSeconds = static_cast<double>(ZvSim_Ticks64()) / 1000.0;
         std::fprintf(stderr, "zv_headless: board time %.3f s in host time %.3f s: %.1f times real time\n",
                      dBoardSeconds, dHostSeconds, dHostSeconds > 0.0 ? dBoardSeconds / dHostSeconds : 0.0);
-        std::fprintf(stderr, "zv_headless: heap peak %zu bytes of 1048576 (%.1f%%), in use at the end %zu bytes\n",
-                     Vok_GetUsedMemoryMax(), 100.0 * static_cast<double>(Vok_GetUsedMemoryMax()) / 1048576.0,
-                     static_cast<size_t>(1048560u - xPortGetFreeHeapSize()));
+        // The RTOS heap holds everything of the firmware: the task stacks and
+        // queues, and all it allocates through the foundation's allocator.
+        const size_t uiUsable = 1048560u;
+        const size_t uiPeak = uiUsable - xPortGetMinimumEverFreeHeapSize();
+        std::fprintf(stderr,
+                     "zv_headless: heap peak %zu bytes of 1048576 (%.1f%%), in use at the end %zu bytes; "
+                     "the allocator's own peak %zu bytes\n",
+                     uiPeak, 100.0 * static_cast<double>(uiPeak) / 1048576.0,
+                     static_cast<size_t>(uiUsable - xPortGetFreeHeapSize()), Vok_GetUsedMemoryMax());
     }
     std::fflush(stderr);
     // The firmware's tasks never end on their own: leave without unwinding them.

@@ -102,6 +102,11 @@ int main(int argc, char** argv)
         }
     }
 
+    // The panel is drawn by the software renderer; its window surface then
+    // needs no OpenGL either. An OpenGL-backed surface would only add a
+    // dependency on the host's GL driver (Mesa's software driver crashes where
+    // it may not generate code, as under some sandboxes and Xvfb set-ups).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         std::fprintf(stderr, "ERROR: zv_window: no display: %s\n", SDL_GetError());

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# The bundled demo, run twice headless: both runs give the same frames byte for
-# byte, and the kept frames have the recorded hashes.
-#   demo_frames_test.sh <zv_headless> <resource image> <demo script> <hash file>
+# The bundled demo, run twice headless: both runs give the same frames and the
+# same console, byte for byte. (The kept key frames are compared with their
+# golden pixels by the end-to-end tests of test_app.)
+#   demo_frames_test.sh <zv_headless> <resource image> <demo script>
 set -euo pipefail
-headless=$1 image=$2 script=$3 hashes=$4
+headless=$1 image=$2 script=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$headless" --image "$image" --script "$script" --out "$work/a" > "$work/a.txt" 2>&1
-"$headless" --image "$image" --script "$script" --out "$work/b" > "$work/b.txt" 2>&1
+"$headless" --image "$image" --script "$script" --out "$work/a" > "$work/a.txt" 2> "$work/a.err"
+"$headless" --image "$image" --script "$script" --out "$work/b" > "$work/b.txt" 2> "$work/b.err"
+count=0
 for f in "$work"/a/*.png; do
   cmp "$f" "$work/b/$(basename "$f")"
+  count=$((count + 1))
 done
+[ "$count" -gt 0 ] || { echo "the demo wrote no frame"; exit 1; }
+[ "$(ls "$work/b" | wc -l)" -eq "$count" ] || { echo "the runs wrote different frames"; exit 1; }
 cmp "$work/a.txt" "$work/b.txt"
-(cd "$work/a" && sha256sum -c "$hashes")
+echo "demo: $count frames and the console equal in two runs"

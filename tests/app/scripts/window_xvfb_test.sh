@@ -5,6 +5,10 @@
 #   window_xvfb_test.sh <zv_window> <zv_headless> <resource image>
 set -euo pipefail
 window=$1 headless=$2 image=$3
+if ! command -v xvfb-run > /dev/null; then
+  echo "skipped: no xvfb-run (Debian's xvfb)"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

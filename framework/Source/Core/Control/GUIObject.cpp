@@ -16,6 +16,7 @@
 #include "GUIControlClassID.h"
 #include "GUIDataPool.h"
 #include "GUIEventHandler.h"
+#include "GUILayoutHelper.h"
 #include "GUIFactoryManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -218,29 +219,17 @@ void CGUIObject::SetHeight(const float& vHeight)
 
 float CGUIObject::GetCurrentAbsXPos() const
 {
-    float vX = 0.0f;
-    for (const CGUIObject* pkObj = this; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
-    {
-        vX += pkObj->m_vXPosRel;
-    }
-    return vX;
+    return CGUILayoutHelper::GetCurrentAbsXPos(this);
 }
 
 float CGUIObject::GetCurrentAbsYPos() const
 {
-    float vY = 0.0f;
-    for (const CGUIObject* pkObj = this; pkObj != nullptr; pkObj = pkObj->m_pkParentObject)
-    {
-        vY += pkObj->m_vYPosRel;
-    }
-    return vY;
+    return CGUILayoutHelper::GetCurrentAbsYPos(this);
 }
 
 CGUIRect CGUIObject::GetCurrentAbsRect() const
 {
-    const float vX = GetCurrentAbsXPos();
-    const float vY = GetCurrentAbsYPos();
-    return CGUIRect(vX, vY, vX + m_vWidth, vY + m_vHeight);
+    return CGUILayoutHelper::GetCurrentAbsRect(this);
 }
 
 float CGUIObject::GetDistanceRight() const

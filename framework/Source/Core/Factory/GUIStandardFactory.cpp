@@ -32,6 +32,26 @@
 #include "GUISetObjectStateCmd.h"
 #include "GUISetObjectVisualsCmd.h"
 #include "GUITransitionCmd.h"
+#include "GUILoadAnimationsCmd.h"
+#include "GUISetDataPoolCmd.h"
+#include "GUIStartAnimationChainCmd.h"
+#include "GUIStopAnimationChainCmd.h"
+#include "GUISwitchResourceSetsCmd.h"
+
+#include "GUIAnimationAttribute.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationSize.h"
+#include "GUIAnimationStdGUIObject.h"
+#include "GUIAnimationTrigger.h"
+
+#include "GUILayouterAlignToParent.h"
+#include "GUILayouterAnchor.h"
+#include "GUILayouterGrid.h"
+#include "GUILayouterList.h"
+#include "GUILayouterPercentage.h"
+#include "GUILayouterReposition.h"
 
 #include "GUIAutoRepeatBehaviour.h"
 #include "GUICompositeBehaviour.h"
@@ -143,9 +163,25 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     }
 }
 
-CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t&)
+CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t& eLayouterID)
 {
-    return nullptr;
+    switch (eLayouterID)
+    {
+    case LAYOUTER_ANCHOR:
+        return new CGUILayouterAnchor(nullptr);
+    case LAYOUTER_REPOSITION:
+        return new CGUILayouterReposition(nullptr, CGUILayoutHelper::REPOSITION_ALIGN_INVALID, 0.0f, false);
+    case LAYOUTER_GRID:
+        return new CGUILayouterGrid();
+    case LAYOUTER_LIST:
+        return new CGUILayouterList();
+    case LAYOUTER_ALIGN_TO_PARENT:
+        return new CGUILayouterAlignToParent(nullptr);
+    case LAYOUTER_PERCENTAGE:
+        return new CGUILayouterPercentage(nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+    default:
+        return nullptr;
+    }
 }
 
 CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eBehaviourID)
@@ -197,6 +233,16 @@ CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eCommand
         return new CGUIDelayCmd();
     case CMD_CALLAPI:
         return new CGUICallAPICmd();
+    case CMD_LOAD_ANIMATIONS:
+        return new CGUILoadAnimationsCmd();
+    case CMD_START_ANIMATIONCHAIN:
+        return new CGUIStartAnimationChainCmd();
+    case CMD_STOP_ANIMATIONCHAIN:
+        return new CGUIStopAnimationChainCmd();
+    case CMD_SETDATAPOOL:
+        return new CGUISetDataPoolCmd();
+    case CMD_SWITCH_RESOURCESETS:
+        return new CGUISwitchResourceSetsCmd();
     default:
         return nullptr;
     }
@@ -215,7 +261,25 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     }
 }
 
-CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t&)
+CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t& eAnimation)
 {
-    return nullptr;
+    switch (eAnimation)
+    {
+    case ANIMATION_MOVE:
+        return new CGUIAnimationMove();
+    case ANIMATION_SIZE:
+        return new CGUIAnimationSize();
+    case ANIMATION_MOVE_IN_OUT:
+        return new CGUIAnimationMoveInOut();
+    case ANIMATION_BLINKING:
+        return new CGUIAnimationBlinking();
+    case ANIMATION_STDGUIOBJECT:
+        return new CGUIAnimationStdGUIObject();
+    case ANIMATION_ATTRIBUTE:
+        return new CGUIAnimationAttribute();
+    case ANIMATION_TRIGGER:
+        return new CGUIAnimationTrigger();
+    default:
+        return nullptr;
+    }
 }

@@ -3,41 +3,17 @@
 // sources and A8 coverage can instead run the inner loops of the loop table when
 // the screen asks for them and no colour key is wanted.
 
-#include "Gorv_AlphaBlit.h"
 #include "Gorv_BitmapARGB32.h"
 #include "Gorv_BitmapRGB32RLE.h"
-#include "Gorv_BlitSupport.h"
-#include "Gorv_Blit.h"
+#include "Gorv_SurfaceDispatch.h"
 #include "Gorv_RLECompressedBlits.h"
 #include "Gorv_Screen.h"
 #include "Sond_Assert.h"
 #include "neonloops.h"
 
 using namespace GorvBlitSupport;
+using namespace GorvSurfaceDispatch;
 
-namespace
-{
-// The alpha bitmap types the alpha and coverage blits of this surface accept.
-bool AcceptedAlphaType(Vok_UInt uiType)
-{
-    return uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ALPHA5_2;
-}
-
-// Gorv_AlphaBlit::Blit_Int of a source through an A8 or ARGB32 alpha bitmap.
-template <class PS, class OS, class AS>
-void AlphaBlitInt(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDest, Vok_UInt uiWidth,
-                  Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha)
-{
-    if (!AlphaBitmapReadable(pkAlpha, pkAlpha->GetType(), uiWidth, uiHeight, uiSrcX, uiSrcY))
-        return;
-    if (pkAlpha->GetType() == Gorv::BM_ALPHA8)
-        Gorv_AlphaBlit<PS, OS, AS, GORV_A8, GORV_ARGB32>::Blit_Int(pkSource, pkAlpha, pkDest, uiWidth, uiHeight, uiSrcX,
-                                                                  uiSrcY, iDstX, iDstY, ubAlpha);
-    else
-        Gorv_AlphaBlit<PS, OS, AS, GORV_ARGB32, GORV_ARGB32>::Blit_Int(pkSource, pkAlpha, pkDest, uiWidth, uiHeight,
-                                                                      uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-}
-} // namespace
 
 void Gorv_BitmapARGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
                              Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
@@ -142,16 +118,11 @@ void Gorv_BitmapARGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
         BlitAlpha_ARGB32RLE16<GORV_ARGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32:
-        if (!bA8OrARGB32)
-            SOND_ASSERT(false, "RGB32->ARGB32 BlitAlpha, alpha format not supported");
-        else
-            AlphaBlitInt<GORV_RGB32>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                     ubAlpha);
+        AlphaBlitThrough<FmtRGB32, FmtARGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            iDstX, iDstY, ulFlags, ubAlpha, "RGB32->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
-        if (!bA8OrARGB32)
-            SOND_ASSERT(false, "ARGB32->ARGB32 BlitAlpha, alpha format not supported");
-        else if (bLoops)
+        if (bLoops && bA8OrARGB32)
         {
             // The loops weigh by the source's own alpha; the alpha bitmap is
             // not read.
@@ -164,23 +135,12 @@ void Gorv_BitmapARGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                                                    ubAlpha);
         }
         else
-            AlphaBlitInt<GORV_ARGB32>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                      ubAlpha);
+            AlphaBlitThrough<FmtARGB32, FmtARGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                iDstX, iDstY, ulFlags, ubAlpha, "ARGB32->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
-        if (!bA8OrARGB32)
-            SOND_ASSERT(false, "A8->ARGB32 BlitAlpha, alpha format not supported");
-        else if (AlphaBitmapReadable(pkAlpha, uiAlphaType, uiWidth, uiHeight, uiSrcX, uiSrcY))
-        {
-            if (uiAlphaType == Gorv::BM_ALPHA8)
-                Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_ARGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
-                                                                        uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
-                                                                        ubAlpha);
-            else
-                Gorv_AlphaBlit<GORV_A8, GORV_ARGB32, GORV_ARGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth,
-                                                                            uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                                            ulFlags, ubAlpha);
-        }
+        AlphaBlitThrough<FmtA8, FmtARGB32, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            iDstX, iDstY, ulFlags, ubAlpha, "A8->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_RGB565:
         if (uiAlphaType == Gorv::BM_ALPHA8)

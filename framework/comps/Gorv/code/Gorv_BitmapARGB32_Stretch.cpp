@@ -3,28 +3,11 @@
 // other paths are members of the stretch and rotated-blit families.
 
 #include "Gorv_BitmapARGB32.h"
-#include "Gorv_RotBlit.h"
-#include "Gorv_StretchBlit.h"
-#include "Gorv_StretchSupport.h"
-#include "Sond_Assert.h"
-#include "neonloops.h"
+#include "Gorv_SurfaceDispatch.h"
 
 using namespace GorvBlitSupport;
 using namespace GorvStretchSupport;
-
-#define GORV_STRETCH_ARGS                                                                                          \
-    uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY, ulFlags,     \
-        ubAlpha
-#define GORV_ROT_ARGS                                                                                              \
-    uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX, vRotPosY,    \
-        ubAlpha
-
-namespace {
-bool AcceptedAlphaType(Vok_UInt uiType)
-{
-    return uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ALPHA5_2;
-}
-} // namespace
+using namespace GorvSurfaceDispatch;
 
 void Gorv_BitmapARGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
                                     Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
@@ -33,11 +16,10 @@ void Gorv_BitmapARGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     const bool bLoops = ScreenAsksForLoops(this) && m_pkData != nullptr;
-    const bool bBilinear = (ulFlags & BLIT_BILINEAR) != 0;
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlit<GORV_RGB32, GORV_ARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<FmtRGB32, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
@@ -45,41 +27,30 @@ void Gorv_BitmapARGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
                                        uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
-        if (bLoops)
-        {
-            // The loops apply no colour key.
-            if (!SourceRectInside(pkSource, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-                break;
-            const ClipFrame k(this, iDstX, iDstY);
-            const sU32* pSrc = (const sU32*)pkSource->GetData();
-            if (ubAlpha == 255)
-                (bBilinear ? neonloops_stretchblit_bilinear_argb32_argb32_clip
-                           : neonloops_stretchblit_nearest_argb32_argb32_clip)(
-                    ClipCorner<sU32>(this), pSrc, GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()));
-            else
-                (bBilinear ? neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip
-                           : neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip)(
-                    ClipCorner<sU32>(this), pSrc, GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()), ubAlpha);
-        }
+        // The loops apply no colour key.
+        if (bLoops && ubAlpha == 255)
+            StretchLoop<sU32, sU32>(this, pkSource, neonloops_stretchblit_nearest_argb32_argb32_clip,
+                                    neonloops_stretchblit_bilinear_argb32_argb32_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY);
+        else if (bLoops)
+            StretchLoop<sU32, sU32>(this, pkSource, neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                                    neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                    (sU32)ubAlpha);
         else
-            Gorv_StretchBlit<GORV_ARGB32, GORV_ARGB32>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+            StretchOf<FmtARGB32, FmtARGB32>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_StretchBlit<GORV_A8, GORV_ARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<FmtA8, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB565:
         if (bLoops)
-        {
-            if (!SourceRectInside(pkSource, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-                break;
-            const ClipFrame k(this, iDstX, iDstY);
-            (bBilinear ? neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip
-                       : neonloops_stretchblit_nearest_argb32_rgb565_ag_clip)(
-                ClipCorner<sU32>(this), (const sU16*)pkSource->GetData(),
-                GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()), ubAlpha);
-        }
+            StretchLoop<sU32, sU16>(this, pkSource, neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                                    neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                    (sU32)ubAlpha);
         else
-            Gorv_StretchBlit<GORV_RGB565, GORV_ARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+            StretchOf<FmtRGB565, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -98,42 +69,32 @@ void Gorv_BitmapARGB32::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
         pkAlpha = pkSource;
     const Vok_UInt uiAlpha = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiAlpha), "alpha bitmap is not the right type");
+    auto fnRGB = [&](auto kSource) {
+        WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
+            StretchAlphaOf<decltype(kSource), FmtARGB32, decltype(kAlpha)>::StretchBlit_RGBAlpha(
+                pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
+        });
+    };
     switch (uiType)
     {
     case Gorv::BM_ARGB32:
+        // The loops weigh by the source's own alpha.
         if (uiAlpha == Gorv::BM_ARGB32 && ScreenAsksForLoops(this))
-        {
-            // The loops weigh by the source's own alpha.
-            if (m_pkData == nullptr || !SourceRectInside(pkSource, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-                break;
-            const ClipFrame k(this, iDstX, iDstY);
-            ((ulFlags & BLIT_BILINEAR) ? neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip
-                                       : neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip)(
-                ClipCorner<sU32>(this), (const sU32*)pkSource->GetData(),
-                GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()), ubAlpha);
-        }
-        else if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_ARGB32, GORV_ARGB32>::StretchBlit_IntAlpha(
-                pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_ARGB32, GORV_A8>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
-                                                                                           GORV_STRETCH_ARGS);
+            StretchLoop<sU32, sU32>(this, pkSource, neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                                    neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                    (sU32)ubAlpha);
+        else
+            WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
+                StretchAlphaOf<FmtARGB32, FmtARGB32, decltype(kAlpha)>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
+                                                                                             GORV_STRETCH_ARGS);
+            });
         break;
     case Gorv::BM_ALPHA8:
-        if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_StretchBlitAlpha<GORV_A8, GORV_ARGB32, GORV_ARGB32>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                           GORV_STRETCH_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_StretchBlitAlpha<GORV_A8, GORV_ARGB32, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                       GORV_STRETCH_ARGS);
+        fnRGB(FmtA8{});
         break;
     case Gorv::BM_RGB32:
-        if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_StretchBlitAlpha<GORV_RGB32, GORV_ARGB32, GORV_ARGB32>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                              GORV_STRETCH_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_StretchBlitAlpha<GORV_RGB32, GORV_ARGB32, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                          GORV_STRETCH_ARGS);
+        fnRGB(FmtRGB32{});
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
@@ -154,27 +115,20 @@ void Gorv_BitmapARGB32::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWid
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
-    if (uiType == Gorv::BM_ARGB32)
-        Gorv_StretchBlit<GORV_ARGB32, GORV_ARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
+    if (uiType == Gorv::BM_ALPHA8 && ScreenAsksForLoops(this))
+        StretchLoop<sU32, sU8>(this, pkAlpha, neonloops_stretchblitcolor_nearest_argb32_a8_ag_clip,
+                               neonloops_stretchblitcolor_bilinear_argb32_a8_ag_clip, ulFlags, uiSrcWidth,
+                               uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                               (sU32)ColorFromARGB((Vok_UByte)(cCol >> 24), (Vok_UByte)(cCol >> 16),
+                                                   (Vok_UByte)(cCol >> 8), (Vok_UByte)cCol),
+                               (sU32)ubAlpha);
+    else
+        WithA8OrARGB32(uiType, [&](auto kAlpha) {
+            StretchOf<decltype(kAlpha), FmtARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
                                                                        (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
                                                                        uiDstHeight, iDstX, iDstY, cCol, ulFlags,
                                                                        ubAlpha);
-    else if (uiType == Gorv::BM_ALPHA8 && ScreenAsksForLoops(this))
-    {
-        if (m_pkData == nullptr || !SourceRectInside(pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-            return;
-        const sU32 uiColor = ColorFromARGB((Vok_UByte)(cCol >> 24), (Vok_UByte)(cCol >> 16), (Vok_UByte)(cCol >> 8),
-                                           (Vok_UByte)cCol);
-        const ClipFrame k(this, iDstX, iDstY);
-        ((ulFlags & BLIT_BILINEAR) ? neonloops_stretchblitcolor_bilinear_argb32_a8_ag_clip
-                                   : neonloops_stretchblitcolor_nearest_argb32_a8_ag_clip)(
-            ClipCorner<sU32>(this), (const sU8*)pkAlpha->GetData(), GORV_WRAPPER_ARGS(k, m_uiPitch, pkAlpha->GetPitch()),
-            uiColor, ubAlpha);
-    }
-    else if (uiType == Gorv::BM_ALPHA8)
-        Gorv_StretchBlit<GORV_A8, GORV_ARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
-                                                                   (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
-                                                                   uiDstHeight, iDstX, iDstY, cCol, ulFlags, ubAlpha);
+        });
 }
 
 void Gorv_BitmapARGB32::StretchBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt,
@@ -195,16 +149,16 @@ void Gorv_BitmapARGB32::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UIn
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_ARGB32:
-        Gorv_RotBlit<GORV_ARGB32, GORV_ARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<FmtARGB32, FmtARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlit<GORV_A8, GORV_ARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<FmtA8, FmtARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_RGB32:
         if (ulFlags & BLIT_COLORKEY)
-            Gorv_RotBlit<GORV_RGB32, GORV_ARGB32>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
+            RotOf<FmtRGB32, FmtARGB32>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
         else
-            Gorv_RotBlit<GORV_RGB32, GORV_ARGB32>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
+            RotOf<FmtRGB32, FmtARGB32>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -218,49 +172,10 @@ void Gorv_BitmapARGB32::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha
                                      Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    const Vok_UInt uiType = TypeOf(pkSource);
-    if (pkAlpha == nullptr && uiType == Gorv::BM_ARGB32)
+    // An ARGB32 source stands in for an absent alpha bitmap.
+    if (pkAlpha == nullptr && TypeOf(pkSource) == Gorv::BM_ARGB32)
         pkAlpha = pkSource;
-    const Vok_UInt uiAlpha = TypeOf(pkAlpha);
-    SOND_ASSERT(AcceptedAlphaType(uiAlpha), "alpha bitmap is not the right type");
-    const bool bA8 = uiAlpha == Gorv::BM_ALPHA8, bARGB32 = uiAlpha == Gorv::BM_ARGB32;
-    switch (uiType)
-    {
-    case Gorv::BM_RGB32:
-    case Gorv::BM_ARGB32:
-        // An ARGB32 source is read as RGB32: its own alpha plays no part.
-        if (bA8)
-            Gorv_RotBlitAlpha<GORV_RGB32, GORV_ARGB32, GORV_A8>::RotBlit_IntAlpha(pkSource, pkAlpha, this,
-                                                                                  GORV_ROT_ARGS);
-        else if (bARGB32)
-            Gorv_RotBlitAlpha<GORV_RGB32, GORV_ARGB32, GORV_ARGB32>::RotBlit_IntAlpha(pkSource, pkAlpha, this,
-                                                                                      GORV_ROT_ARGS);
-        else
-            SOND_ASSERT(false, "ARGB32 rotblit RGB32 / src alpha format not supported");
-        break;
-    case Gorv::BM_ALPHA8:
-        if (bA8)
-            Gorv_RotBlitAlpha<GORV_A8, GORV_ARGB32, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
-        else if (bARGB32)
-            Gorv_RotBlitAlpha<GORV_A8, GORV_ARGB32, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                   GORV_ROT_ARGS);
-        else
-            SOND_ASSERT(false, "ARGB32 rotblit A8 / src alpha format not supported");
-        break;
-    case Gorv::BM_RGB565:
-        if (bA8)
-            Gorv_RotBlitAlpha<GORV_RGB565, GORV_ARGB32, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                   GORV_ROT_ARGS);
-        else if (bARGB32)
-            Gorv_RotBlitAlpha<GORV_RGB565, GORV_ARGB32, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                       GORV_ROT_ARGS);
-        else
-            SOND_ASSERT(false, "ARGB32 rotblit 565 / src alpha format not supported");
-        break;
-    default:
-        SOND_ASSERT(false, "ARGB32 rotblit src color format not supported");
-        break;
-    }
+    RotBlitAlphaThroughA8OrARGB32<FmtARGB32, true>(pkSource, pkAlpha, this, GORV_ROT_ARGS);
 }
 
 void Gorv_BitmapARGB32::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -271,14 +186,11 @@ void Gorv_BitmapARGB32::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
-    if (uiType == Gorv::BM_ARGB32)
-        Gorv_RotBlit<GORV_ARGB32, GORV_ARGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                               vDstX, vDstY, cCol, vAngle, ulFlags, vStretchX,
-                                                               vStretchY, vRotPosX, vRotPosY, ubAlpha);
-    else if (uiType == Gorv::BM_ALPHA8)
-        Gorv_RotBlit<GORV_A8, GORV_ARGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+    WithA8OrARGB32(uiType, [&](auto kAlpha) {
+        RotOf<decltype(kAlpha), FmtARGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                            vDstY, cCol, vAngle, ulFlags, vStretchX, vStretchY,
                                                            vRotPosX, vRotPosY, ubAlpha);
+    });
 }
 
 void Gorv_BitmapARGB32::RotBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt, Vok_Value,

@@ -3,27 +3,13 @@
 // has no loops.
 
 #include "Gorv_BitmapARGB4444.h"
-#include "Gorv_RotBlit.h"
-#include "Gorv_StretchBlit.h"
-#include "Gorv_StretchSupport.h"
-#include "Sond_Assert.h"
+#include "Gorv_SurfaceDispatch.h"
 
 using namespace GorvBlitSupport;
 using namespace GorvStretchSupport;
-
-#define GORV_STRETCH_ARGS                                                                                          \
-    uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY, ulFlags,     \
-        ubAlpha
-#define GORV_ROT_ARGS                                                                                              \
-    uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX, vRotPosY,    \
-        ubAlpha
+using namespace GorvSurfaceDispatch;
 
 namespace {
-bool AcceptedAlphaType(Vok_UInt uiType)
-{
-    return uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ALPHA5_2;
-}
-
 // The surface's colour for an ARGB32 colour, back as an ARGB32 colour.
 Gorv_ColorARGB32 Nibbles(Gorv_ColorARGB32 cCol)
 {
@@ -37,10 +23,13 @@ void Gorv_BitmapARGB4444::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth
                                       Gorv_Color cColorKey)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
+    auto fnRGB = [&](auto kSource) {
+        StretchOf<decltype(kSource), FmtARGB4444>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+    };
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlit<GORV_RGB32, GORV_ARGB4444>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        fnRGB(FmtRGB32{});
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
@@ -48,17 +37,16 @@ void Gorv_BitmapARGB4444::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth
                                          uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_StretchBlit<GORV_ARGB32, GORV_ARGB4444>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        fnRGB(FmtARGB32{});
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_StretchBlit<GORV_A8, GORV_ARGB4444>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        fnRGB(FmtA8{});
         break;
     case Gorv::BM_RGB565:
-        Gorv_StretchBlit<GORV_RGB565, GORV_ARGB4444>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        fnRGB(FmtRGB565{});
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_StretchBlit<GORV_ARGB4444, GORV_ARGB4444>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS,
-                                                                        cColorKey);
+        StretchOf<FmtARGB4444, FmtARGB4444>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -74,32 +62,22 @@ void Gorv_BitmapARGB4444::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* p
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     const Vok_UInt uiAlpha = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiAlpha), "alpha bitmap is not the right type");
-    const bool bA8 = uiAlpha == Gorv::BM_ALPHA8, bARGB32 = uiAlpha == Gorv::BM_ARGB32;
+    auto fnRGB = [&](auto kSource) {
+        WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
+            StretchAlphaOf<decltype(kSource), FmtARGB4444, decltype(kAlpha)>::StretchBlit_RGBAlpha(
+                pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
+        });
+    };
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        if (bA8)
-            Gorv_StretchBlitAlpha<GORV_RGB32, GORV_ARGB4444, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                            GORV_STRETCH_ARGS);
-        else if (bARGB32)
-            Gorv_StretchBlitAlpha<GORV_RGB32, GORV_ARGB4444, GORV_ARGB32>::StretchBlit_RGBAlpha(
-                pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
+        fnRGB(FmtRGB32{});
         break;
     case Gorv::BM_ARGB32:
-        if (bA8)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_ARGB4444, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                             GORV_STRETCH_ARGS);
-        else if (bARGB32)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_ARGB4444, GORV_ARGB32>::StretchBlit_RGBAlpha(
-                pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
+        fnRGB(FmtARGB32{});
         break;
     case Gorv::BM_ALPHA8:
-        if (bA8)
-            Gorv_StretchBlitAlpha<GORV_A8, GORV_ARGB4444, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                         GORV_STRETCH_ARGS);
-        else if (bARGB32)
-            Gorv_StretchBlitAlpha<GORV_A8, GORV_ARGB4444, GORV_ARGB32>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                             GORV_STRETCH_ARGS);
+        fnRGB(FmtA8{});
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
@@ -120,16 +98,12 @@ void Gorv_BitmapARGB4444::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcW
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
-    if (uiType == Gorv::BM_ARGB32)
-        Gorv_StretchBlit<GORV_ARGB32, GORV_ARGB4444>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
-                                                                         (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
-                                                                         uiDstHeight, iDstX, iDstY, Nibbles(cCol),
-                                                                         ulFlags, ubAlpha);
-    else if (uiType == Gorv::BM_ALPHA8)
-        Gorv_StretchBlit<GORV_A8, GORV_ARGB4444>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
+    WithA8OrARGB32(uiType, [&](auto kAlpha) {
+        StretchOf<decltype(kAlpha), FmtARGB4444>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
                                                                      (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
-                                                                     uiDstHeight, iDstX, iDstY, Nibbles(cCol), ulFlags,
-                                                                     ubAlpha);
+                                                                     uiDstHeight, iDstX, iDstY, Nibbles(cCol),
+                                                                     ulFlags, ubAlpha);
+    });
 }
 
 void Gorv_BitmapARGB4444::StretchBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt,
@@ -147,17 +121,20 @@ void Gorv_BitmapARGB4444::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_U
                                   Vok_Value vRotPosY, Vok_UByte ubAlpha, Gorv_Color)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
+    auto fnRGB = [&](auto kSource) {
+        RotOf<decltype(kSource), FmtARGB4444>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+    };
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_ARGB32:
-        Gorv_RotBlit<GORV_ARGB32, GORV_ARGB4444>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        fnRGB(FmtARGB32{});
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlit<GORV_A8, GORV_ARGB4444>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        fnRGB(FmtA8{});
         break;
     case Gorv::BM_RGB32:
         // The colour key is not applied to a rotated RGB32 source.
-        Gorv_RotBlit<GORV_RGB32, GORV_ARGB4444>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        fnRGB(FmtRGB32{});
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -171,46 +148,7 @@ void Gorv_BitmapARGB4444::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlp
                                        Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    const Vok_UInt uiAlpha = TypeOf(pkAlpha);
-    SOND_ASSERT(AcceptedAlphaType(uiAlpha), "alpha bitmap is not the right type");
-    const bool bA8 = uiAlpha == Gorv::BM_ALPHA8, bARGB32 = uiAlpha == Gorv::BM_ARGB32;
-    switch (TypeOf(pkSource))
-    {
-    case Gorv::BM_RGB32:
-    case Gorv::BM_ARGB32:
-        if (bA8)
-            Gorv_RotBlitAlpha<GORV_RGB32, GORV_ARGB4444, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                    GORV_ROT_ARGS);
-        else if (bARGB32)
-            Gorv_RotBlitAlpha<GORV_RGB32, GORV_ARGB4444, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                        GORV_ROT_ARGS);
-        else
-            SOND_ASSERT(false, "ARGB32 rotblit RGB32 / src alpha format not supported");
-        break;
-    case Gorv::BM_ALPHA8:
-        if (bA8)
-            Gorv_RotBlitAlpha<GORV_A8, GORV_ARGB4444, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                 GORV_ROT_ARGS);
-        else if (bARGB32)
-            Gorv_RotBlitAlpha<GORV_A8, GORV_ARGB4444, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                     GORV_ROT_ARGS);
-        else
-            SOND_ASSERT(false, "ARGB32 rotblit A8 / src alpha format not supported");
-        break;
-    case Gorv::BM_RGB565:
-        if (bA8)
-            Gorv_RotBlitAlpha<GORV_RGB565, GORV_ARGB4444, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                     GORV_ROT_ARGS);
-        else if (bARGB32)
-            Gorv_RotBlitAlpha<GORV_RGB565, GORV_ARGB4444, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                         GORV_ROT_ARGS);
-        else
-            SOND_ASSERT(false, "ARGB32 rotblit 565 / src alpha format not supported");
-        break;
-    default:
-        SOND_ASSERT(false, "ARGB32 rotblit src color format not supported");
-        break;
-    }
+    RotBlitAlphaThroughA8OrARGB32<FmtARGB4444, false>(pkSource, pkAlpha, this, GORV_ROT_ARGS);
 }
 
 void Gorv_BitmapARGB4444::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -221,14 +159,11 @@ void Gorv_BitmapARGB4444::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, V
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
-    if (uiType == Gorv::BM_ARGB32)
-        Gorv_RotBlit<GORV_ARGB32, GORV_ARGB4444>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                                 vDstX, vDstY, Nibbles(cCol), vAngle, ulFlags,
-                                                                 vStretchX, vStretchY, vRotPosX, vRotPosY, ubAlpha);
-    else if (uiType == Gorv::BM_ALPHA8)
-        Gorv_RotBlit<GORV_A8, GORV_ARGB4444>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+    WithA8OrARGB32(uiType, [&](auto kAlpha) {
+        RotOf<decltype(kAlpha), FmtARGB4444>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                              vDstY, Nibbles(cCol), vAngle, ulFlags, vStretchX,
                                                              vStretchY, vRotPosX, vRotPosY, ubAlpha);
+    });
 }
 
 void Gorv_BitmapARGB4444::RotBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt, Vok_Value,

@@ -3,17 +3,16 @@
 // written through the ARGB32 access class, which gives the top byte an alpha;
 // only they have a loop of the loop table.
 
-#include "Gorv_AlphaBlit.h"
 #include "Gorv_BitmapRGB32.h"
 #include "Gorv_BitmapRGB32RLE.h"
-#include "Gorv_BlitSupport.h"
-#include "Gorv_Blit.h"
+#include "Gorv_SurfaceDispatch.h"
 #include "Gorv_RLECompressedBlits.h"
 #include "Gorv_Screen.h"
 #include "Sond_Assert.h"
 #include "neonloops.h"
 
 using namespace GorvBlitSupport;
+using namespace GorvSurfaceDispatch;
 
 void Gorv_BitmapRGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
                             Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
@@ -101,38 +100,12 @@ void Gorv_BitmapRGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vo
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        if (uiAlphaType == Gorv::BM_ALPHA8)
-        {
-            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-                Gorv_AlphaBlit<GORV_RGB32, GORV_A8, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
-                                                                          uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-        }
-        else if (uiAlphaType == Gorv::BM_ARGB32)
-        {
-            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB32, uiWidth, uiHeight, uiSrcX, uiSrcY))
-                Gorv_AlphaBlit<GORV_RGB32, GORV_ARGB32, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth,
-                                                                              uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                                              ubAlpha);
-        }
-        else
-            SOND_ASSERT(false, "RGB32 -> RGB32 rotblit, alpha format not supported");
+        AlphaBlitThrough<FmtRGB32, FmtRGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            iDstX, iDstY, ulFlags, ubAlpha, "RGB32 -> RGB32 rotblit, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
-        if (uiAlphaType == Gorv::BM_ALPHA8)
-        {
-            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-                Gorv_AlphaBlit<GORV_ARGB32, GORV_A8, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
-                                                                           uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-        }
-        else if (uiAlphaType == Gorv::BM_ARGB32)
-        {
-            if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB32, uiWidth, uiHeight, uiSrcX, uiSrcY))
-                Gorv_AlphaBlit<GORV_ARGB32, GORV_ARGB32, GORV_RGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth,
-                                                                               uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                                                               ubAlpha);
-        }
-        else
-            SOND_ASSERT(false, "ARGB32 -> RGB32 rotblit, alpha format not supported");
+        AlphaBlitThrough<FmtARGB32, FmtRGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            iDstX, iDstY, ulFlags, ubAlpha, "ARGB32 -> RGB32 rotblit, alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
         if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))

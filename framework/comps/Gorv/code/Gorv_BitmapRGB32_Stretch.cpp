@@ -4,21 +4,11 @@
 // screen asks for them.
 
 #include "Gorv_BitmapRGB32.h"
-#include "Gorv_RotBlit.h"
-#include "Gorv_StretchBlit.h"
-#include "Gorv_StretchSupport.h"
-#include "Sond_Assert.h"
-#include "neonloops.h"
+#include "Gorv_SurfaceDispatch.h"
 
 using namespace GorvBlitSupport;
 using namespace GorvStretchSupport;
-
-#define GORV_STRETCH_ARGS                                                                                          \
-    uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY, ulFlags,     \
-        ubAlpha
-#define GORV_ROT_ARGS                                                                                              \
-    uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX, vRotPosY,    \
-        ubAlpha
+using namespace GorvSurfaceDispatch;
 
 void Gorv_BitmapRGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX,
                                    Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX,
@@ -28,31 +18,26 @@ void Gorv_BitmapRGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, V
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlit<GORV_RGB32, GORV_RGB32>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<FmtRGB32, FmtRGB32>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_StretchBlit<GORV_ARGB32, GORV_RGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<FmtARGB32, FmtRGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_StretchBlit<GORV_A8, GORV_RGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<FmtA8, FmtRGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB565:
+        // The loops apply no colour key.
         if (ScreenAsksForLoops(this))
-        {
-            // The loops apply no colour key.
-            if (m_pkData == nullptr || !SourceRectInside(pkSource, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-                break;
-            const ClipFrame k(this, iDstX, iDstY);
-            ((ulFlags & BLIT_BILINEAR) ? neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip
-                                       : neonloops_stretchblit_nearest_argb32_rgb565_ag_clip)(
-                ClipCorner<sU32>(this), (const sU16*)pkSource->GetData(),
-                GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()), ubAlpha);
-        }
+            StretchLoop<sU32, sU16>(this, pkSource, neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                                    neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                    (sU32)ubAlpha);
         else
-            Gorv_StretchBlit<GORV_RGB565, GORV_ARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+            StretchOf<FmtRGB565, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_StretchBlit<GORV_ARGB4444, GORV_ARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<FmtARGB4444, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
@@ -78,43 +63,37 @@ void Gorv_BitmapRGB32::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAl
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_StretchBlitAlpha<GORV_RGB32, GORV_RGB32, GORV_ARGB32>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
-                                                                                             GORV_STRETCH_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_StretchBlitAlpha<GORV_RGB32, GORV_RGB32, GORV_A8>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
-                                                                                         GORV_STRETCH_ARGS);
-        else
+        // The source's own layout: the colour channels are copied.
+        if (!WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
+                StretchAlphaOf<FmtRGB32, FmtRGB32, decltype(kAlpha)>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
+                                                                                           GORV_STRETCH_ARGS);
+            }))
             SOND_ASSERT(false, "RGB32->RGB32 stretchblitalpha, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
-        if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_RGB32, GORV_ARGB32>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                              GORV_STRETCH_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_RGB32, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                          GORV_STRETCH_ARGS);
-        else
+        if (!WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
+                StretchAlphaOf<FmtARGB32, FmtRGB32, decltype(kAlpha)>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+                                                                                            GORV_STRETCH_ARGS);
+            }))
             SOND_ASSERT(false, "argb32 stretchblit alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
         // The alpha bitmap is read as A8 bytes.
         if (pkAlpha != nullptr)
-            Gorv_StretchBlitAlpha<GORV_A8, GORV_RGB32, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                      GORV_STRETCH_ARGS);
+            StretchAlphaOf<FmtA8, FmtRGB32, FmtA8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
         break;
     case Gorv::BM_RGB565:
         if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_StretchBlitAlpha<GORV_RGB565, GORV_RGB32, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                          GORV_STRETCH_ARGS);
+            StretchAlphaOf<FmtRGB565, FmtRGB32, FmtA8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+                                                                            GORV_STRETCH_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         if (uiAlpha == Gorv::BM_ARGB4444)
-            Gorv_StretchBlitAlpha<GORV_ARGB4444, GORV_RGB32, GORV_ARGB4444>::StretchBlit_RGBAlpha(
-                pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
+            StretchAlphaOf<FmtARGB4444, FmtRGB32, FmtARGB4444>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+                                                                                    GORV_STRETCH_ARGS);
         else
-            Gorv_StretchBlitAlpha<GORV_ARGB4444, GORV_RGB32, GORV_A8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                            GORV_STRETCH_ARGS);
+            StretchAlphaOf<FmtARGB4444, FmtRGB32, FmtA8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+                                                                              GORV_STRETCH_ARGS);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
@@ -136,21 +115,15 @@ void Gorv_BitmapRGB32::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidt
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ARGB4444,
                 "alpha bitmap is not the right type");
-    if (uiType == Gorv::BM_ALPHA8)
-        Gorv_StretchBlit<GORV_A8, GORV_RGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
-                                                                  (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
-                                                                  uiDstHeight, iDstX, iDstY, cCol, ulFlags, ubAlpha);
-    else if (uiType == Gorv::BM_ARGB32)
-        Gorv_StretchBlit<GORV_ARGB32, GORV_RGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
-                                                                      (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
-                                                                      uiDstHeight, iDstX, iDstY, cCol, ulFlags,
-                                                                      ubAlpha);
-    else if (uiType == Gorv::BM_ARGB4444)
-        Gorv_StretchBlit<GORV_ARGB4444, GORV_ARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
-                                                                         (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
-                                                                         uiDstHeight, iDstX, iDstY, cCol, ulFlags,
-                                                                         ubAlpha);
-    else
+    if (uiType == Gorv::BM_ARGB4444)
+        StretchOf<FmtARGB4444, FmtARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
+                                                              (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                                              cCol, ulFlags, ubAlpha);
+    else if (!WithA8OrARGB32(uiType, [&](auto kAlpha) {
+                 StretchOf<decltype(kAlpha), FmtRGB32>::StretchBlit_IntCol(
+                     pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
+                     uiDstHeight, iDstX, iDstY, cCol, ulFlags, ubAlpha);
+             }))
         SOND_ASSERT(false, "Stretch-Blit-Color not supported, because no Alphabitmap available");
 }
 
@@ -174,21 +147,21 @@ void Gorv_BitmapRGB32::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt
     {
     case Gorv::BM_RGB32:
         if (bKey)
-            Gorv_RotBlit<GORV_RGB32, GORV_RGB32>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
+            RotOf<FmtRGB32, FmtRGB32>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
         else
-            Gorv_RotBlit<GORV_RGB32, GORV_RGB32>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
+            RotOf<FmtRGB32, FmtRGB32>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_RotBlit<GORV_ARGB32, GORV_RGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<FmtARGB32, FmtRGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlit<GORV_A8, GORV_RGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<FmtA8, FmtRGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         if (bKey)
             SOND_ASSERT(false, "RotBlit ARGB32 to RGB4444 with colorkey not supported.");
         else
-            Gorv_RotBlit<GORV_ARGB4444, GORV_ARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+            RotOf<FmtARGB4444, FmtARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -213,39 +186,34 @@ void Gorv_BitmapRGB32::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
     if (pkAlpha == nullptr && (uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ARGB4444))
         pkAlpha = pkSource;
     const Vok_UInt uiAlpha = TypeOf(pkAlpha);
+    auto fnRGB = [&](auto kSource) {
+        WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
+            RotAlphaOf<decltype(kSource), FmtRGB32, decltype(kAlpha)>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
+                                                                                        GORV_ROT_ARGS);
+        });
+    };
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_RotBlitAlpha<GORV_RGB32, GORV_RGB32, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                     GORV_ROT_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_RotBlitAlpha<GORV_RGB32, GORV_RGB32, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                 GORV_ROT_ARGS);
+        fnRGB(FmtRGB32{});
         break;
     case Gorv::BM_ARGB32:
-        if (uiAlpha == Gorv::BM_ARGB32)
-            Gorv_RotBlitAlpha<GORV_ARGB32, GORV_RGB32, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                      GORV_ROT_ARGS);
-        else if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_RotBlitAlpha<GORV_ARGB32, GORV_RGB32, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                  GORV_ROT_ARGS);
+        fnRGB(FmtARGB32{});
         break;
     case Gorv::BM_ALPHA8:
         if (pkAlpha != nullptr)
-            Gorv_RotBlitAlpha<GORV_A8, GORV_RGB32, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+            RotAlphaOf<FmtA8, FmtRGB32, FmtA8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_RGB565:
         if (uiAlpha == Gorv::BM_ALPHA8)
-            Gorv_RotBlitAlpha<GORV_RGB565, GORV_RGB32, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                  GORV_ROT_ARGS);
+            RotAlphaOf<FmtRGB565, FmtRGB32, FmtA8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         // The alpha bitmap is read in the source's format: another layout is
         // not drawn through.
         if (uiAlpha == Gorv::BM_ARGB4444)
-            Gorv_RotBlitAlpha<GORV_ARGB4444, GORV_ARGB32, GORV_ARGB4444>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
-                                                                                           GORV_ROT_ARGS);
+            RotAlphaOf<FmtARGB4444, FmtARGB32, FmtARGB4444>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
+                                                                             GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -262,14 +230,11 @@ void Gorv_BitmapRGB32::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ALPHA5_2 || uiType == Gorv::BM_ARGB32,
                 "alpha bitmap is not the right type");
-    if (uiType == Gorv::BM_ALPHA8)
-        Gorv_RotBlit<GORV_A8, GORV_RGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+    WithA8OrARGB32(uiType, [&](auto kAlpha) {
+        RotOf<decltype(kAlpha), FmtRGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                           vDstY, cCol, vAngle, ulFlags, vStretchX, vStretchY,
                                                           vRotPosX, vRotPosY, ubAlpha);
-    else if (uiType == Gorv::BM_ARGB32)
-        Gorv_RotBlit<GORV_ARGB32, GORV_RGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
-                                                              vDstY, cCol, vAngle, ulFlags, vStretchX, vStretchY,
-                                                              vRotPosX, vRotPosY, ubAlpha);
+    });
 }
 
 void Gorv_BitmapRGB32::RotBlit2Color(Gorv_Bitmap*, Vok_UInt, Vok_UInt, Vok_UInt, Vok_UInt, Vok_Value, Vok_Value,

@@ -5,13 +5,11 @@
 // families over the access classes.
 
 #include "Gorv_BitmapRGB565.h"
-#include "Gorv_StretchBlit.h"
-#include "Gorv_StretchSupport.h"
-#include "Sond_Assert.h"
-#include "neonloops.h"
+#include "Gorv_SurfaceDispatch.h"
 
 using namespace GorvBlitSupport;
 using namespace GorvStretchSupport;
+using namespace GorvSurfaceDispatch;
 
 void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
                                     Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
@@ -25,7 +23,6 @@ void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
         return;
     }
     const bool bLoops = UseLoops(this, ulFlags);
-    const bool bBilinear = (ulFlags & BLIT_BILINEAR) != 0;
     const Vok_Int iSrcX = (Vok_Int)uiSrcX, iSrcY = (Vok_Int)uiSrcY;
     switch (pkSource->GetType())
     {
@@ -43,15 +40,9 @@ void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
         // The loops copy the colour only: below global alpha 255 the family
         // member mixes by the global alpha.
         if (bLoops && ubAlpha == 255)
-        {
-            if (!SourceRectInside(pkSource, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-                break;
-            const ClipFrame k(this, iDstX, iDstY);
-            (bBilinear ? neonloops_stretchblit_bilinear_rgb565_argb32_clip
-                       : neonloops_stretchblit_nearest_rgb565_argb32_clip)(
-                ClipCorner<sU16>(this), (const sU32*)pkSource->GetData(),
-                GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()));
-        }
+            StretchLoop<sU16, sU32>(this, pkSource, neonloops_stretchblit_nearest_rgb565_argb32_clip,
+                                    neonloops_stretchblit_bilinear_rgb565_argb32_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY);
         else
             Gorv_StretchBlit<GORV_ARGB32, GORV_RGB565>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight,
                                                                         iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
@@ -81,16 +72,15 @@ void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
                     neonloops_fill_rgb565_ag(PixelAt<sU16>(this, iX, iY), m_uiPitch, usPixel, uiW, uiH, ubAlpha);
                 break;
             }
-            const ClipFrame k(this, iDstX, iDstY);
-            const sU16* pSrc = (const sU16*)pkSource->GetData();
             if (ubAlpha == 255)
-                (bBilinear ? neonloops_stretchblit_bilinear_rgb565_rgb565_clip
-                           : neonloops_stretchblit_nearest_rgb565_rgb565_clip)(
-                    ClipCorner<sU16>(this), pSrc, GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()));
+                StretchLoop<sU16, sU16>(this, pkSource, neonloops_stretchblit_nearest_rgb565_rgb565_clip,
+                                        neonloops_stretchblit_bilinear_rgb565_rgb565_clip, ulFlags, uiSrcWidth,
+                                        uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY);
             else
-                (bBilinear ? neonloops_stretchblit_bilinear_rgb565_rgb565_ag_clip
-                           : neonloops_stretchblit_nearest_rgb565_rgb565_ag_clip)(
-                    ClipCorner<sU16>(this), pSrc, GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()), ubAlpha);
+                StretchLoop<sU16, sU16>(this, pkSource, neonloops_stretchblit_nearest_rgb565_rgb565_ag_clip,
+                                        neonloops_stretchblit_bilinear_rgb565_rgb565_ag_clip, ulFlags, uiSrcWidth,
+                                        uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                        (sU32)ubAlpha);
         }
         else
             Gorv_StretchBlit<GORV_RGB565, GORV_RGB565>::StretchBlit_Int(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
@@ -154,14 +144,11 @@ void Gorv_BitmapRGB565::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
             Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_RGB565, GORV_ARGB32>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                 ulFlags, ubAlpha);
-        else if (SourceRectInside(pkSource, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-        {
-            const ClipFrame k(this, iDstX, iDstY);
-            (bBilinear ? neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip
-                       : neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip)(
-                ClipCorner<sU16>(this), (const sU32*)pkSource->GetData(),
-                GORV_WRAPPER_ARGS(k, m_uiPitch, pkSource->GetPitch()), ubAlpha);
-        }
+        else
+            StretchLoop<sU16, sU32>(this, pkSource, neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip,
+                                    neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip, ulFlags, uiSrcWidth,
+                                    uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                    (sU32)ubAlpha);
         break;
     case Gorv::BM_ALPHA8:
         Gorv_StretchBlitAlpha<GORV_A8, GORV_RGB565, GORV_A8>::StretchBlit_RGBAlpha(
@@ -220,17 +207,12 @@ void Gorv_BitmapRGB565::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWid
     {
     case Gorv::BM_ALPHA8:
         if (ScreenAsksForLoops(this))
-        {
-            if (!SourceRectInside(pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
-                break;
-            const sU32 uiColor = ColorFromARGB((Vok_UByte)(cCol >> 24), (Vok_UByte)(cCol >> 16),
-                                               (Vok_UByte)(cCol >> 8), (Vok_UByte)cCol);
-            const ClipFrame k(this, iDstX, iDstY);
-            ((ulFlags & BLIT_BILINEAR) ? neonloops_stretchblitcolor_bilinear_rgb565_a8_ag_clip
-                                       : neonloops_stretchblitcolor_nearest_rgb565_a8_ag_clip)(
-                ClipCorner<sU16>(this), (const sU8*)pkAlpha->GetData(),
-                GORV_WRAPPER_ARGS(k, m_uiPitch, pkAlpha->GetPitch()), uiColor, ubAlpha);
-        }
+            StretchLoop<sU16, sU8>(this, pkAlpha, neonloops_stretchblitcolor_nearest_rgb565_a8_ag_clip,
+                                   neonloops_stretchblitcolor_bilinear_rgb565_a8_ag_clip, ulFlags, uiSrcWidth,
+                                   uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                   (sU32)ColorFromARGB((Vok_UByte)(cCol >> 24), (Vok_UByte)(cCol >> 16),
+                                                       (Vok_UByte)(cCol >> 8), (Vok_UByte)cCol),
+                                   (sU32)ubAlpha);
         else
             Gorv_StretchBlit<GORV_A8, GORV_RGB565>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX,
                                                                        iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,

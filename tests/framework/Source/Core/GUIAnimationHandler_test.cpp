@@ -8,6 +8,7 @@
 
 #include "Animation/StepAnimation.h"
 #include "Control/ObjectTreeFixture.h"
+#include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
 #include "GUIException.h"
 #include "GUIFactoryManager.h"
@@ -214,30 +215,44 @@ TEST_F(AnimationsFileTest, TruncatedFileKeepsWhatWasReadAndStillReturnsTrue)
         << m_kLog.All();
 }
 
-TEST_F(AnimationsFileTest, ChainsInTheFileAreAStreamingFaultThatKeepsTheAnimationsRead)
+TEST_F(AnimationsFileTest, ChainsFollowTheAnimationsAndABadChainRecordKeepsWhatWasRead)
 {
-    // No chain class exists to read them into: the chain records end the
-    // read as a streaming fault, after the animations are registered.
     zvtest::XmlStreamBuilder kXml;
     kXml.FileHeader("Animations", 1).Int("AnimationCount", 1);
     kXml.CommentTag("StepAnimation").Int("AnimationClassID", 1).ClassVersion(1);
     kXml.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", 7).Int("StepTime", 10);
     kXml.Int("Duration", 100).Int("AnimatedObject", 0).Bool("DeleteAfterFinish", false);
     kXml.CommentTag("/GUIAnimation").CommentTag("/StepAnimation");
-    kXml.Int("AnimationChainCount", 1).CommentTag("AnimationChain").ClassVersion(1);
-    kXml.CommentTag("/AnimationChain").CommentTag("/Animations");
+    kXml.Int("AnimationChainCount", 2);
+    kXml.CommentTag("AnimationChain").ClassVersion(2).Int("ChainType", 1).Int("AnimationChainID", 5);
+    kXml.Bool("CyclicAnimation", false).Int("NofAnimations", 1);
+    kXml.CommentTag("Animation").Int("AnimationID", 7).Int("AnimationOffset", 0).CommentTag("/Animation");
+    kXml.CommentTag("/AnimationChain");
+    // A chain of a newer class version ends the read.
+    kXml.CommentTag("AnimationChain").ClassVersion(3).CommentTag("/AnimationChain").CommentTag("/Animations");
     Serve(kXml.Bytes());
     CGUIStreamReaderXML kReader;
     for (int iRead = 0; iRead < 2; ++iRead)
     {
         m_kLog.Clear();
+        Handler().RemoveAllAnimationChains();
         Handler().RemoveAllAnimations();
         EXPECT_TRUE(Handler().ReadAnimationsFromFile(Vok_String("anims")));
         EXPECT_EQ(Ids(), std::vector<unsigned int>({7}));
+        CGUIAnimationChain* pkChain = Handler().GetAnimationChain(5);
+        ASSERT_NE(pkChain, nullptr);
+        ASSERT_EQ(pkChain->GetAnimations().GetQuantity(), 1u);
+        EXPECT_EQ((*pkChain->GetAnimations().GetBegin()).m_pkAnimation, Handler().GetAnimation(7));
+        EXPECT_TRUE(m_kLog.Contains("CGUIAnimationChain::ReadFromStream: Incompatible class version! Current "
+                                    "version is 2, read version is 3.\n"))
+            << m_kLog.All();
         EXPECT_TRUE(
             m_kLog.Contains("ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception."))
             << m_kLog.All();
     }
+    // Removing the chain deletes its animation with it.
+    EXPECT_TRUE(Handler().RemoveAnimationChain(Handler().GetAnimationChain(5)));
+    EXPECT_TRUE(Ids().empty());
 }
 
 TEST_F(AnimationsFileTest, MissingFileIsReportedTwiceAndThrown)

@@ -8,7 +8,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "GUIAnimation.h"
 #include "GUICompositeObject.h"
+#include "GUILayouter.h"
 #include "GUIBehaviourDecorator.h"
 #include "GUICommand.h"
 #include "GUIComponentManager.h"
@@ -121,11 +123,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
         EXPECT_EQ(pkObject != nullptr, kMade.count(iID) == 1) << "control " << iID;
     }
-    // No layouter or animation class is built in yet; of the texts the
-    // standard text is.
+    // Every built-in layouter, unbound.
     for (int iID : IDsAround(LAYOUTER_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)), nullptr) << "layouter " << iID;
+        std::unique_ptr<CGUILayouter> pkLayouter(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)));
+        EXPECT_EQ(pkLayouter != nullptr, (iID >= -6) && (iID <= -1)) << "layouter " << iID;
     }
     for (int iID : IDsAround(BEHAVIOUR_START_TAG))
     {
@@ -134,7 +136,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         EXPECT_EQ(pkBehaviour != nullptr, (iID >= -10) && (iID <= -1)) << "behaviour " << iID;
         delete pkBehaviour;
     }
-    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -9, -10, -11};
+    const std::set<int> kCommands = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13};
     for (int iID : IDsAround(COMMAND_START_TAG))
     {
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
@@ -147,7 +149,10 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
     {
-        EXPECT_EQ(kFactory.CreateAnimation(static_cast<AnimationType_t>(iID)), nullptr) << "animation " << iID;
+        // Every built-in animation kind; each registers with the handler.
+        CGUIAnimation* pkAnimation = kFactory.CreateAnimation(static_cast<AnimationType_t>(iID));
+        EXPECT_EQ(pkAnimation != nullptr, (iID >= -7) && (iID <= -1)) << "animation " << iID;
+        delete pkAnimation;
     }
     CGUIComponentManager::GetInstance().DeleteGfxWrap();
 }

@@ -1,0 +1,24 @@
+// Stops the animation chain with an ID, or every chain.
+#ifndef GUISTOPANIMATIONCHAINCMD_H
+#define GUISTOPANIMATIONCHAINCMD_H
+
+#include "GUIAnimationHandleIDs.h"
+#include "GUICommand.h"
+
+class CGUIStopAnimationChainCmd : public CGUICommand
+{
+public:
+    static constexpr unsigned STOPCHAIN_CMD_CLASS_VERSION = 1;
+
+    CGUIStopAnimationChainCmd(AnimationHandle_t eAnimationChainID = DUMMY_ANIMATION, bool bStopAllChains = false);
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual void Do();
+
+private:
+    AnimationHandle_t m_eAnimationChainID;
+    bool m_bStopAllChains;
+};
+
+#endif

@@ -1,0 +1,389 @@
+// The whole firmware on the simulated board with the game's resource image, on
+// virtual time: start-up to the menu, a level opened by a tap, the ball rolled
+// by tilting the board into the goal or into a hole, the result overlay, the
+// two buttons and the way back to the menu. Pixels are read from the panel,
+// the rest from the object tree.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FirmwareFixture.h"
+#include "GUIBaseButton.h"
+#include "GUIBaseCheckBox.h"
+#include "GUIPrimitiveButton.h"
+#include "GUIText.h"
+#include "InputScript.h"
+#include "Level.h"
+#include "MyGUI.h"
+#include "PanelGolden.h"
+
+namespace apptest
+{
+
+namespace
+{
+// Colours and places of the game's dialogs.
+constexpr uint32_t kMenuBackground = 0xFF14243C;
+constexpr uint32_t kButtonFace = 0xFF2E6FD8;
+constexpr uint32_t kFloor = 0xFF2F4F2F;
+constexpr uint32_t kWonScreen = 0xFF208020;
+constexpr uint32_t kLostScreen = 0xFFB02020;
+constexpr int kTutorialX = 400, kTutorialY = 270;  // the menu's Tutorial button
+constexpr int kLevel1X = 400, kLevel1Y = 360;      // the menu's Level 1 button
+constexpr int kHardModeX = 260, kHardModeY = 230;  // Level 1's hard-mode check box
+constexpr int kStartX = 400, kStartY = 290;        // Level 1's Start button
+constexpr int16_t kFlat = 16384;                   // 1 g on z
+
+std::string Utf8(const Vok_String& rkText)
+{
+    std::unique_ptr<char[]> pcText(rkText.ToASCII_Alloc());
+    return pcText ? std::string(pcText.get()) : std::string();
+}
+
+// The texts the controls under pkObject show, in tree order.
+void CollectTexts(CGUIObject* pkObject, std::vector<std::string>& raTexts)
+{
+    CGUIText* pkLabel = nullptr;
+    if (CGUIPrimitiveButton* pkButton = dynamic_cast<CGUIPrimitiveButton*>(pkObject))
+    {
+        pkLabel = pkButton->GetLabel();
+    }
+    else if (CGUIBaseButton* pkBase = dynamic_cast<CGUIBaseButton*>(pkObject))
+    {
+        pkLabel = pkBase->GetLabel();
+    }
+    if (pkLabel != nullptr)
+    {
+        raTexts.push_back(Utf8(pkLabel->GetText()));
+    }
+    if (pkObject->IsCompositeObject())
+    {
+        const ObjectPtrList& rkChildren = static_cast<CGUICompositeObject*>(pkObject)->GetChildObjectsList();
+        for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            CollectTexts(*kIter, raTexts);
+        }
+    }
+}
+}  // namespace
+
+// Each scenario runs in a process of its own: the framework keeps a few
+// semaphores for the life of the process, and the simulated board's reset
+// forgets them, so a second power-up in one process would not start like a
+// fresh board. A scenario that is the only test of its process (as ctest runs
+// them) runs directly; otherwise it runs in a re-started test binary. Under
+// user-mode emulation a test cannot re-start its binary: there the build
+// registers every scenario as a test of its own and skips it in a full run.
+class GameEndToEnd : public FirmwareFixture
+{
+public:
+    void InOwnProcess(void (GameEndToEnd::*pfScenario)())
+    {
+        static bool s_bFirmwareRan = false;
+        if (!s_bFirmwareRan && ::testing::UnitTest::GetInstance()->test_to_run_count() == 1)
+        {
+            s_bFirmwareRan = true;
+            (this->*pfScenario)();
+            return;
+        }
+#ifdef ZV_TESTS_UNDER_EMULATION
+        GTEST_SKIP() << "runs as a test of its own under emulation";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                (this->*pfScenario)();
+                std::fflush(stdout);
+                std::_Exit(ReportFailures());
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "the scenario failed";
+    }
+    // In the scenario's process: writes its failures to standard error, which
+    // the test shows; 1 when there were any.
+    static int ReportFailures()
+    {
+        const ::testing::TestResult* pkResult = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < pkResult->total_part_count(); ++i)
+        {
+            const ::testing::TestPartResult& rkPart = pkResult->GetTestPartResult(i);
+            if (rkPart.failed())
+            {
+                std::fprintf(stderr, "%s:%d: %s\n", rkPart.file_name() != nullptr ? rkPart.file_name() : "?",
+                             rkPart.line_number(), rkPart.message());
+            }
+        }
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    }
+    // Powers the board up lying flat and waits for the menu.
+    void Boot()
+    {
+        ZvBoard_Tilt(0, 0, kFlat);
+        PowerUpWithGame();
+        RunFor(1500);
+        ASSERT_NE(nullptr, Find(DLG_MENU)) << "the menu did not come up";
+    }
+    void StartUp();
+    void Tutorial();
+    void HardMode(bool bHardMode);
+    void HardModeOff() { HardMode(false); }
+    void HardModeOn() { HardMode(true); }
+    void LostOverlayAndButtons();
+    void DemoFrames();
+
+protected:
+
+    CMyGUI& Gui() { return dynamic_cast<CMyGUI&>(CGUI::GetInstance()); }
+    GameState_t State() { return Gui().GetGame()->GetGameState(); }
+    bool Visible(ObjectHandle_t eID)
+    {
+        CGUIObject* pkObject = Find(eID);
+        return pkObject != nullptr && !pkObject->IsInvisible();
+    }
+    std::vector<std::string> Texts(ObjectHandle_t eID)
+    {
+        std::vector<std::string> aTexts;
+        if (CGUIObject* pkObject = Find(eID))
+        {
+            CollectTexts(pkObject, aTexts);
+        }
+        return aTexts;
+    }
+    // Runs until the game reports eState, at most ulMaxMs; false when it never did.
+    bool RunUntilState(GameState_t eState, uint64_t ulMaxMs)
+    {
+        for (uint64_t ul = 0; ul < ulMaxMs && State() != eState; ul += 25)
+        {
+            RunFor(25);
+        }
+        return State() == eState;
+    }
+    // How many pixels of the rectangle differ from the colour.
+    int PixelsOtherThan(uint32_t uiArgb, int iX1, int iY1, int iX2, int iY2)
+    {
+        int iCount = 0;
+        for (int y = iY1; y < iY2; ++y)
+        {
+            for (int x = iX1; x < iX2; ++x)
+            {
+                iCount += Pixel(x, y) != Rgb565(uiArgb) ? 1 : 0;
+            }
+        }
+        return iCount;
+    }
+    void OpenLevel1(bool bHardMode)
+    {
+        Tap(kLevel1X, kLevel1Y);
+        RunFor(500);
+        ASSERT_EQ(DLG_LEVEL_1, Gui().GetLevel()->GetDialogID());
+        ASSERT_TRUE(Visible(MENU));
+        if (bHardMode)
+        {
+            Tap(kHardModeX, kHardModeY);
+        }
+        Tap(kStartX, kStartY);
+        ASSERT_FALSE(Visible(MENU));
+    }
+};
+
+void GameEndToEnd::StartUp()
+{
+    testing::internal::CaptureStdout();
+    Boot();
+    const std::string kConsole = testing::internal::GetCapturedStdout();
+    for (const char* pcLine :
+         {"DEBUG: CMyGUI::Init: RESOURCE FILE ACTIVE!\n", "Opened file \"StreamRuntimeConfig.xml\".\n",
+          "DEBUG: CGfxWrapGorv::Init OK!\n", "WARNING: |  SndWrapNull chosen  |\n",
+          "DEBUG: CGUIInputRZA2M: Semaphore created\n", "Opening file 'Menu'.\n"})
+    {
+        EXPECT_NE(std::string::npos, kConsole.find(pcLine)) << pcLine << "\nin:\n" << kConsole;
+    }
+    EXPECT_EQ(kConsole.find("SndWrapNull chosen"), kConsole.rfind("SndWrapNull chosen"));
+    EXPECT_EQ(std::string::npos, kConsole.find("ERROR")) << kConsole;
+
+    // The title and the captions are the texts of their IDs, not their neighbours'.
+    EXPECT_EQ((std::vector<std::string>{"Tilt Maze", "Tutorial", "Level 1"}), Texts(DLG_MENU));
+
+    // On the panel: the background, the two button faces, and captions drawn
+    // over the faces (not hidden under them).
+    EXPECT_EQ(Rgb565(kMenuBackground), Pixel(20, 20));
+    for (int iY : {kTutorialY, kLevel1Y})
+    {
+        EXPECT_EQ(Rgb565(kButtonFace), Pixel(310, iY)) << iY;
+        EXPECT_GT(PixelsOtherThan(kButtonFace, 340, iY - 15, 460, iY + 15), 100) << "no caption at y " << iY;
+    }
+    EXPECT_GT(PixelsOtherThan(kMenuBackground, 300, 100, 500, 140), 100) << "no title";
+
+    // Button 1 outside a level restarts nothing.
+    PressButton(1);
+    EXPECT_EQ(GAME_PRESTART, State());
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
+    EXPECT_NE(nullptr, Find(DLG_MENU));
+}
+
+void GameEndToEnd::Tutorial()
+{
+    Boot();
+    Tap(kTutorialX, kTutorialY);
+    RunFor(500);
+    ASSERT_NE(nullptr, Find(DLG_LEVEL_TUTORIAL));
+    EXPECT_EQ(nullptr, Find(DLG_LEVEL_1));
+    EXPECT_EQ(nullptr, Find(DLG_MENU));
+    EXPECT_EQ(DLG_LEVEL_TUTORIAL, Gui().GetLevel()->GetDialogID());
+    EXPECT_EQ((std::vector<std::string>{"Roll the ball into the goal."}), Texts(DLG_LEVEL_TUTORIAL));
+    EXPECT_EQ(GAME_PRESTART, State());  // the tutorial runs at once, without a state change
+
+    // Flat: the ball stays. Tilted to the right: it rolls right, on the panel too.
+    CGUIObject* pkBall = Find(BALL);
+    ASSERT_NE(nullptr, pkBall);
+    const float vStartX = pkBall->GetRelXPos();
+    const float vStartY = pkBall->GetRelYPos();
+    RunFor(500);
+    EXPECT_FLOAT_EQ(vStartX, pkBall->GetRelXPos());
+    const int iStartCentreX = static_cast<int>(vStartX) + 14;
+    const int iCentreY = static_cast<int>(vStartY) + 14;
+    EXPECT_NE(Rgb565(kFloor), Pixel(iStartCentreX, iCentreY)) << "the ball is not on the panel";
+
+    ZvBoard_Tilt(4000, 0, kFlat);
+    RunFor(1200);
+    EXPECT_GT(pkBall->GetRelXPos(), vStartX + 30.0f);
+    EXPECT_FLOAT_EQ(vStartY, pkBall->GetRelYPos());
+    EXPECT_EQ(Rgb565(kFloor), Pixel(iStartCentreX, iCentreY)) << "the ball's old place was not redrawn";
+    EXPECT_NE(Rgb565(kFloor), Pixel(static_cast<int>(pkBall->GetRelXPos()) + 14, iCentreY));
+
+    ASSERT_TRUE(RunUntilState(GAME_WON, 5000));
+    RunFor(300);
+    // The won overlay: the won and information screens, never the lost one.
+    EXPECT_TRUE(Visible(DLG_OVERLAY));
+    EXPECT_TRUE(Visible(SCREEN_WIN));
+    EXPECT_TRUE(Visible(SCREEN_INFO));
+    EXPECT_FALSE(Visible(SCREEN_LOSE));
+    EXPECT_EQ((std::vector<std::string>{"You reached the goal!"}), Texts(SCREEN_WIN));
+    EXPECT_EQ(Rgb565(kWonScreen), Pixel(170, 160));
+
+    PressButton(2);
+    RunFor(500);
+    EXPECT_NE(nullptr, Find(DLG_MENU));
+    EXPECT_EQ(nullptr, Find(DLG_LEVEL_TUTORIAL));
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
+    EXPECT_EQ(NO_HANDLE, Gui().GetLevel()->GetDialogID());
+    EXPECT_EQ(Rgb565(kMenuBackground), Pixel(20, 20));
+}
+
+// The ball starts at x 50 and rolls straight down when the board tips toward
+// the player: only the hard mode's set has a hole on that line.
+void GameEndToEnd::HardMode(bool bHardMode)
+{
+    Boot();
+    OpenLevel1(bHardMode);
+    EXPECT_EQ(bHardMode, Visible(HOLES_HARD));
+    EXPECT_EQ(!bHardMode, Visible(HOLES));
+    ASSERT_NE(nullptr, Gui().GetLevel()->GetCurrentHoles());
+    EXPECT_EQ(bHardMode ? HOLES_HARD : HOLES, Gui().GetLevel()->GetCurrentHoles()->GetID());
+
+    ZvBoard_Tilt(0, -4000, kFlat);
+    RunFor(3000);
+    // "Start" runs the game without a state change; only a fall reports one.
+    EXPECT_EQ(bHardMode ? GAME_LOST : GAME_PRESTART, State());
+    EXPECT_GT(Find(BALL)->GetRelYPos(), 150.0f);
+}
+
+void GameEndToEnd::LostOverlayAndButtons()
+{
+    Boot();
+    OpenLevel1(true);
+    ZvBoard_Tilt(0, -4000, kFlat);
+    ASSERT_TRUE(RunUntilState(GAME_LOST, 4000));
+    RunFor(300);
+    EXPECT_TRUE(Visible(SCREEN_LOSE));
+    EXPECT_TRUE(Visible(SCREEN_INFO));
+    EXPECT_FALSE(Visible(SCREEN_WIN));
+    EXPECT_EQ((std::vector<std::string>{"You fell into a hole!"}), Texts(SCREEN_LOSE));
+    EXPECT_EQ((std::vector<std::string>{"Button 1: play again    Button 2: menu"}), Texts(SCREEN_INFO));
+    EXPECT_EQ(Rgb565(kLostScreen), Pixel(170, 160));
+    EXPECT_EQ(128, static_cast<int>(Find(BALL)->GetAlpha()));
+    // The ball lies centred on the hard mode's hole at (64, 250).
+    EXPECT_FLOAT_EQ(64.0f - 14.0f, Find(BALL)->GetRelXPos());
+    EXPECT_FLOAT_EQ(250.0f - 14.0f, Find(BALL)->GetRelYPos());
+
+    // Button 1: the level again from its start, without the overlay.
+    ZvBoard_Tilt(0, 0, kFlat);
+    PressButton(1);
+    RunFor(200);
+    EXPECT_EQ(GAME_PLAYING, State());
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
+    EXPECT_EQ(255, static_cast<int>(Find(BALL)->GetAlpha()));
+    EXPECT_FLOAT_EQ(50.0f, Find(BALL)->GetRelYPos());
+    EXPECT_EQ(DLG_LEVEL_1, Gui().GetLevel()->GetDialogID());
+
+    // Button 2: back to the menu, and the menu works again.
+    PressButton(2);
+    RunFor(500);
+    ASSERT_NE(nullptr, Find(DLG_MENU));
+    EXPECT_EQ(nullptr, Find(DLG_LEVEL_1));
+    Tap(kTutorialX, kTutorialY);
+    RunFor(500);
+    EXPECT_EQ(DLG_LEVEL_TUTORIAL, Gui().GetLevel()->GetDialogID());
+}
+
+// The bundled demo, played as the headless front-end plays it: its key frames
+// equal the golden frames kept under tests/app/golden.
+void GameEndToEnd::DemoFrames()
+{
+    std::vector<zvfront::ScriptEvent> aEvents;
+    std::string kError;
+    ASSERT_TRUE(zvfront::LoadScript(ZV_DEMO_SCRIPT, aEvents, kError)) << kError;
+    const std::set<std::string> kKept = {"01_menu", "02_tutorial", "04_won", "07_hard_mode", "09_lost"};
+    std::set<std::string> kSeen;
+    PowerUpWithGame();
+    for (const zvfront::ScriptEvent& rkEvent : aEvents)
+    {
+        zvfront::RunUntil(rkEvent.ms);
+        if (rkEvent.action != zvfront::Action::Shot)
+        {
+            zvfront::ApplyEvent(rkEvent);
+        }
+        else if (kKept.count(rkEvent.name) != 0)
+        {
+            kSeen.insert(rkEvent.name);
+            EXPECT_TRUE(MatchesGolden(rkEvent.name, ZvBoard_ShownBuffer()));
+        }
+    }
+    EXPECT_EQ(kKept, kSeen) << "the demo lost a kept shot";
+}
+
+TEST_F(GameEndToEnd, DemoShowsTheGoldenFrames)
+{
+    InOwnProcess(&GameEndToEnd::DemoFrames);
+}
+
+TEST_F(GameEndToEnd, StartsUpToTheMenuWithItsCaptions)
+{
+    InOwnProcess(&GameEndToEnd::StartUp);
+}
+
+TEST_F(GameEndToEnd, TutorialRollsRightIntoTheGoalAndButtonTwoReturnsToTheMenu)
+{
+    InOwnProcess(&GameEndToEnd::Tutorial);
+}
+
+TEST_F(GameEndToEnd, HardModeOffKeepsTheNormalHoles)
+{
+    InOwnProcess(&GameEndToEnd::HardModeOff);
+}
+
+TEST_F(GameEndToEnd, HardModeOnSwitchesToTheHardHoles)
+{
+    InOwnProcess(&GameEndToEnd::HardModeOn);
+}
+
+TEST_F(GameEndToEnd, AFallShowsTheLostOverlayButtonOneRestartsButtonTwoLeaves)
+{
+    InOwnProcess(&GameEndToEnd::LostOverlayAndButtons);
+}
+
+}  // namespace apptest
