@@ -145,7 +145,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     for (int iID : IDsAround(TT_START_TAG))
     {
         std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(iID)));
-        EXPECT_EQ(pkText != nullptr, iID == TT_STANDARD_TEXT) << "text " << iID;
+        EXPECT_EQ(pkText != nullptr, (iID == TT_STANDARD_TEXT) || (iID == TT_RICH_TEXT)) << "text " << iID;
     }
     for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
     {
