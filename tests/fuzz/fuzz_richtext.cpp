@@ -3,6 +3,7 @@
 // single-line mode, rotation and preformatting; the rest is UTF-8 markup.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "FntWrap.h"
 #include "GUIComponentManager.h"
@@ -41,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kParent.SetWidth(300.0f);
         kParent.SetHeight(120.0f);
         const uint8_t ubMode = data[0];
-        const Vok_String kMarkup(reinterpret_cast<const char*>(data + 1), static_cast<unsigned>(size - 1),
-                                 Vok_String::eUTF8);
+        // The string reads UTF-8 up to a terminator.
+        std::vector<char> acMarkup(data + 1, data + size);
+        acMarkup.push_back(0);
+        const Vok_String kMarkup(acMarkup.data(), 0, Vok_String::eUTF8);
         CGUIRichText kText(&kParent, Vok_String(""), 0.0f, 0.0f, (ubMode & 1) != 0);
         kText.SetTextWidth(static_cast<float>(((ubMode >> 1) & 7) * 40));
         kText.SetTextHeight(120.0f);
