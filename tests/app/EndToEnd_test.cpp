@@ -136,7 +136,6 @@ public:
     void DemoFrames();
 
 protected:
-
     CMyGUI& Gui() { return dynamic_cast<CMyGUI&>(CGUI::GetInstance()); }
     GameState_t State() { return Gui().GetGame()->GetGameState(); }
     bool Visible(ObjectHandle_t eID)
@@ -228,6 +227,10 @@ void GameEndToEnd::StartUp()
 void GameEndToEnd::Tutorial()
 {
     Boot();
+    if (HasFatalFailure())
+    {
+        return;
+    }
     Tap(kTutorialX, kTutorialY);
     RunFor(500);
     ASSERT_NE(nullptr, Find(DLG_LEVEL_TUTORIAL));
@@ -280,6 +283,10 @@ void GameEndToEnd::HardMode(bool bHardMode)
 {
     Boot();
     OpenLevel1(bHardMode);
+    if (HasFatalFailure())
+    {
+        return;
+    }
     EXPECT_EQ(bHardMode, Visible(HOLES_HARD));
     EXPECT_EQ(!bHardMode, Visible(HOLES));
     ASSERT_NE(nullptr, Gui().GetLevel()->GetCurrentHoles());
@@ -296,6 +303,10 @@ void GameEndToEnd::LostOverlayAndButtons()
 {
     Boot();
     OpenLevel1(true);
+    if (HasFatalFailure())
+    {
+        return;
+    }
     ZvBoard_Tilt(0, -4000, kFlat);
     ASSERT_TRUE(RunUntilState(GAME_LOST, 4000));
     RunFor(300);

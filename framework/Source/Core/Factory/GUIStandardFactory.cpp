@@ -1,6 +1,7 @@
 #include "GUIStandardFactory.h"
 
 #include "GUIAnimatedImage.h"
+#include "GUIBaseMessageBox.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIBaseRadioButton.h"
@@ -14,12 +15,17 @@
 #include "GUIIconButton.h"
 #include "GUIImage.h"
 #include "GUIImageStack.h"
+#include "GUILayerContainer.h"
+#include "GUIListBox.h"
+#include "GUIListItem.h"
 #include "GUIObject.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
 #include "GUIRichText.h"
+#include "GUIScrollBar.h"
+#include "GUIScrollView.h"
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
@@ -124,10 +130,22 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUISlider();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+    case GUI_SCROLLBAR:
+        return new CGUIScrollBar();
+    case GUI_SCROLLVIEW:
+        return new CGUIScrollView();
+    case GUI_LISTBOX:
+        return new CGUIListBox();
+    case GUI_LISTITEM:
+        return new CGUIListItem();
 
     // Containers.
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_LAYERCONTAINER:
+        return new CGUILayerContainer();
+    case GUI_BASEMESSAGEBOX:
+        return new CGUIBaseMessageBox();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
