@@ -27,6 +27,9 @@
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
 #include "GUISlider.h"
+#include "GUIEdit.h"
+#include "GUIEditableText.h"
+#include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 
@@ -90,6 +93,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+    case GUI_EDIT:
+        return new CGUIEdit();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
@@ -274,6 +283,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     case TT_RICH_TEXT:
         return new CGUIRichText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
     default:
         return nullptr;
     }

@@ -11,6 +11,7 @@
 #include "loops_pixel.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -122,19 +123,28 @@ inline sU32 RowOf(sFix srcY, sU32 srcSy)
     return uiRow < srcSy ? uiRow : srcSy - 1;
 }
 
-template <typename D, class SRC, class PUT>
+// tpl_bCopy: fPut ignores the destination pixel, so a row that samples the
+// same source row as the one above it is that row again, copied whole.
+template <typename D, bool tpl_bCopy = false, class SRC, class PUT>
 void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
                  sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
 {
     if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
         return;
     D* pRow = static_cast<D*>(_dst);
+    sU32 uiLastRow = ~0u;
     for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
     {
         const sU32 uiRow = RowOf(_srcY, _srcSy);
-        sFix cx = _srcX;
-        for (sU32 x = 0; x < _sx; ++x, cx += _srcXStep)
-            pRow[x] = static_cast<D>(fPut(pRow[x], kSrc.At(cx >> 16, uiRow)));
+        if (tpl_bCopy && uiRow == uiLastRow)
+            std::memcpy(pRow, reinterpret_cast<const sU8*>(pRow) - _dstPitch, _sx * sizeof(D));
+        else
+        {
+            sFix cx = _srcX;
+            for (sU32 x = 0; x < _sx; ++x, cx += _srcXStep)
+                pRow[x] = static_cast<D>(fPut(pRow[x], kSrc.At(cx >> 16, uiRow)));
+        }
+        uiLastRow = uiRow;
         pRow = reinterpret_cast<D*>(reinterpret_cast<sU8*>(pRow) + _dstPitch);
     }
 }
@@ -289,7 +299,7 @@ void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32,
 void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    WalkNearest<sU16>(GORV_WALK, [](sU32, sU32 s) { return s; });
+    WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // 5-bit fractions
@@ -320,7 +330,7 @@ void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_ARGS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    WalkNearest<sU32>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
+    WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
 }
 
 // w = g
@@ -369,7 +379,7 @@ void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 void stretchblit_nearest_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    WalkNearest<sU32>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
+    WalkNearest<sU32, true>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
 }
 
 // w = (((c * g) >> 8) + 1) & 0xFFFE
@@ -403,7 +413,7 @@ void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_ARGS)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    WalkNearest<sU16>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
+    WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
@@ -434,7 +444,7 @@ void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_ARGS)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    WalkNearest<sU32>(GORV_WALK, [](sU32, sU32 s) { return s; });
+    WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE

@@ -119,6 +119,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
+    kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD});
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
@@ -146,10 +147,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
         EXPECT_EQ(static_cast<bool>(pkCommand), kCommands.count(iID) == 1) << "command " << iID;
     }
+    const std::set<int> kTexts = {TT_STANDARD_TEXT, TT_EDITABLE_TEXT, TT_RICH_TEXT};
     for (int iID : IDsAround(TT_START_TAG))
     {
         std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(iID)));
-        EXPECT_EQ(pkText != nullptr, (iID == TT_STANDARD_TEXT) || (iID == TT_RICH_TEXT)) << "text " << iID;
+        EXPECT_EQ(pkText != nullptr, kTexts.count(iID) == 1) << "text " << iID;
     }
     for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
     {
