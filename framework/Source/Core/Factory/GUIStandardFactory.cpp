@@ -32,6 +32,7 @@
 #include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+#include "GUIWheel.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -93,6 +94,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+    case GUI_WHEEL:
+        return new CGUIWheel();
     case GUI_EDIT:
         return new CGUIEdit();
     case GUI_BASEINPUTFIELD:

@@ -119,6 +119,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
+    kMade.insert(GUI_WHEEL);
     kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD});
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
