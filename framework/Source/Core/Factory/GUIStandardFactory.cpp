@@ -24,6 +24,7 @@
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
 #include "GUIRichText.h"
+#include "GUIRepositionCompositeObject.h"
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
 #include "GUISlider.h"
@@ -33,6 +34,7 @@
 #include "GUIText.h"
 #include "GUITextField.h"
 #include "GUIWheel.h"
+#include "GUITouchScrollView.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -146,6 +148,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIScrollBar();
     case GUI_SCROLLVIEW:
         return new CGUIScrollView();
+    case GUI_TOUCHSCROLLVIEW:
+        return new CGUITouchScrollView();
     case GUI_LISTBOX:
         return new CGUIListBox();
     case GUI_LISTITEM:
@@ -158,6 +162,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUILayerContainer();
     case GUI_BASEMESSAGEBOX:
         return new CGUIBaseMessageBox();
+    case GUI_REPOSITION_COMPOSITE_OBJECT:
+        return new CGUIRepositionCompositeObject();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

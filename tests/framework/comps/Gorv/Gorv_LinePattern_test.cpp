@@ -226,6 +226,75 @@ TEST_F(LinePattern, ALineDrawnBackwardsRunsThePatternFromTheCallersStart)
     pkRamp->Release();
 }
 
+TEST_F(LinePattern, EveryFormatTakesThePatternEntryOfTheSamePlace)
+{
+    // The pattern's table holds each format's own pixels; the place along the
+    // line that picks the entry does not depend on the format. Each format's
+    // pixel names the same entry as the RGB565 pixel at its position.
+    Vok_UInt auColors[64];
+    for (Vok_UInt i = 0; i < 64; ++i)
+        auColors[i] = 0xFF000000u | (i * 4) << 8 | (63 - i) * 4;
+    struct Line_
+    {
+        Vok_Value x1, y1, x2, y2, vWidth;
+        Vok_Flag ulFlags;
+    };
+    const Line_ akLines[] = {{3, 8, 58, 8, 1, PAT}, {60, 3, 5, 20, 3, PAT}, {20, 2, 26, 22, 2, PAT}};
+    struct Format
+    {
+        Vok_UInt eFormat, uiBytes;
+    };
+    const Format akFormats[] = {{Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}};
+    for (const Line_& l : akLines)
+    {
+        // The RGB565 line: its entry at each pixel.
+        RGB565(64, 24);
+        Gorv_Pattern* pk565 = m_pkScreen->CreatePattern(auColors, 64, m_pkSurface);
+        State().Set(Gorv_RenderState::LINEPATTERN, (void*)pk565);
+        State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+        Line(l.x1, l.y1, l.x2, l.y2, l.ulFlags, l.vWidth);
+        std::vector<int> aiEntry565(64 * 24, -1);
+        for (int i = 0; i < 64 * 24; ++i)
+            for (int e = 0; e < 256 && Pixel(i % 64, i / 64) != 0; ++e)
+                if ((pk565->aclColors[e] & 0xFFFF) == Pixel(i % 64, i / 64))
+                {
+                    aiEntry565[i] = e;
+                    break;
+                }
+        for (const Format& f : akFormats)
+        {
+            Surface(f.eFormat, f.uiBytes, 64, 24, 0);
+            Gorv_Pattern* pk = m_pkScreen->CreatePattern(auColors, 64, m_pkSurface);
+            State().Set(Gorv_RenderState::LINEPATTERN, (void*)pk);
+            State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+            Line(l.x1, l.y1, l.x2, l.y2, l.ulFlags, l.vWidth);
+            int iCompared = 0;
+            for (int i = 0; i < 64 * 24; ++i)
+            {
+                const Vok_UInt uiPixel = Pixel(i % 64, i / 64);
+                EXPECT_EQ(aiEntry565[i] >= 0, uiPixel != 0) << f.eFormat << " at " << i % 64 << "," << i / 64;
+                // Entries at the ring's seam blend its last and first colours
+                // and do not name one place.
+                if (aiEntry565[i] < 8 || aiEntry565[i] > 247 || uiPixel == 0)
+                    continue;
+                // Neighbouring entries of the ramp may share a 16-bit pixel:
+                // the format's pixel must be the entry's own or a neighbour's.
+                bool bFound = false;
+                for (int e = aiEntry565[i] - 4; e <= aiEntry565[i] + 4; ++e)
+                    bFound |= pk->aclColors[(e + 256) % 256] == uiPixel;
+                EXPECT_TRUE(bFound) << f.eFormat << " at " << i % 64 << "," << i / 64 << ": " << uiPixel
+                                    << " for entry " << aiEntry565[i];
+                ++iCompared;
+            }
+            EXPECT_GT(iCompared, 20) << f.eFormat;
+            State().Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+            pk->Release();
+        }
+        pk565->Release();
+    }
+    State().Set(Gorv_RenderState::LINEPATTERN, (void*)m_pkPattern);
+}
+
 TEST_F(LinePattern, DegeneratePatternsDrawInsideWithoutTrapping)
 {
     // A pattern length of 0 makes the factor infinite; a negative one flips

@@ -41,13 +41,15 @@ inline sU32 Lerp565(sU32 a, sU32 b, sU32 f)
     return (r << 11) | (g << 5) | bl;
 }
 
-// The four channels of two ARGB32 pixels with 8-bit fractions.
+// The four channels of two ARGB32 pixels with 8-bit fractions, two channels
+// per multiplication: (a (256 - f) + b f) >> 8 is a + floor((b - a) f / 256)
+// exactly, and each lane's sum stays below 2^16.
 inline sU32 Lerp8888(sU32 a, sU32 b, sU32 f)
 {
-    sU32 uiOut = 0;
-    for (int i = 0; i < 32; i += 8)
-        uiOut |= Lerp<8>((a >> i) & 0xFF, (b >> i) & 0xFF, f) << i;
-    return uiOut;
+    const sU32 g = 256 - f;
+    const sU32 rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const sU32 ag = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
 }
 
 // Source readers. At(column, row) reads a sample; Mix(a, b, f16) interpolates
@@ -126,9 +128,12 @@ inline sU32 RowOf(sFix srcY, sU32 srcSy)
 // tpl_bCopy: fPut ignores the destination pixel, so a row that samples the
 // same source row as the one above it is that row again, copied whole.
 template <typename D, bool tpl_bCopy = false, class SRC, class PUT>
-void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
+void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
                  sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
 {
+    // A local copy: the destination stores cannot alias its fields, so the
+    // source row stays in registers.
+    const SRC kSrc = kSource;
     if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
         return;
     D* pRow = static_cast<D*>(_dst);
@@ -150,9 +155,12 @@ void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy
 }
 
 template <typename D, class SRC, class PUT>
-void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
+void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
                   sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
 {
+    // A local copy: the destination stores cannot alias its fields, so the
+    // source row stays in registers.
+    const SRC kSrc = kSource;
     if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
         return;
     // Columns whose right neighbour lies inside the source; the rest take the

@@ -108,9 +108,9 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     // Sliders and the progress bar.
     kMade.insert({-17, -16, -1});
     // Containers.
-    kMade.insert({-61, -65, -7});
-    // Scroll bar and scroll view.
-    kMade.insert({-4, -29});
+    kMade.insert({-61, -65, -7, -3});
+    // Scroll bar, scroll view and touch scroll view.
+    kMade.insert({-4, -29, -48});
     // List box and list item.
     kMade.insert({-35, -34});
     for (int iID = -86; iID <= -71; ++iID)
