@@ -269,7 +269,7 @@ def config():
             tag("LayerCount", 1) + "<Layer>\n" + tag("ID", 0) + tag("Width", W) + tag("PaddedWidth", W) +
             tag("Height", H) + tag("ColorFormat", 0x02000000) + tag("BufferCount", 2) + "</Layer>\n</Layers>\n" +
             tag("ResourcePathPrefix", "") + "<Resources>\n" + tag("Animations", "") + tag("Images", "") +
-            tag("Fonts", "list") + tag("Sounds", "") + tag("GeneralResources", "") + tag("DataPool", "") +
+            tag("Fonts", "list") + tag("Sounds", "") + tag("GeneralResources", "list") + tag("DataPool", "") +
             tag("Properties", "") + tag("Language", "English.lng") + "</Resources>\n" +
             tag("BackgroundEnabled", "true") + tag("BackgroundColor", "0xff000000") + tag("Dialog", "Menu") +
             tag("StreamingMode", 0) + tag("ProfilingActive", "false") + tag("GfxWrap", 1) + tag("FntWrap", 0) +

@@ -23,6 +23,7 @@
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIRichText.h"
 #include "GUIRepositionCompositeObject.h"
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
@@ -34,6 +35,7 @@
 #include "GUIScrollingTextField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+#include "GUIWheel.h"
 #include "GUITouchScrollView.h"
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
@@ -99,6 +101,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+    case GUI_WHEEL:
+        return new CGUIWheel();
     case GUI_EDIT:
         return new CGUIEdit();
     case GUI_BASEINPUTFIELD:
@@ -300,6 +304,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     {
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    case TT_RICH_TEXT:
+        return new CGUIRichText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     case TT_EDITABLE_TEXT:
         return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
     case TT_SCROLLING_TEXT:

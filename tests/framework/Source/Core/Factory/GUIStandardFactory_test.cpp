@@ -120,6 +120,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
     kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD, GUI_SCROLLING_TEXTFIELD});
+    kMade.insert(GUI_WHEEL);
     // Advanced controls.
     kMade.insert(GUI_VIDEO);
     kMade.insert(GUI_FRAGMENTCONTAINER);
@@ -151,7 +152,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
         EXPECT_EQ(static_cast<bool>(pkCommand), kCommands.count(iID) == 1) << "command " << iID;
     }
-    const std::set<int> kTexts = {TT_STANDARD_TEXT, TT_EDITABLE_TEXT, TT_SCROLLING_TEXT};
+    const std::set<int> kTexts = {TT_STANDARD_TEXT, TT_EDITABLE_TEXT, TT_SCROLLING_TEXT, TT_RICH_TEXT};
     for (int iID : IDsAround(TT_START_TAG))
     {
         std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(iID)));

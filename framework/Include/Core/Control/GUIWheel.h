@@ -1,0 +1,177 @@
+// A value picker drawn as a spinning drum: a row (or column) of entries with
+// the selected one in the middle. Entries come from an integer range or are
+// added as strings. Dragging turns the row, a flick keeps it turning with an
+// easing curve until it rests centred on an entry, a tap brings the tapped
+// entry to the middle. A cyclic row wraps round; a bounded one bounces back at
+// its ends. The selection is reported to the data pool and taken from it.
+#ifndef GUIWHEEL_H
+#define GUIWHEEL_H
+
+#include "GUIColorPropertyObserver.h"
+#include "GUICommonEnums.h"
+#include "GUIEasing.h"
+#include "GUIFontResource.h"
+#include "GUIImageResource.h"
+#include "GUINinePatch.h"
+#include "GUIObject.h"
+#include "GUIPoint.h"
+#include "Vok_String.h"
+#include "Vok_TArray.h"
+
+class CGUIText;
+
+class CGUIWheel : public CGUIObject, public CGUIColorPropertyObserver
+{
+public:
+    static constexpr Vok_UInt INDEX_COLOR_ENTRY = 0;
+    static constexpr Vok_UInt INDEX_COLOR_FOCUSSEDENTRY = 1;
+
+    // One entry: its text and the text object that draws it (owned).
+    class NodeInfo
+    {
+    public:
+        NodeInfo(CGUIWheel* pkWheel, const Vok_String& kText);
+        ~NodeInfo();
+        bool operator==(const NodeInfo& rkOther) const { return m_sNodeText == rkOther.m_sNodeText; }
+
+        Vok_String m_sNodeText;
+        CGUIText* m_pkGUIText;
+
+    private:
+        NodeInfo(const NodeInfo&);
+        NodeInfo& operator=(const NodeInfo&);
+    };
+
+    CGUIWheel();
+    virtual ~CGUIWheel();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
+    virtual void SetWidth(const float& vWidth);
+    virtual void SetHeight(const float& vHeight);
+    virtual bool DoDraw();
+    virtual bool IsHighlightable() const { return false; }
+    virtual bool SetValue(const CGUIValue& kValue);
+    using CGUIObject::SetValue;
+    virtual void DoAnimate(const float& vTimes = 1.0f);
+    virtual void OnColorPropertyChange();
+
+    // Rebuilds range entries, recomputes the size, positions the entries and
+    // selects the focussed value.
+    virtual void AdaptWheel();
+    virtual void AddEntry(const Vok_String& kText, bool bSort);
+    virtual void DeleteEntry(const Vok_String& kText);
+    virtual void DeleteAllEntries();
+    virtual void ScrollTo(unsigned int uiIndex);
+    virtual void ScrollTo(const Vok_String& kText);
+    virtual void ScrollToAnimated(unsigned int uiIndex);
+    virtual void ScrollToAnimated(const Vok_String& kText);
+    virtual unsigned int GetCurrentIndex() const { return m_CurrentNodeIndex; }
+    virtual const Vok_String& GetCurrentValue() const;
+    // The index of the first entry whose text is the normalised text; -1 when none.
+    virtual int SearchEntry(const Vok_String& kText);
+    virtual Vok_String NormalizeEntry(const Vok_String& kText) const;
+
+    void SetMinValue(int iValue) { m_iMinValue = iValue; }
+    void SetMaxValue(int iValue) { m_iMaxValue = iValue; }
+    void SetStepSize(int iValue) { m_iStepSize = iValue; }
+    void SetMinDigitNumber(int iValue) { m_iMinDigitNumber = iValue; }
+    void SetFillupString(const Vok_String& kText) { m_kFillupString = kText; }
+    void SetPrefixString(const Vok_String& kText) { m_kPrefixString = kText; }
+    void SetPostfixString(const Vok_String& kText) { m_kPostfixString = kText; }
+    void SetFocussedValue(const Vok_String& kText) { m_kFocussedValue = kText; }
+    void SetCyclic(bool bCyclic) { m_bCyclic = bCyclic; }
+    void SetUseRange(bool bUseRange) { m_bUseRange = bUseRange; }
+    void SetAnimatedUpdate(bool bAnimated) { m_bAnimatedUpdate = bAnimated; }
+    void SetDirection(CGUICommonEnums::Orientation_t eDirection) { m_eDirection = eDirection; }
+    void SetEntriesFont(FontResource_t eFont) { m_eEntriesFont = eFont; }
+    void SetFocussedEntryFont(FontResource_t eFont) { m_eFocussedEntryFont = eFont; }
+    void SetEntriesColor(unsigned int uiColor) { SetColorProperty(INDEX_COLOR_ENTRY, uiColor); }
+    void SetFocussedEntryColor(unsigned int uiColor) { SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, uiColor); }
+    void SetEasing(CGUIEasing::EasingType_t eType, float vDuration);
+    void SetDefaultNodeSize(float vWidth, float vHeight);
+    unsigned int GetNumberOfEntries() const { return m_kNodes.GetQuantity(); }
+    const NodeInfo* GetNode(unsigned int uiIndex) const;
+    bool IsCyclic() const { return m_bCyclic; }
+    CGUICommonEnums::Orientation_t GetDirection() const { return m_eDirection; }
+    CGUIEasing::EasingType_t GetCurrentEasingType() const { return m_eEasingTypeCurrent; }
+    float GetCurrentEasingDuration() const { return m_vEasingDurationCurrent; }
+    int GetAnimationTargetIndex() const { return m_iAniTargetNodeIndex; }
+    float GetCurrentScrollPosForCurrentDirection() const;
+    const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
+
+protected:
+    void CreateNodesFromRange();
+    void SortNodes();
+    void AdjustNodesRelativePositions();
+    void AdjustNodesRelativePositionsCyclic();
+    void AdjustNodesRelativePositionsNotCyclic();
+    void AdjustCurrentScrollPosAndNode(float vDelta);
+    void AdjustSize();
+    // The index at the selected entry's pixel plus the delta.
+    int GetNodeIndexInRelPos(float vDelta);
+    void SetCurrentNode(unsigned int uiIndex);
+    void SetCurrentScrollPosForCurrentDirection(float vPos);
+    float GetDefaultNodeSizeCurrentDirection() const;
+    void StartScrollingAnimation();
+    void StopScrollingAnimation();
+    void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
+    float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
+    void PlaceNode(unsigned int uiIndex, float vX, float vY);
+    void FreeResources();
+    void SelectAfterChange(const Vok_String& kSelected, bool bHadSelection);
+
+    Vok_TArray<NodeInfo*> m_kNodes;
+    bool m_bHasCurrentNode;
+    unsigned int m_CurrentNodeIndex;
+    float m_vCurrentScrollPosX;
+    float m_vCurrentScrollPosY;
+    int m_iAniStartNodeIndex;
+    int m_iAniStartNodeCycle;
+    float m_vAniStartScrollPos;
+    int m_iAniTargetNodeIndex;
+    int m_iAniTargetNodeCycle;
+    float m_vAniTargetScrollPos;
+    float m_vNodeDefaultWidth;
+    float m_vNodeDefaultHeight;
+    bool m_bCyclic;
+    bool m_bUseRange;
+    int m_iMinValue;
+    int m_iMaxValue;
+    int m_iStepSize;
+    int m_iMinDigitNumber;
+    Vok_String m_kFillupString;
+    Vok_String m_kPrefixString;
+    Vok_String m_kPostfixString;
+    bool m_bFillFromBegin;
+    unsigned int m_uiDragTimeStamp;
+    unsigned int m_uiDragStarted;
+    CGUIPoint m_kDragStart;
+    ImageResource_t m_eBGImage;
+    CGUICommonEnums::Orientation_t m_eDirection;
+    CGUIEasing::EasingType_t m_eEasingTypeCurrent;
+    CGUIEasing::EasingType_t m_eEasingTypeNormal;
+    CGUIEasing::EasingType_t m_eEasingTypeBack;
+    float m_vEasingDurationCurrent;
+    float m_vEasingDurationNormal;
+    float m_vEasingDurationBack;
+    FontResource_t m_eEntriesFont;
+    FontResource_t m_eFocussedEntryFont;
+    Vok_String m_kFocussedValue;
+    float m_vNodeX;
+    float m_vNodeY;
+    unsigned int m_uiNumOfVisibleNodes;
+    float m_vAdditionalSpace;
+    CGUINinePatch m_kNinePatch;
+    bool m_bAnimatedUpdate;
+    bool m_bAnimating;
+
+private:
+    static constexpr Vok_UInt WHEEL_CLASS_VERSION = 7;
+};
+
+#endif

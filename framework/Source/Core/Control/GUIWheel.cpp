@@ -1,0 +1,892 @@
+#include "GUIWheel.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "GUIComponentManager.h"
+#include "GUIControlClassID.h"
+#include "GUIControlHelper.h"
+#include "GUIEventHandler.h"
+#include "GUIResourceManager.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamWriter.h"
+#include "GUIText.h"
+#include "GUITimer.h"
+#include "GUITrace.h"
+#include "GUIValue.h"
+#include "GfxWrap.h"
+
+namespace
+{
+const char* const kpcSource = "framework/Source/Core/Control/GUIWheel";
+const unsigned int cuiTimerPeriod = 50;
+
+unsigned int Now()
+{
+    return CGUIComponentManager::GetInstance().GetTimer().GetTime();
+}
+
+// Numbers order by value and below every text that is no number; texts order
+// as strings. True when the first entry belongs before the second in the
+// wheel, which runs from the greatest to the smallest.
+bool Before(const Vok_String& kFirst, const Vok_String& kSecond)
+{
+    int iFirst = 0;
+    int iSecond = 0;
+    const bool bFirstNumber = kFirst.ToInt(iFirst);
+    const bool bSecondNumber = kSecond.ToInt(iSecond);
+    if (bFirstNumber && bSecondNumber)
+    {
+        return iFirst > iSecond;
+    }
+    if (bFirstNumber != bSecondNumber)
+    {
+        return bSecondNumber;
+    }
+    return kFirst > kSecond;
+}
+} // namespace
+
+CGUIWheel::NodeInfo::NodeInfo(CGUIWheel* pkWheel, const Vok_String& kText)
+    : m_sNodeText(kText), m_pkGUIText(new CGUIText(pkWheel, kText, 0.0f, 0.0f, true))
+{
+    m_pkGUIText->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
+    m_pkGUIText->SetTextWidth(pkWheel->m_vNodeDefaultWidth);
+    m_pkGUIText->SetTextHeight(pkWheel->m_vNodeDefaultHeight);
+    m_pkGUIText->SetFont(DUMMY_FONT);
+}
+
+CGUIWheel::NodeInfo::~NodeInfo()
+{
+    delete m_pkGUIText;
+}
+
+CGUIWheel::CGUIWheel()
+    : CGUIObject(), CGUIColorPropertyObserver(), m_bHasCurrentNode(false), m_CurrentNodeIndex(0),
+      m_vCurrentScrollPosX(0.0f), m_vCurrentScrollPosY(0.0f), m_iAniStartNodeIndex(0), m_iAniStartNodeCycle(0),
+      m_vAniStartScrollPos(0.0f), m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0), m_vAniTargetScrollPos(0.0f),
+      m_vNodeDefaultWidth(100.0f), m_vNodeDefaultHeight(20.0f), m_bCyclic(true), m_bUseRange(true),
+      m_iMinValue(-10), m_iMaxValue(10), m_iStepSize(2), m_iMinDigitNumber(0), m_kFillupString(""),
+      m_kPrefixString(""), m_kPostfixString(""), m_bFillFromBegin(true), m_uiDragTimeStamp(0), m_uiDragStarted(0),
+      m_kDragStart(), m_eBGImage(DUMMY_IMAGE), m_eDirection(CGUICommonEnums::OR_HORIZONTAL),
+      m_eEasingTypeCurrent(CGUIEasing::EASE_OUT_EXPO), m_eEasingTypeNormal(CGUIEasing::EASE_OUT_EXPO),
+      m_eEasingTypeBack(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationCurrent(1500.0f),
+      m_vEasingDurationNormal(1500.0f), m_vEasingDurationBack(750.0f), m_eEntriesFont(DUMMY_FONT),
+      m_eFocussedEntryFont(DUMMY_FONT), m_kFocussedValue("0"), m_vNodeX(0.0f), m_vNodeY(0.0f),
+      m_uiNumOfVisibleNodes(0), m_vAdditionalSpace(0.0f), m_kNinePatch(0, 0, 0, 0), m_bAnimatedUpdate(false),
+      m_bAnimating(false)
+{
+    AddColorProperty(INDEX_COLOR_ENTRY, false, 0xFF000000, DUMMY_PROPERTY);
+    AddColorProperty(INDEX_COLOR_FOCUSSEDENTRY, false, 0xFF000000, DUMMY_PROPERTY);
+    SetDefaultNodeSize(m_vNodeDefaultWidth, m_vNodeDefaultHeight);
+    SetXMLTag("GUIWheel");
+}
+
+CGUIWheel::~CGUIWheel()
+{
+    StopScrollingAnimation();
+    DeleteAllEntries();
+    FreeResources();
+}
+
+void CGUIWheel::FreeResources()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasResourceManager())
+    {
+        CGUIResourceManager& rkResources = rkManager.GetResourceManager();
+        rkResources.FreeFontResource(m_eEntriesFont);
+        rkResources.FreeFontResource(m_eFocussedEntryFont);
+    }
+    CGUIControlHelper::FreeImage(m_eBGImage);
+}
+
+void CGUIWheel::SetEasing(CGUIEasing::EasingType_t eType, float vDuration)
+{
+    m_eEasingTypeNormal = eType;
+    m_vEasingDurationNormal = vDuration;
+}
+
+void CGUIWheel::SetDefaultNodeSize(float vWidth, float vHeight)
+{
+    m_vNodeDefaultWidth = (vWidth <= 0.0f) ? 1.0f : vWidth;
+    m_vNodeDefaultHeight = (vHeight <= 0.0f) ? 1.0f : vHeight;
+}
+
+float CGUIWheel::GetDefaultNodeSizeCurrentDirection() const
+{
+    return (m_eDirection == CGUICommonEnums::OR_VERTICAL) ? m_vNodeDefaultHeight : m_vNodeDefaultWidth;
+}
+
+float CGUIWheel::GetCurrentScrollPosForCurrentDirection() const
+{
+    return (m_eDirection == CGUICommonEnums::OR_VERTICAL) ? m_vCurrentScrollPosY : m_vCurrentScrollPosX;
+}
+
+void CGUIWheel::SetCurrentScrollPosForCurrentDirection(float vPos)
+{
+    if (m_eDirection == CGUICommonEnums::OR_VERTICAL)
+    {
+        m_vCurrentScrollPosY = vPos;
+    }
+    else
+    {
+        m_vCurrentScrollPosX = vPos;
+    }
+}
+
+const CGUIWheel::NodeInfo* CGUIWheel::GetNode(unsigned int uiIndex) const
+{
+    return (uiIndex < m_kNodes.GetQuantity()) ? m_kNodes[uiIndex] : nullptr;
+}
+
+const Vok_String& CGUIWheel::GetCurrentValue() const
+{
+    if (m_bHasCurrentNode && (m_CurrentNodeIndex < m_kNodes.GetQuantity()))
+    {
+        return m_kNodes[m_CurrentNodeIndex]->m_sNodeText;
+    }
+    return Vok_String::ms_ckEmptyString;
+}
+
+// Entries
+
+Vok_String CGUIWheel::NormalizeEntry(const Vok_String& kText) const
+{
+    if ((m_iMinDigitNumber >= 1) && !m_kFillupString.IsEmpty() &&
+        (kText.GetLength() < static_cast<unsigned int>(m_iMinDigitNumber)))
+    {
+        const Vok_String kFilled = m_kFillupString + kText;
+        const unsigned int uiLength = kFilled.GetLength();
+        const unsigned int uiKeep = static_cast<unsigned int>(m_iMinDigitNumber);
+        const Vok_String kCut = (uiLength >= uiKeep) ? kFilled.SubString(uiLength - uiKeep, uiKeep) : Vok_String("");
+        return m_kPrefixString + kCut + m_kPostfixString;
+    }
+    return kText;
+}
+
+void CGUIWheel::DeleteAllEntries()
+{
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        delete m_kNodes[i];
+    }
+    m_kNodes.SetQuantity(0, false);
+    m_bHasCurrentNode = false;
+    m_CurrentNodeIndex = 0;
+}
+
+void CGUIWheel::SortNodes()
+{
+    // Insertion sort: stable, and the lists are short.
+    for (unsigned int i = 1; i < m_kNodes.GetQuantity(); ++i)
+    {
+        NodeInfo* pkNode = m_kNodes[i];
+        unsigned int j = i;
+        while ((j > 0) && Before(pkNode->m_sNodeText, m_kNodes[j - 1]->m_sNodeText))
+        {
+            m_kNodes[j] = m_kNodes[j - 1];
+            --j;
+        }
+        m_kNodes[j] = pkNode;
+    }
+}
+
+void CGUIWheel::CreateNodesFromRange()
+{
+    DeleteAllEntries();
+    if (m_iStepSize != 0)
+    {
+        if (m_iMaxValue < m_iMinValue)
+        {
+            m_iMinValue = m_iMaxValue;
+        }
+        const long long llCount =
+            llabs((static_cast<long long>(m_iMaxValue) - m_iMinValue) / m_iStepSize) + 1;
+        long long llValue = (m_iStepSize > 0) ? m_iMinValue : m_iMaxValue;
+        for (long long i = 0; (i < llCount) && (i < 100000); ++i)
+        {
+            NodeInfo* pkNode = new NodeInfo(this, NormalizeEntry(Vok_String(static_cast<int>(llValue))));
+            if (!m_kNodes.AddElement(pkNode, true))
+            {
+                delete pkNode;
+                break;
+            }
+            llValue += m_iStepSize;
+        }
+    }
+    if (m_kNodes.GetQuantity() == 0)
+    {
+        NodeInfo* pkNode = new NodeInfo(this, "Empty Range");
+        if (!m_kNodes.AddElement(pkNode, true))
+        {
+            delete pkNode;
+        }
+    }
+    SortNodes();
+    m_bHasCurrentNode = false;
+    SetCurrentNode(0);
+}
+
+void CGUIWheel::SelectAfterChange(const Vok_String& kSelected, bool bHadSelection)
+{
+    unsigned int uiIndex = 0;
+    if (bHadSelection)
+    {
+        for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+        {
+            if (m_kNodes[i]->m_sNodeText == kSelected)
+            {
+                uiIndex = i;
+                break;
+            }
+        }
+    }
+    m_bHasCurrentNode = false;
+    SetCurrentNode(uiIndex);
+}
+
+void CGUIWheel::AddEntry(const Vok_String& kText, bool bSort)
+{
+    const bool bHadSelection = m_bHasCurrentNode;
+    const Vok_String kSelected = GetCurrentValue();
+    NodeInfo* pkNode = new NodeInfo(this, kText);
+    if (!m_kNodes.SetQuantity(m_kNodes.GetQuantity() + 1, true))
+    {
+        delete pkNode;
+        return;
+    }
+    for (unsigned int i = m_kNodes.GetQuantity() - 1; i > 0; --i)
+    {
+        m_kNodes[i] = m_kNodes[i - 1];
+    }
+    m_kNodes[0] = pkNode;
+    if (bSort)
+    {
+        SortNodes();
+    }
+    SelectAfterChange(kSelected, bHadSelection);
+    AdjustSize();
+}
+
+void CGUIWheel::DeleteEntry(const Vok_String& kText)
+{
+    const bool bHadSelection = m_bHasCurrentNode;
+    const Vok_String kSelected = GetCurrentValue();
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        if (m_kNodes[i]->m_sNodeText == kText)
+        {
+            delete m_kNodes[i];
+            for (unsigned int j = i + 1; j < m_kNodes.GetQuantity(); ++j)
+            {
+                m_kNodes[j - 1] = m_kNodes[j];
+            }
+            m_kNodes.SetQuantity(m_kNodes.GetQuantity() - 1, true);
+            break;
+        }
+    }
+    if (m_kNodes.GetQuantity() == 0)
+    {
+        NodeInfo* pkNode = new NodeInfo(this, "Empty Range");
+        if (!m_kNodes.AddElement(pkNode, true))
+        {
+            delete pkNode;
+        }
+    }
+    SelectAfterChange(kSelected, bHadSelection);
+    AdjustNodesRelativePositions();
+}
+
+int CGUIWheel::SearchEntry(const Vok_String& kText)
+{
+    const Vok_String kNormal = NormalizeEntry(kText);
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        if (m_kNodes[i]->m_sNodeText == kNormal)
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void CGUIWheel::SetCurrentNode(unsigned int uiIndex)
+{
+    if ((m_bHasCurrentNode && (uiIndex == m_CurrentNodeIndex)) || (m_kNodes.GetQuantity() == 0))
+    {
+        return;
+    }
+    if (uiIndex >= m_kNodes.GetQuantity())
+    {
+        return;
+    }
+    m_bHasCurrentNode = true;
+    m_CurrentNodeIndex = uiIndex;
+    NotifyValueObservers(CGUIValue(m_kNodes[uiIndex]->m_sNodeText, CGUIValue::VOK_STRING), 0, 0);
+}
+
+// Geometry
+
+void CGUIWheel::SetWidth(const float& vWidth)
+{
+    CGUIObject::SetWidth(vWidth);
+    AdjustSize();
+}
+
+void CGUIWheel::SetHeight(const float& vHeight)
+{
+    CGUIObject::SetHeight(vHeight);
+    AdjustSize();
+}
+
+void CGUIWheel::AdjustSize()
+{
+    if (m_eDirection == CGUICommonEnums::OR_VERTICAL)
+    {
+        m_uiNumOfVisibleNodes = static_cast<unsigned int>(std::fmax(0.0f, GetHeight() / m_vNodeDefaultHeight));
+        m_vNodeX = 0.0f;
+        m_vNodeY = m_vNodeDefaultHeight;
+    }
+    else
+    {
+        m_uiNumOfVisibleNodes = static_cast<unsigned int>(std::fmax(0.0f, GetWidth() / m_vNodeDefaultWidth));
+        m_vNodeX = m_vNodeDefaultWidth;
+        m_vNodeY = 0.0f;
+    }
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::AdaptWheel()
+{
+    if (m_bUseRange)
+    {
+        CreateNodesFromRange();
+    }
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        m_kNodes[i]->m_pkGUIText->SetTextWidth(m_vNodeDefaultWidth);
+        m_kNodes[i]->m_pkGUIText->SetTextHeight(m_vNodeDefaultHeight);
+    }
+    SetCurrentScrollPosForCurrentDirection(GetDefaultNodeSizeCurrentDirection() * 0.5f);
+    AdjustSize();
+    ScrollTo(m_kFocussedValue);
+}
+
+float CGUIWheel::IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const
+{
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    const float vCount = static_cast<float>(m_kNodes.GetQuantity());
+    return static_cast<float>(iCycle) * vCount * vSize + (vCount - static_cast<float>(iIndex) - 1.0f) * vSize +
+           vOffset;
+}
+
+void CGUIWheel::PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const
+{
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    const int iCount = static_cast<int>(m_kNodes.GetQuantity());
+    const float vCycleLength = static_cast<float>(iCount) * vSize;
+    if ((iCount == 0) || !std::isfinite(vPixel))
+    {
+        riIndex = 0;
+        riCycle = 0;
+        rvOffset = vSize * 0.5f;
+        return;
+    }
+    const float vCycles = std::trunc(vPixel / vCycleLength);
+    riCycle = (std::fabs(vCycles) < 1.0e6f) ? static_cast<int>(vCycles) : 0;
+    float vRest = vPixel - static_cast<float>(riCycle) * vCycleLength;
+    // A negative rest belongs to the cycle before (an exact negative multiple
+    // stays in its own cycle, so the index never leaves the list).
+    if (vRest < 0.0f)
+    {
+        vRest += vCycleLength;
+        --riCycle;
+    }
+    int iSteps = static_cast<int>(vRest / vSize);
+    if (iSteps >= iCount)
+    {
+        iSteps = iCount - 1;
+    }
+    if (iSteps < 0)
+    {
+        iSteps = 0;
+    }
+    rvOffset = vRest - static_cast<float>(iSteps) * vSize;
+    riIndex = iCount - iSteps - 1;
+}
+
+int CGUIWheel::GetNodeIndexInRelPos(float vDelta)
+{
+    int iIndex = 0;
+    int iCycle = 0;
+    float vOffset = 0.0f;
+    PixelToIndexCycleOffset(IndexCycleOffsetToPixel(static_cast<int>(m_CurrentNodeIndex), 0,
+                                                    GetCurrentScrollPosForCurrentDirection()) +
+                                vDelta,
+                            iIndex, iCycle, vOffset);
+    return iIndex;
+}
+
+void CGUIWheel::PlaceNode(unsigned int uiIndex, float vX, float vY)
+{
+    CGUIText& rkText = *m_kNodes[uiIndex]->m_pkGUIText;
+    rkText.SetRelXPos(vX);
+    rkText.SetRelYPos(vY);
+    const bool bSelected = m_bHasCurrentNode && (uiIndex == m_CurrentNodeIndex);
+    rkText.SetFont(bSelected ? m_eFocussedEntryFont : m_eEntriesFont);
+    const ColorValue_t kColor = GetColorProperty(bSelected ? INDEX_COLOR_FOCUSSEDENTRY : INDEX_COLOR_ENTRY);
+    if (kColor.eType == CT_PROPERTY)
+    {
+        const GlobalProperty_t eProperty = static_cast<GlobalProperty_t>(kColor.iProperty);
+        rkText.SetTextColor(eProperty, eProperty, eProperty, eProperty);
+    }
+    else
+    {
+        rkText.SetTextColor(kColor.uiColor, kColor.uiColor, kColor.uiColor, kColor.uiColor);
+    }
+}
+
+void CGUIWheel::AdjustNodesRelativePositions()
+{
+    if (m_bCyclic)
+    {
+        AdjustNodesRelativePositionsCyclic();
+    }
+    else
+    {
+        AdjustNodesRelativePositionsNotCyclic();
+    }
+}
+
+void CGUIWheel::AdjustNodesRelativePositionsCyclic()
+{
+    const unsigned int uiCount = m_kNodes.GetQuantity();
+    if (!m_bHasCurrentNode || (m_CurrentNodeIndex >= uiCount))
+    {
+        CGUITrace::Log("ERROR: ", "CGUIWheel::AdjustNodesRelativePositionsCyclic() No valid current entry!\n",
+                       kpcSource, Vok_String(__LINE__));
+        return;
+    }
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    const bool bVertical = (m_eDirection == CGUICommonEnums::OR_VERTICAL);
+    float vX = bVertical ? 0.0f : (GetWidth() * 0.5f - vSize);
+    float vY = bVertical ? (GetHeight() * 0.5f - vSize) : 0.0f;
+    unsigned int uiAbove = ((uiCount + 1) / 2) - 1;
+    const unsigned int uiHalfVisible = m_uiNumOfVisibleNodes / 2;
+    if ((uiHalfVisible != 0) && (uiAbove > uiHalfVisible))
+    {
+        uiAbove = uiHalfVisible;
+    }
+    if ((m_vCurrentScrollPosX > 0.0f) || (m_vCurrentScrollPosY > 0.0f))
+    {
+        ++uiAbove;
+    }
+    unsigned int uiIndex = m_CurrentNodeIndex;
+    for (unsigned int i = 0; i < uiAbove; ++i)
+    {
+        uiIndex = (uiIndex == 0) ? (uiCount - 1) : (uiIndex - 1);
+        vX -= m_vNodeX;
+        vY -= m_vNodeY;
+    }
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        PlaceNode(uiIndex, vX + m_vCurrentScrollPosX, vY + m_vCurrentScrollPosY);
+        vX += m_vNodeX;
+        vY += m_vNodeY;
+        uiIndex = (uiIndex + 1 == uiCount) ? 0 : (uiIndex + 1);
+    }
+    InvalidateArea();
+}
+
+void CGUIWheel::AdjustNodesRelativePositionsNotCyclic()
+{
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    const bool bVertical = (m_eDirection == CGUICommonEnums::OR_VERTICAL);
+    const float vHalf = (bVertical ? GetHeight() : GetWidth()) * 0.5f - vSize;
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        const float vPos = m_vAdditionalSpace +
+                           (static_cast<float>(i) - static_cast<float>(m_CurrentNodeIndex)) * vSize + vHalf +
+                           GetCurrentScrollPosForCurrentDirection();
+        PlaceNode(i, bVertical ? 0.0f : vPos, bVertical ? vPos : 0.0f);
+    }
+    InvalidateArea();
+}
+
+void CGUIWheel::AdjustCurrentScrollPosAndNode(float vDelta)
+{
+    int iIndex = 0;
+    int iCycle = 0;
+    float vOffset = 0.0f;
+    PixelToIndexCycleOffset(IndexCycleOffsetToPixel(static_cast<int>(m_CurrentNodeIndex), 0,
+                                                    GetCurrentScrollPosForCurrentDirection()) +
+                                vDelta,
+                            iIndex, iCycle, vOffset);
+    if (!m_bCyclic && (iCycle != 0))
+    {
+        AdjustNodesRelativePositions();
+        return;
+    }
+    SetCurrentNode(static_cast<unsigned int>(iIndex));
+    SetCurrentScrollPosForCurrentDirection(vOffset);
+    AdjustNodesRelativePositions();
+}
+
+// Selection
+
+void CGUIWheel::ScrollTo(unsigned int uiIndex)
+{
+    if (m_bHasCurrentNode && (uiIndex == m_CurrentNodeIndex))
+    {
+        return;
+    }
+    StopScrollingAnimation();
+    if (uiIndex >= m_kNodes.GetQuantity())
+    {
+        return;
+    }
+    SetCurrentNode(uiIndex);
+    SetCurrentScrollPosForCurrentDirection(GetDefaultNodeSizeCurrentDirection() * 0.5f);
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::ScrollTo(const Vok_String& kText)
+{
+    if (m_bHasCurrentNode && (kText == GetCurrentValue()))
+    {
+        return;
+    }
+    StopScrollingAnimation();
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        if (m_kNodes[i]->m_sNodeText == kText)
+        {
+            SetCurrentNode(i);
+            break;
+        }
+    }
+    SetCurrentScrollPosForCurrentDirection(GetDefaultNodeSizeCurrentDirection() * 0.5f);
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::ScrollToAnimated(unsigned int uiIndex)
+{
+    const unsigned int uiCount = m_kNodes.GetQuantity();
+    if ((uiCount == 0) || (uiIndex >= uiCount))
+    {
+        return;
+    }
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    m_iAniStartNodeIndex = static_cast<int>(m_CurrentNodeIndex);
+    m_iAniStartNodeCycle = 0;
+    m_vAniStartScrollPos = GetCurrentScrollPosForCurrentDirection();
+    const float vStart = IndexCycleOffsetToPixel(m_iAniStartNodeIndex, 0, m_vAniStartScrollPos);
+    float vD = IndexCycleOffsetToPixel(static_cast<int>(uiIndex), 0, vSize * 0.5f) - vStart;
+    const float vCycle = static_cast<float>(uiCount) * vSize;
+    if (m_bCyclic && (std::fabs(vD) > vCycle * 0.5f))
+    {
+        vD = (vD > 0.0f) ? (vD - vCycle) : (vD + vCycle);
+    }
+    PixelToIndexCycleOffset(vStart + vD, m_iAniTargetNodeIndex, m_iAniTargetNodeCycle, m_vAniTargetScrollPos);
+    m_vAniTargetScrollPos = vSize * 0.5f;
+    if (!m_bCyclic)
+    {
+        m_iAniTargetNodeIndex = static_cast<int>(uiIndex);
+        m_iAniTargetNodeCycle = 0;
+    }
+    m_eEasingTypeCurrent = m_eEasingTypeNormal;
+    m_vEasingDurationCurrent = m_vEasingDurationNormal;
+    StartScrollingAnimation();
+}
+
+void CGUIWheel::ScrollToAnimated(const Vok_String& kText)
+{
+    if (m_bHasCurrentNode && (kText == GetCurrentValue()))
+    {
+        return;
+    }
+    unsigned int uiIndex = 0;
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        if (m_kNodes[i]->m_sNodeText == kText)
+        {
+            uiIndex = i;
+            break;
+        }
+    }
+    ScrollToAnimated(uiIndex);
+}
+
+bool CGUIWheel::SetValue(const CGUIValue& kValue)
+{
+    if (CGUIComponentManager::GetInstance().GetEventHandler().GetDraggedObject() == this)
+    {
+        return true;
+    }
+    if (m_bAnimatedUpdate)
+    {
+        ScrollToAnimated(kValue.ToString());
+    }
+    else
+    {
+        ScrollTo(kValue.ToString());
+    }
+    return true;
+}
+
+// Animation
+
+void CGUIWheel::StartScrollingAnimation()
+{
+    m_uiDragTimeStamp = Now();
+    if (!m_bAnimating)
+    {
+        CGUIControlHelper::AddTimerCallback(cuiTimerPeriod, this);
+        m_bAnimating = true;
+    }
+}
+
+void CGUIWheel::StopScrollingAnimation()
+{
+    if (m_bAnimating)
+    {
+        CGUIControlHelper::RemoveTimerCallback(this);
+        m_bAnimating = false;
+    }
+}
+
+void CGUIWheel::DoAnimate(const float&)
+{
+    const unsigned int uiElapsed = Now() - m_uiDragTimeStamp;
+    const float vFrom = IndexCycleOffsetToPixel(m_iAniStartNodeIndex, m_iAniStartNodeCycle, m_vAniStartScrollPos);
+    const float vTo = IndexCycleOffsetToPixel(m_iAniTargetNodeIndex, m_iAniTargetNodeCycle, m_vAniTargetScrollPos);
+    const CGUIEasing kEasing;
+    const float vPixel = kEasing.Ease(m_eEasingTypeCurrent, static_cast<float>(uiElapsed), vFrom, vTo - vFrom,
+                                      m_vEasingDurationCurrent);
+    int iIndex = 0;
+    int iCycle = 0;
+    float vOffset = 0.0f;
+    PixelToIndexCycleOffset(vPixel, iIndex, iCycle, vOffset);
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    if (m_bCyclic || (iCycle == 0))
+    {
+        m_vAdditionalSpace = 0.0f;
+        SetCurrentNode(static_cast<unsigned int>(iIndex));
+    }
+    else
+    {
+        m_vAdditionalSpace = (iCycle < 0) ? -vSize : vSize;
+    }
+    SetCurrentScrollPosForCurrentDirection(vOffset);
+    AdjustNodesRelativePositions();
+    if ((m_vEasingDurationCurrent < 0.0f) || (static_cast<unsigned int>(m_vEasingDurationCurrent) < uiElapsed))
+    {
+        StopScrollingAnimation();
+    }
+}
+
+void CGUIWheel::OnColorPropertyChange()
+{
+    InvalidateArea();
+}
+
+// Input
+
+bool CGUIWheel::DoButtonDown(const float& vAbsX, const float& vAbsY)
+{
+    m_kDragStart = CGUIPoint(vAbsX, vAbsY);
+    m_uiDragStarted = Now();
+    StopScrollingAnimation();
+    return true;
+}
+
+bool CGUIWheel::DoDrag(const float& vDeltaX, const float& vDeltaY, const float&, const float&)
+{
+    m_uiDragTimeStamp = Now();
+    AdjustCurrentScrollPosAndNode((m_eDirection == CGUICommonEnums::OR_VERTICAL) ? vDeltaY : vDeltaX);
+    return true;
+}
+
+bool CGUIWheel::DoDragEnd(const float& vAbsX, const float& vAbsY)
+{
+    const unsigned int uiNow = Now();
+    float vSpeed = 0.0f;
+    const unsigned int uiPressed = uiNow - m_uiDragStarted;
+    // A press and release in the same millisecond has no measurable speed.
+    if (((uiNow - m_uiDragTimeStamp) < 100) && (uiPressed != 0))
+    {
+        const float vDistance = (m_eDirection == CGUICommonEnums::OR_VERTICAL) ? (vAbsY - m_kDragStart.m_vY)
+                                                                               : (vAbsX - m_kDragStart.m_vX);
+        vSpeed = vDistance / static_cast<float>(uiPressed) * 1000.0f;
+    }
+    if (m_kNodes.GetQuantity() == 0)
+    {
+        return true;
+    }
+    const float vSize = GetDefaultNodeSizeCurrentDirection();
+    m_iAniStartNodeIndex = static_cast<int>(m_CurrentNodeIndex);
+    m_iAniStartNodeCycle = 0;
+    m_vAniStartScrollPos = GetCurrentScrollPosForCurrentDirection();
+    const float vStart = IndexCycleOffsetToPixel(m_iAniStartNodeIndex, 0, m_vAniStartScrollPos);
+    PixelToIndexCycleOffset(vStart + vSpeed * 0.25f * 0.5f * 2.25f, m_iAniTargetNodeIndex, m_iAniTargetNodeCycle,
+                            m_vAniTargetScrollPos);
+    m_vAniTargetScrollPos = vSize * 0.5f;
+    m_eEasingTypeCurrent = m_eEasingTypeNormal;
+    m_vEasingDurationCurrent = m_vEasingDurationNormal;
+    if (!m_bCyclic)
+    {
+        if (m_iAniTargetNodeCycle > 0)
+        {
+            m_iAniTargetNodeIndex = 0;
+        }
+        else if (m_iAniTargetNodeCycle < 0)
+        {
+            m_iAniTargetNodeIndex = static_cast<int>(m_kNodes.GetQuantity()) - 1;
+        }
+        if ((m_iAniTargetNodeCycle != 0) || (m_vAdditionalSpace != 0.0f))
+        {
+            m_eEasingTypeCurrent = m_eEasingTypeBack;
+            m_vEasingDurationCurrent = m_vEasingDurationBack;
+        }
+        m_iAniTargetNodeCycle = 0;
+    }
+    StartScrollingAnimation();
+    return true;
+}
+
+bool CGUIWheel::DoClick(const float& vAbsX, const float& vAbsY)
+{
+    const float vDelta = (m_eDirection == CGUICommonEnums::OR_VERTICAL)
+                             ? (GetAbsYPos() + GetHeight() * 0.5f - vAbsY)
+                             : (GetAbsXPos() + GetWidth() * 0.5f - vAbsX);
+    ScrollToAnimated(static_cast<unsigned int>(GetNodeIndexInRelPos(vDelta)));
+    return true;
+}
+
+// Drawing
+
+bool CGUIWheel::DoDraw()
+{
+    CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
+    rkGfx.BlitImgNinePatch(m_eBGImage, GetAbsRect(), m_kNinePatch, m_ubAlpha);
+    for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+    {
+        m_kNodes[i]->m_pkGUIText->PrintText();
+    }
+    return false;
+}
+
+// Streaming
+
+void CGUIWheel::ReadFromStream()
+{
+    FreeResources();
+    const unsigned int iVersion = ReadStreamingHeader(WHEEL_CLASS_VERSION, 0);
+    CGUIObject::ReadFromStream();
+    if (iVersion >= 1)
+    {
+        CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+        if (iVersion >= 3)
+        {
+            rkReader.DeleteCommentTag("GUIWheel");
+        }
+        m_eBGImage = rkReader.ReadImageID("BackgroundImageID");
+        if (iVersion >= 5)
+        {
+            m_kNinePatch.ReadFromStream();
+        }
+        m_eDirection = static_cast<CGUICommonEnums::Orientation_t>(
+            rkReader.ReadUInt((iVersion >= 4) ? "Orientation" : "WheelDirection") & 0xFF);
+        m_eEasingTypeNormal = static_cast<CGUIEasing::EasingType_t>(rkReader.ReadInt("EasingType") & 0xFF);
+        m_vEasingDurationNormal = static_cast<float>(rkReader.ReadInt("EasingDuration"));
+        if (iVersion >= 7)
+        {
+            m_bAnimatedUpdate = rkReader.ReadBool("AnimatedUpdate");
+        }
+        m_eEntriesFont = rkReader.ReadFontID("EntriesFontID");
+        if (iVersion >= 6)
+        {
+            SetColorProperty(INDEX_COLOR_ENTRY, rkReader.ReadColor("EntriesFontColor"));
+        }
+        else
+        {
+            SetColorProperty(INDEX_COLOR_ENTRY, static_cast<unsigned int>(rkReader.ReadHex("EntriesFontColor")));
+        }
+        m_eFocussedEntryFont = rkReader.ReadFontID("FocussedEntryFontID");
+        if (iVersion >= 6)
+        {
+            SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, rkReader.ReadColor("FocussedEntryFontColor"));
+        }
+        else
+        {
+            SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY,
+                             static_cast<unsigned int>(rkReader.ReadHex("FocussedEntryFontColor")));
+        }
+        const float vWidth = rkReader.ReadFloat("EntryWidth");
+        const float vHeight = rkReader.ReadFloat("EntryHeight");
+        SetDefaultNodeSize(vWidth, vHeight);
+        m_kFocussedValue = rkReader.ReadString("FocussedValue");
+        m_bCyclic = rkReader.ReadBool("Cyclic");
+        m_bUseRange = rkReader.ReadBool("UseRange");
+        m_iMinValue = rkReader.ReadInt("MinValue");
+        m_iMaxValue = rkReader.ReadInt("MaxValue");
+        m_iStepSize = rkReader.ReadInt("StepSize");
+        if (iVersion >= 2)
+        {
+            m_iMinDigitNumber = rkReader.ReadInt("MinimalNumberOfDigits");
+            m_kFillupString = rkReader.ReadString("FillUpString");
+            m_kPrefixString = rkReader.ReadString("PrefixString");
+            m_kPostfixString = rkReader.ReadString("PostfixString");
+            m_bFillFromBegin = rkReader.ReadBool("FillUpFromBeginOfText");
+        }
+        if (iVersion >= 3)
+        {
+            rkReader.DeleteCommentTag("/GUIWheel");
+        }
+        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        rkResources.RequestFontResource(m_eEntriesFont);
+        rkResources.RequestFontResource(m_eFocussedEntryFont);
+        CGUIControlHelper::RequestImage(m_eBGImage);
+    }
+    else
+    {
+        m_eEntriesFont = DUMMY_FONT;
+        m_eFocussedEntryFont = DUMMY_FONT;
+        m_eBGImage = DUMMY_IMAGE;
+    }
+    AdaptWheel();
+}
+
+void CGUIWheel::WriteToStream(bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, "ControlClassID", GUI_WHEEL, WHEEL_CLASS_VERSION);
+    CGUIObject::WriteToStream(false);
+    CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
+    rkWriter.WriteCommentTag("GUIWheel");
+    rkWriter.WriteImageID(m_eBGImage, "BackgroundImageID");
+    m_kNinePatch.WriteToStream();
+    rkWriter.WriteUInt(static_cast<unsigned>(m_eDirection), "Orientation");
+    rkWriter.WriteInt(static_cast<int>(m_eEasingTypeNormal), "EasingType");
+    rkWriter.WriteInt(static_cast<int>(m_vEasingDurationNormal), "EasingDuration");
+    rkWriter.WriteBool(m_bAnimatedUpdate, "AnimatedUpdate");
+    rkWriter.WriteFontID(m_eEntriesFont, "EntriesFontID");
+    rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_ENTRY), "EntriesFontColor");
+    rkWriter.WriteFontID(m_eFocussedEntryFont, "FocussedEntryFontID");
+    rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_FOCUSSEDENTRY), "FocussedEntryFontColor");
+    rkWriter.WriteFloat(m_vNodeDefaultWidth, "EntryWidth");
+    rkWriter.WriteFloat(m_vNodeDefaultHeight, "EntryHeight");
+    rkWriter.WriteString(m_kFocussedValue, "FocussedValue");
+    rkWriter.WriteBool(m_bCyclic, "Cyclic");
+    rkWriter.WriteBool(m_bUseRange, "UseRange");
+    rkWriter.WriteInt(m_iMinValue, "MinValue");
+    rkWriter.WriteInt(m_iMaxValue, "MaxValue");
+    rkWriter.WriteInt(m_iStepSize, "StepSize");
+    rkWriter.WriteInt(m_iMinDigitNumber, "MinimalNumberOfDigits");
+    rkWriter.WriteString(m_kFillupString, "FillUpString");
+    rkWriter.WriteString(m_kPrefixString, "PrefixString");
+    rkWriter.WriteString(m_kPostfixString, "PostfixString");
+    rkWriter.WriteBool(m_bFillFromBegin, "FillUpFromBeginOfText");
+    rkWriter.WriteCommentTag("/GUIWheel");
+    WriteStreamingFooter(bWriteClassID);
+}

@@ -1,0 +1,237 @@
+// The wheel: range entries, dragging and flicking on the manual clock, taps,
+// animated selection across the wrap, bounded ends and the record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ControlFixture.h"
+#include "DataPoolConnector.h"
+#include "GUIWheel.h"
+#include "StringText.h"
+
+namespace
+{
+
+using controltest::NoteObserver;
+using zvtest::Utf8;
+typedef std::vector<std::string> Strings;
+
+class WheelTest : public controltest::ControlTest
+{
+protected:
+    // A horizontal wheel 500 x 20 at (100, 100) with entries 100 wide.
+    CGUIWheel* MakeWheel()
+    {
+        CGUIWheel* pkWheel = new CGUIWheel();
+        m_pkRoot->AddObject(pkWheel);
+        pkWheel->SetRelXPos(100.0f);
+        pkWheel->SetRelYPos(100.0f);
+        pkWheel->SetWidth(500.0f);
+        pkWheel->SetHeight(20.0f);
+        Settle();
+        return pkWheel;
+    }
+    static Strings Entries(const CGUIWheel& rkWheel)
+    {
+        Strings aOut;
+        for (unsigned int i = 0; i < rkWheel.GetNumberOfEntries(); ++i)
+        {
+            aOut.push_back(Utf8(rkWheel.GetNode(i)->m_sNodeText));
+        }
+        return aOut;
+    }
+    // Lets the scrolling animation run to its end on the clock.
+    void RunAnimation(CGUIWheel& rkWheel)
+    {
+        for (int i = 0; i < 40; ++i)
+        {
+            m_pkTimer->Advance(50);
+            rkWheel.DoAnimate();
+        }
+    }
+};
+
+TEST_F(WheelTest, RangeEntriesRunFromTheGreatestDown)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->AdaptWheel();
+    EXPECT_EQ(Strings({"10", "8", "6", "4", "2", "0", "-2", "-4", "-6", "-8", "-10"}), Entries(*pkWheel));
+    EXPECT_EQ("0", Utf8(pkWheel->GetCurrentValue()));
+    EXPECT_EQ(5u, pkWheel->GetCurrentIndex());
+
+    struct Case
+    {
+        int iMin, iMax, iStep, iDigits;
+        const char* pcFill;
+        Strings aExpected;
+    };
+    const Case akCases[] = {
+        {5, 3, 1, 0, "", {"3"}},
+        {0, 4, 0, 0, "", {"Empty Range"}},
+        {7, 8, 1, 3, "000", {"<008>", "<007>"}},
+        // Texts that are no numbers come first.
+        {99, 101, 2, 3, "000", {"<099>", "101"}},
+        {0, 3, -1, 0, "", {"3", "2", "1", "0"}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        pkWheel->SetMinValue(rkCase.iMin);
+        pkWheel->SetMaxValue(rkCase.iMax);
+        pkWheel->SetStepSize(rkCase.iStep);
+        pkWheel->SetMinDigitNumber(rkCase.iDigits);
+        pkWheel->SetFillupString(rkCase.pcFill);
+        pkWheel->SetPrefixString("<");
+        pkWheel->SetPostfixString(">");
+        pkWheel->AdaptWheel();
+        EXPECT_EQ(rkCase.aExpected, Entries(*pkWheel)) << rkCase.iMin << ".." << rkCase.iMax;
+    }
+}
+
+TEST_F(WheelTest, FlickSpeedComesFromPressToReleaseAndIsZeroWhenItCannotBeMeasured)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->AdaptWheel();
+
+    // Press and release in the same millisecond: no speed, no division by
+    // zero; the wheel snaps back onto the entry it stands on.
+    pkWheel->DoButtonDown(300.0f, 110.0f);
+    pkWheel->DoDrag(0.0f, 0.0f, 300.0f, 110.0f);
+    pkWheel->DoDragEnd(400.0f, 110.0f);
+    EXPECT_EQ(5, pkWheel->GetAnimationTargetIndex());
+    RunAnimation(*pkWheel);
+    EXPECT_EQ(5u, pkWheel->GetCurrentIndex());
+    EXPECT_FLOAT_EQ(50.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+
+    // A last drag 100 ms or more before the release throws nothing either.
+    pkWheel->DoButtonDown(300.0f, 110.0f);
+    pkWheel->DoDrag(30.0f, 0.0f, 330.0f, 110.0f);
+    m_pkTimer->Advance(100);
+    pkWheel->DoDragEnd(330.0f, 110.0f);
+    EXPECT_EQ(5, pkWheel->GetAnimationTargetIndex());
+
+    // 60 pixels to the right in 60 ms: 1000 pixels per second, 281.25 pixels of
+    // travel from offset 80: the row rests three entries further on.
+    pkWheel->DoButtonDown(300.0f, 110.0f);
+    m_pkTimer->Advance(50);
+    pkWheel->DoDrag(30.0f, 0.0f, 330.0f, 110.0f);
+    m_pkTimer->Advance(10);
+    pkWheel->DoDragEnd(360.0f, 110.0f);
+    EXPECT_EQ(2, pkWheel->GetAnimationTargetIndex());
+    RunAnimation(*pkWheel);
+    EXPECT_EQ("6", Utf8(pkWheel->GetCurrentValue()));
+}
+
+TEST_F(WheelTest, TapsAndValuesAnimateTheShortWayAndReportTheSelection)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->AdaptWheel();
+    NoteObserver kObserver;
+    pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+
+    // Two entry widths right of the middle (350 + 200): two places down.
+    pkWheel->DoClick(550.0f, 110.0f);
+    RunAnimation(*pkWheel);
+    EXPECT_EQ(7u, pkWheel->GetCurrentIndex());
+    EXPECT_EQ("-4", Utf8(kObserver.LastValue().ToString()));
+
+    // From the first to the last entry the cyclic row crosses the wrap: on the
+    // way only the two ends are ever selected.
+    pkWheel->ScrollTo(0u);
+    pkWheel->ScrollToAnimated(10u);
+    for (int i = 0; i < 40; ++i)
+    {
+        m_pkTimer->Advance(50);
+        pkWheel->DoAnimate();
+        const unsigned int uiIndex = pkWheel->GetCurrentIndex();
+        EXPECT_TRUE((uiIndex == 0u) || (uiIndex == 10u)) << uiIndex;
+    }
+    EXPECT_EQ(10u, pkWheel->GetCurrentIndex());
+
+    // A value from the data pool selects, except while the wheel is dragged.
+    pkWheel->SetValue(CGUIValue("4"));
+    EXPECT_EQ("4", Utf8(pkWheel->GetCurrentValue()));
+    Handler().SetDraggedObject(pkWheel);
+    pkWheel->SetValue(CGUIValue("8"));
+    EXPECT_EQ("4", Utf8(pkWheel->GetCurrentValue()));
+    Handler().SetDraggedObject(nullptr);
+    pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+TEST_F(WheelTest, BoundedWheelStopsAtItsEndsWithTheBackEasing)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetCyclic(false);
+    pkWheel->AdaptWheel();
+    pkWheel->ScrollTo(1u);
+    // A strong flick towards the smaller indices runs past index 0.
+    pkWheel->DoButtonDown(100.0f, 110.0f);
+    m_pkTimer->Advance(10);
+    pkWheel->DoDrag(0.0f, 0.0f, 100.0f, 110.0f);
+    m_pkTimer->Advance(10);
+    pkWheel->DoDragEnd(500.0f, 110.0f);
+    EXPECT_EQ(0, pkWheel->GetAnimationTargetIndex());
+    EXPECT_EQ(750.0f, pkWheel->GetCurrentEasingDuration());
+    RunAnimation(*pkWheel);
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+
+    // Dragging beyond the end keeps the selection.
+    pkWheel->DoButtonDown(100.0f, 110.0f);
+    pkWheel->DoDrag(500.0f, 0.0f, 600.0f, 110.0f);
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+}
+
+TEST_F(WheelTest, AddedAndDeletedEntriesKeepTheSelection)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetUseRange(false);
+    pkWheel->AdaptWheel();
+    EXPECT_EQ(Strings(), Entries(*pkWheel));
+    pkWheel->AddEntry("b", false);
+    pkWheel->AddEntry("a", false);
+    EXPECT_EQ(Strings({"a", "b"}), Entries(*pkWheel));
+    EXPECT_EQ("b", Utf8(pkWheel->GetCurrentValue()));
+    pkWheel->AddEntry("5", true);
+    EXPECT_EQ(Strings({"b", "a", "5"}), Entries(*pkWheel));
+    EXPECT_EQ(2, pkWheel->SearchEntry("5"));
+    pkWheel->DeleteEntry("b");
+    EXPECT_EQ("a", Utf8(pkWheel->GetCurrentValue()));
+    pkWheel->DeleteEntry("a");
+    pkWheel->DeleteEntry("5");
+    EXPECT_EQ(Strings({"Empty Range"}), Entries(*pkWheel));
+    EXPECT_EQ("Empty Range", Utf8(pkWheel->GetCurrentValue()));
+    EXPECT_EQ(-1, pkWheel->SearchEntry("zz"));
+}
+
+TEST_F(WheelTest, RecordReadsInBothFormsAndDraws)
+{
+    ForBothForms(
+        [](zvtest::StreamBuilder& rkB) {
+            rkB.ClassVersion(7);
+            controltest::ObjectRecord(rkB, 10, 20, 300, 40);
+            rkB.CommentTag("GUIWheel").Int("BackgroundImageID", 0);
+            rkB.CommentTag("NinePatchBorders").UInt("Top", 1).UInt("Bottom", 2).UInt("Left", 3).UInt("Right", 4);
+            rkB.CommentTag("/NinePatchBorders");
+            rkB.UInt("Orientation", 1).Int("EasingType", 0).Int("EasingDuration", 300).Bool("AnimatedUpdate", true);
+            rkB.Int("EntriesFontID", 0).Color("EntriesFontColor", 0xFF112233u);
+            rkB.Int("FocussedEntryFontID", 0).Color("FocussedEntryFontColor", 0xFF445566u);
+            rkB.Float("EntryWidth", 300).Float("EntryHeight", 0);
+            rkB.String("FocussedValue", "3").Bool("Cyclic", false).Bool("UseRange", true);
+            rkB.Int("MinValue", 1).Int("MaxValue", 5).Int("StepSize", 1);
+            rkB.Int("MinimalNumberOfDigits", 0).String("FillUpString", "").String("PrefixString", "");
+            rkB.String("PostfixString", "").Bool("FillUpFromBeginOfText", true).CommentTag("/GUIWheel");
+        },
+        [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+            CGUIWheel kWheel;
+            fnRead([&] { kWheel.ReadFromStream(); });
+            EXPECT_EQ(CGUICommonEnums::OR_VERTICAL, kWheel.GetDirection());
+            EXPECT_FALSE(kWheel.IsCyclic());
+            EXPECT_EQ(Strings({"5", "4", "3", "2", "1"}), Entries(kWheel));
+            EXPECT_EQ("3", Utf8(kWheel.GetCurrentValue()));
+            EXPECT_EQ(3u, kWheel.GetNinePatch().GetLeft());
+            // An entry height of 0 becomes 1.
+            EXPECT_FLOAT_EQ(0.5f, kWheel.GetCurrentScrollPosForCurrentDirection());
+        });
+}
+
+} // namespace
