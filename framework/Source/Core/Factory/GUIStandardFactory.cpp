@@ -30,9 +30,14 @@
 #include "GUIEdit.h"
 #include "GUIEditableText.h"
 #include "GUIInputField.h"
+#include "GUIScrollingText.h"
+#include "GUIScrollingTextField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
 #include "GUITouchScrollView.h"
+#include "GUIVideo.h"
+#include "GUIFragmentContainer.h"
+#include "GUISplitContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -100,6 +105,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseInputField();
     case GUI_INPUTFIELD:
         return new CGUIInputField();
+    case GUI_SCROLLING_TEXTFIELD:
+        return new CGUIScrollingTextField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
@@ -160,6 +167,13 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseMessageBox();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
+
+    case GUI_VIDEO:
+        return new CGUIVideo();
+    case GUI_FRAGMENTCONTAINER:
+        return new CGUIFragmentContainer();
+    case GUI_SPLITCONTAINER:
+        return new CGUISplitContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
@@ -288,6 +302,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     case TT_EDITABLE_TEXT:
         return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
+    case TT_SCROLLING_TEXT:
+        return new CGUIScrollingText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
     default:
         return nullptr;
     }

@@ -238,6 +238,48 @@ TEST_F(InputFieldTest, KeysMoveTheCaretExtendTheSelectionAndDelete)
     EXPECT_EQ("a", Text(*pkEdit));
 }
 
+TEST_F(InputFieldTest, ArabicAndMixedTypingPlacesTheCaretByTheEmbeddingLevels)
+{
+    CGUIBiDiHelper::SetActive(true);
+    CGUIBaseInputField* pkField = new CGUIBaseInputField(m_pkRoot, 98, 48, 104, 24, "");
+    m_pkRoot->UpdateInvalidation();
+    CGUIEdit& rkEdit = *pkField->GetEdit();
+    CGUIEditableText& rkText = *rkEdit.GetLabel();
+    // The edit spans 100 to 200; right-to-left text runs from its right edge.
+    struct Step
+    {
+        unsigned int uiChar;
+        GUIKeyIdentifier_t eKey;
+        unsigned int uiIndex;
+        int iCaretX;
+    };
+    const Step akSteps[] = {
+        {0x0627, GK_A, 1, 189}, {0x0628, GK_A, 2, 179}, {0x062A, GK_A, 3, 169},
+        // A number is written left to right: the caret stays right of it.
+        {'1', GK_1, 4, 169},    {'2', GK_2, 5, 169},
+        // Left arrow: between the digits; again: before the number.
+        {0, GK_LEFT, 4, 159},   {0, GK_LEFT, 3, 169},
+        // Back to the end, then an Arabic letter after the number.
+        {0, GK_END, 5, 169},    {0x062B, GK_A, 6, 139},
+        {0, GK_BACKSPACE, 5, 169},
+    };
+    for (const Step& rkStep : akSteps)
+    {
+        if (rkStep.uiChar != 0)
+        {
+            rkEdit.DoChar(rkStep.uiChar, rkStep.eKey, 0);
+        }
+        else
+        {
+            rkEdit.DoKeyDown(rkStep.eKey, 0);
+        }
+        EXPECT_EQ(rkStep.uiIndex, rkText.GetIndexOfWidthList()) << "after " << rkStep.uiChar << "/" << rkStep.eKey;
+        EXPECT_EQ(rkStep.iCaretX, static_cast<int>(rkText.GetCursorAbsRect().GetX1()))
+            << "after " << rkStep.uiChar << "/" << rkStep.eKey;
+    }
+    EXPECT_EQ(std::string("\xD8\xA7\xD8\xA8\xD8\xAA" "12"), Utf8(pkField->GetText())) << "logical order";
+}
+
 TEST_F(InputFieldTest, CaretBlinksEveryHalfSecondAndStopsWhenTheFocusGoes)
 {
     CGUIEdit* pkEdit = MakeEdit("ab");

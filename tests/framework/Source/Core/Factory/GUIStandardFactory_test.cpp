@@ -119,7 +119,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
-    kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD});
+    kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD, GUI_SCROLLING_TEXTFIELD});
+    // Advanced controls.
+    kMade.insert(GUI_VIDEO);
+    kMade.insert(GUI_FRAGMENTCONTAINER);
+    kMade.insert(GUI_SPLITCONTAINER);
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
@@ -147,7 +151,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
         EXPECT_EQ(static_cast<bool>(pkCommand), kCommands.count(iID) == 1) << "command " << iID;
     }
-    const std::set<int> kTexts = {TT_STANDARD_TEXT, TT_EDITABLE_TEXT};
+    const std::set<int> kTexts = {TT_STANDARD_TEXT, TT_EDITABLE_TEXT, TT_SCROLLING_TEXT};
     for (int iID : IDsAround(TT_START_TAG))
     {
         std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(iID)));

@@ -1,0 +1,84 @@
+// A text that moves its string through its visible area: a marquee for a
+// single-line label that does not fit, or a vertical scroll for multi-line
+// text. While it scrolls, the text area holds the whole string and moves, and
+// the saved size and position describe the fixed window it is seen through;
+// the timer moves it by a step every interval.
+#ifndef GUISCROLLINGTEXT_H
+#define GUISCROLLINGTEXT_H
+
+#include "GUIAnimatable.h"
+#include "GUIText.h"
+
+class CGUIScrollingText : public CGUIText, public CGUIAnimatable
+{
+public:
+    enum ScrollingCondition_t : Vok_UByte
+    {
+        SCROLL_ALWAYS = 0,
+        SCROLL_FOCUSED = 1,
+        SCROLL_CUT_TEXT_ALWAYS = 2,
+        SCROLL_CUT_TEXT_FOCUSED = 3,
+        SCROLL_MANUALLY = 4
+    };
+
+    CGUIScrollingText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
+                      const float& vYPos, const bool& bSingleLine);
+    CGUIScrollingText(const CGUIScrollingText& rkOther);
+    // A copy of any text with the default scrolling settings.
+    explicit CGUIScrollingText(const CGUIText& rkText);
+    virtual ~CGUIScrollingText();
+
+    virtual float GetTextWidth() const;
+    virtual float GetTextHeight() const;
+    virtual void SetTextWidth(const float& vWidth);
+    virtual void SetTextHeight(const float& vHeight);
+    virtual float GetRelXPos() const;
+    virtual void SetRelXPos(const float& vXPos);
+    virtual float GetRelYPos() const;
+    virtual void SetRelYPos(const float& vYPos);
+    virtual void AdaptText();
+    virtual void PreparePrint();
+    virtual void PrintText();
+    virtual float GetRequiredTextHeightForWidth(float vWidth);
+    virtual CGUIText* Clone() const;
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual void DoAnimate(const float& vTimes = 1.0f);
+
+    void SetAnimationMode(ScrollingCondition_t eCondition);
+    ScrollingCondition_t GetAnimationMode() const { return m_eScrollingCondition; }
+    void CheckScrollingCondition();
+    void UpdateIsTextCut();
+    void ResetTextPosition();
+    void SetAnimationActiveInternal(bool bActive);
+    bool IsScrollingTextCut() const { return m_bIsTextCut; }
+    bool IsScrolling() const;
+    void SetScrollVertical(bool bVertical);
+    bool IsScrollVertical() const { return m_bScrollVertical; }
+    void SetAnimationInterval(unsigned int uiInterval) { m_uiAnimationInterval = uiInterval; }
+    unsigned int GetAnimationInterval() const { return m_uiAnimationInterval; }
+    void SetAnimationStepSize(int iStep) { m_iAnimationStepSize = iStep; }
+    int GetAnimationStepSize() const { return m_iAnimationStepSize; }
+    // Switches scrolling on or off by hand.
+    void SetAnimationActive(bool bActive) { SetAnimationActiveInternal(bActive); }
+
+protected:
+    static constexpr Vok_UInt SCROLLING_CLASS_VERSION = 2;
+    static constexpr Vok_UInt SCROLLING_CLASS_MIN_VERSION = 0;
+
+    void Init();
+    // The height the text needs at a width (0: its own), measured on the
+    // text area itself, whatever the window.
+    float HeightForWidth(float vWidth);
+
+    float m_vNonAnimatedTextSize;
+    float m_vNonAnimatedTextPos;
+    ScrollingCondition_t m_eScrollingCondition;
+    bool m_bScrollVertical;
+    unsigned int m_uiAnimationInterval;
+    int m_iAnimationStepSize;
+    bool m_bIsTextCut;
+    bool m_bTextAttributesUpdated;
+};
+
+#endif
