@@ -28,9 +28,11 @@ static const int64_t clMaxListEnd = 0x10000;
 
 static const char* const cpcMemoryPath = "MEMORY";
 
+// Unsigned, so that an ID read from a file near the type's limit wraps to an
+// index outside the table instead of overflowing.
 static Vok_UInt IndexOf(Vok_Int iID, Vok_Int iOffset)
 {
-    return static_cast<Vok_UInt>(iID + iOffset);
+    return static_cast<Vok_UInt>(iID) + static_cast<Vok_UInt>(iOffset);
 }
 
 static Vok_String IDText(Vok_Int iID)
