@@ -7,7 +7,9 @@
 #include "GUIBaseSlider.h"
 #include "GUIBlendButton.h"
 #include "GUIButton.h"
+#include "GUICalendar.h"
 #include "GUICheckBox.h"
+#include "GUIClock.h"
 #include "GUICompositeObject.h"
 #include "GUIGeometryObject.h"
 #include "GUIGroupContainer.h"
@@ -127,6 +129,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     // Containers.
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+
+    // Calendar and clock.
+    case GUI_CALENDAR:
+        return new CGUICalendar();
+    case GUI_CLOCK:
+        return new CGUIClock();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

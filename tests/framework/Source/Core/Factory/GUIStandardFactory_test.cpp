@@ -109,6 +109,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert({-17, -16, -1});
     // Containers.
     kMade.insert(-61);
+    // Calendar and clock.
+    kMade.insert({GUI_CALENDAR, GUI_CLOCK});
     for (int iID = -86; iID <= -71; ++iID)
     {
         kMade.insert(iID);
