@@ -1,6 +1,7 @@
 #include "GUIStandardFactory.h"
 
 #include "GUIAnimatedImage.h"
+#include "GUIBaseMessageBox.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIBaseRadioButton.h"
@@ -16,11 +17,16 @@
 #include "GUIIconButton.h"
 #include "GUIImage.h"
 #include "GUIImageStack.h"
+#include "GUILayerContainer.h"
+#include "GUIListBox.h"
+#include "GUIListItem.h"
 #include "GUIObject.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIScrollBar.h"
+#include "GUIScrollView.h"
 #include "GUISlider.h"
 #include "GUIText.h"
 #include "GUITextField.h"
@@ -125,10 +131,22 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUISlider();
     case GUI_PROGRESSBAR:
         return new CGUIProgressBar();
+    case GUI_SCROLLBAR:
+        return new CGUIScrollBar();
+    case GUI_SCROLLVIEW:
+        return new CGUIScrollView();
+    case GUI_LISTBOX:
+        return new CGUIListBox();
+    case GUI_LISTITEM:
+        return new CGUIListItem();
 
     // Containers.
     case GUI_GROUPCONTAINER:
         return new CGUIGroupContainer();
+    case GUI_LAYERCONTAINER:
+        return new CGUILayerContainer();
+    case GUI_BASEMESSAGEBOX:
+        return new CGUIBaseMessageBox();
 
     // Calendar and clock.
     case GUI_CALENDAR:

@@ -15,6 +15,7 @@
 
 #include "GUI.h"
 #include "GUIComponentManager.h"
+#include "FntWrap.h"
 #include "GUIEventHandler.h"
 #include "GUIFactoryManager.h"
 #include "GUIObject.h"
@@ -29,6 +30,7 @@
 #include "RecordingGfxWrap.h"
 #include "GUIValue.h"
 #include "StreamBuilder.h"
+#include "StringText.h"
 #include "Vok_File.h"
 
 namespace controltest
@@ -101,6 +103,29 @@ public:
 private:
     int m_iCount = 0;
     CGUIValue m_kLast;
+};
+
+// A font wrapper whose characters are all 8 pixels wide and whose lines are
+// 16 pixels high; it records each text drawn as "Text x y string".
+class FixedFont : public CFntWrap
+{
+public:
+    FixedFont() { CGUIComponentManager::GetInstance().SetFntWrap(this); }
+    ~FixedFont() override { CGUIComponentManager::GetInstance().SetFntWrap(nullptr); }
+
+    void Text(const float& vX, const float& vY, const Vok_String* pkText) override
+    {
+        m_aDrawn.push_back("Text " + ControlGfx::Num(vX) + " " + ControlGfx::Num(vY) + " " +
+                           ((pkText != nullptr) ? zvtest::Utf8(*pkText) : std::string()));
+    }
+    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight) override
+    {
+        const unsigned int uiLength = (pkText != nullptr) ? pkText->GetLength() : 0;
+        vWidth = static_cast<float>(uiLength) * 8.0f;
+        vHeight = (uiLength == 0) ? 0.0f : 16.0f;
+    }
+
+    std::vector<std::string> m_aDrawn;
 };
 
 class ControlRoot : public CGUI

@@ -108,9 +108,13 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     // Sliders and the progress bar.
     kMade.insert({-17, -16, -1});
     // Containers.
-    kMade.insert(-61);
+    kMade.insert({-61, -65, -7});
     // Calendar and clock.
     kMade.insert({GUI_CALENDAR, GUI_CLOCK});
+    // Scroll bar and scroll view.
+    kMade.insert({-4, -29});
+    // List box and list item.
+    kMade.insert({-35, -34});
     for (int iID = -86; iID <= -71; ++iID)
     {
         kMade.insert(iID);

@@ -1,0 +1,129 @@
+// A scroll view whose scrolled container holds list items, arranged as a
+// flowing list. It keeps the item list, the selected indices and the
+// selected items' texts, selects by click, keyboard modifiers, rubber band
+// and hover, and notifies the observers of its selection subject.
+#ifndef GUILISTBOX_H
+#define GUILISTBOX_H
+
+#include "GUIColorPropertyObserver.h"
+#include "GUIRect.h"
+#include "GUIScrollView.h"
+#include "GUISubject.h"
+#include "Vok_String.h"
+
+class CGUIListItem;
+class CGUIEvent;
+
+class CGUIListBox : public CGUIScrollView, public CGUIColorPropertyObserver
+{
+public:
+    static constexpr Vok_UInt INDEX_COLOR_BACKGROUND = 0;
+    static constexpr Vok_UInt INDEX_COLOR_DRAGGEDFRAME = 1;
+    static constexpr unsigned LISTBOX_CLASS_VERSION = 5;
+    static constexpr unsigned LISTBOX_CLASS_MIN_VERSION = 0;
+
+    enum Mode_t : Vok_UByte
+    {
+        VER_EXT = 0,
+        HOR_EXT = 1
+    };
+
+    typedef Vok_TListDoubleLinked<CGUIListItem*> ItemPtrList_t;
+    typedef Vok_TListDoubleLinked<unsigned int> IndexList_t;
+    typedef Vok_TListDoubleLinked<Vok_String> StringList_t;
+
+    // No clipper, container or bars until a stream brings them.
+    CGUIListBox();
+    CGUIListBox(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
+                const float& vHeight, Mode_t eMode, bool bMultipleSelection, const ObjectHandle_t& eID = NO_HANDLE);
+    virtual ~CGUIListBox();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
+    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
+    virtual void GetFocus();
+    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
+    virtual void SetWidth(const float& vWidth);
+    virtual void SetHeight(const float& vHeight);
+    virtual bool FocusAny();
+    virtual bool DoDraw();
+    virtual bool AddObject(CGUIObject* pkObject);
+    virtual void RemoveObject(CGUIObject* pkObject);
+    virtual bool DoPostDraw();
+    virtual bool RequestFocusForSelection();
+    using CGUIColorPropertyObserver::OnNotification;
+
+    bool AddItem(CGUIListItem* pkItem, bool bArrange);
+    void DeleteAllItems();
+    unsigned int GetItemCount();
+    CGUIListItem* GetItem(unsigned int uiIndex);
+    CGUIListItem* GetNextItem();
+    bool IsObjectAnItemInList(const CGUIObject* pkObject);
+    int GetItemIndexOfObject(const CGUIObject* pkObject);
+    bool SelectObject(CGUIObject* pkObject);
+    int FindItem(const Vok_String& kText);
+    int FindItemBySubstring(const Vok_String& kText);
+
+    int GetSelection();
+    IndexList_t GetSelectionIndexList();
+    Vok_String GetSelectedItemStr();
+    StringList_t GetSelectedItemsStrList();
+    void SetSelection(unsigned int uiIndex);
+    bool AddSelection(unsigned int uiIndex);
+    void ReleaseSelection(unsigned int uiIndex);
+    void ReleaseAllSelection();
+
+    void SetUseKeyboard(const bool& bUseKeyboard) { m_bUseKeyboard = bUseKeyboard; }
+    void SetSelectedByHighlighting(const bool& bHover) { m_bSelectedByHighlighting = bHover; }
+    void SetMultipleSelection(const bool& bMultiple) { m_bMultipleSelection = bMultiple; }
+    void SetUnifyItemSize(const bool& bUnify) { m_bUnifyItemSize = bUnify; }
+    bool IsMultipleSelection() const { return m_bMultipleSelection; }
+    Mode_t GetMode() const { return m_eMode; }
+    void SetBgColor(const unsigned int& uiColor) { SetColorProperty(INDEX_COLOR_BACKGROUND, uiColor); }
+    void SetDraggedFrameBgColor(const unsigned int& uiColor) { SetColorProperty(INDEX_COLOR_DRAGGEDFRAME, uiColor); }
+    const CGUIRect& GetSelectionFrame() const { return m_kSelectionFrame; }
+    void AddSelectionObserver(CGUIObserver* pkObserver) { m_kSelectedIndexSubject.AddObserver(pkObserver); }
+    void RemoveSelectionObserver(CGUIObserver* pkObserver) { m_kSelectedIndexSubject.RemoveObserver(pkObserver); }
+    // Arranges the items in the container as a flowing list.
+    void AdjustArrangement();
+
+private:
+    CGUIListBox(const CGUIListBox&);
+    CGUIListBox& operator=(const CGUIListBox&);
+
+    void InitListBox();
+    // Drops items that are no longer children of the container (removed or
+    // deleted without the list's own call); the selection lists are then
+    // rebuilt from the remaining items.
+    void ForgetLostItems();
+    void RegenerateIndexStringList();
+    void RebuildItemList();
+    void UpdateSelection(CGUIObject* pkObject, const CGUIEvent* pkEvent);
+    void DragAndSelectItems(bool bShift, bool bCtrl);
+    void RemoveText(const Vok_String& kText);
+    void Notify();
+    // Flows the container's children through the area, in rows (horizontal)
+    // or columns (vertical), without gaps.
+    void FlowItems(const CGUIRect& kArea, bool bHorizontal);
+
+    ItemPtrList_t m_kItemList;
+    IndexList_t m_kSelIndexList;
+    StringList_t m_kSelStringList;
+    Mode_t m_eMode;
+    bool m_bMultipleSelection;
+    bool m_bUseKeyboard;
+    CGUIRect m_kSelectionFrame;
+    float m_vAbsXPosClickPoint;
+    float m_vAbsYPosClickPoint;
+    bool m_bIndexStringListDirty;
+    unsigned int m_uiCurAccessedItem;
+    bool m_bSelectedByHighlighting;
+    bool m_bUnifyItemSize;
+    CGUISubject m_kSelectedIndexSubject;
+};
+
+#endif

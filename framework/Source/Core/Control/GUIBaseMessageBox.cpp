@@ -1,0 +1,205 @@
+#include "GUIBaseMessageBox.h"
+
+#include "GUIBaseButton.h"
+#include "GUIBaseTextField.h"
+#include "GUIComponentManager.h"
+#include "GUIControlClassID.h"
+#include "GUIEventHandler.h"
+#include "GUIGeometryObject.h"
+#include "GUIText.h"
+
+namespace
+{
+const unsigned int kuiDimColor = 0x66222222u;
+const unsigned int kuiBackgroundColor = 0xFFFFFFFFu;
+const unsigned int kuiTextColor = 0xFF000000u;
+const float kvButtonWidth = 100.0f;
+const float kvButtonHeight = 30.0f;
+const float kvButtonBottomSpace = 40.0f;
+} // namespace
+
+CGUIBaseMessageBox::CGUIBaseMessageBox()
+    : CGUICompositeObject(), m_pkBackground(nullptr), m_pkContainer(nullptr), m_pkMessageBoxText(nullptr),
+      m_pkOKButton(nullptr), m_bModal(false), m_vDragPosX(0.0f), m_vDragPosY(0.0f)
+{
+    RequestFocus();
+    Init(0.0f, 0.0f, 100.0f, 100.0f, false);
+}
+
+CGUIBaseMessageBox::CGUIBaseMessageBox(CGUICompositeObject* pkParent, const float& vX, const float& vY,
+                                       const float& vWidth, const float& vHeight, const Vok_String& kText,
+                                       const bool& bModal)
+    : CGUICompositeObject(pkParent, vX, vY, vWidth, vHeight), m_pkBackground(nullptr), m_pkContainer(nullptr),
+      m_pkMessageBoxText(nullptr), m_pkOKButton(nullptr), m_bModal(false), m_vDragPosX(0.0f), m_vDragPosY(0.0f)
+{
+    Init(vX, vY, vWidth, vHeight, bModal);
+    SetText(kText);
+}
+
+CGUIBaseMessageBox::~CGUIBaseMessageBox()
+{
+}
+
+void CGUIBaseMessageBox::Init(const float& vX, const float& vY, const float& vWidth, const float& vHeight,
+                              const bool& bModal)
+{
+    SetXMLTag("GUIBaseMessageBox");
+    m_bModal = bModal;
+    m_pkContainer = this;
+    CGUICompositeObject* pkParent = GetParent();
+    if (m_bModal && (pkParent != nullptr))
+    {
+        SetRelXPos(0.0f);
+        SetRelYPos(0.0f);
+        SetWidth(pkParent->GetWidth());
+        SetHeight(pkParent->GetHeight());
+        new CGUIGeometryObject(this, 0.0f, 0.0f, GetWidth(), GetHeight(), kuiDimColor,
+                               CGUIGeometryObject::PS_RECTANGLE, 0.0f, true);
+        m_pkContainer = new CGUICompositeObject(this, vX, vY, vWidth, vHeight);
+    }
+    const float vBoxWidth = m_pkContainer->GetWidth();
+    const float vBoxHeight = m_pkContainer->GetHeight();
+    m_pkBackground = new CGUIGeometryObject(m_pkContainer, 0.0f, 0.0f, vBoxWidth, vBoxHeight, kuiBackgroundColor,
+                                            CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    m_pkOKButton = new CGUIBaseButton(m_pkContainer, (vWidth - kvButtonWidth) / 2.0f, vHeight - kvButtonBottomSpace,
+                                      kvButtonWidth, kvButtonHeight, Vok_String("OK"), CGUICommandPtr());
+    m_pkMessageBoxText = new CGUIBaseTextField(m_pkContainer, 0.0f, 0.0f, vWidth, m_pkOKButton->GetRelYPos(),
+                                               Vok_String(), true, 0u);
+    CGUIText* pkText = m_pkMessageBoxText->GetLabel();
+    if (pkText != nullptr)
+    {
+        pkText->SetTextColor(kuiTextColor, kuiTextColor, kuiTextColor, kuiTextColor);
+        pkText->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
+    }
+    if (pkParent != nullptr)
+    {
+        pkParent->DrawOnTop(this);
+    }
+    RequestFocus();
+}
+
+void CGUIBaseMessageBox::SetText(const Vok_String& kText)
+{
+    if (m_pkMessageBoxText != nullptr)
+    {
+        m_pkMessageBoxText->SetLabel(kText);
+    }
+}
+
+bool CGUIBaseMessageBox::ClaimFocus()
+{
+    return true;
+}
+
+CGUIObject* CGUIBaseMessageBox::DraggedObject()
+{
+    return m_bModal ? static_cast<CGUIObject*>(m_pkContainer) : this;
+}
+
+bool CGUIBaseMessageBox::DoButtonDown(const float& vAbsX, const float& vAbsY)
+{
+    CGUIObject* pkDragged = DraggedObject();
+    if (pkDragged != nullptr)
+    {
+        m_vDragPosX = vAbsX - pkDragged->GetAbsXPos();
+        m_vDragPosY = vAbsY - pkDragged->GetAbsYPos();
+    }
+    return true;
+}
+
+bool CGUIBaseMessageBox::DoDrag(const float&, const float&, const float& vAbsX, const float& vAbsY)
+{
+    CGUICompositeObject* pkParent = GetParent();
+    CGUIObject* pkDragged = DraggedObject();
+    if ((pkParent == nullptr) || (pkDragged == nullptr))
+    {
+        return false;
+    }
+    float vX = vAbsX - pkParent->GetAbsXPos() - m_vDragPosX;
+    float vY = vAbsY - pkParent->GetAbsYPos() - m_vDragPosY;
+    if (vX < 0.0f)
+    {
+        vX = 0.0f;
+    }
+    if (vY < 0.0f)
+    {
+        vY = 0.0f;
+    }
+    if (vX + pkDragged->GetWidth() >= pkParent->GetWidth())
+    {
+        vX = pkParent->GetWidth() - pkDragged->GetWidth();
+    }
+    if (vY + pkDragged->GetHeight() >= pkParent->GetHeight())
+    {
+        vY = pkParent->GetHeight() - pkDragged->GetHeight();
+    }
+    if ((vX != pkDragged->GetRelXPos()) || (vY != pkDragged->GetRelYPos()))
+    {
+        pkDragged->InvalidateArea();
+        pkDragged->SetRelXPos(vX);
+        pkDragged->SetRelYPos(vY);
+        pkDragged->InvalidateArea();
+    }
+    return true;
+}
+
+bool CGUIBaseMessageBox::DoClick(const float&, const float&)
+{
+    CGUIEventHandler& rkHandler = CGUIComponentManager::GetInstance().GetEventHandler();
+    if ((m_pkOKButton != nullptr) && (rkHandler.GetPressedObject() == m_pkOKButton))
+    {
+        // The destructor detaches the box from its parent, the event handler
+        // and every safe pointer; nothing of it is touched afterwards.
+        delete this;
+    }
+    return true;
+}
+
+void CGUIBaseMessageBox::FindParts()
+{
+    m_pkBackground = nullptr;
+    m_pkMessageBoxText = nullptr;
+    m_pkOKButton = dynamic_cast<CGUIBaseButton*>(GetChild(0));
+    m_pkContainer = this;
+    if (m_bModal)
+    {
+        for (ObjectPtrList::Iterator kIter = m_kChildObjectsList.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            CGUICompositeObject* pkInner = dynamic_cast<CGUICompositeObject*>(*kIter);
+            if (pkInner != nullptr)
+            {
+                m_pkContainer = pkInner;
+                break;
+            }
+        }
+    }
+    for (ObjectPtrList::Iterator kIter = m_pkContainer->GetChildObjectsList().GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if (m_pkBackground == nullptr)
+        {
+            m_pkBackground = dynamic_cast<CGUIGeometryObject*>(*kIter);
+        }
+        if (m_pkMessageBoxText == nullptr)
+        {
+            m_pkMessageBoxText = dynamic_cast<CGUIBaseTextField*>(*kIter);
+        }
+    }
+}
+
+void CGUIBaseMessageBox::ReadFromStream()
+{
+    m_pkBackground = nullptr;
+    m_pkContainer = nullptr;
+    m_pkMessageBoxText = nullptr;
+    m_pkOKButton = nullptr;
+    ReadStreamingHeader(BASEMESSAGEBOX_CLASS_VERSION, BASEMESSAGEBOX_CLASS_MIN_VERSION);
+    CGUICompositeObject::ReadFromStream();
+    FindParts();
+}
+
+void CGUIBaseMessageBox::WriteToStream(bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_BASEMESSAGEBOX, BASEMESSAGEBOX_CLASS_VERSION);
+    CGUICompositeObject::WriteToStream(false);
+    WriteStreamingFooter(bWriteClassID);
+}

@@ -1,0 +1,277 @@
+// The animation kinds, read from an animations file and run on the manual
+// clock: the object's state at chosen times after the start.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../Command/DynamicsFixture.h"
+#include "GUIAnimation.h"
+#include "GUIAnimationChain.h"
+#include "GUIAnimationHandler.h"
+
+namespace
+{
+
+typedef std::function<void(zvtest::StreamBuilder&)> Part;
+
+// One animation record (ID 5, object 3, 1000 ms, stepped every 10 ms): the
+// kind's element name, class ID and version, the base part, then its own
+// fields.
+void Record(zvtest::StreamBuilder& rkB, const std::string& kElement, int iClassID, int iVersion, const Part& fnOwn,
+            int iDuration = 1000)
+{
+    rkB.CommentTag(kElement).Int("AnimationClassID", iClassID).ClassVersion(iVersion);
+    rkB.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", 5).Int("StepTime", 10);
+    rkB.Int("Duration", iDuration).Int("AnimatedObject", 3).Bool("DeleteAfterFinish", false);
+    rkB.CommentTag("/GUIAnimation");
+    fnOwn(rkB);
+    rkB.CommentTag("/" + kElement);
+}
+
+void Axis(zvtest::StreamBuilder& rkB, const char* pcTag, int iEasing, float vStart, float vTarget,
+          const char* pcStart = "StartPos", const char* pcTarget = "TargetPos")
+{
+    rkB.CommentTag(pcTag).Int("EasingType", iEasing).Float(pcStart, vStart).Float(pcTarget, vTarget);
+    rkB.CommentTag(std::string("/") + pcTag);
+}
+
+struct State
+{
+    unsigned int uiTime; // ms after the start
+    float vX, vY, vWidth, vHeight;
+    bool bVisible;
+    int iAlpha;
+};
+
+struct Case
+{
+    const char* pcName;
+    float avObject[4]; // x, y, width, height of object 3
+    Part fnRecord;
+    std::vector<State> akStates;
+};
+
+class AnimationKindsTest : public dynamicstest::DynamicsTest
+{
+protected:
+    CGUIAnimationHandler& Animations() { return CGUIComponentManager::GetInstance().GetAnimationHandler(); }
+    // Reads the animations file written by fnBody into the handler (each
+    // file of a test under a name of its own).
+    void Load(const Part& fnBody)
+    {
+        const std::string kName = "Anims" + std::to_string(++m_iFiles);
+        AddFile(kName, fnBody);
+        Serve();
+        Animations().ReadAnimationsFromFile(Vok_String(kName.c_str()));
+    }
+
+    int m_iFiles = 0;
+};
+
+TEST_F(AnimationKindsTest, EachKindSetsItsAttributesWithItsEasingAtTheTimesGiven)
+{
+    const int LINEAR = CGUIEasing::EASE_LINEAR;
+    const int NONE = CGUIEasing::EASE_NONE;
+    const Case akCases[] = {
+        {"move (0, 0) to (100, 50), finished by a late step",
+         {7, 9, 10, 10},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationMove", -1, 3, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationMove");
+                 Axis(rkC, "XPosition", LINEAR, 0, 100);
+                 Axis(rkC, "YPosition", LINEAR, 0, 50);
+                 rkC.CommentTag("/GUIAnimationMove");
+             });
+         },
+         {{0, 0, 0, 10, 10, true, 255}, {500, 50, 25, 10, 10, true, 255}, {1013, 100, 50, 10, 10, true, 255}}},
+        {"move without a y easing keeps y",
+         {7, 9, 10, 10},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationMove", -1, 3, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationMove");
+                 Axis(rkC, "XPosition", CGUIEasing::EASE_IN_QUAD, 0, 100);
+                 Axis(rkC, "YPosition", NONE, 0, 50);
+                 rkC.CommentTag("/GUIAnimationMove");
+             });
+         },
+         {{500, 25, 9, 10, 10, true, 255}, {1000, 100, 9, 10, 10, true, 255}}},
+        {"size with a kept centre",
+         {100, 0, 100, 20},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationSize", -2, 4, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationSize");
+                 Axis(rkC, "Width", LINEAR, 100, 200, "StartValue", "TargetValue");
+                 Axis(rkC, "Height", NONE, 0, 99, "StartValue", "TargetValue");
+                 rkC.Bool("KeepCenterPosition", true).CommentTag("/GUIAnimationSize");
+             });
+         },
+         {{500, 75, 0, 150, 20, true, 255}, {1000, 50, 0, 200, 20, true, 255}}},
+        {"move in from the top",
+         {0, 100, 10, 40},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationMoveInOut", -3, 3, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationMoveInOut");
+                 rkC.CommentTag("EasingX").Int("EasingType", NONE).CommentTag("/EasingX");
+                 rkC.CommentTag("EasingY").Int("EasingType", LINEAR).CommentTag("/EasingY");
+                 rkC.Int("Direction", 0).Bool("MoveOutOfScreen", false).CommentTag("/GUIAnimationMoveInOut");
+             });
+         },
+         {{10, 0, -40 + 1.4f, 10, 40, true, 255}, {500, 0, 30, 10, 40, true, 255}, {1000, 0, 100, 10, 40, true, 255}}},
+        {"move out to the left hides the object at the end",
+         {100, 0, 50, 10},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationMoveInOut", -3, 3, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationMoveInOut");
+                 rkC.CommentTag("EasingX").Int("EasingType", LINEAR).CommentTag("/EasingX");
+                 rkC.CommentTag("EasingY").Int("EasingType", NONE).CommentTag("/EasingY");
+                 rkC.Int("Direction", 2).Bool("MoveOutOfScreen", true).CommentTag("/GUIAnimationMoveInOut");
+             });
+         },
+         {{500, 25, 0, 50, 10, true, 255}, {1000, -50, 0, 50, 10, false, 255}}},
+        {"blinking 300 on, 200 off",
+         {0, 0, 10, 10},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationBlinking", -4, 2, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationBlinking").Int("OnTime", 300).Int("OffTime", 200);
+                 rkC.CommentTag("/GUIAnimationBlinking");
+             });
+         },
+         {{250, 0, 0, 10, 10, true, 255}, {350, 0, 0, 10, 10, false, 255}, {500, 0, 0, 10, 10, true, 255},
+          {900, 0, 0, 10, 10, false, 255}, {1000, 0, 0, 10, 10, true, 255}}},
+        {"blinking without a cycle stays visible",
+         {0, 0, 10, 10},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationBlinking", -4, 2, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationBlinking").Int("OnTime", 0).Int("OffTime", 0);
+                 rkC.CommentTag("/GUIAnimationBlinking");
+             });
+         },
+         {{10, 0, 0, 10, 10, true, 255}, {20, 0, 0, 10, 10, true, 255}, {1000, 0, 0, 10, 10, true, 255}}},
+        {"standard object without easings pins its start values",
+         {1, 2, 3, 4},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationStdGUIObject", -5, 2, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationStdGUIObject");
+                 const char* const apcTags[] = {"XPosition", "YPosition", "Width", "Height", "Alpha"};
+                 const float avStart[] = {10, 20, 30, 40, 128};
+                 for (int i = 0; i < 5; ++i)
+                 {
+                     rkC.CommentTag(apcTags[i]).Bool("Enabled", true).Int("EasingType", NONE);
+                     rkC.Float("StartValue", avStart[i]).Float("TargetValue", 500);
+                     rkC.CommentTag(std::string("/") + apcTags[i]);
+                 }
+                 rkC.CommentTag("/GUIAnimationStdGUIObject");
+             });
+         },
+         {{10, 10, 20, 30, 40, true, 128}, {1000, 10, 20, 30, 40, true, 128}}},
+        {"attribute alpha through the low 8 bits",
+         {0, 0, 10, 10},
+         [=](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationAttribute", -6, 1, [=](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationAttribute").Int("TargetAttribute", 4).Int("EasingType", LINEAR);
+                 rkC.Float("StartValue", 0).Float("TargetValue", 300).CommentTag("/GUIAnimationAttribute");
+             });
+         },
+         {{500, 0, 0, 10, 10, true, 150}, {990, 0, 0, 10, 10, true, 41}, {1000, 0, 0, 10, 10, true, 44}}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kerneltest::RecObject* pkObject =
+            new kerneltest::RecObject("Object", m_kJournal, m_pkRoot, rkCase.avObject[0], rkCase.avObject[1],
+                                      rkCase.avObject[2], rkCase.avObject[3], static_cast<ObjectHandle_t>(3));
+        Load([&](zvtest::StreamBuilder& rkB) {
+            rkB.FileHeader("Animations", 1).Int("AnimationCount", 1);
+            rkCase.fnRecord(rkB);
+            rkB.Int("AnimationChainCount", 0).CommentTag("/Animations");
+        });
+        CGUIAnimation* pkAnimation = Animations().GetAnimation(5);
+        ASSERT_NE(pkAnimation, nullptr) << m_kLog.All();
+        pkAnimation->StartAnimation();
+        unsigned int uiNow = 0;
+        for (const State& rkState : rkCase.akStates)
+        {
+            SCOPED_TRACE(rkState.uiTime);
+            Pass(rkState.uiTime - uiNow);
+            uiNow = rkState.uiTime;
+            EXPECT_FLOAT_EQ(pkObject->GetRelXPos(), rkState.vX);
+            EXPECT_FLOAT_EQ(pkObject->GetRelYPos(), rkState.vY);
+            EXPECT_FLOAT_EQ(pkObject->GetWidth(), rkState.vWidth);
+            EXPECT_FLOAT_EQ(pkObject->GetHeight(), rkState.vHeight);
+            EXPECT_EQ(!pkObject->IsInvisible(), rkState.bVisible);
+            EXPECT_EQ(pkObject->GetAlpha(), rkState.iAlpha);
+        }
+        EXPECT_FALSE(pkAnimation->IsAnimating()) << "finished after its duration";
+        delete pkObject;
+        EXPECT_EQ(Animations().GetAnimation(5), nullptr) << "gone with its object";
+    }
+}
+
+TEST_F(AnimationKindsTest, AStoppedBlinkingShowsTheObject)
+{
+    kerneltest::RecObject* pkObject =
+        new kerneltest::RecObject("Object", m_kJournal, m_pkRoot, 0, 0, 10, 10, static_cast<ObjectHandle_t>(3));
+    Load([](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Animations", 1).Int("AnimationCount", 1);
+        Record(rkB, "GUIAnimationBlinking", -4, 2, [](zvtest::StreamBuilder& rkC) {
+            rkC.CommentTag("GUIAnimationBlinking").Int("OnTime", 300).Int("OffTime", 200);
+            rkC.CommentTag("/GUIAnimationBlinking");
+        });
+        rkB.Int("AnimationChainCount", 0).CommentTag("/Animations");
+    });
+    CGUIAnimation* pkBlink = Animations().GetAnimation(5);
+    ASSERT_NE(pkBlink, nullptr);
+    pkBlink->StartAnimation();
+    Pass(350);
+    ASSERT_TRUE(pkObject->IsInvisible());
+    pkBlink->StopAnimation();
+    EXPECT_FALSE(pkObject->IsInvisible());
+}
+
+TEST_F(AnimationKindsTest, ATriggerInAChainQueuesItsCommandOnceAndTheChainGoesOnInTheSameStep)
+{
+    new kerneltest::RecObject("Object", m_kJournal, m_pkRoot, 0, 0, 10, 10, static_cast<ObjectHandle_t>(3));
+    Load([](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Animations", 1).Int("AnimationCount", 2);
+        rkB.CommentTag("GUIAnimationTrigger").Int("AnimationClassID", -7).ClassVersion(2);
+        rkB.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", 1).Int("StepTime", 10);
+        rkB.Int("Duration", 0).Int("AnimatedObject", 0).Bool("DeleteAfterFinish", false);
+        rkB.CommentTag("/GUIAnimation").CommentTag("GUIAnimationTrigger");
+        rkB.CommentTag("GUICallAPICmd").Int("CommandClassID", -11).ClassVersion(1);
+        rkB.String("ApplicationAPI", "Hit").String("Parameter", "");
+        dynamicstest::BasePart(rkB);
+        rkB.CommentTag("/GUICallAPICmd");
+        rkB.CommentTag("/GUIAnimationTrigger").CommentTag("/GUIAnimationTrigger");
+        Record(rkB, "GUIAnimationBlinking", -4, 2, [](zvtest::StreamBuilder& rkC) {
+            rkC.CommentTag("GUIAnimationBlinking").Int("OnTime", 300).Int("OffTime", 200);
+            rkC.CommentTag("/GUIAnimationBlinking");
+        });
+        rkB.Int("AnimationChainCount", 1);
+        rkB.CommentTag("AnimationChain").ClassVersion(2).Int("ChainType", 1).Int("AnimationChainID", 2);
+        rkB.Bool("CyclicAnimation", false).Int("NofAnimations", 2);
+        rkB.CommentTag("Animation").Int("AnimationID", 1).Int("AnimationOffset", 0).CommentTag("/Animation");
+        rkB.CommentTag("Animation").Int("AnimationID", 5).Int("AnimationOffset", 0).CommentTag("/Animation");
+        rkB.CommentTag("/AnimationChain").CommentTag("/Animations");
+    });
+    ASSERT_NE(Animations().GetAnimationChain(2), nullptr) << m_kLog.All();
+    Animations().StartAnimationChain(2);
+    m_kJournal.clear();
+    Pass(10);
+    EXPECT_TRUE(Animations().GetAnimation(5)->IsAnimating()) << "started in the trigger's step";
+    EXPECT_FALSE(Animations().GetAnimation(1)->IsAnimating());
+    Pass(10);
+    Pass(10);
+    kerneltest::Journal kCalls;
+    for (const std::string& rkEntry : m_kJournal)
+    {
+        if (rkEntry.rfind("API ", 0) == 0)
+        {
+            kCalls.push_back(rkEntry);
+        }
+    }
+    EXPECT_EQ(kCalls, kerneltest::Journal({"API Hit()"}));
+}
+
+} // namespace
