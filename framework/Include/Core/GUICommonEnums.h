@@ -39,6 +39,15 @@ public:
         RO_270 = 3
     };
 
+    // The axes along which a control scrolls or snaps.
+    enum AxisAlignment_t : Vok_UByte
+    {
+        AA_NONE = 0,
+        AA_HORIZONTAL = 1,
+        AA_VERTICAL = 2,
+        AA_BOTH = 3
+    };
+
     // Direction of bars, sliders and scroll bars.
     enum Orientation_t : Vok_UByte
     {

@@ -106,9 +106,6 @@ private:
     void DragAndSelectItems(bool bShift, bool bCtrl);
     void RemoveText(const Vok_String& kText);
     void Notify();
-    // Flows the container's children through the area, in rows (horizontal)
-    // or columns (vertical), without gaps.
-    void FlowItems(const CGUIRect& kArea, bool bHorizontal);
 
     ItemPtrList_t m_kItemList;
     IndexList_t m_kSelIndexList;

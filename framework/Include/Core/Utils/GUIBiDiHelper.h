@@ -29,6 +29,32 @@ const int ciBidiMaxChars = 1024;
 // the buffer must have room for one unit more.
 int BidiResolve(unsigned short* paInputString, int iCharacterCount);
 
+// 2 (right to left) for an odd embedding level, 1 (left to right) for an even
+// one.
+int EmbeddingDirection(int iLevel);
+
+// The bounds of a left-to-right run inside right-to-left text, and of a
+// right-to-left run.
+struct LeftEmbedding
+{
+    unsigned int m_uiStartLtR;
+    unsigned int m_uiEndLtR;
+    bool operator==(const LeftEmbedding& rkOther) const
+    {
+        return (m_uiStartLtR == rkOther.m_uiStartLtR) && (m_uiEndLtR == rkOther.m_uiEndLtR);
+    }
+};
+
+struct RightEmbedding
+{
+    unsigned int m_uiStartRtL;
+    unsigned int m_uiEndRtL;
+    bool operator==(const RightEmbedding& rkOther) const
+    {
+        return (m_uiStartRtL == rkOther.m_uiStartRtL) && (m_uiEndRtL == rkOther.m_uiEndRtL);
+    }
+};
+
 // The resolved embedding level of every character of the string's first
 // paragraph (at most 1024) into levels; nothing for a string without buffer.
 void GetEmbeddingLevels(const Vok_String& kSource, int* levels);

@@ -345,6 +345,17 @@ void CGUIAnimationChain::DoAnimate(const float&)
     m_uiOffsetSave = 0;
     if (m_bLastAnimationOfChain)
     {
+        // An animation of the last group whose final step falls into this
+        // timer pass behind the chain would be cut short by the reset: the
+        // chain waits until the group has ended.
+        for (AnimationInfoList::Iterator kIter = m_kNextParallelAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            if ((*kIter).m_pkAnimation->IsAnimating())
+            {
+                Timer().AddAnimationCallback(1, this);
+                return;
+            }
+        }
         m_bLastAnimationOfChain = false;
         ResetAnimation();
         if (!m_bCyclic)

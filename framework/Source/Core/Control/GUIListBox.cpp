@@ -8,6 +8,7 @@
 #include "GUIControlHelper.h"
 #include "GUIEvent.h"
 #include "GUIEventHandler.h"
+#include "GUILayoutHelper.h"
 #include "GUIListItem.h"
 #include "GUIScrollBar.h"
 #include "GUIStreamReader.h"
@@ -656,87 +657,6 @@ bool CGUIListBox::DoKeyDown(const GUIKeyIdentifier_t& eKey, const unsigned int&)
     return true;
 }
 
-void CGUIListBox::FlowItems(const CGUIRect& kArea, bool bHorizontal)
-{
-    CGUICompositeObject* pkContainer = GetContainer();
-    if ((pkContainer == nullptr) || (pkContainer->GetNumberOfChildren() == 0))
-    {
-        return;
-    }
-    std::vector<CGUIObject*> akChildren;
-    for (ObjectPtrList::Iterator kIter = pkContainer->GetChildObjectsList().GetBegin(); kIter.IsValid(); ++kIter)
-    {
-        akChildren.push_back(*kIter);
-    }
-    // Along: the axis the items follow each other on; across: the wrap axis.
-    auto fnAlong = [bHorizontal](const CGUIObject* pkO) { return bHorizontal ? pkO->GetRelXPos() : pkO->GetRelYPos(); };
-    auto fnAcross = [bHorizontal](const CGUIObject* pkO) { return bHorizontal ? pkO->GetRelYPos() : pkO->GetRelXPos(); };
-    auto fnSizeAlong = [bHorizontal](const CGUIObject* pkO) { return bHorizontal ? pkO->GetWidth() : pkO->GetHeight(); };
-    auto fnSizeAcross = [bHorizontal](const CGUIObject* pkO) { return bHorizontal ? pkO->GetHeight() : pkO->GetWidth(); };
-    auto fnPlace = [bHorizontal](CGUIObject* pkO, float vAlong, float vAcross) {
-        pkO->SetRelXPos(bHorizontal ? vAlong : vAcross);
-        pkO->SetRelYPos(bHorizontal ? vAcross : vAlong);
-    };
-    const float vAlong1 = bHorizontal ? kArea.GetX1() : kArea.GetY1();
-    const float vAlong2 = bHorizontal ? kArea.GetX2() : kArea.GetY2();
-    const float vAcross1 = bHorizontal ? kArea.GetY1() : kArea.GetX1();
-    float vMaxW = 0.0f;
-    float vMaxH = 0.0f;
-    for (CGUIObject* pkChild : akChildren)
-    {
-        vMaxW = (pkChild->GetWidth() > vMaxW) ? pkChild->GetWidth() : vMaxW;
-        vMaxH = (pkChild->GetHeight() > vMaxH) ? pkChild->GetHeight() : vMaxH;
-    }
-    if (m_bUnifyItemSize)
-    {
-        for (CGUIObject* pkChild : akChildren)
-        {
-            pkChild->SetWidth(vMaxW);
-            pkChild->SetHeight(vMaxH);
-        }
-    }
-    const float vMaxAcross = bHorizontal ? vMaxH : vMaxW;
-    fnPlace(akChildren[0], vAlong1, vAcross1);
-    float vC = 0.0f;
-    float vN = 0.0f;
-    size_t uiRef = 0;
-    bool bWrapped = false;
-    for (size_t i = 1; i < akChildren.size(); ++i)
-    {
-        CGUIObject* pkPrev = akChildren[i - 1];
-        CGUIObject* pkChild = akChildren[i];
-        if (!pkPrev->IsInvisible())
-        {
-            vC = fnAcross(pkPrev);
-            vN = fnAlong(pkPrev) + fnSizeAlong(pkPrev);
-        }
-        if (pkChild->IsInvisible())
-        {
-            fnPlace(pkChild, vAlong1, vAcross1);
-            continue;
-        }
-        const CGUIObject* pkRef = akChildren[uiRef];
-        if (vN + fnSizeAlong(pkChild) <= vAlong2)
-        {
-            float vAcross = vC;
-            if (bWrapped)
-            {
-                vAcross = m_bUnifyItemSize ? vC : fnAcross(pkRef) + fnSizeAcross(pkRef);
-                ++uiRef;
-            }
-            fnPlace(pkChild, vN, vAcross);
-        }
-        else
-        {
-            vN = vAlong1;
-            const float vAcross = m_bUnifyItemSize ? vC + vMaxAcross : fnAcross(pkRef) + fnSizeAcross(pkRef);
-            fnPlace(pkChild, vAlong1, vAcross);
-            bWrapped = true;
-            ++uiRef;
-        }
-    }
-}
-
 void CGUIListBox::AdjustArrangement()
 {
     if ((m_eMode != VER_EXT) && (m_eMode != HOR_EXT))
@@ -745,8 +665,10 @@ void CGUIListBox::AdjustArrangement()
         return;
     }
     const bool bRows = (m_eMode == VER_EXT);
+    const CGUILayoutHelper::ListAlignment_t eAlignment =
+        bRows ? CGUILayoutHelper::LIST_ALIGN_HORIZONTAL : CGUILayoutHelper::LIST_ALIGN_VERTICAL;
     CGUIRect kArea(0.0f, 0.0f, GetWidth(), GetHeight());
-    FlowItems(kArea, bRows);
+    CGUILayoutHelper::AdjustListArrangement(GetContainer(), kArea, m_bUnifyItemSize, eAlignment);
     AdjustScrollBars();
     CGUIScrollBar* pkBar = bRows ? m_pkVerScrollBar : m_pkHorScrollBar;
     if ((pkBar != nullptr) && !pkBar->IsInvisible())
@@ -759,7 +681,7 @@ void CGUIListBox::AdjustArrangement()
         {
             kArea.SetY2(kArea.GetY2() - pkBar->GetHeight());
         }
-        FlowItems(kArea, bRows);
+        CGUILayoutHelper::AdjustListArrangement(GetContainer(), kArea, m_bUnifyItemSize, eAlignment);
         AdjustScrollBars();
     }
     InvalidateArea();

@@ -7,6 +7,7 @@
 #include "GUIControlHelper.h"
 #include "GUIEventHandler.h"
 #include "GUIException.h"
+#include "GUILayouterAnchor.h"
 #include "GUISlider.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -22,6 +23,12 @@ const unsigned int kuiButtonBorder = 5;
 CGUIEventHandler& Events()
 {
     return CGUIComponentManager::GetInstance().GetEventHandler();
+}
+
+void Anchor(CGUIObject* pkObject, bool bTop, bool bBottom, bool bLeft, bool bRight)
+{
+    CGUILayouterAnchor* pkAnchor = new CGUILayouterAnchor(pkObject);
+    pkAnchor->SetAnchors(bTop, bBottom, bLeft, bRight);
 }
 
 void SetButtonImages(CGUIButton* pkButton, ImageResource_t eImage)
@@ -83,6 +90,18 @@ void CGUIScrollBar::CreateChildObjects(unsigned int uiStepSize, CGUIRange::Base_
     m_pkDownRightButton = new CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr());
     m_iOldValue = m_pkSlider->GetRange().GetValue();
     SetFocussable(false, true);
+
+    Anchor(m_pkSlider, true, true, true, true);
+    if (eOrientation == CGUICommonEnums::OR_HORIZONTAL)
+    {
+        Anchor(m_pkUpLeftButton, true, true, true, false);
+        Anchor(m_pkDownRightButton, true, true, false, true);
+    }
+    else if (eOrientation == CGUICommonEnums::OR_VERTICAL)
+    {
+        Anchor(m_pkUpLeftButton, true, false, true, true);
+        Anchor(m_pkDownRightButton, false, true, true, true);
+    }
 
     const float vX = GetRelXPos();
     const float vY = GetRelYPos();

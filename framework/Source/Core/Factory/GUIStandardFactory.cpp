@@ -25,11 +25,16 @@
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIRepositionCompositeObject.h"
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
 #include "GUISlider.h"
+#include "GUIEdit.h"
+#include "GUIEditableText.h"
+#include "GUIInputField.h"
 #include "GUIText.h"
 #include "GUITextField.h"
+#include "GUITouchScrollView.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -91,6 +96,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseTextField();
     case GUI_TEXTFIELD:
         return new CGUITextField();
+    case GUI_EDIT:
+        return new CGUIEdit();
+    case GUI_BASEINPUTFIELD:
+        return new CGUIBaseInputField();
+    case GUI_INPUTFIELD:
+        return new CGUIInputField();
 
     // Buttons, check boxes and radio buttons.
     case GUI_BASEBUTTON:
@@ -135,6 +146,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIScrollBar();
     case GUI_SCROLLVIEW:
         return new CGUIScrollView();
+    case GUI_TOUCHSCROLLVIEW:
+        return new CGUITouchScrollView();
     case GUI_LISTBOX:
         return new CGUIListBox();
     case GUI_LISTITEM:
@@ -147,6 +160,8 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUILayerContainer();
     case GUI_BASEMESSAGEBOX:
         return new CGUIBaseMessageBox();
+    case GUI_REPOSITION_COMPOSITE_OBJECT:
+        return new CGUIRepositionCompositeObject();
 
     // Calendar and clock.
     case GUI_CALENDAR:
@@ -279,6 +294,8 @@ CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eTextType)
     {
     case TT_STANDARD_TEXT:
         return new CGUIText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, true);
+    case TT_EDITABLE_TEXT:
+        return new CGUIEditableText(nullptr, static_cast<TextResource_t>(0), 0.0f, 0.0f, 0.0f, false);
     default:
         return nullptr;
     }

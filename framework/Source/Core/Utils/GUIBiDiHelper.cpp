@@ -89,7 +89,7 @@ bool odd(int i)
     return (i & 1) != 0;
 }
 
-int EmbeddingDirection(int iLevel)
+int Direction(int iLevel)
 {
     return odd(iLevel) ? R : L;
 }
@@ -301,7 +301,7 @@ void resolveWeak(int baselevel, int* pcls, int* plevel, int cch)
             plevel[ich] = level;
             if ((ich + 1 == cch) && (level != baselevel))
             {
-                pcls[ich] = EmbeddingDirection(level);
+                pcls[ich] = Direction(level);
             }
             else if ((ich + 1 < cch) && (level != plevel[ich + 1]) && (pcls[ich + 1] != BN))
             {
@@ -311,7 +311,7 @@ void resolveWeak(int baselevel, int* pcls, int* plevel, int cch)
                     newlevel = level;
                 }
                 plevel[ich] = newlevel;
-                pcls[ich] = EmbeddingDirection(newlevel);
+                pcls[ich] = Direction(newlevel);
                 level = plevel[ich + 1];
             }
             else
@@ -342,7 +342,7 @@ void resolveWeak(int baselevel, int* pcls, int* plevel, int cch)
         }
         state = stateWeak[state][cls];
     }
-    const int clsRun = GetDeferredType(actionWeak[state][EmbeddingDirection(level)]);
+    const int clsRun = GetDeferredType(actionWeak[state][Direction(level)]);
     if (clsRun != XX)
     {
         SetDeferredRun(pcls, cchRun, cch, clsRun);
@@ -390,7 +390,7 @@ const int stateNeutrals[6][5] = {
 int GetDeferredNeutrals(int action, int level)
 {
     action = (action >> 4) & 0xF;
-    return (action == (En >> 4)) ? EmbeddingDirection(level) : action;
+    return (action == (En >> 4)) ? Direction(level) : action;
 }
 
 int GetResolvedNeutrals(int action)
@@ -433,7 +433,7 @@ void resolveNeutrals(int baselevel, int* pcls, const int* plevel, int cch)
         state = stateNeutrals[state][cls];
         level = plevel[ich];
     }
-    const int clsRun = GetDeferredNeutrals(actionNeutrals[state][EmbeddingDirection(level)], level);
+    const int clsRun = GetDeferredNeutrals(actionNeutrals[state][Direction(level)], level);
     if (clsRun != N)
     {
         SetDeferredRun(pcls, cchRun, cch, clsRun);
@@ -595,6 +595,11 @@ int ResolveLevels(const unsigned short* pusText, int n, bool bUseSwitch, int* ty
 }
 
 } // namespace
+
+int EmbeddingDirection(int iLevel)
+{
+    return Direction(iLevel);
+}
 
 int BidiResolve(unsigned short* paInputString, int iCharacterCount)
 {

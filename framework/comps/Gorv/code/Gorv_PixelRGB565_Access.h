@@ -84,8 +84,22 @@ public:
         return PixelFromRGB((Vok_UByte)(uiR > 255 ? 255 : uiR), (Vok_UByte)(uiG > 255 ? 255 : uiG),
                             (Vok_UByte)(uiB > 255 ? 255 : uiB));
     }
-    // From pixel 1 towards pixel 2 by ubAlpha (0 gives pixel 1, 255 pixel 2).
-    static Gorv_PixelRGB565 MixLinear(Gorv_PixelRGB565 pxColor1, Gorv_PixelRGB565 pxColor2, Vok_UByte ubAlpha);
+    // c1 + floor((c2 - c1) * w / 256) for an even weight w of 0..256.
+    static Vok_Int MixChannel(Vok_Int iC1, Vok_Int iC2, Vok_Int iWeight)
+    {
+        return iC1 + (((iC2 - iC1) * iWeight) >> 8);
+    }
+    // The 8-bit weight rounded up to an even value: 0, 2, 2, 4, 4, ..., 254, 256.
+    static Vok_Int EvenWeight(Vok_UByte ubAlpha) { return ((Vok_Int)ubAlpha + 1) & 0x1FE; }
+    // From pixel 1 towards pixel 2 by ubAlpha (0 gives pixel 1, 255 pixel 2);
+    // inline, as every blended span calls it per pixel.
+    static Gorv_PixelRGB565 MixLinear(Gorv_PixelRGB565 pxColor1, Gorv_PixelRGB565 pxColor2, Vok_UByte ubAlpha)
+    {
+        const Vok_Int iW = EvenWeight(ubAlpha);
+        return PixelFromRGB((Vok_UByte)MixChannel(RedFromPixel(pxColor1), RedFromPixel(pxColor2), iW),
+                            (Vok_UByte)MixChannel(GreenFromPixel(pxColor1), GreenFromPixel(pxColor2), iW),
+                            (Vok_UByte)MixChannel(BlueFromPixel(pxColor1), BlueFromPixel(pxColor2), iW));
+    }
     // 2 x 2 interpolation: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
     static Gorv_PixelRGB565 MixBilinear(Gorv_PixelRGB565 pxPixel1, Gorv_PixelRGB565 pxPixel2,
                                         Gorv_PixelRGB565 pxPixel3, Gorv_PixelRGB565 pxPixel4, Vok_UByte ubAlphaX,

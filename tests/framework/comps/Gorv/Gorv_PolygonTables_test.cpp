@@ -166,6 +166,9 @@ class GorvClipper : public ::testing::Test
 {
 protected:
     void SetUp() override { Gorv_Clipper::InitRegionV(0, 0, 799, 479, 0.0001f); }
+    // The clipper's output buffers are the library's work buffers: give them
+    // back as the library's exit does.
+    void TearDown() override { Gorv_ExitPolyDraw(); }
 };
 
 TEST_F(GorvClipper, ClassifiesAgainstTheLineRegion)

@@ -2,8 +2,13 @@
 // policies, and the frame cache.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "Gorv_PixelA8_Access.h"
+#include "Gorv_PixelARGB32_Access.h"
+#include "Gorv_PixelARGB4444_Access.h"
+#include "Gorv_PixelRGB32_Access.h"
 #include "Gorv_PixelRGB565_Access.h"
 #include "Gorv_PolydrawTex.h"
 #include "Gorv_Texture.h"
@@ -202,6 +207,112 @@ TEST_F(GorvPolygonTexture, WriteBackPoliciesBlendByMode)
         FillQuad(pk, 4);
         for (Vok_UInt x = 0; x < 3; ++x)
             EXPECT_EQ(PixelHex(k.auiExpected[x]), PixelHex(Get(pk, x, 1))) << k.acName << " column " << x;
+    }
+}
+
+// What an access class's blend and add make of one destination pixel: the
+// pixel formulas are each format's own (checked in the pixel access tests).
+template <class A, class P>
+Vok_UInt Blended(Vok_UInt uiDst, Vok_UInt uiSrc, Vok_UByte ubAlpha)
+{
+    P px = (P)uiDst;
+    A::BlendPixel(&px, (P)uiSrc, ubAlpha);
+    return px;
+}
+template <class A, class P>
+Vok_UInt Added(Vok_UInt uiDst, Vok_UInt uiSrc)
+{
+    P px = (P)uiDst;
+    A::AddPixel(&px, (P)uiSrc);
+    return px;
+}
+
+// Every destination format takes its texels through the same textured fillers:
+// a texture of the surface's own format is copied texel for texel (alpha
+// included), blended by the global alpha or added; an A8 texture is the
+// coverage of COLOR1, in affine and in perspective mapping.
+TEST_F(GorvPolygonTexture, EveryFormatWritesItsTexelsByTheWriteBackPolicy)
+{
+    struct Format
+    {
+        Vok_UInt eFormat;
+        Vok_UInt uiBack, uiTexelBase, uiColor1;
+        Vok_UInt (*fnBlend)(Vok_UInt, Vok_UInt, Vok_UByte);
+        Vok_UInt (*fnAdd)(Vok_UInt, Vok_UInt);
+    };
+    const Format akFormats[] = {
+        {Gorv::BM_RGB32, 0x00406080, 0xAB102030, 0x00F08010,
+         Blended<Gorv_PixelRGB32_Access, Gorv_PixelRGB32>, Added<Gorv_PixelRGB32_Access, Gorv_PixelRGB32>},
+        {Gorv::BM_ARGB32, 0x80406080, 0x7F102030, 0xC0F08010,
+         Blended<Gorv_PixelARGB32_Access, Gorv_PixelARGB32>, Added<Gorv_PixelARGB32_Access, Gorv_PixelARGB32>},
+        {Gorv::BM_ARGB4444, 0x8468, 0x7123, 0xCF81,
+         Blended<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444>,
+         Added<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444>},
+        {Gorv::BM_ALPHA8, 0x40, 0x10, 0xC0, Blended<Gorv_PixelA8_Access, Gorv_PixelA8>,
+         Added<Gorv_PixelA8_Access, Gorv_PixelA8>},
+    };
+    const Vok_UInt auiCoverage[4] = {0, 255, 128, 7};
+    for (const Format& f : akFormats)
+    {
+        // Texel (x, y) differs in every pixel; it fits every format's width.
+        auto Texel = [&](Vok_UInt x, Vok_UInt y) { return f.uiTexelBase + x * 4 + y; };
+        Gorv_Texture* pkOwn = Texture(f.eFormat, 4, 4, Texel);
+        Gorv_Texture* pkA8 = Texture(Gorv::BM_ALPHA8, 4, 4, [&](Vok_UInt x, Vok_UInt) { return auiCoverage[x]; });
+        const Vok_UInt uiColor = f.uiColor1;
+        struct Case
+        {
+            const char* acName;
+            Gorv_Texture* pkTexture;
+            Vok_UInt uiBlend;
+            bool bAlpha;
+            std::function<Vok_UInt(Vok_UInt, Vok_UInt)> fnExpected;
+        } const akCases[] = {
+            {"normal", pkOwn, Gorv_RenderState::TB_NORMAL, false, [&](Vok_UInt x, Vok_UInt y) { return Texel(x, y); }},
+            {"normal alpha 100", pkOwn, Gorv_RenderState::TB_NORMAL, true,
+             [&](Vok_UInt x, Vok_UInt y) { return f.fnBlend(f.uiBack, Texel(x, y), 100); }},
+            {"add", pkOwn, Gorv_RenderState::TB_ADD, false,
+             [&](Vok_UInt x, Vok_UInt y) { return f.fnAdd(f.uiBack, Texel(x, y)); }},
+            {"color", pkA8, Gorv_RenderState::TB_COLOR, false,
+             [&](Vok_UInt x, Vok_UInt) {
+                 return auiCoverage[x] == 0 ? f.uiBack : f.fnBlend(f.uiBack, uiColor, (Vok_UByte)auiCoverage[x]);
+             }},
+        };
+        for (const Case& k : akCases)
+            for (Vok_UInt uiMode : {(Vok_UInt)Gorv_RenderState::TM_DIRECT, (Vok_UInt)Gorv_RenderState::TM_PLANE3D})
+            {
+                Gorv_Bitmap* pk = Surface(f.eFormat, 4, 4, f.uiBack);
+                if (uiMode == Gorv_RenderState::TM_DIRECT)
+                    UseTexture(k.pkTexture, uiMode, k.uiBlend, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+                else
+                {
+                    // A plane parallel to the screen at depth 10, one texel
+                    // per pixel from the surface's corner.
+                    const Gorv_Matrix3& kP = pk->GetPrescaleMatrix();
+                    const float fZ = 10.0f, fSx = kP[2][2] * fZ / kP[0][0], fSy = kP[2][2] * fZ / kP[1][1];
+                    UseTexture(k.pkTexture, uiMode, k.uiBlend, {-2 * fSx, -2 * fSy, fZ}, {4 * fSx, 0, 0},
+                               {0, 4 * fSy, 0});
+                }
+                State().Set(Gorv_RenderState::COLOR1, uiColor);
+                State().Set(Gorv_RenderState::ALPHAENABLE, k.bAlpha);
+                State().Set(Gorv_RenderState::ALPHA, 100u);
+                FillQuad(pk, 4);
+                for (Vok_UInt y = 0; y < 4; ++y)
+                    for (Vok_UInt x = 0; x < 4; ++x)
+                    {
+                        // In perspective a pixel takes the texel at its
+                        // position or, where rounding falls short, the one
+                        // before it.
+                        const Vok_UInt uiGot = Get(pk, x, y);
+                        const bool bMatch = uiGot == k.fnExpected(x, y) ||
+                                            (uiMode == Gorv_RenderState::TM_PLANE3D &&
+                                             ((x > 0 && uiGot == k.fnExpected(x - 1, y)) ||
+                                              (y > 0 && uiGot == k.fnExpected(x, y - 1)) ||
+                                              (x > 0 && y > 0 && uiGot == k.fnExpected(x - 1, y - 1))));
+                        EXPECT_TRUE(bMatch) << "format " << f.eFormat << ", " << k.acName << ", mode " << uiMode
+                                            << " at " << x << "," << y << ": " << PixelHex(uiGot) << " for "
+                                            << PixelHex(k.fnExpected(x, y));
+                    }
+            }
     }
 }
 

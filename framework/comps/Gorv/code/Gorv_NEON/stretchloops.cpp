@@ -11,6 +11,7 @@
 #include "loops_pixel.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -40,13 +41,15 @@ inline sU32 Lerp565(sU32 a, sU32 b, sU32 f)
     return (r << 11) | (g << 5) | bl;
 }
 
-// The four channels of two ARGB32 pixels with 8-bit fractions.
+// The four channels of two ARGB32 pixels with 8-bit fractions, two channels
+// per multiplication: (a (256 - f) + b f) >> 8 is a + floor((b - a) f / 256)
+// exactly, and each lane's sum stays below 2^16.
 inline sU32 Lerp8888(sU32 a, sU32 b, sU32 f)
 {
-    sU32 uiOut = 0;
-    for (int i = 0; i < 32; i += 8)
-        uiOut |= Lerp<8>((a >> i) & 0xFF, (b >> i) & 0xFF, f) << i;
-    return uiOut;
+    const sU32 g = 256 - f;
+    const sU32 rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const sU32 ag = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
 }
 
 // Source readers. At(column, row) reads a sample; Mix(a, b, f16) interpolates
@@ -122,27 +125,42 @@ inline sU32 RowOf(sFix srcY, sU32 srcSy)
     return uiRow < srcSy ? uiRow : srcSy - 1;
 }
 
-template <typename D, class SRC, class PUT>
-void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
+// tpl_bCopy: fPut ignores the destination pixel, so a row that samples the
+// same source row as the one above it is that row again, copied whole.
+template <typename D, bool tpl_bCopy = false, class SRC, class PUT>
+void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
                  sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
 {
+    // A local copy: the destination stores cannot alias its fields, so the
+    // source row stays in registers.
+    const SRC kSrc = kSource;
     if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
         return;
     D* pRow = static_cast<D*>(_dst);
+    sU32 uiLastRow = ~0u;
     for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
     {
         const sU32 uiRow = RowOf(_srcY, _srcSy);
-        sFix cx = _srcX;
-        for (sU32 x = 0; x < _sx; ++x, cx += _srcXStep)
-            pRow[x] = static_cast<D>(fPut(pRow[x], kSrc.At(cx >> 16, uiRow)));
+        if (tpl_bCopy && uiRow == uiLastRow)
+            std::memcpy(pRow, reinterpret_cast<const sU8*>(pRow) - _dstPitch, _sx * sizeof(D));
+        else
+        {
+            sFix cx = _srcX;
+            for (sU32 x = 0; x < _sx; ++x, cx += _srcXStep)
+                pRow[x] = static_cast<D>(fPut(pRow[x], kSrc.At(cx >> 16, uiRow)));
+        }
+        uiLastRow = uiRow;
         pRow = reinterpret_cast<D*>(reinterpret_cast<sU8*>(pRow) + _dstPitch);
     }
 }
 
 template <typename D, class SRC, class PUT>
-void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSrc, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
+void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,
                   sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy, PUT fPut)
 {
+    // A local copy: the destination stores cannot alias its fields, so the
+    // source row stays in registers.
+    const SRC kSrc = kSource;
     if (_sx == 0 || _sy == 0 || !SpanFits(_sx, _srcX, _srcXStep, _srcSx, _srcSy))
         return;
     // Columns whose right neighbour lies inside the source; the rest take the
@@ -289,7 +307,7 @@ void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32,
 void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    WalkNearest<sU16>(GORV_WALK, [](sU32, sU32 s) { return s; });
+    WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // 5-bit fractions
@@ -320,7 +338,7 @@ void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_ARGS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    WalkNearest<sU32>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
+    WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
 }
 
 // w = g
@@ -369,7 +387,7 @@ void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 void stretchblit_nearest_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    WalkNearest<sU32>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
+    WalkNearest<sU32, true>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
 }
 
 // w = (((c * g) >> 8) + 1) & 0xFFFE
@@ -403,7 +421,7 @@ void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_ARGS)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    WalkNearest<sU16>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
+    WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
@@ -434,7 +452,7 @@ void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_ARGS)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    WalkNearest<sU32>(GORV_WALK, [](sU32, sU32 s) { return s; });
+    WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE

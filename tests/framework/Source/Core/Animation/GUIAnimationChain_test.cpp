@@ -106,7 +106,9 @@ TEST_F(ChainTest, ParallelGroupsStartAtTheirOffsetsAndTheChainResetsAfterTheLong
     {
         SCOPED_TRACE(rkCase.pcName);
         CGUIAnimationMove* pkA = Move(100);
-        CGUIAnimationMove* pkB = Move(300);
+        kerneltest::RecObject* pkBObject =
+            new kerneltest::RecObject("B", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIAnimationMove* pkB = Move(300, pkBObject);
         CGUIAnimationMove* pkC = Move(100);
         const unsigned int uiO = rkCase.uiFirstOffset;
         // Added out of order: the list is kept sorted by offset.
@@ -129,9 +131,12 @@ TEST_F(ChainTest, ParallelGroupsStartAtTheirOffsetsAndTheChainResetsAfterTheLong
         RunFor(290, 10);
         EXPECT_TRUE(pkChain->IsAnimating()) << "waits for the longer of B and C";
         Pass(10);
-        EXPECT_FALSE(pkChain->IsAnimating()) << "and resets";
+        EXPECT_FLOAT_EQ(pkBObject->GetRelXPos(), 100.0f) << "B has made its last step";
+        Pass(1);
+        EXPECT_FALSE(pkChain->IsAnimating()) << "and the chain resets";
         RunFor(500, 10);
         EXPECT_FALSE(pkA->IsAnimating()) << "not cyclic: nothing more";
+        EXPECT_FLOAT_EQ(pkBObject->GetRelXPos(), 100.0f);
         Animations().RemoveAnimationChain(pkChain);
     }
 }

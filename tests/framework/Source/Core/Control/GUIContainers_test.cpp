@@ -371,3 +371,81 @@ TEST_F(MessageBoxTest, ReadBoxFindsItsOwnChildrenAgain)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The reposition composite.
+
+#include "GUIRepositionCompositeObject.h"
+
+namespace
+{
+
+TEST_F(ContainerTest, RepositionCompositeStacksItsChildrenAfterReading)
+{
+    // Version 3 and 2 hold the composite first, 0 and 1 the three values.
+    for (int iVersion = 0; iVersion <= 3; ++iVersion)
+    {
+        SCOPED_TRACE(iVersion);
+        ForBothForms(
+            [iVersion](zvtest::StreamBuilder& rkB) {
+                rkB.ClassVersion(iVersion);
+                auto fnValues = [&rkB, iVersion] {
+                    if (iVersion == 3)
+                    {
+                        rkB.CommentTag("GUIRepositionCompositeObject");
+                    }
+                    rkB.Int("BasePoint", CGUILayoutHelper::REPOSITION_ALIGN_TOP).Float("GapBetweenChildren", 2);
+                    rkB.Float("BorderSpace", 5);
+                    if (iVersion == 3)
+                    {
+                        rkB.CommentTag("/GUIRepositionCompositeObject");
+                    }
+                };
+                if (iVersion < 2)
+                {
+                    fnValues();
+                }
+                rkB.ClassVersion(1);
+                ObjectRecord(rkB, 0, 0, 100, 100);
+                rkB.CommentTag("Children").Int("ChildCount", 2);
+                for (float vHeight : {10.0f, 20.0f})
+                {
+                    rkB.CommentTag("GUIObject").Int("ControlClassID", -22);
+                    ObjectRecord(rkB, 3, 50, 40, vHeight);
+                    rkB.CommentTag("/GUIObject");
+                }
+                rkB.CommentTag("/Children");
+                if (iVersion >= 2)
+                {
+                    fnValues();
+                }
+            },
+            [this](const std::function<void(const std::function<void()>&)>& fnRead) {
+                CGUIRepositionCompositeObject* pkStack = new CGUIRepositionCompositeObject();
+                m_pkRoot->AddObject(pkStack);
+                fnRead([pkStack] { pkStack->ReadFromStream(); });
+                ASSERT_EQ(2u, pkStack->GetNumberOfChildren());
+                EXPECT_EQ(5.0f, pkStack->GetChild(0)->GetRelYPos());
+                EXPECT_EQ(17.0f, pkStack->GetChild(1)->GetRelYPos());
+                EXPECT_EQ(3.0f, pkStack->GetChild(1)->GetRelXPos()) << "only the stacking coordinate is set";
+                EXPECT_EQ(42.0f, pkStack->GetHeight()) << "double border, resized";
+                EXPECT_EQ(2.0f, pkStack->GetGap());
+                delete pkStack;
+            });
+    }
+}
+
+TEST_F(ContainerTest, RepositionCompositeLeavesNewChildrenUntilAsked)
+{
+    CGUIRepositionCompositeObject* pkStack = new CGUIRepositionCompositeObject(
+        m_pkRoot, 0.0f, 0.0f, 200.0f, 50.0f, CGUILayoutHelper::REPOSITION_ALIGN_LEFT, 4.0f);
+    new CGUIObject(pkStack, 100.0f, 0.0f, 30.0f, 10.0f);
+    new CGUIObject(pkStack, 100.0f, 0.0f, 20.0f, 10.0f);
+    EXPECT_EQ(100.0f, pkStack->GetChild(0)->GetRelXPos());
+    pkStack->RepositionChildren();
+    EXPECT_EQ(0.0f, pkStack->GetChild(0)->GetRelXPos());
+    EXPECT_EQ(34.0f, pkStack->GetChild(1)->GetRelXPos());
+    EXPECT_EQ(54.0f, pkStack->GetWidth());
+}
+
+} // namespace

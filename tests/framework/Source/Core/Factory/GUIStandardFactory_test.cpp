@@ -108,11 +108,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     // Sliders and the progress bar.
     kMade.insert({-17, -16, -1});
     // Containers.
-    kMade.insert({-61, -65, -7});
+    kMade.insert({-61, -65, -7, -3});
     // Calendar and clock.
     kMade.insert({GUI_CALENDAR, GUI_CLOCK});
-    // Scroll bar and scroll view.
-    kMade.insert({-4, -29});
+    // Scroll bar, scroll view and touch scroll view.
+    kMade.insert({-4, -29, -48});
     // List box and list item.
     kMade.insert({-35, -34});
     for (int iID = -86; iID <= -71; ++iID)
@@ -121,6 +121,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     }
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
+    kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD});
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
@@ -148,10 +149,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         CGUICommandPtr pkCommand(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID)));
         EXPECT_EQ(static_cast<bool>(pkCommand), kCommands.count(iID) == 1) << "command " << iID;
     }
+    const std::set<int> kTexts = {TT_STANDARD_TEXT, TT_EDITABLE_TEXT};
     for (int iID : IDsAround(TT_START_TAG))
     {
         std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(iID)));
-        EXPECT_EQ(pkText != nullptr, iID == TT_STANDARD_TEXT) << "text " << iID;
+        EXPECT_EQ(pkText != nullptr, kTexts.count(iID) == 1) << "text " << iID;
     }
     for (int iID : IDsAround(ANIMATION_TYPE_START_TAG))
     {

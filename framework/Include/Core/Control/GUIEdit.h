@@ -1,0 +1,102 @@
+// Single-line text entry: a control that owns an editable text and turns key,
+// character, press, drag and double-click events into edits of it. It filters
+// characters by an accepted set and a maximum length, replaces provisional
+// characters of multi-tap input, scrolls the text so that the caret stays
+// visible, blinks the caret and reports every change of the string.
+#ifndef GUIEDIT_H
+#define GUIEDIT_H
+
+#include "GUIObject.h"
+#include "GUISubject.h"
+#include "GUITextResource.h"
+#include "Vok_String.h"
+
+class CGUIEditableText;
+
+class CGUIEdit : public CGUIObject
+{
+public:
+    enum AcceptedChars_t : Vok_UByte
+    {
+        AC_ALL = 0,
+        AC_LETTERS = 1,
+        AC_DIGITS = 2,
+        AC_ALPHANUMERIC = 3,
+        AC_NONE = 4
+    };
+
+    static constexpr Vok_Int ms_iUnlimitedLength = 2147483647;
+    static constexpr unsigned int ms_uiBlinkPeriod = 500;
+
+    CGUIEdit();
+    CGUIEdit(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
+             const float& vHeight, const Vok_String& kText, const AcceptedChars_t& eAcceptedChars = AC_ALL,
+             const ObjectHandle_t& eID = NO_HANDLE);
+    CGUIEdit(CGUICompositeObject* pkParent, const CGUIRect& kRect, const Vok_String& kText,
+             const AcceptedChars_t& eAcceptedChars = AC_ALL, const ObjectHandle_t& eID = NO_HANDLE);
+    virtual ~CGUIEdit();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual void GetFocus();
+    virtual void LoseFocus();
+    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
+    virtual bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
+                        const unsigned int& uiModifiers);
+    virtual void SetWidth(const float& vWidth);
+    virtual void SetHeight(const float& vHeight);
+    virtual bool DoDraw();
+    virtual bool IsHighlightable() const;
+    virtual void DoAnimate(const float& vTimes = 1.0f);
+
+    // A string longer than the maximum length is cut to it; the change is
+    // reported.
+    virtual void SetTextString(const Vok_String& kText);
+    // The localised string of the ID, kept as a string.
+    virtual void SetTextID(const TextResource_t& eTextID);
+
+    // Replaces the selection by the string at the caret, cut to what still
+    // fits under the maximum length.
+    void InsertTextString(const Vok_String& kText);
+    Vok_String GetSelectedTextString() const;
+    Vok_String DeleteSelectedTextString();
+
+    void SetMaxLength(Vok_Int iMaxLength) { m_iMaxLength = iMaxLength; }
+    Vok_Int GetMaxLength() const { return m_iMaxLength; }
+    void SetAcceptedChars(AcceptedChars_t eAcceptedChars) { m_eAcceptedChars = eAcceptedChars; }
+    AcceptedChars_t GetAcceptedChars() const { return m_eAcceptedChars; }
+    void SetResetCursorWhenFocusLost(bool bReset) { m_bResetCursorWhenFocusLost = bReset; }
+    bool GetResetCursorWhenFocusLost() const { return m_bResetCursorWhenFocusLost; }
+    CGUIEditableText* GetLabel() const { return m_pkText; }
+    // Takes the text over (a null text is refused).
+    void SetLabel(CGUIEditableText* pkText);
+    void AddTextChangedObserver(CGUIObserver* pkObserver) { m_kTextChangedSubject.AddObserver(pkObserver); }
+    void RemoveTextChangedObserver(CGUIObserver* pkObserver) { m_kTextChangedSubject.RemoveObserver(pkObserver); }
+
+    bool IsCharAllowed(unsigned int uiCode) const;
+    void StartCursorBlinking();
+    void StopCursorBlinking();
+    // Scrolls the text horizontally so that the caret is inside the edit.
+    void EnsureCursorVisible();
+
+protected:
+    static constexpr Vok_UInt EDIT_CLASS_VERSION = 5;
+    static constexpr Vok_UInt EDIT_CLASS_MIN_VERSION = 2;
+
+    void Init();
+    void ReportChange();
+    void ReadText();
+    unsigned int TextLength() const;
+
+    CGUIEditableText* m_pkText;
+    bool m_bPreviousCharacterWasIntermittent;
+    AcceptedChars_t m_eAcceptedChars;
+    CGUISubject m_kTextChangedSubject;
+    Vok_Int m_iMaxLength;
+    bool m_bResetCursorWhenFocusLost;
+};
+
+#endif

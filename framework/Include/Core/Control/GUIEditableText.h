@@ -1,0 +1,214 @@
+// The text type behind the edit control: a text with a caret, a selection, a
+// password mode and a list of widths that maps between caret positions and
+// pixels. Every line of the laid-out text owns one width entry per caret
+// position (entry c is the drawn width of the line's first c characters), so a
+// single line of n characters has n + 1 entries and its caret index is the
+// character index. A word-wrapped text concatenates the entries of its lines.
+// For a bidirectional (right-to-left) single line the entries belong to the
+// logical order of the string and the entries of a left-to-right run inside it
+// are stored in reverse. The text does not handle events: its owner turns keys
+// and presses into the operations below.
+#ifndef GUIEDITABLETEXT_H
+#define GUIEDITABLETEXT_H
+
+#include "GUIBiDiHelper.h"
+#include "GUIText.h"
+#include "Vok_TList.h"
+
+class CGUIEditableText : public CGUIText
+{
+public:
+    static constexpr Vok_UInt INDEX_COLOR_SELECTION = 4;
+    static constexpr unsigned int ms_uiInvalidPivot = 0xFFFFFFFFu;
+
+    // A caret position: character within a line and line, both from 0.
+    struct CursorPos_t
+    {
+        CursorPos_t(unsigned int uiCharIndex = 0, unsigned int uiLineIndex = 0)
+            : m_uiCharIndex(uiCharIndex), m_uiLineIndex(uiLineIndex)
+        {
+        }
+        unsigned int m_uiCharIndex;
+        unsigned int m_uiLineIndex;
+    };
+
+    // A position in the width list.
+    class CursorIndex_t
+    {
+    public:
+        CursorIndex_t() : m_uiCursorIndex(0) {}
+        void SetCursorIndex(unsigned int uiIndex) { m_uiCursorIndex = uiIndex; }
+        unsigned int GetCursorIndex() const { return m_uiCursorIndex; }
+        bool operator==(const CursorIndex_t& rkOther) const { return m_uiCursorIndex == rkOther.m_uiCursorIndex; }
+        bool operator!=(const CursorIndex_t& rkOther) const { return m_uiCursorIndex != rkOther.m_uiCursorIndex; }
+        bool operator==(unsigned int uiIndex) const { return m_uiCursorIndex == uiIndex; }
+        bool operator!=(unsigned int uiIndex) const { return m_uiCursorIndex != uiIndex; }
+        CursorIndex_t& operator++()
+        {
+            ++m_uiCursorIndex;
+            return *this;
+        }
+        CursorIndex_t& operator--()
+        {
+            if (m_uiCursorIndex > 0)
+            {
+                --m_uiCursorIndex;
+            }
+            return *this;
+        }
+
+    private:
+        unsigned int m_uiCursorIndex;
+    };
+
+    // Direction changes of a bidirectional string.
+    struct BidiTurningPoint_t
+    {
+        Vok_TList<unsigned int> fromRtLIndex;
+        Vok_TList<unsigned int> fromLtRIndex;
+        Vok_TList<LeftEmbedding> leftEmbeddingLevels;
+        Vok_TList<RightEmbedding> rightEmbeddingLevels;
+    };
+
+    typedef Vok_TListDoubleLinked<float> WidthList;
+
+    CGUIEditableText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos,
+                     const float& vYPos, const float& vTextWidth, bool bWordWrap);
+    CGUIEditableText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
+                     const float& vYPos, const float& vTextWidth, bool bWordWrap);
+    CGUIEditableText(const CGUIEditableText& rkOther);
+    virtual ~CGUIEditableText();
+    CGUIEditableText& operator=(const CGUIEditableText& rkOther);
+
+    // Text-type operations.
+    virtual void PrintText();
+    virtual void SetFont(const FontResource_t& eFont);
+    virtual void SetTextString(const Vok_String& kText);
+    using CGUIText::SetTextString;
+    virtual void SetTextSingleLine(const bool& bSingleLine);
+    virtual CGUIText* Clone() const;
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual void CollectHyphenationMarks(Vok_String& rkStr, unsigned int uiOffset);
+    virtual void AdaptText();
+    virtual void OnNotification();
+    using CGUIText::OnNotification;
+    // The stored password in password mode, otherwise the current string.
+    virtual Vok_String GetPassword() const;
+
+    // Editing.
+    void Insert(const Vok_String& kInsChars);
+    void DeleteSelection();
+    void Delete(unsigned int uiCursorPosAtStartLine, unsigned int uiCursorPosAtEndLine, unsigned int uiStartLine,
+                unsigned int uiEndLine);
+    void RemoveString(unsigned int uiStart, unsigned int uiEnd);
+
+    // Caret.
+    void SetCursorPosition(unsigned int uiCursorPosAtLine, unsigned int uiCurrentLine);
+    void SetIndexOfWidthList(unsigned int uiIndex);
+    unsigned int GetIndexOfWidthList() const { return m_kIndexOfWidthList.GetCursorIndex(); }
+    CursorPos_t GetCursorPosition() const;
+    CursorPos_t GetSelectionStart() const;
+    CursorPos_t GetSelectionEnd() const;
+    unsigned int GetSelectionStartIndex() const { return m_kSelStartIndexOfWidthList.GetCursorIndex(); }
+    unsigned int GetSelectionEndIndex() const { return m_kSelEndIndexOfWidthList.GetCursorIndex(); }
+    CursorPos_t GetCursorPositionFromIndex(unsigned int uiIndex) const;
+    unsigned int LinePosToIndexOfWidthList(const CursorPos_t& kPos) const;
+    CursorPos_t GetBestCursorPosition(const float& vRelXPos, const float& vRelYPos);
+    CGUIRect GetCursorAbsRect();
+    void SetCursorVisible(bool bVisible);
+    void ToggleCursor() { SetCursorVisible(!m_bCursorVisible); }
+    bool IsCursorVisible() const { return m_bCursorVisible; }
+    float GetCursorWidth() const { return m_vCursorWidth; }
+    void SetCursorWidth(float vWidth) { m_vCursorWidth = vWidth; }
+    void EnsureMinimumTextWidth();
+    // The last caret index (the number of width entries less one).
+    unsigned int GetLastCursorPos() const;
+    CursorPos_t GetCursorPosByCharIndex(unsigned int uiCharIndex) const;
+    // The string of a laid-out line (the whole string for a single line).
+    Vok_String GetStrOfLine(unsigned int uiLine) const;
+    void SetWordWrap(bool bWordWrap) { SetTextSingleLine(!bWordWrap); }
+    const WidthList& GetWidths() const { return m_kAccumulatedWidth; }
+    float GetWidthAt(unsigned int uiIndex) const;
+
+    // Selection.
+    bool HasSelection() const { return m_kSelStartIndexOfWidthList != m_kSelEndIndexOfWidthList; }
+    void SetSelection(unsigned int uiStart, unsigned int uiEnd);
+    void ResetSelection();
+    void SelectAll();
+    void ExtendSelection(unsigned int uiCharIndex, unsigned int uiLineIndex);
+    Vok_String GetSelectedText() const;
+    void SetSelectionColor(const unsigned int& uiColor) { SetColorProperty(INDEX_COLOR_SELECTION, uiColor); }
+    void SetSelectionColor(const GlobalProperty_t& eColor) { SetColorProperty(INDEX_COLOR_SELECTION, eColor); }
+    unsigned int GetSelectionColor() const { return GetColorValue(INDEX_COLOR_SELECTION); }
+
+    // Password mode.
+    void SetPasswordMode(bool bPasswordMode);
+    bool IsPasswordMode() const { return m_bPasswordMode; }
+    // A string of more than one character is cut to its first one.
+    void SetPasswordCharacter(Vok_String& rkPwdChar);
+    const Vok_String& GetPasswordCharacter() const { return m_kPwdChar; }
+
+    void CopyAttributes(const CGUIEditableText& rkSource);
+    void DrawSelection();
+    void DrawCursor();
+    void SetEmbeddingDirection(bool bRtL) { m_bRtLEmbedding = bRtL; }
+    bool IsLeftToRightEmbedding() const { return m_bRtLEmbedding; }
+
+    // Turning points of a bidirectional string.
+    void ResetTurningPoints();
+    unsigned int GetRtlTurnPnt(unsigned int uiIndex);
+    unsigned int GetLtrTurnPnt(unsigned int uiIndex);
+    bool IsInLtRField(unsigned int uiIndex);
+    bool GetLTRpivotField(unsigned int uiIndex, LeftEmbedding& rkField);
+    bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& rkRect);
+
+    // The string the caret indices count in: the logical order of a
+    // bidirectional string, else the string itself.
+    Vok_String GetLogicalText() const;
+    // Longest bidirectional string that is edited (the level table's size).
+    static constexpr unsigned int ms_uiMaxBidiLength = ciBidiMaxChars;
+
+protected:
+    static constexpr Vok_UInt EDITABLE_CLASS_VERSION = 5;
+    static constexpr Vok_UInt EDITABLE_CLASS_MIN_VERSION = 2;
+
+    void Init(const float& vTextWidth);
+    void ComputeWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
+    void ComputeBidiWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
+    // Lays a word-wrapped text out again from its string and measures every
+    // line's entries; keeps the caret and selection on their characters.
+    void RelayoutWrapped();
+    // Rebuilds the whole width list of the current string.
+    void RebuildWidths();
+    // Puts caret and selection back inside the width list.
+    void ClampIndices();
+    // Rebuilds when the list does not fit the string (a string changed
+    // behind the editable text's back: a language switch, a text ID).
+    void SyncWidths();
+    unsigned int ExpectedEntryCount() const;
+    unsigned int LineLength(unsigned int uiLine) const;
+    unsigned int LineStartIndex(unsigned int uiLine) const;
+    unsigned int LineCountForIndices() const;
+    unsigned int CharIndexOf(unsigned int uiIndex) const;
+    unsigned int IndexOfChar(unsigned int uiCharIndex) const;
+    void SetWidthAt(unsigned int uiIndex, float vWidth);
+    float MeasureWidth(const Vok_String& kStr);
+    void ReplaceString(const Vok_String& kNewLogical);
+    // Empties the string, the stored password and the lists.
+    void ClearText();
+
+    BidiTurningPoint_t m_kBidiTurnPoints;
+    bool m_bRtLEmbedding;
+    WidthList m_kAccumulatedWidth;
+    CursorIndex_t m_kIndexOfWidthList;
+    CursorIndex_t m_kSelStartIndexOfWidthList;
+    CursorIndex_t m_kSelEndIndexOfWidthList;
+    float m_vCursorWidth;
+    bool m_bCursorVisible;
+    bool m_bPasswordMode;
+    Vok_String* m_pkPassword;
+    Vok_String m_kPwdChar;
+};
+
+#endif

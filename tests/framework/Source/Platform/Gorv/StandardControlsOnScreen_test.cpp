@@ -1,0 +1,409 @@
+// The standard controls on the host's 800 x 480 RGB565 display through the
+// graphics wrapper on the raster engine: the exact pixels of a few controls
+// in their states, and a dialog holding one of each control that loads from
+// its XML and from its binary form and draws the same frame. A failing test
+// leaves the displayed picture as a PNG file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BuilderWriter.h"
+#include "FntWrap.h"
+#include "GUI.h"
+#include "GUIAnimatedImage.h"
+#include "GUIBaseButton.h"
+#include "GUIBaseCheckBox.h"
+#include "GUIBaseMessageBox.h"
+#include "GUIBaseRadioButton.h"
+#include "GUIBaseSlider.h"
+#include "GUIBaseTextField.h"
+#include "GUIBlendButton.h"
+#include "GUIButton.h"
+#include "GUICheckBox.h"
+#include "GUIComponentManager.h"
+#include "GUIEventHandler.h"
+#include "GUIFactoryManager.h"
+#include "GUIGeometryObject.h"
+#include "GUIGroupContainer.h"
+#include "GUIIconButton.h"
+#include "GUIImage.h"
+#include "GUIImageStack.h"
+#include "GUILayerContainer.h"
+#include "GUIListBox.h"
+#include "GUIListItem.h"
+#include "GUIPrimitiveButton.h"
+#include "GUIProgressBar.h"
+#include "GUIProperties.h"
+#include "GUIRadioButton.h"
+#include "GUIRadioButtonGroup.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
+#include "GUIScrollBar.h"
+#include "GUIScrollView.h"
+#include "GUISlider.h"
+#include "GUIStandardFactory.h"
+#include "GUITextField.h"
+#include "GUITouchScrollView.h"
+#include "GUIValue.h"
+#include "GfxEnvHost.h"
+#include "GfxWrapGorv.h"
+#include "ResourceImageBuilder.h"
+#include "StreamBuilder.h"
+#include "SurfacePng.h"
+
+namespace
+{
+
+const ImageResource_t ceImage = static_cast<ImageResource_t>(1);
+
+uint16_t Rgb565(uint32_t uiArgb)
+{
+    return static_cast<uint16_t>((((uiArgb >> 19) & 0x1F) << 11) | (((uiArgb >> 10) & 0x3F) << 5) |
+                                 ((uiArgb >> 3) & 0x1F));
+}
+
+// Texts are measured 8 pixels a character and not drawn: the pictures hold
+// the controls' shapes only.
+class QuietFont : public CFntWrap
+{
+public:
+    QuietFont() { CGUIComponentManager::GetInstance().SetFntWrap(this); }
+    ~QuietFont() override { CGUIComponentManager::GetInstance().SetFntWrap(nullptr); }
+    void Text(const float&, const float&, const Vok_String*) override {}
+    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight) override
+    {
+        const unsigned int uiLength = (pkText != nullptr) ? pkText->GetLength() : 0;
+        vWidth = 8.0f * static_cast<float>(uiLength);
+        vHeight = (uiLength == 0) ? 0.0f : 16.0f;
+    }
+};
+
+class Root : public CGUI
+{
+public:
+    Root() : CGUI(0.0f, 0.0f, 800.0f, 480.0f) {}
+};
+
+const uint32_t cuiNormal = 0xFFFF0000u;
+const uint32_t cuiPressed = 0xFF00FF00u;
+const uint32_t cuiHighlight = 0xFF0000FFu;
+const uint32_t cuiListBack = 0xFFFFFF00u;
+
+class ControlsOnScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CGfxWrapGorv::CreateInstance(&m_kEnv));
+        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+        SetColours();
+        std::vector<uint32_t> auiImage(20 * 10, 0xFF00FFFFu);
+        zvtest::ResourceImageBuilder kFiles;
+        kFiles.Add("box.png", zvtest::PngBytes(auiImage.data(), 20, 10, true));
+        AddFiles(kFiles);
+        m_aFiles = kFiles.Build();
+        ASSERT_TRUE(rkManager.GetResourceFileHandler().SetResourceData(m_aFiles.data(),
+                                                                       static_cast<Vok_UInt>(m_aFiles.size())));
+        rkManager.GetFactoryManager().AddUserFactory(new CGUIStandardFactory(), true);
+        rkManager.GetResourceManager().RegisterImageResource("box.png", ceImage, true);
+        m_pkRoot = new Root();
+    }
+
+    static void SetColours()
+    {
+        CGUIProperties& rkProperties = CGUIComponentManager::GetInstance().GetProperties();
+        rkProperties.SetGlobalProperty(GUI_PROP_DEFAULT_COLOR, CGUIValue(cuiNormal));
+        rkProperties.SetGlobalProperty(GUI_PROP_DEFAULT_PRESSED_COLOR, CGUIValue(cuiPressed));
+        rkProperties.SetGlobalProperty(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR, CGUIValue(cuiHighlight));
+        rkProperties.SetGlobalProperty(GUI_PROP_DEFAULT_FOREGROUND_COLOR, CGUIValue(cuiListBack));
+    }
+
+    virtual void AddFiles(zvtest::ResourceImageBuilder&) {}
+
+    void TearDown() override
+    {
+        if (HasFailure())
+        {
+            const ::testing::TestInfo* pkInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+            zvtest::WriteDisplayedPng(zvtest::PictureDir() + "/" + pkInfo->test_suite_name() + "." + pkInfo->name() +
+                                          ".png",
+                                      m_kEnv);
+        }
+        delete m_pkRoot;
+        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+        CGUIFactoryManager::DeleteInstance();
+        if (rkManager.HasTimer())
+        {
+            rkManager.DeleteTimer();
+        }
+        CGUIResourceManager::DeleteInstance();
+        CGUIProperties::DeleteInstance();
+        CGfxWrap::DeleteInstance();
+    }
+
+    CGUIEventHandler& Handler() { return CGUIComponentManager::GetInstance().GetEventHandler(); }
+
+    // Redraws the whole screen and shows it.
+    void Redraw()
+    {
+        CGfxWrap& rkGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+        rkGfx.InvalidateRect(CGUIRect(0, 0, 800, 480));
+        rkGfx.RedrawGUI();
+    }
+    uint16_t Shown(unsigned int x, unsigned int y) const
+    {
+        return static_cast<const uint16_t*>(m_kEnv.GetShownBuffer())[y * 800 + x];
+    }
+
+    QuietFont m_kFont;
+    CGfxEnvHost m_kEnv;
+    std::vector<uint8_t> m_aFiles;
+    Root* m_pkRoot = nullptr;
+};
+
+struct Point
+{
+    unsigned int x, y;
+    uint32_t uiColour;
+};
+
+#define EXPECT_PIXELS(...)                                                                                           \
+    for (const Point& rkPoint : std::vector<Point>{__VA_ARGS__})                                                     \
+    {                                                                                                                \
+        EXPECT_EQ(Rgb565(rkPoint.uiColour), Shown(rkPoint.x, rkPoint.y)) << std::hex << rkPoint.x << std::dec       \
+                                                                          << " at " << rkPoint.x << "," << rkPoint.y; \
+    }
+
+TEST_F(ControlsOnScreen, BaseButtonStates)
+{
+    CGUIBaseButton* pkButton =
+        new CGUIBaseButton(m_pkRoot, 10.0f, 20.0f, 100.0f, 30.0f, Vok_String(), CGUICommandPtr());
+    struct State
+    {
+        const char* pcName;
+        bool bPressed, bHighlighted, bGrayed;
+        uint32_t uiCentre, uiEdge;
+    };
+    // The capsule's body runs from x 25 to 95; pressed, an inset capsule
+    // 2 pixels smaller in the highlight colour lies on the pressed one.
+    for (const State& rkState : {State{"normal", false, false, false, cuiNormal, cuiNormal},
+                                 State{"highlighted", false, true, false, cuiHighlight, cuiHighlight},
+                                 State{"pressed", true, false, false, cuiHighlight, cuiPressed},
+                                 State{"grayed out", false, false, true, cuiNormal, cuiNormal}})
+    {
+        SCOPED_TRACE(rkState.pcName);
+        Handler().SetPressedObject(rkState.bPressed ? pkButton : nullptr, true);
+        Handler().SetHighlightedObject(rkState.bHighlighted ? pkButton : nullptr);
+        pkButton->SetGrayedOut(rkState.bGrayed);
+        Redraw();
+        EXPECT_PIXELS({60, 35, rkState.uiCentre}, {25, 30, rkState.uiCentre}, {94, 40, rkState.uiCentre},
+                      {60, 20, rkState.uiEdge}, {60, 49, rkState.uiEdge}, {60, 19, 0}, {60, 50, 0}, {5, 35, 0});
+    }
+}
+
+TEST_F(ControlsOnScreen, ListBoxBackgroundAndSelectedItem)
+{
+    CGUIListBox* pkList = new CGUIListBox(m_pkRoot, 200.0f, 100.0f, 200.0f, 100.0f, CGUIListBox::VER_EXT, false);
+    for (int i = 0; i < 3; ++i)
+    {
+        new CGUIListItem(pkList, 0.0f, 0.0f, 50.0f, 20.0f, "x", false, 0.0f, 0.0f, DUMMY_IMAGE);
+    }
+    Redraw();
+    EXPECT_PIXELS({200, 100, cuiListBack}, {399, 199, cuiListBack}, {260, 110, cuiListBack}, {199, 100, 0});
+    pkList->SetSelection(1);
+    Redraw();
+    // Item 1 lies at (250, 100) to (300, 120) in the selected colour, a copy
+    // of the normal colour.
+    EXPECT_PIXELS({250, 100, cuiNormal}, {299, 119, cuiNormal}, {249, 110, cuiListBack}, {300, 110, cuiListBack},
+                  {260, 120, cuiListBack});
+}
+
+TEST_F(ControlsOnScreen, LayerContainerPlaceholderAndGeometry)
+{
+    CGUILayerContainer* pkLayer = new CGUILayerContainer();
+    m_pkRoot->AddObject(pkLayer);
+    pkLayer->SetRelXPos(500.0f);
+    pkLayer->SetRelYPos(300.0f);
+    pkLayer->SetWidth(100.0f);
+    pkLayer->SetHeight(60.0f);
+    pkLayer->SetUserContent(true);
+    new CGUIGeometryObject(m_pkRoot, 20.0f, 300.0f, 40.0f, 30.0f, 0xFF808080u, CGUIGeometryObject::PS_RECTANGLE,
+                           1.0f, true);
+    Redraw();
+    EXPECT_PIXELS({599, 300, 0xFF888888u}, {500, 359, 0xFF888888u}, {600, 330, 0}, {40, 315, 0xFF808080u});
+}
+
+// ---------------------------------------------------------------------------
+// One of each control, written once and read back in both forms.
+
+void Place(CGUICompositeObject* pkParent, CGUIObject* pkObject, float vX, float vY, float vW, float vH)
+{
+    pkParent->AddObject(pkObject);
+    pkObject->SetRelXPos(vX);
+    pkObject->SetRelYPos(vY);
+    pkObject->SetWidth(vW);
+    pkObject->SetHeight(vH);
+}
+
+CGUICompositeObject* EveryControl()
+{
+    CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+    pkDialog->SetXMLTag("GUICompositeObject");
+    // An opaque backdrop: each frame is drawn on the same ground.
+    CGUIGeometryObject* pkBackdrop = new CGUIGeometryObject(pkDialog, 0, 0, 800, 480, 0xFF000000u,
+                                                            CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    pkBackdrop->SetBorderColor(0xFF000000u);
+    new CGUIBaseButton(pkDialog, 10, 10, 100, 30, "base", CGUICommandPtr());
+    new CGUIButton(pkDialog, 120, 10, 100, 30, "button", CGUICommandPtr());
+    Place(pkDialog, new CGUIBlendButton(), 230, 10, 60, 30);
+    Place(pkDialog, new CGUIIconButton(), 300, 10, 60, 30);
+    Place(pkDialog, new CGUIPrimitiveButton(), 370, 10, 60, 30);
+    new CGUIBaseCheckBox(pkDialog, CGUIRect(10, 60, 30, 80), true);
+    new CGUICheckBox(pkDialog, 40, 60, 20, 20, false);
+    CGUIRadioButtonGroup* pkGroup = new CGUIRadioButtonGroup(pkDialog, 70, 60, 100, 30);
+    new CGUIBaseRadioButton(pkGroup, CGUIRect(0, 0, 20, 20), true);
+    new CGUIRadioButton(pkGroup, 30, 0, 20, 20, false);
+    CGUIImage* pkImage = new CGUIImage();
+    Place(pkDialog, pkImage, 200, 60, 20, 10);
+    pkImage->SetImage(ceImage, false);
+    Place(pkDialog, new CGUIAnimatedImage(), 230, 60, 20, 10);
+    Place(pkDialog, new CGUIImageStack(), 260, 60, 20, 10);
+    new CGUIGeometryObject(pkDialog, 290, 60, 40, 20, 0xFF804020u, CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    new CGUIBaseSlider(pkDialog, 10, 100, 150, 20, 30, 0, 100, 1, CGUIRange::BASE_AT_MINIMUM,
+                       CGUICommonEnums::OR_HORIZONTAL);
+    new CGUISlider(pkDialog, 170, 100, 150, 20, 60, 0, 100, 1, CGUIRange::BASE_AT_MINIMUM,
+                   CGUICommonEnums::OR_HORIZONTAL);
+    Place(pkDialog, new CGUIProgressBar(), 330, 100, 100, 20);
+    CGUIGroupContainer* pkFrame = new CGUIGroupContainer();
+    Place(pkDialog, pkFrame, 10, 140, 150, 80);
+    new CGUIGeometryObject(pkFrame, 10, 20, 30, 30, 0xFF20A040u, CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    CGUILayerContainer* pkLayer = new CGUILayerContainer();
+    Place(pkDialog, pkLayer, 170, 140, 100, 60);
+    pkLayer->SetUserContent(true);
+    new CGUIBaseTextField(pkDialog, 280, 140, 100, 30, "text", false, 0xFF102030u);
+    new CGUITextField(pkDialog, 390, 140, 100, 30, "field", false, DUMMY_IMAGE);
+    CGUIScrollView* pkView = new CGUIScrollView(pkDialog, 10, 240, 150, 100);
+    pkView->AddObject(new CGUIGeometryObject(nullptr, 0, 0, 300, 250, 0xFF4060A0u,
+                                             CGUIGeometryObject::PS_RECTANGLE, 1.0f, true));
+    CGUITouchScrollView* pkTouch = new CGUITouchScrollView(pkDialog, 170, 240, 150, 100);
+    pkTouch->AddObject(new CGUIGeometryObject(nullptr, 0, 0, 100, 300, 0xFFA06040u,
+                                              CGUIGeometryObject::PS_RECTANGLE, 1.0f, true));
+    CGUIListBox* pkList = new CGUIListBox(pkDialog, 330, 240, 200, 100, CGUIListBox::VER_EXT, false);
+    for (int i = 0; i < 5; ++i)
+    {
+        new CGUIListItem(pkList, 0, 0, 60, 20, "item", false, 0, 0, DUMMY_IMAGE);
+    }
+    pkList->SetSelection(2);
+    CGUIScrollBar* pkBar =
+        new CGUIScrollBar(pkDialog, nullptr, 1, CGUIRange::BASE_AT_MINIMUM, CGUICommonEnums::OR_HORIZONTAL);
+    pkBar->SetRelXPos(10);
+    pkBar->SetRelYPos(360);
+    pkBar->SetWidth(200);
+    pkBar->AdaptSliderSize();
+    new CGUIBaseMessageBox(pkDialog, 550, 60, 200, 120, "message", false);
+    return pkDialog;
+}
+
+// The first line where two XML texts differ, with its number; empty when
+// they are the same.
+std::string FirstDifference(const std::vector<uint8_t>& aA, const std::vector<uint8_t>& aB)
+{
+    const std::string kA(aA.begin(), aA.end());
+    const std::string kB(aB.begin(), aB.end());
+    size_t uiStart = 0;
+    int iLine = 1;
+    while (true)
+    {
+        const size_t uiEndA = kA.find('\n', uiStart);
+        const size_t uiEndB = kB.find('\n', uiStart);
+        const std::string kLineA = kA.substr(uiStart, uiEndA - uiStart);
+        const std::string kLineB = kB.substr(uiStart, uiEndB - uiStart);
+        if (kLineA != kLineB)
+        {
+            return "line " + std::to_string(iLine) + ": " + kLineA + " / " + kLineB;
+        }
+        if ((uiEndA == std::string::npos) || (uiEndB == std::string::npos))
+        {
+            return std::string();
+        }
+        uiStart = uiEndA + 1;
+        ++iLine;
+    }
+}
+
+class EveryControlDialog : public ControlsOnScreen
+{
+protected:
+    void AddFiles(zvtest::ResourceImageBuilder& rkFiles) override
+    {
+        // Made and written before the root exists.
+        CGUICompositeObject* pkDialog = EveryControl();
+        zvtest::XmlStreamBuilder kXml;
+        kXml.FileHeader("Dialog", 1);
+        zvtest::BinaryStreamBuilder kBin;
+        kBin.FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(kXml);
+            pkDialog->WriteToStream(true);
+        }
+        {
+            zvtest::BuilderWriter kWriter(kBin);
+            pkDialog->WriteToStream(true);
+        }
+        delete pkDialog;
+        m_aXml = kXml.Bytes();
+        m_aBin = kBin.Bytes();
+        rkFiles.Add("every.xml", m_aXml);
+        rkFiles.Add("every.bin", m_aBin);
+    }
+
+    // Loads the dialog in the form given, draws it alone and gives the
+    // displayed frame's hash.
+    std::string LoadAndDraw(FileType_t eForm, std::vector<uint8_t>& raRewritten)
+    {
+        CGUIComponentManager::GetInstance().GetFactoryManager().SetDefaultStreamingMode(eForm);
+        bool bSnapshot = false;
+        GUIBitmapPlaneID_t uiPlane = 0;
+        CGUIObject* pkDialog = m_pkRoot->LoadDialog("every", bSnapshot, uiPlane);
+        EXPECT_NE(nullptr, pkDialog);
+        if (pkDialog == nullptr)
+        {
+            return std::string();
+        }
+        pkDialog->SetParent(m_pkRoot);
+        Redraw();
+        const std::string kHash = zvtest::DisplayedHash(m_kEnv);
+        zvtest::XmlStreamBuilder kAgain;
+        kAgain.FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(kAgain);
+            pkDialog->WriteToStream(true);
+        }
+        raRewritten = kAgain.Bytes();
+        delete pkDialog;
+        return kHash;
+    }
+
+    std::vector<uint8_t> m_aXml;
+    std::vector<uint8_t> m_aBin;
+};
+
+TEST_F(EveryControlDialog, LoadsFromBothFormsAndDrawsTheSameFrame)
+{
+    std::vector<uint8_t> aFromXml;
+    std::vector<uint8_t> aFromBin;
+    const std::string kXmlHash = LoadAndDraw(FILE_TYPE_XML, aFromXml);
+    // A few controls at known pixels: the geometry object, the group's
+    // child, the layer placeholder, the list box's background and selected
+    // item, the message box's white background.
+    EXPECT_PIXELS({300, 70, 0xFF804020u}, {35, 175, 0xFF20A040u}, {200, 190, 0xFF888888u},
+                  {525, 335, cuiListBack}, {450, 250, cuiNormal}, {560, 70, 0xFFFFFFFFu}, {205, 62, 0xFF00FFFFu});
+    const std::string kBinHash = LoadAndDraw(FILE_TYPE_BINARY, aFromBin);
+    EXPECT_FALSE(kXmlHash.empty());
+    EXPECT_EQ(kXmlHash, kBinHash);
+    EXPECT_EQ("", FirstDifference(aFromXml, aFromBin)) << "both forms read the same tree";
+}
+
+} // namespace
