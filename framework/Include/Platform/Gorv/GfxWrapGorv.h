@@ -100,7 +100,6 @@ public:
     virtual bool ImageExists(ImageResource_t eID);
 
     // The GUI pixel format of the screen.
-    CGUICommonEnums::ImageType_t GetScreenFormat() const { return m_eScreenFormat; }
 
     // True while the clip rectangle of the GUI is empty: nothing is drawn.
     bool IsClipEmpty() const { return m_bClipEmpty; }

@@ -52,6 +52,8 @@ public:
     virtual void SetScreenSize(const unsigned int& uiWidth, const unsigned int& uiHeight);
     virtual unsigned int GetPhysicalScreenWidth() = 0;
     virtual unsigned int GetPhysicalScreenHeight() = 0;
+    // The screen's pixel format; its top byte is the bytes per pixel.
+    CGUICommonEnums::ImageType_t GetScreenFormat() const { return m_eScreenFormat; }
     virtual unsigned int GetScreenVerticalPPI() const;
     virtual unsigned int GetScreenHorizontalPPI() const;
     virtual void StoreWrapperState();

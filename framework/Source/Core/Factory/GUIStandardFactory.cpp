@@ -35,6 +35,9 @@
 #include "GUIText.h"
 #include "GUITextField.h"
 #include "GUITouchScrollView.h"
+#include "GUIVideo.h"
+#include "GUIFragmentContainer.h"
+#include "GUISplitContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -168,6 +171,13 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUICalendar();
     case GUI_CLOCK:
         return new CGUIClock();
+
+    case GUI_VIDEO:
+        return new CGUIVideo();
+    case GUI_FRAGMENTCONTAINER:
+        return new CGUIFragmentContainer();
+    case GUI_SPLITCONTAINER:
+        return new CGUISplitContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

@@ -73,6 +73,21 @@ public:
     }
 
     bool m_bRecordClips = true;
+    void SetScreenFormat(CGUICommonEnums::ImageType_t eFormat) { m_eScreenFormat = eFormat; }
+
+protected:
+    // The image table grows for dynamic images.
+    bool SetNOFImagesImpl(unsigned int uiNOFImages) override
+    {
+        if (uiNOFImages <= m_uiNOFImages)
+        {
+            return false;
+        }
+        m_uiNOFImages = uiNOFImages;
+        return true;
+    }
+
+public:
 
 protected:
     void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,

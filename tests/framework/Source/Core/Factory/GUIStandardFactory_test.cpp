@@ -122,6 +122,10 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert(GUI_BASETEXTFIELD);
     kMade.insert(GUI_TEXTFIELD);
     kMade.insert({GUI_EDIT, GUI_BASEINPUTFIELD, GUI_INPUTFIELD});
+    // Advanced controls.
+    kMade.insert(GUI_VIDEO);
+    kMade.insert(GUI_FRAGMENTCONTAINER);
+    kMade.insert(GUI_SPLITCONTAINER);
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;

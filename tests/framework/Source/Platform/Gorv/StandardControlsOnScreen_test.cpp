@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "GUIProperties.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
+#include "GUIRepositionCompositeObject.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
 #include "GUIScrollBar.h"
@@ -404,6 +406,44 @@ TEST_F(EveryControlDialog, LoadsFromBothFormsAndDrawsTheSameFrame)
     EXPECT_FALSE(kXmlHash.empty());
     EXPECT_EQ(kXmlHash, kBinHash);
     EXPECT_EQ("", FirstDifference(aFromXml, aFromBin)) << "both forms read the same tree";
+}
+
+// Writes the dialog of every control as seeds of the dialog fuzz target
+// (first byte: bit 0 set for the binary form); a form above the target's
+// 16 KiB limit is left out.
+TEST_F(EveryControlDialog, DISABLED_WriteSeeds)
+{
+    // The XML form of every control is too large: a message box, a layer
+    // container and a reposition composite stand in for it (the scroll views'
+    // bars alone take more than the limit in XML).
+    CGUICompositeObject* pkSmall = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+    pkSmall->SetXMLTag("GUICompositeObject");
+    new CGUIBaseMessageBox(pkSmall, 300, 10, 200, 120, "m", true);
+    CGUILayerContainer* pkLayer = new CGUILayerContainer();
+    Place(pkSmall, pkLayer, 10, 200, 50, 50);
+    CGUIRepositionCompositeObject* pkStack = new CGUIRepositionCompositeObject(
+        pkSmall, 100, 200, 100, 100, CGUILayoutHelper::REPOSITION_ALIGN_TOP, 3.0f);
+    new CGUIObject(pkStack, 0, 0, 20, 20);
+    zvtest::XmlStreamBuilder kSmall;
+    kSmall.FileHeader("Dialog", 1);
+    {
+        zvtest::BuilderWriter kWriter(kSmall);
+        pkSmall->WriteToStream(true);
+    }
+    delete pkSmall;
+    const std::vector<uint8_t> aSmallXml = kSmall.Bytes();
+    for (const bool bBinary : {false, true})
+    {
+        const std::vector<uint8_t>& rkBytes = bBinary ? m_aBin : aSmallXml;
+        ASSERT_LT(rkBytes.size() + 1, 0x4000u) << "above the fuzz target's limit";
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
+                (bBinary ? "bin_controls.bin" : "xml_controls.bin");
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(rkBytes.data()), static_cast<std::streamsize>(rkBytes.size()));
+    }
 }
 
 } // namespace

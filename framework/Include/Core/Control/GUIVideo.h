@@ -1,0 +1,86 @@
+// Plays a video resource (an AVI file with Motion-JPEG frames) frame by frame
+// into a dynamic image in the screen's pixel format, with start frame, auto
+// start, loop and an optional time bar along its bottom edge. Frames step on a
+// timer callback at the video's frame period.
+#ifndef GUIVIDEO_H
+#define GUIVIDEO_H
+
+#include "GUIGeneralResource.h"
+#include "GUIGeneralResourceManager.h"
+#include "GUIImageResource.h"
+#include "GUIObject.h"
+
+class CGUIVideoData;
+class CGUIVideoDecoder;
+
+class CGUIVideo : public CGUIObject, public CGUIGeneralResourceObserver
+{
+public:
+    static constexpr unsigned VIDEO_CLASS_VERSION = 2;
+    static constexpr unsigned VIDEO_CLASS_MIN_VERSION = 1;
+
+    CGUIVideo();
+    virtual ~CGUIVideo();
+
+    virtual void DoAnimate(const float& vTimes = 1.0f);
+    virtual void OnResourceChange();
+    virtual bool DoDraw();
+    virtual bool IsHighlightable() const;
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+
+    // Plays the general resource of that ID (loaded from its path).
+    void SetMovie(const GeneralResource_t& eVideoID);
+    // Loads the video file of that name; a file that cannot be opened or
+    // checked leaves the control without image.
+    void SetMovie(const Vok_String& kFileName);
+    GeneralResource_t GetMovie() const { return m_eVideoID; }
+    // Starts stepping frames from the current position.
+    void Play();
+    // Stops stepping and shows the start frame; the position goes back to 0.
+    void Stop();
+    // Stops stepping and keeps the position; Resume goes on from it.
+    void Pause();
+    void Resume();
+    // Decodes the frame into the image and invalidates.
+    void GotoFrame(const unsigned& uiFrame);
+    void DeInit();
+
+    void SetStartFrame(const unsigned& uiFrame) { m_uiStartFrame = uiFrame; }
+    unsigned GetStartFrame() const { return m_uiStartFrame; }
+    void SetAutoStart(const bool& bAutoStart) { m_bAutoStart = bAutoStart; }
+    bool GetAutoStart() const { return m_bAutoStart; }
+    void SetLoop(const bool& bLoop) { m_bLoop = bLoop; }
+    bool GetLoop() const { return m_bLoop; }
+    void SetShowTimeBar(const bool& bShow);
+    bool GetShowTimeBar() const { return m_bShowTimeBar; }
+    // 0 without a video.
+    unsigned GetCurrentFrame() const;
+    unsigned GetVideoWidth() const;
+    unsigned GetVideoHeight() const;
+    unsigned GetVideoBytePerPixel() const;
+    unsigned GetLengthInMS() const;
+    unsigned GetLengthInFrames() const;
+    ImageResource_t GetImageID() const { return m_eImageID; }
+
+private:
+    CGUIVideo(const CGUIVideo&);
+    CGUIVideo& operator=(const CGUIVideo&);
+
+    void Init();
+    // The timer period of one frame, at least 1 ms.
+    unsigned FramePeriod() const;
+
+    GeneralResource_t m_eVideoID;
+    unsigned m_uiStartFrame;
+    bool m_bAutoStart;
+    bool m_bLoop;
+    bool m_bShowTimeBar;
+    CGUIVideoData* m_pkVideoData;
+    CGUIVideoDecoder* m_pkDecoder;
+    unsigned char* m_pkPixelBuffer;
+    ImageResource_t m_eImageID;
+    float m_vCurrentTime;
+};
+
+#endif
