@@ -8,7 +8,9 @@
 #include "GUIBaseSlider.h"
 #include "GUIBlendButton.h"
 #include "GUIButton.h"
+#include "GUICalendar.h"
 #include "GUICheckBox.h"
+#include "GUIClock.h"
 #include "GUICompositeObject.h"
 #include "GUIGeometryObject.h"
 #include "GUIGroupContainer.h"
@@ -171,6 +173,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIBaseMessageBox();
     case GUI_REPOSITION_COMPOSITE_OBJECT:
         return new CGUIRepositionCompositeObject();
+
+    // Calendar and clock.
+    case GUI_CALENDAR:
+        return new CGUICalendar();
+    case GUI_CLOCK:
+        return new CGUIClock();
 
     case GUI_VIDEO:
         return new CGUIVideo();

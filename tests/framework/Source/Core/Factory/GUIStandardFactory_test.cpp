@@ -109,6 +109,8 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert({-17, -16, -1});
     // Containers.
     kMade.insert({-61, -65, -7, -3});
+    // Calendar and clock.
+    kMade.insert({GUI_CALENDAR, GUI_CLOCK});
     // Scroll bar, scroll view and touch scroll view.
     kMade.insert({-4, -29, -48});
     // List box and list item.
