@@ -1,4 +1,5 @@
 #include "GUIEditableText.h"
+#include "GUITextPart.h"
 
 #include "ArabicUTFConverter.h"
 #include "GUIComponentManager.h"
@@ -31,19 +32,6 @@ CGfxWrap& GfxWrap()
     return CGUIComponentManager::GetInstance().GetGfxWrap();
 }
 
-Vok_String Part(const Vok_String& kText, unsigned int uiFrom, unsigned int uiTo)
-{
-    const unsigned int uiLength = kText.GetLength();
-    if (uiTo > uiLength)
-    {
-        uiTo = uiLength;
-    }
-    if (uiTo <= uiFrom)
-    {
-        return Vok_String("");
-    }
-    return Vok_String(kText.GetInternalUTF16() + uiFrom, uiTo - uiFrom);
-}
 
 bool Ascending(float vA, float vB)
 {
@@ -394,9 +382,9 @@ void CGUIEditableText::ComputeWidths(const Vok_String& kInserted, unsigned int u
         m_kAccumulatedWidth.AddAfter(0.0f, kAt);
     }
     const float vOldEntry = GetWidthAt(uiStartIndex);
-    const Vok_String kHead = Part(kText, 0, uiStartIndex);
+    const Vok_String kHead = TextPart(kText, 0, uiStartIndex);
     float vAcc = MeasureWidth(kHead);
-    float vPrev = kHead.IsEmpty() ? 0.0f : MeasureWidth(Part(kHead, kHead.GetLength() - 1, kHead.GetLength()));
+    float vPrev = kHead.IsEmpty() ? 0.0f : MeasureWidth(TextPart(kHead, kHead.GetLength() - 1, kHead.GetLength()));
     const unsigned int uiCount = kInserted.GetLength();
     WidthList::Iterator kIter = m_kAccumulatedWidth.GetAt(uiStartIndex);
     for (unsigned int k = 1; (k <= uiCount) && kIter.IsValid(); ++k)
@@ -404,12 +392,12 @@ void CGUIEditableText::ComputeWidths(const Vok_String& kInserted, unsigned int u
         Vok_String kPair;
         if (k == 1)
         {
-            kPair = kHead.IsEmpty() ? Part(kInserted, 0, 1)
-                                    : (Part(kHead, kHead.GetLength() - 1, kHead.GetLength()) + Part(kInserted, 0, 1));
+            kPair = kHead.IsEmpty() ? TextPart(kInserted, 0, 1)
+                                    : (TextPart(kHead, kHead.GetLength() - 1, kHead.GetLength()) + TextPart(kInserted, 0, 1));
         }
         else
         {
-            kPair = Part(kInserted, k - 2, k);
+            kPair = TextPart(kInserted, k - 2, k);
         }
         const float vInc = MeasureWidth(kPair) - vPrev;
         vAcc += vInc;
@@ -474,7 +462,7 @@ void CGUIEditableText::ComputeBidiWidths(const Vok_String&, unsigned int uiStart
     {
         if (IsRtL(j))
         {
-            const float vWidth = MeasureWidth(Part(kM, 0, j + 1));
+            const float vWidth = MeasureWidth(TextPart(kM, 0, j + 1));
             if (vWidth != 0.0f)
             {
                 SetWidthAt(j + 1, vWidth);
@@ -492,7 +480,7 @@ void CGUIEditableText::ComputeBidiWidths(const Vok_String&, unsigned int uiStart
         // inside right-to-left text.
         for (unsigned int t = 0; t < e - s; ++t)
         {
-            SetWidthAt(s + 1 + t, MeasureWidth(Part(kM, 0, e - t)));
+            SetWidthAt(s + 1 + t, MeasureWidth(TextPart(kM, 0, e - t)));
         }
         LeftEmbedding kField;
         kField.m_uiStartLtR = s;
@@ -548,10 +536,10 @@ void CGUIEditableText::RelayoutWrapped()
         {
             // Nothing fits: one character makes a line of its own, so the
             // layout always moves on.
-            kLine = ExtendedString_t(Part(kRest, 0, 1), MeasureWidth(Part(kRest, 0, 1)), vSpaceHeight);
-            kNewRest = Part(kRest, 1, kRest.GetLength());
+            kLine = ExtendedString_t(TextPart(kRest, 0, 1), MeasureWidth(TextPart(kRest, 0, 1)), vSpaceHeight);
+            kNewRest = TextPart(kRest, 1, kRest.GetLength());
         }
-        const Vok_String kLineText = Part(kRest, 0, kRest.GetLength() - kNewRest.GetLength());
+        const Vok_String kLineText = TextPart(kRest, 0, kRest.GetLength() - kNewRest.GetLength());
         kLine.SetText(kLineText);
         m_kAccumulatedWidth.AddAtEnd(0.0f);
         float vLineHeight = vSpaceHeight;
@@ -559,7 +547,7 @@ void CGUIEditableText::RelayoutWrapped()
         {
             float vW = 0.0f;
             float vH = 0.0f;
-            MeasureString(Part(kLineText, 0, c), vW, vH);
+            MeasureString(TextPart(kLineText, 0, c), vW, vH);
             m_kAccumulatedWidth.AddAtEnd(vW);
             if (vH > 0.0f)
             {
@@ -758,7 +746,7 @@ void CGUIEditableText::Insert(const Vok_String& kInsChars)
     {
         const unsigned int uiRoom =
             (kCurrent.GetLength() < ms_uiMaxBidiLength) ? (ms_uiMaxBidiLength - kCurrent.GetLength()) : 0;
-        kInserted = Part(kInserted, 0, uiRoom);
+        kInserted = TextPart(kInserted, 0, uiRoom);
         if (kInserted.IsEmpty())
         {
             return;
@@ -772,7 +760,7 @@ void CGUIEditableText::Insert(const Vok_String& kInsChars)
         {
             m_pkPassword = new Vok_String("");
         }
-        *m_pkPassword = Part(*m_pkPassword, 0, uiChar) + kInserted + Part(*m_pkPassword, uiChar, m_pkPassword->GetLength());
+        *m_pkPassword = TextPart(*m_pkPassword, 0, uiChar) + kInserted + TextPart(*m_pkPassword, uiChar, m_pkPassword->GetLength());
         kShown = Vok_String("");
         for (unsigned int i = 0; i < uiInsLength; ++i)
         {
@@ -781,7 +769,7 @@ void CGUIEditableText::Insert(const Vok_String& kInsChars)
     }
     const bool bWasBidi = IsBidi();
     const unsigned int uiOldLength = kCurrent.GetLength();
-    ReplaceString(Part(kCurrent, 0, uiChar) + kShown + Part(kCurrent, uiChar, uiOldLength));
+    ReplaceString(TextPart(kCurrent, 0, uiChar) + kShown + TextPart(kCurrent, uiChar, uiOldLength));
     if (IsTextSingleLine())
     {
         m_bAdaptText = true;
@@ -853,10 +841,10 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
     if (m_bPasswordMode && (m_pkPassword != nullptr))
     {
         *m_pkPassword =
-            Part(*m_pkPassword, 0, uiFromChar) + Part(*m_pkPassword, uiToChar, m_pkPassword->GetLength());
+            TextPart(*m_pkPassword, 0, uiFromChar) + TextPart(*m_pkPassword, uiToChar, m_pkPassword->GetLength());
     }
     const bool bWasBidi = IsBidi();
-    ReplaceString(Part(kCurrent, 0, uiFromChar) + Part(kCurrent, uiToChar, kCurrent.GetLength()));
+    ReplaceString(TextPart(kCurrent, 0, uiFromChar) + TextPart(kCurrent, uiToChar, kCurrent.GetLength()));
     if (IsTextSingleLine())
     {
         m_bAdaptText = true;
@@ -1117,7 +1105,7 @@ Vok_String CGUIEditableText::GetSelectedText() const
     const unsigned int uiFrom = uiStart - GetCursorPositionFromIndex(uiStart).m_uiLineIndex;
     const unsigned int uiTo = uiEnd - GetCursorPositionFromIndex(uiEnd).m_uiLineIndex;
     const Vok_String kText = m_bPasswordMode ? GetText() : GetLogicalText();
-    return Part(kText, uiFrom, uiTo);
+    return TextPart(kText, uiFrom, uiTo);
 }
 
 // Password mode
@@ -1156,7 +1144,7 @@ void CGUIEditableText::SetPasswordCharacter(Vok_String& rkPwdChar)
                        "CGUIEditableText::SetPasswordMode: password obfuscation string is truncated to one "
                        "character.\n",
                        "", "");
-        rkPwdChar = Part(rkPwdChar, 0, 1);
+        rkPwdChar = TextPart(rkPwdChar, 0, 1);
     }
     if (!rkPwdChar.IsEmpty())
     {

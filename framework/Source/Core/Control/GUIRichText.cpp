@@ -1,4 +1,5 @@
 #include "GUIRichText.h"
+#include "GUITextPart.h"
 
 #include "GUIComponentManager.h"
 #include "GUIObject.h"
@@ -24,20 +25,6 @@ CGUIResourceManager& Resources()
     return CGUIComponentManager::GetInstance().GetResourceManager();
 }
 
-// Characters [uiFrom, uiTo) of the text (empty when the range is).
-Vok_String Part(const Vok_String& kText, unsigned int uiFrom, unsigned int uiTo)
-{
-    const unsigned int uiLength = kText.GetLength();
-    if (uiTo > uiLength)
-    {
-        uiTo = uiLength;
-    }
-    if (uiTo <= uiFrom)
-    {
-        return Vok_String("");
-    }
-    return Vok_String(kText.GetInternalUTF16() + uiFrom, uiTo - uiFrom);
-}
 
 unsigned short CharAt(const Vok_String& kText, unsigned int uiIndex)
 {
@@ -366,7 +353,7 @@ void CGUIRichText::ApplyTag(const Vok_String& kTag, Vok_TListDoubleLinked<Vok_St
 {
     if (FindMark(kTag, m_kTagFinished) != Vok_String::npos)
     {
-        const Vok_String kName = Part(kTag, 1, kTag.GetLength());
+        const Vok_String kName = TextPart(kTag, 1, kTag.GetLength());
         if (!rkOpen.Remove(kName))
         {
             CGUITrace::Log("ERROR: ",
@@ -454,16 +441,16 @@ void CGUIRichText::ParseTextToRich()
         }
         if (uiMark != 0)
         {
-            AddParsedFragment(kFragment, Part(kRest, 0, uiMark), bHyphenation, uiOffset);
-            kRest = Part(kRest, uiMark, kRest.GetLength());
+            AddParsedFragment(kFragment, TextPart(kRest, 0, uiMark), bHyphenation, uiOffset);
+            kRest = TextPart(kRest, uiMark, kRest.GetLength());
         }
         // Every tag at the front of the rest.
         while (FindMark(kRest, m_kTagOpening) == 0)
         {
             const unsigned int uiClose = FindMark(kRest, m_kTagClosing, 1);
             const unsigned int uiEnd = (uiClose == Vok_String::npos) ? kRest.GetLength() : uiClose;
-            const Vok_String kTag = Part(kRest, 1, uiEnd);
-            kRest = Part(kRest, uiEnd + 1, kRest.GetLength());
+            const Vok_String kTag = TextPart(kRest, 1, uiEnd);
+            kRest = TextPart(kRest, uiEnd + 1, kRest.GetLength());
             ApplyTag(kTag, kOpen, eListType, uiItem);
         }
         if (kOpen.IsEmpty())
@@ -498,7 +485,7 @@ void CGUIRichText::ParseTextToRich()
             }
             else if ((uiColorWordLength > 0) && (rkEntry.Find(m_kTagColor) != Vok_String::npos))
             {
-                const Vok_String kValue = Part(rkEntry, uiColorWordLength, rkEntry.GetLength());
+                const Vok_String kValue = TextPart(rkEntry, uiColorWordLength, rkEntry.GetLength());
                 char* pcValue = kValue.ToASCII_Alloc();
                 unsigned int uiColor = 0;
                 if ((pcValue != nullptr) && (Vok_sscanf(pcValue, "%x", &uiColor) == 1))
@@ -522,8 +509,8 @@ void CGUIRichText::ParseTextToRich()
         }
         const unsigned int uiNext = FindMark(kRest, m_kTagOpening);
         const unsigned int uiEnd = (uiNext == Vok_String::npos) ? kRest.GetLength() : uiNext;
-        Vok_String kText = Part(kRest, 0, uiEnd);
-        kRest = Part(kRest, uiEnd, kRest.GetLength());
+        Vok_String kText = TextPart(kRest, 0, uiEnd);
+        kRest = TextPart(kRest, uiEnd, kRest.GetLength());
         for (unsigned int i = 0; i < kFragment.m_uiForcedLineBreaks; ++i)
         {
             kOpen.Remove(m_kTagLineBreak);
@@ -576,7 +563,7 @@ void CGUIRichText::FitFragmentWithEllipsis(CRichTextFragment& rkFragment, float 
     const float vEllipsis = Width(rkEllipsis);
     unsigned int uiFit = 0;
     GfxWrap().FittingNumChars(&rkFragment.m_kText, vMaxWidth - vEllipsis, uiFit, false);
-    rkFragment.m_kText = Part(rkFragment.m_kText, 0, uiFit) + rkEllipsis;
+    rkFragment.m_kText = TextPart(rkFragment.m_kText, 0, uiFit) + rkEllipsis;
     Measure(rkFragment.m_kText, rkFragment.m_vWidth, rkFragment.m_vHeight);
 }
 
@@ -647,7 +634,7 @@ void CGUIRichText::SplitFragment(CRichTextFragment& rkFirst, CRichTextFragment& 
         const unsigned int uiSpace = FindMark(kText, ms_ckSingleSpace);
         if (!bMove && (uiSpace != Vok_String::npos))
         {
-            bMove = Width(Part(kText, 0, uiSpace)) < vFullLine;
+            bMove = Width(TextPart(kText, 0, uiSpace)) < vFullLine;
         }
         if (!bMove)
         {
@@ -655,7 +642,7 @@ void CGUIRichText::SplitFragment(CRichTextFragment& rkFirst, CRichTextFragment& 
             {
                 if ((*kIter > uiCharOffsetFromStart) && (*kIter <= uiCharOffsetFromStart + uiLength))
                 {
-                    bMove = Width(Part(kText, 0, *kIter - uiCharOffsetFromStart)) < vFullLine;
+                    bMove = Width(TextPart(kText, 0, *kIter - uiCharOffsetFromStart)) < vFullLine;
                     break;
                 }
             }
@@ -664,9 +651,9 @@ void CGUIRichText::SplitFragment(CRichTextFragment& rkFirst, CRichTextFragment& 
     }
     const float vOldWidth = rkFirst.m_vWidth;
     rkSecond = rkFirst;
-    rkSecond.m_kText = Part(kText, uiFirstEnd, uiLength);
+    rkSecond.m_kText = TextPart(kText, uiFirstEnd, uiLength);
     rkSecond.m_uiCharOffset = rkFirst.m_uiCharOffset + uiFirstEnd;
-    rkFirst.m_kText = Part(kText, 0, uiFirstEnd);
+    rkFirst.m_kText = TextPart(kText, 0, uiFirstEnd);
     Measure(rkFirst.m_kText, rkFirst.m_vWidth, rkFirst.m_vHeight);
     rkSecond.m_vWidth = vOldWidth - rkFirst.m_vWidth;
 }
@@ -743,7 +730,7 @@ void CGUIRichText::AdaptText()
         kFragment.m_uiLine = kState.uiLine;
         if (((kState.vRemaining == kState.vLineLength) || bPreviousSpace) && (CharAt(kFragment.m_kText, 0) == ' '))
         {
-            kFragment.m_kText = Part(kFragment.m_kText, 1, kFragment.m_kText.GetLength());
+            kFragment.m_kText = TextPart(kFragment.m_kText, 1, kFragment.m_kText.GetLength());
             kFragment.m_vWidth -= m_vSpaceWidth;
             ++kFragment.m_uiCharOffset;
         }
@@ -791,10 +778,10 @@ void CGUIRichText::AdaptText()
                     {
                         const float vWhole = kSecond.m_vWidth;
                         kFragment = kSecond;
-                        kFragment.m_kText = Part(kSecond.m_kText, 0, 1);
+                        kFragment.m_kText = TextPart(kSecond.m_kText, 0, 1);
                         PreparePrintForFragment(kFragment);
                         Measure(kFragment.m_kText, kFragment.m_vWidth, kFragment.m_vHeight);
-                        kSecond.m_kText = Part(kSecond.m_kText, 1, kSecond.m_kText.GetLength());
+                        kSecond.m_kText = TextPart(kSecond.m_kText, 1, kSecond.m_kText.GetLength());
                         kSecond.m_vWidth = vWhole - kFragment.m_vWidth;
                         ++kSecond.m_uiCharOffset;
                     }
@@ -812,7 +799,7 @@ void CGUIRichText::AdaptText()
                     ++kState.uiLine;
                     if (CharAt(kFragment.m_kText, 0) == ' ')
                     {
-                        kFragment.m_kText = Part(kFragment.m_kText, 1, kFragment.m_kText.GetLength());
+                        kFragment.m_kText = TextPart(kFragment.m_kText, 1, kFragment.m_kText.GetLength());
                         kFragment.m_vWidth -= m_vSpaceWidth;
                     }
                     m_kLineWidths.AddElement(0.0f, true);

@@ -1,4 +1,5 @@
 #include "GUIText.h"
+#include "GUITextPart.h"
 
 #include "ArabicUTFConverter.h"
 #include "FntWrap.h"
@@ -85,14 +86,6 @@ unsigned int FindSpace(const Vok_String& kText, unsigned int uiFrom, unsigned in
     return Vok_String::npos;
 }
 
-Vok_String Part(const Vok_String& kText, unsigned int uiFrom, unsigned int uiTo)
-{
-    if (uiTo <= uiFrom)
-    {
-        return Vok_String("");
-    }
-    return Vok_String(kText.GetInternalUTF16() + uiFrom, uiTo - uiFrom);
-}
 
 } // namespace
 
@@ -684,7 +677,7 @@ void CGUIText::CollectHyphenationMarks(Vok_String& rkStr, unsigned int uiOffset)
             uiFrom = uiFound + 1;
             continue;
         }
-        rkStr = Part(rkStr, 0, uiFound) + Part(rkStr, uiFound + ms_cuiHyphMarkLength, rkStr.GetLength());
+        rkStr = TextPart(rkStr, 0, uiFound) + TextPart(rkStr, uiFound + ms_cuiHyphMarkLength, rkStr.GetLength());
         m_kHyphens.AddAtEnd(uiOffset + uiFound);
         uiFrom = (uiFound >= 2) ? (uiFound - 2) : uiFound;
     }
@@ -706,10 +699,10 @@ void CGUIText::RestoreHyphenationMarks(Vok_String& rkResult) const
         {
             continue;
         }
-        rkResult += Part(kText, uiDone, uiPos) + ms_ckHyphenationMark;
+        rkResult += TextPart(kText, uiDone, uiPos) + ms_ckHyphenationMark;
         uiDone = uiPos;
     }
-    rkResult += Part(kText, uiDone, kText.GetLength());
+    rkResult += TextPart(kText, uiDone, kText.GetLength());
 }
 
 // Measuring
@@ -975,8 +968,8 @@ void CGUIText::FitString(ExtendedString_t& rkResult, const Vok_String& rkStrToAn
         const unsigned int uiBreak = FindSpace(kText, 1, uiFit, true);
         if (uiBreak != Vok_String::npos)
         {
-            kLine = Part(kText, 0, uiBreak + 1);
-            rkRestStr = Part(kText, uiBreak + 1, uiLength);
+            kLine = TextPart(kText, 0, uiBreak + 1);
+            rkRestStr = TextPart(kText, uiBreak + 1, uiLength);
             uiOffset += uiBreak + 1;
             MeasureString(kLine, vWidth, vHeight);
             rkResult = ExtendedString_t(kLine, vWidth, vHeight);
@@ -985,13 +978,13 @@ void CGUIText::FitString(ExtendedString_t& rkResult, const Vok_String& rkStrToAn
         if (!m_kHyphens.IsEmpty())
         {
             const unsigned int uiWordEnd = FindSpace(kText, uiFit, uiLength, false);
-            const Vok_String kWord = Part(kText, 0, (uiWordEnd == Vok_String::npos) ? uiLength : uiWordEnd);
+            const Vok_String kWord = TextPart(kText, 0, (uiWordEnd == Vok_String::npos) ? uiLength : uiWordEnd);
             Vok_String kHyphenated;
             const unsigned int uiCount = FitStringWithHyphen(Vok_String(""), kWord, uiOffset, kHyphenated);
             if (uiCount != 0)
             {
-                kLine = Part(kWord, 0, uiCount) + ms_kHyphen;
-                rkRestStr = Part(kText, uiCount, uiLength);
+                kLine = TextPart(kWord, 0, uiCount) + ms_kHyphen;
+                rkRestStr = TextPart(kText, uiCount, uiLength);
                 uiOffset += uiCount;
                 MeasureString(kLine, vWidth, vHeight);
                 rkResult = ExtendedString_t(kLine, vWidth, vHeight);
@@ -1001,8 +994,8 @@ void CGUIText::FitString(ExtendedString_t& rkResult, const Vok_String& rkStrToAn
         // A character wider than the whole line still makes a line of its
         // own, so the layout always moves on.
         const unsigned int uiTake = (uiFit == 0) ? 1 : uiFit;
-        kLine = Part(kText, 0, uiTake);
-        rkRestStr = Part(kText, uiTake, uiLength);
+        kLine = TextPart(kText, 0, uiTake);
+        rkRestStr = TextPart(kText, uiTake, uiLength);
         uiOffset += uiTake;
     }
     else
@@ -1011,16 +1004,16 @@ void CGUIText::FitString(ExtendedString_t& rkResult, const Vok_String& rkStrToAn
         const unsigned int uiBreak = FindSpace(kText, uiFit, uiLength, false);
         if ((uiBreak != Vok_String::npos) && (uiBreak + 1 < uiLength))
         {
-            kLine = Part(kText, uiBreak, uiLength);
-            rkRestStr = Part(kText, 0, uiBreak);
+            kLine = TextPart(kText, uiBreak, uiLength);
+            rkRestStr = TextPart(kText, 0, uiBreak);
             uiOffset += uiLength - uiBreak;
             MeasureString(kLine, vWidth, vHeight);
             rkResult = ExtendedString_t(kLine, vWidth, vHeight);
             return;
         }
         const unsigned int uiFrom = (uiFit >= uiLength) ? (uiLength - 1) : uiFit;
-        kLine = Part(kText, uiFrom, uiLength);
-        rkRestStr = Part(kText, 0, uiFrom);
+        kLine = TextPart(kText, uiFrom, uiLength);
+        rkRestStr = TextPart(kText, 0, uiFrom);
         uiOffset += uiLength - uiFrom;
     }
     MeasureString(kLine, vWidth, vHeight);
@@ -1047,7 +1040,7 @@ unsigned int CGUIText::FitStringWithHyphen(const Vok_String& kFirst, const Vok_S
     }
     while (true)
     {
-        rkOutput = Part(kSecond, 0, *kIter - uiOffset) + ms_kHyphen;
+        rkOutput = TextPart(kSecond, 0, *kIter - uiOffset) + ms_kHyphen;
         const Vok_String kCandidate = kFirst + rkOutput;
         float vWidth = 0.0f;
         float vHeight = 0.0f;
@@ -1093,8 +1086,8 @@ CGUIText::ExtendedString_t CGUIText::FitStringWithEllipsis(const Vok_String& kOr
     MeasureString(ms_kEllipsis, vEllipsisWidth, vEllipsisHeight);
     const unsigned int uiFit = FittingNumChars(kOrgStr, vAvailable - vEllipsisWidth, m_bTextIsBiDi);
     m_bTextCut = true;
-    const Vok_String kLine = m_bTextIsBiDi ? (ms_kEllipsis + Part(kOrgStr, uiFit, kOrgStr.GetLength()))
-                                           : (Part(kOrgStr, 0, uiFit) + ms_kEllipsis);
+    const Vok_String kLine = m_bTextIsBiDi ? (ms_kEllipsis + TextPart(kOrgStr, uiFit, kOrgStr.GetLength()))
+                                           : (TextPart(kOrgStr, 0, uiFit) + ms_kEllipsis);
     MeasureString(kLine, vWidth, vHeight);
     return ExtendedString_t(kLine, vWidth, vHeight);
 }
