@@ -32,7 +32,10 @@ TEST_F(SplitTest, HandleIsClampedCentredAndPlacesBothContainers)
     CGUISplitContainer* pkSplit = Split();
     CGUIObject* pkTop = new CGUIObject(pkSplit, 0, 0, 1, 1);
     CGUIObject* pkBottom = new CGUIObject(pkSplit, 0, 0, 1, 1);
-    EXPECT_FALSE(pkSplit->AddObject(new CGUIObject()));
+    // A third child is refused and stays the caller's.
+    CGUIObject* pkThird = new CGUIObject();
+    EXPECT_FALSE(pkSplit->AddObject(pkThird));
+    delete pkThird;
     EXPECT_EQ(2u, pkSplit->GetNumberOfChildren());
     struct Case
     {
