@@ -177,8 +177,13 @@ protected:
         if (HasFailure())
             zvtest::WriteDisplayedPng(zvtest::PictureDir() + "/DialogOnScreen.png", m_kEnv);
         delete m_pkRoot;
+        // Leave nothing behind for the next test of this process: the
+        // factories, the resources and the resource image end with this one.
         CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
         rkManager.DeleteTimer();
+        CGUIFactoryManager::DeleteInstance();
+        CGUIResourceManager::DeleteInstance();
+        rkManager.GetResourceFileHandler().UnloadResourceFile();
         CGfxWrap::DeleteInstance();
     }
 

@@ -142,6 +142,7 @@ protected:
         }
         CGUIResourceManager::DeleteInstance();
         CGUIProperties::DeleteInstance();
+        rkManager.GetResourceFileHandler().UnloadResourceFile();
         CGfxWrap::DeleteInstance();
     }
 
