@@ -8,6 +8,7 @@
 #include "GUINinePatch.h"
 
 class CGUIObject;
+class CGUIRect;
 
 class CGUISelectableImages
 {
@@ -45,6 +46,9 @@ public:
     // The image of the object's state: pressed, highlighted, focussed, grayed
     // out, normal; selected or not.
     ImageResource_t Choose(const CGUIObject& rkObject, bool bSelected) const;
+    // Draws the image of the object's state through the nine-patch into the
+    // icon rectangle, given relative to the object.
+    void DrawIcon(const CGUIObject& rkObject, bool bSelected, const CGUIRect& rkIconRel);
 
 private:
     ImageResource_t m_aeImages[NUM_IMAGES];

@@ -131,10 +131,7 @@ void CGUICheckBox::WriteToStream(bool bWriteClassID)
 bool CGUICheckBox::DoDraw()
 {
     const CGUIRect kIconRel = CalculateIconRect();
-    CGUIRect kIcon(kIconRel);
-    kIcon.Move(GetAbsXPos(), GetAbsYPos());
-    CGUIControlHelper::Gfx().BlitImgNinePatch(m_kImages.Choose(*this, IsSelected()), kIcon,
-                                              m_kImages.GetNinePatch(), 255);
+    m_kImages.DrawIcon(*this, IsSelected(), kIconRel);
     PlaceAndPrintLabel(kIconRel);
     return true;
 }

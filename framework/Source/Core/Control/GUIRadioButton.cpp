@@ -122,10 +122,7 @@ void CGUIRadioButton::WriteToStream(bool bWriteClassID)
 bool CGUIRadioButton::DoDraw()
 {
     const CGUIRect kIconRel = CalculateIconRect();
-    CGUIRect kIcon(kIconRel);
-    kIcon.Move(GetAbsXPos(), GetAbsYPos());
-    CGUIControlHelper::Gfx().BlitImgNinePatch(m_kImages.Choose(*this, IsSelected()), kIcon,
-                                              m_kImages.GetNinePatch(), 255);
+    m_kImages.DrawIcon(*this, IsSelected(), kIconRel);
     PlaceAndPrintLabel(kIconRel);
     return true;
 }

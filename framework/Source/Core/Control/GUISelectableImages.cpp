@@ -2,6 +2,7 @@
 
 #include "GUIControlHelper.h"
 #include "GUIObject.h"
+#include "GfxWrap.h"
 
 CGUISelectableImages::CGUISelectableImages() : m_kNinePatch(0, 0, 0, 0)
 {
@@ -62,4 +63,11 @@ ImageResource_t CGUISelectableImages::Choose(const CGUIObject& rkObject, bool bS
         return m_aeImages[uiBase + SELECTED_GRAYEDOUT];
     }
     return m_aeImages[uiBase + SELECTED_NORMAL];
+}
+
+void CGUISelectableImages::DrawIcon(const CGUIObject& rkObject, bool bSelected, const CGUIRect& rkIconRel)
+{
+    CGUIRect kIcon(rkIconRel);
+    kIcon.Move(rkObject.GetAbsXPos(), rkObject.GetAbsYPos());
+    CGUIControlHelper::Gfx().BlitImgNinePatch(Choose(rkObject, bSelected), kIcon, m_kNinePatch, 255);
 }
