@@ -42,6 +42,8 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIWheelContainer.h"
+#include "GUIPageContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -186,6 +188,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_WHEELCONTAINER:
+        return new CGUIWheelContainer();
+    case GUI_PAGECONTAINER:
+        return new CGUIPageContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
