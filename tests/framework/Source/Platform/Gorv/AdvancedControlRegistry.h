@@ -49,6 +49,16 @@ inline uint16_t ToRgb565(uint32_t uiArgb)
                                  ((uiArgb >> 3) & 0x1F));
 }
 
+// Adds pkObject to pkParent at the place given in the parent's coordinates.
+inline void PlaceIn(CGUICompositeObject* pkParent, CGUIObject* pkObject, const CGUIRect& kPlace)
+{
+    pkParent->AddObject(pkObject);
+    pkObject->SetRelXPos(kPlace.GetX1());
+    pkObject->SetRelYPos(kPlace.GetY1());
+    pkObject->SetWidth(kPlace.GetX2() - kPlace.GetX1());
+    pkObject->SetHeight(kPlace.GetY2() - kPlace.GetY1());
+}
+
 struct AdvancedControl
 {
     const char* pcName;
