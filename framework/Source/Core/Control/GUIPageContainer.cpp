@@ -443,7 +443,8 @@ void CGUIPageContainer::DoAnimate(const float&)
     const CGUIEasing kEasing;
     UpdateChildPositions(kEasing.Ease(m_eCurrentEasingType, static_cast<float>(uiElapsed), m_vCurrentPosition,
                                       m_vTargetPosition - m_vCurrentPosition, m_vCurrentEasingDuration));
-    if (!(m_vCurrentEasingDuration >= 0.0f) || (static_cast<unsigned int>(m_vCurrentEasingDuration) < uiElapsed))
+    // The duration in whole milliseconds is less than the time passed.
+    if (!(m_vCurrentEasingDuration >= 0.0f) || (m_vCurrentEasingDuration < static_cast<float>(uiElapsed)))
     {
         StopScrollingAnimation();
     }

@@ -635,7 +635,8 @@ void CGUIWheelContainer::DoAnimate(const float&)
     const CGUIEasing kEasing;
     SetScrollPosition(kEasing.Ease(m_eEasingType, static_cast<float>(uiElapsed), vFrom, vTo - vFrom,
                                    m_vEasingDuration));
-    if (!(m_vEasingDuration >= 0.0f) || (static_cast<unsigned int>(m_vEasingDuration) < uiElapsed))
+    // The duration in whole milliseconds is less than the time passed.
+    if (!(m_vEasingDuration >= 0.0f) || (m_vEasingDuration < static_cast<float>(uiElapsed)))
     {
         StopScrollingAnimation();
     }

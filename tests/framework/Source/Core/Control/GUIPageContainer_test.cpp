@@ -5,10 +5,12 @@
 #include "ControlFixture.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "BuilderWriter.h"
 #include "DataPoolConnector.h"
 #include "GUIPageContainer.h"
+#include "GUIWheelContainer.h"
 
 using namespace controltest;
 
@@ -358,4 +360,49 @@ TEST_F(PageContainerTest, RecordOfEveryVersionIsReadAndWrittenBack)
             EXPECT_FALSE(kRead.GetIndicatorsActive());
             EXPECT_EQ(250.0f, kRead.GetBounceEasingDuration());
         });
+}
+
+// Writes the fuzz target's seeds of a dialog with a wheel container and a page
+// container; run by hand with --gtest_also_run_disabled_tests.
+TEST_F(PageContainerTest, DISABLED_WriteDialogSeeds)
+{
+    CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0, 0, 400, 300);
+    pkDialog->SetXMLTag("GUICompositeObject");
+    CGUIPageContainer* pkPages = new CGUIPageContainer();
+    pkDialog->AddObject(pkPages);
+    pkPages->SetWidth(100);
+    pkPages->SetHeight(80);
+    new CGUIObject(pkPages, 0, 0, 1, 1);
+    new CGUIObject(pkPages, 0, 0, 1, 1);
+    pkPages->ScrollTo(1);
+    CGUIWheelContainer* pkWheel = new CGUIWheelContainer();
+    pkDialog->AddObject(pkWheel);
+    pkWheel->SetRelXPos(150);
+    pkWheel->SetWidth(60);
+    pkWheel->SetHeight(100);
+    new CGUIObject(pkWheel, 0, 0, 40, 30);
+    new CGUIObject(pkWheel, 0, 0, 40, 50);
+    new CGUIObject(pkWheel, 0, 0, 40, 20);
+    pkWheel->SetSnappingPosition(25);
+    pkWheel->ScrollTo(2);
+    for (const bool bBinary : {false, true})
+    {
+        zvtest::XmlStreamBuilder kXml;
+        zvtest::BinaryStreamBuilder kBin;
+        zvtest::StreamBuilder& rkB = bBinary ? static_cast<zvtest::StreamBuilder&>(kBin) : kXml;
+        rkB.FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(rkB);
+            pkDialog->WriteToStream(true);
+        }
+        const std::vector<uint8_t> aBytes = rkB.Bytes();
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
+                (bBinary ? "bin_containers.bin" : "xml_containers.bin");
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    }
+    delete pkDialog;
 }
