@@ -42,6 +42,9 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUITabClientArea.h"
+#include "GUITabContainer.h"
+#include "GUITabItem.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -186,6 +189,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_TABCONTAINER:
+        return new CGUITabContainer();
+    case GUI_TABCLIENTAREA:
+        return new CGUITabClientArea();
+    case GUI_TABITEM:
+        return new CGUITabItem();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
