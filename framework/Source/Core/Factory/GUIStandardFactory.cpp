@@ -48,6 +48,10 @@
 #include "GUITabClientArea.h"
 #include "GUITabContainer.h"
 #include "GUITabItem.h"
+#include "GUIRadialProgressBar.h"
+#include "GUIRadialSlider.h"
+#include "GUIRangeSlider.h"
+#include "GUISegmentBar.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -205,6 +209,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUITabClientArea();
     case GUI_TABITEM:
         return new CGUITabItem();
+    case GUI_RADIALPROGRESSBAR:
+        return new CGUIRadialProgressBar();
+    case GUI_RADIALSLIDER:
+        return new CGUIRadialSlider();
+    case GUI_RANGESLIDER:
+        return new CGUIRangeSlider();
+    case GUI_SEGMENTBAR:
+        return new CGUISegmentBar();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
