@@ -62,7 +62,7 @@ public:
         OR_VERTICAL = 1
     };
 
-    // The side of a control that a row of marks (page indicators) lies on.
+    // The side of a control that a row or column of parts lies on.
     enum Alignment_t : Vok_UByte
     {
         ALIGN_TOP = 0,
