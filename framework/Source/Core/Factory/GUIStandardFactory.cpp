@@ -45,6 +45,9 @@
 #include "GUITabClientArea.h"
 #include "GUITabContainer.h"
 #include "GUITabItem.h"
+#include "GUIComboBox.h"
+#include "GUIComboBoxHeader.h"
+#include "GUIExpandingComposite.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -195,6 +198,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUITabClientArea();
     case GUI_TABITEM:
         return new CGUITabItem();
+    case GUI_COMBOBOX:
+        return new CGUIComboBox();
+    case GUI_COMBOBOXHEADER:
+        return new CGUIComboBoxHeader();
+    case GUI_EXPANDINGCOMPOSITE:
+        return new CGUIExpandingComposite();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
