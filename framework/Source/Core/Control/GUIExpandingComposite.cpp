@@ -59,11 +59,16 @@ float CGUIExpandingComposite::ButtonHeight() const
 void CGUIExpandingComposite::Init()
 {
     SetXMLTag("GUIExpandingComposite");
-    CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
-    rkGfx.SetFont(m_eFontID);
-    float vWidth = 0.0f;
+    // Without a font wrapper nothing can be measured: the button keeps its
+    // least height.
     m_vHeadlineHeight = 0.0f;
-    rkGfx.RequiredSpace(&m_kHeadline, vWidth, m_vHeadlineHeight);
+    if (CGUIComponentManager::GetInstance().HasFntWrap())
+    {
+        CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
+        rkGfx.SetFont(m_eFontID);
+        float vWidth = 0.0f;
+        rkGfx.RequiredSpace(&m_kHeadline, vWidth, m_vHeadlineHeight);
+    }
 
     if (GetNumberOfChildren() == 2)
     {

@@ -65,6 +65,8 @@ protected:
     }
     void Click(CGUIObject* pkObject)
     {
+        // The drawn geometry is brought up to date before its middle is taken.
+        Settle();
         ClickAt(static_cast<int>(pkObject->GetAbsXPosCenter()), static_cast<int>(pkObject->GetAbsYPosCenter()));
     }
     void ClickAt(int iX, int iY)

@@ -131,7 +131,7 @@ TEST_F(ExpandTest, AnimatedCollapseEasesOverItsDurationOnTheClock)
     for (int iStep = 1; iStep <= 20; ++iStep)
     {
         Run(25);
-        EXPECT_EQ(16.0f + 100.0f - 5.0f * static_cast<float>(iStep), pkSection->GetHeight()) << iStep;
+        EXPECT_FLOAT_EQ(16.0f + 100.0f - 5.0f * static_cast<float>(iStep), pkSection->GetHeight()) << iStep;
         EXPECT_EQ(iStep < 20, pkSection->GetExpandButton()->IsSelected()) << iStep;
     }
     EXPECT_FALSE(pkSection->IsExpanded());

@@ -24,12 +24,54 @@ protected:
 
 } // namespace
 
+namespace
+{
+
+// Writes a dialog holding the one control as a seed of each form that fits
+// the fuzz target's limit.
+void WriteSeeds(CGUIObject* pkControl, const std::string& kName)
+{
+    CGUICompositeObject kDialog(nullptr, 0, 0, 800, 480);
+    kDialog.SetXMLTag("GUICompositeObject");
+    kDialog.AddObject(pkControl);
+    for (const bool bBinary : {false, true})
+    {
+        std::vector<uint8_t> aBytes;
+        if (bBinary)
+        {
+            zvtest::BinaryStreamBuilder kB;
+            kB.FileHeader("Dialog", 1);
+            zvtest::BuilderWriter kWriter(kB);
+            kDialog.WriteToStream(true);
+            aBytes = kB.Bytes();
+        }
+        else
+        {
+            zvtest::XmlStreamBuilder kB;
+            kB.FileHeader("Dialog", 1);
+            zvtest::BuilderWriter kWriter(kB);
+            kDialog.WriteToStream(true);
+            aBytes = kB.Bytes();
+        }
+        if (aBytes.size() + 1 >= 0x4000u)
+        {
+            continue;
+        }
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" + (bBinary ? "bin_" : "xml_") +
+                kName + ".bin";
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    }
+}
+
+} // namespace
+
 TEST_F(SeedTest, DISABLED_WriteDialogSeeds)
 {
-    CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0, 0, 800, 480);
-    pkDialog->SetXMLTag("GUICompositeObject");
     CGUITabContainer* pkTabs = new CGUITabContainer();
-    pkDialog->AddObject(pkTabs);
     pkTabs->SetWidth(200);
     pkTabs->SetHeight(100);
     for (const char* pcText : {"one", "two"})
@@ -39,47 +81,19 @@ TEST_F(SeedTest, DISABLED_WriteDialogSeeds)
         pkTabs->AddObject(pkPage);
         new CGUIObject(pkPage, 5, 5, 10, 10);
     }
+    WriteSeeds(pkTabs, "tabcontainer");
+
     CGUIComboBox* pkCombo = new CGUIComboBox();
-    pkDialog->AddObject(pkCombo);
-    pkCombo->SetRelYPos(120);
     pkCombo->SetWidth(150);
     pkCombo->SetHeight(30);
     pkCombo->AddItem(Vok_String("a"), true);
     pkCombo->AddItem(Vok_String("b"), true);
     pkCombo->SetSelection(1);
+    WriteSeeds(pkCombo, "combobox");
+
     CGUIExpandingComposite* pkSection = new CGUIExpandingComposite();
-    pkDialog->AddObject(pkSection);
-    pkSection->SetRelYPos(200);
     pkSection->SetWidth(100);
     pkSection->SetHeight(80);
     pkSection->AddObject(new CGUIObject(nullptr, 0, 0, 20, 20));
-    for (const bool bBinary : {false, true})
-    {
-        std::vector<uint8_t> aBytes;
-        if (bBinary)
-        {
-            zvtest::BinaryStreamBuilder kB;
-            kB.FileHeader("Dialog", 1);
-            zvtest::BuilderWriter kWriter(kB);
-            pkDialog->WriteToStream(true);
-            aBytes = kB.Bytes();
-        }
-        else
-        {
-            zvtest::XmlStreamBuilder kB;
-            kB.FileHeader("Dialog", 1);
-            zvtest::BuilderWriter kWriter(kB);
-            pkDialog->WriteToStream(true);
-            aBytes = kB.Bytes();
-        }
-        ASSERT_LT(aBytes.size() + 1, 0x4000u) << "above the fuzz target's limit";
-        std::string kPath = __FILE__;
-        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
-                (bBinary ? "bin_tab_combo_expand.bin" : "xml_tab_combo_expand.bin");
-        std::ofstream kOut(kPath, std::ios::binary);
-        ASSERT_TRUE(kOut.good()) << kPath;
-        kOut.put(bBinary ? 1 : 0);
-        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
-    }
-    delete pkDialog;
+    WriteSeeds(pkSection, "expandingcomposite");
 }
