@@ -50,6 +50,9 @@
 #include "GUITabClientArea.h"
 #include "GUITabContainer.h"
 #include "GUITabItem.h"
+#include "GUIComboBox.h"
+#include "GUIComboBoxHeader.h"
+#include "GUIExpandingComposite.h"
 #include "GUIRadialProgressBar.h"
 #include "GUIRadialSlider.h"
 #include "GUIRangeSlider.h"
@@ -215,6 +218,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUITabClientArea();
     case GUI_TABITEM:
         return new CGUITabItem();
+    case GUI_COMBOBOX:
+        return new CGUIComboBox();
+    case GUI_COMBOBOXHEADER:
+        return new CGUIComboBoxHeader();
+    case GUI_EXPANDINGCOMPOSITE:
+        return new CGUIExpandingComposite();
     case GUI_RADIALPROGRESSBAR:
         return new CGUIRadialProgressBar();
     case GUI_RADIALSLIDER:
