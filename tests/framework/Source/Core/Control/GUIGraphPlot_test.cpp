@@ -6,6 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include <fstream>
+
+#include "BuilderWriter.h"
+#include "GUIChart.h"
+#include "GUICompositeObject.h"
 #include "GUIGraph.h"
 #include "GUIPlot.h"
 #include "GUITimer.h"
@@ -322,6 +327,49 @@ TEST_F(GraphPlotTest, TheStandardFactoryMakesBoth)
     std::unique_ptr<CGUIObject> pkPlot(kFactory.CreateControl(GUI_PLOT));
     EXPECT_NE(nullptr, dynamic_cast<CGUIPlot*>(pkPlot.get()));
     EXPECT_FALSE(pkPlot->IsHighlightable());
+}
+
+// Writes a dialog of a chart, a graph and a plot as seeds of the dialog fuzz
+// target (first byte: bit 0 set for the binary form).
+TEST_F(GraphPlotTest, DISABLED_WriteDialogSeeds)
+{
+    for (const bool bBinary : {false, true})
+    {
+        CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+        pkDialog->SetXMLTag("GUICompositeObject");
+        CGUIChart* pkChart = new CGUIChart();
+        pkDialog->AddObject(pkChart);
+        pkChart->SetWidth(200.0f);
+        pkChart->SetHeight(100.0f);
+        pkChart->SetLineColor(1, 0xFF123456u);
+        pkDialog->AddObject(new CGUIGraph());
+        CGUIPlot* pkPlot = new CGUIPlot();
+        pkDialog->AddObject(pkPlot);
+        pkPlot->SetNumberOfDataSources(2);
+        std::unique_ptr<zvtest::StreamBuilder> pkB;
+        if (bBinary)
+        {
+            pkB.reset(new zvtest::BinaryStreamBuilder());
+        }
+        else
+        {
+            pkB.reset(new zvtest::XmlStreamBuilder());
+        }
+        pkB->FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(*pkB);
+            pkDialog->WriteToStream(true);
+        }
+        delete pkDialog;
+        const std::vector<uint8_t> aBytes = pkB->Bytes();
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
+                (bBinary ? "bin_chart_graph_plot.bin" : "xml_chart_graph_plot.bin");
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    }
 }
 
 } // namespace
