@@ -33,6 +33,16 @@ public:
     float operator()(float& vX) override { return (vX == 0.0f) ? std::numeric_limits<float>::infinity() : 1.0f; }
 };
 
+class Constant : public CGUIGraphFunction
+{
+public:
+    explicit Constant(float vValue) : m_vValue(vValue) {}
+    float operator()(float&) override { return m_vValue; }
+
+private:
+    float m_vValue;
+};
+
 class GraphPlotTest : public ControlTest
 {
 protected:
@@ -127,6 +137,30 @@ TEST_F(GraphPlotTest, GraphDecimalsAndLogarithms)
     EXPECT_EQ(0.0f, CGUIGraph::Log2Lin(10, -5.0f));
     EXPECT_EQ(-std::numeric_limits<float>::infinity(), CGUIGraph::Log2Lin(10, 0.0f));
     EXPECT_EQ(0.0f, CGUIGraph::Log2Lin(1, 5.0f)) << "no division by log 1";
+}
+
+TEST_F(GraphPlotTest, LogarithmicAxesLabelPowersAndMapNegativeValuesToTheOrigin)
+{
+    CGUIGraph* pkGraph = Place(new CGUIGraph(), 100, 50, 200, 100);
+    pkGraph->SetHelpLines(CGUICommonEnums::AA_NONE);
+    pkGraph->SetAxisX(CGUICommonEnums::AS_LOGARITHMIC, 0.05f, 20, 10);
+    pkGraph->SetAxisY(CGUICommonEnums::AS_LOGARITHMIC, 0.05f, 20, 10);
+    Constant kNegative(-5.0f);
+    Constant kHundred(100.0f);
+    pkGraph->SetFunction(0, &kNegative);
+    pkGraph->SetFunction(1, &kHundred);
+    m_kFont.m_aDrawn.clear();
+    const Lines aLines = Only(Draw(*pkGraph), "Line");
+    auto Shown = [this](const std::string& kLabel) {
+        return std::find(m_kFont.m_aDrawn.begin(), m_kFont.m_aDrawn.end(), kLabel) != m_kFont.m_aDrawn.end();
+    };
+    EXPECT_TRUE(Shown("160,106:1.000000")) << "10 to the power 0 at the origin";
+    EXPECT_TRUE(Shown("175,106:10.000000"));
+    EXPECT_TRUE(Shown("104,70:10.000000")) << "20 pixels up on the Y axis";
+    // Two axes and 17 ticks, then 42 segments of each function.
+    ASSERT_EQ(19u + 42u + 42u, aLines.size());
+    EXPECT_EQ("Line 200 100 205 100", aLines[19]) << "negative values lie on the origin";
+    EXPECT_EQ("Line 200 60 205 60", aLines[61]) << "log 100 = 2, 40 pixels up";
 }
 
 TEST_F(GraphPlotTest, DragsMoveTheOriginOnlyWhenInteractive)
