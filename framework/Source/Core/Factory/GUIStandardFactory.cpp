@@ -45,6 +45,10 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIRadialProgressBar.h"
+#include "GUIRadialSlider.h"
+#include "GUIRangeSlider.h"
+#include "GUISegmentBar.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -196,6 +200,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_RADIALPROGRESSBAR:
+        return new CGUIRadialProgressBar();
+    case GUI_RADIALSLIDER:
+        return new CGUIRadialSlider();
+    case GUI_RANGESLIDER:
+        return new CGUIRangeSlider();
+    case GUI_SEGMENTBAR:
+        return new CGUISegmentBar();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
