@@ -45,6 +45,9 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUITabClientArea.h"
+#include "GUITabContainer.h"
+#include "GUITabItem.h"
 #include "GUIRadialProgressBar.h"
 #include "GUIRadialSlider.h"
 #include "GUIRangeSlider.h"
@@ -200,6 +203,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_TABCONTAINER:
+        return new CGUITabContainer();
+    case GUI_TABCLIENTAREA:
+        return new CGUITabClientArea();
+    case GUI_TABITEM:
+        return new CGUITabItem();
     case GUI_RADIALPROGRESSBAR:
         return new CGUIRadialProgressBar();
     case GUI_RADIALSLIDER:

@@ -127,6 +127,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert(GUI_VIDEO);
     kMade.insert(GUI_FRAGMENTCONTAINER);
     kMade.insert(GUI_SPLITCONTAINER);
+    kMade.insert({GUI_TABCONTAINER, GUI_TABCLIENTAREA, GUI_TABITEM});
     kMade.insert({GUI_RADIALPROGRESSBAR, GUI_RADIALSLIDER, GUI_RANGESLIDER, GUI_SEGMENTBAR});
     kMade.insert(GUI_CHART);
     kMade.insert({GUI_GRAPH, GUI_PLOT});
