@@ -433,6 +433,7 @@ TEST_F(ComboTest, TypedCharactersSearchAndFocusLeavingTheBoxClosesIt)
     EXPECT_TRUE(pkCombo->IsOpen());
     ASSERT_TRUE(pkOther->RequestFocus());
     EXPECT_FALSE(pkCombo->IsOpen());
+    EXPECT_EQ(pkOther, Handler().GetFocussedObject());
     // Closing settles on the best match of the typed text.
     EXPECT_EQ(1, pkCombo->GetSelection());
     EXPECT_EQ("apple", Header(pkCombo));
