@@ -45,6 +45,8 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIWheelContainer.h"
+#include "GUIPageContainer.h"
 #include "GUITabClientArea.h"
 #include "GUITabContainer.h"
 #include "GUITabItem.h"
@@ -206,6 +208,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_WHEELCONTAINER:
+        return new CGUIWheelContainer();
+    case GUI_PAGECONTAINER:
+        return new CGUIPageContainer();
     case GUI_TABCONTAINER:
         return new CGUITabContainer();
     case GUI_TABCLIENTAREA:
