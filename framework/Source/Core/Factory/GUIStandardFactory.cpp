@@ -42,6 +42,9 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIGauge.h"
+#include "GUIKnob.h"
+#include "GUICircularSlider.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -186,6 +189,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_GAUGE:
+        return new CGUIGauge();
+    case GUI_KNOB:
+        return new CGUIKnob();
+    case GUI_CIRCULARSLIDER:
+        return new CGUICircularSlider();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
