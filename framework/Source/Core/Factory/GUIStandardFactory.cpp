@@ -9,10 +9,12 @@
 #include "GUIBlendButton.h"
 #include "GUIButton.h"
 #include "GUICalendar.h"
+#include "GUIChart.h"
 #include "GUICheckBox.h"
 #include "GUIClock.h"
 #include "GUICompositeObject.h"
 #include "GUIGeometryObject.h"
+#include "GUIGraph.h"
 #include "GUIGroupContainer.h"
 #include "GUIIconButton.h"
 #include "GUIImage.h"
@@ -21,6 +23,7 @@
 #include "GUIListBox.h"
 #include "GUIListItem.h"
 #include "GUIObject.h"
+#include "GUIPlot.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
@@ -182,6 +185,13 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUICalendar();
     case GUI_CLOCK:
         return new CGUIClock();
+
+    case GUI_CHART:
+        return new CGUIChart();
+    case GUI_GRAPH:
+        return new CGUIGraph();
+    case GUI_PLOT:
+        return new CGUIPlot();
 
     case GUI_VIDEO:
         return new CGUIVideo();
