@@ -5,6 +5,7 @@
 #include "ControlFixture.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "BuilderWriter.h"
 #include "DataPoolConnector.h"
@@ -749,6 +750,56 @@ TEST_F(DialTest, RecordsWrittenAreReadBackAlike)
         ReadWith<CGUIStreamReaderBinary>(kBin.Bytes(), [&] { pkFromBin->ReadFromStream(); });
         Check(pkFromBin);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Writes the dialog fuzz target's seeds of the three dials: a dialog holding
+// a gauge, a knob and a circular slider, in the XML and the binary form.
+TEST_F(DialTest, DISABLED_WriteSeeds)
+{
+    CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+    pkDialog->SetXMLTag("GUICompositeObject");
+    CGUIGauge* pkGauge = new CGUIGauge();
+    pkDialog->AddObject(pkGauge);
+    pkGauge->SetSimulate(true);
+    CGUIKnob* pkKnob = new CGUIKnob();
+    pkDialog->AddObject(pkKnob);
+    pkKnob->Init(-200.0f, 200.0f, 3, 0, 12, 1, CGUIRange::BASE_AT_MAXIMUM);
+    CGUICircularSlider* pkSlider = new CGUICircularSlider();
+    pkDialog->AddObject(pkSlider);
+    pkSlider->SetStartAngle(270.0f);
+    pkSlider->SetEndAngle(90.0f);
+    for (const bool bBinary : {false, true})
+    {
+        std::unique_ptr<zvtest::StreamBuilder> pkBuilder;
+        if (bBinary)
+        {
+            pkBuilder.reset(new zvtest::BinaryStreamBuilder());
+        }
+        else
+        {
+            pkBuilder.reset(new zvtest::XmlStreamBuilder());
+        }
+        pkBuilder->FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(*pkBuilder);
+            pkDialog->WriteToStream(true);
+        }
+        const std::vector<uint8_t> aBytes = pkBuilder->Bytes();
+        ASSERT_LT(aBytes.size() + 1, 0x4000u) << "above the fuzz target's limit";
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
+                (bBinary ? "bin_dials.bin" : "xml_dials.bin");
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    }
+    delete pkDialog;
 }
 
 } // namespace
