@@ -48,6 +48,13 @@
 #include "GUIGauge.h"
 #include "GUIKnob.h"
 #include "GUICircularSlider.h"
+#include "GUITabClientArea.h"
+#include "GUITabContainer.h"
+#include "GUITabItem.h"
+#include "GUIRadialProgressBar.h"
+#include "GUIRadialSlider.h"
+#include "GUIRangeSlider.h"
+#include "GUISegmentBar.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -205,6 +212,20 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIKnob();
     case GUI_CIRCULARSLIDER:
         return new CGUICircularSlider();
+    case GUI_TABCONTAINER:
+        return new CGUITabContainer();
+    case GUI_TABCLIENTAREA:
+        return new CGUITabClientArea();
+    case GUI_TABITEM:
+        return new CGUITabItem();
+    case GUI_RADIALPROGRESSBAR:
+        return new CGUIRadialProgressBar();
+    case GUI_RADIALSLIDER:
+        return new CGUIRadialSlider();
+    case GUI_RANGESLIDER:
+        return new CGUIRangeSlider();
+    case GUI_SEGMENTBAR:
+        return new CGUISegmentBar();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
