@@ -26,6 +26,6 @@ void Check(const zvtest::ShownFrame& kFrame, const CGUIRect& kPlace)
     ZV_EXPECT_SHOWN(kFrame, vCX + 30.0f, vCY - 3.0f, 0xFF000000u);
 }
 
-ZV_ADVANCED_CONTROL(CGUIGauge, 110, 110, Make, Check);
+ZV_ADVANCED_CONTROL(CGUIGauge, 100, 100, Make, Check);
 
 } // namespace
