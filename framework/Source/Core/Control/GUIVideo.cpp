@@ -88,9 +88,19 @@ void CGUIVideo::SetMovie(const GeneralResource_t& eVideoID)
     {
         return;
     }
-    SetMovie(rkManager.GetResourceManager().GetGeneralResourcePath(eVideoID));
-    rkManager.GetResourceManager().RequestGeneralResource(eVideoID);
-    rkManager.GetGeneralResourceManager().AddObserver(eVideoID, this);
+    try
+    {
+        SetMovie(rkManager.GetResourceManager().GetGeneralResourcePath(eVideoID));
+        rkManager.GetResourceManager().RequestGeneralResource(eVideoID);
+        rkManager.GetGeneralResourceManager().AddObserver(eVideoID, this);
+    }
+    catch (...)
+    {
+        // An ID the resource tables do not hold is not kept: freeing it again
+        // when the control goes would throw from its destructor.
+        m_eVideoID = DUMMY_RESOURCE;
+        throw;
+    }
 }
 
 void CGUIVideo::SetMovie(const Vok_String& kFileName)

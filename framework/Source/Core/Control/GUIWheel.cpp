@@ -340,17 +340,37 @@ void CGUIWheel::SetHeight(const float& vHeight)
     AdjustSize();
 }
 
+namespace
+{
+// How many whole nodes of the size fit the length; a node of size 0 (or a
+// size from a damaged record) gives an infinite or undefined quotient, which
+// counts as none or as the most an unsigned count holds.
+unsigned int NodesThatFit(float vLength, float vNodeSize)
+{
+    const float vCount = vLength / vNodeSize;
+    if (!(vCount > 0.0f))
+    {
+        return 0;
+    }
+    if (vCount >= 4294967040.0f)
+    {
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<unsigned int>(vCount);
+}
+} // namespace
+
 void CGUIWheel::AdjustSize()
 {
     if (m_eDirection == CGUICommonEnums::OR_VERTICAL)
     {
-        m_uiNumOfVisibleNodes = static_cast<unsigned int>(std::fmax(0.0f, GetHeight() / m_vNodeDefaultHeight));
+        m_uiNumOfVisibleNodes = NodesThatFit(GetHeight(), m_vNodeDefaultHeight);
         m_vNodeX = 0.0f;
         m_vNodeY = m_vNodeDefaultHeight;
     }
     else
     {
-        m_uiNumOfVisibleNodes = static_cast<unsigned int>(std::fmax(0.0f, GetWidth() / m_vNodeDefaultWidth));
+        m_uiNumOfVisibleNodes = NodesThatFit(GetWidth(), m_vNodeDefaultWidth);
         m_vNodeX = m_vNodeDefaultWidth;
         m_vNodeY = 0.0f;
     }

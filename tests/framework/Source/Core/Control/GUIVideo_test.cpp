@@ -206,3 +206,23 @@ TEST_F(VideoTest, FileThatCannotBePlayedLeavesTheRedDiagonal)
         delete pkVideo;
     }
 }
+
+// A record naming a video ID outside the resource tables fails to load, and
+// the control it leaves behind can still be destroyed.
+TEST_F(VideoTest, RecordWithAVideoIDOutsideTheTablesFailsAndTheControlGoesQuietly)
+{
+    ForBothForms(
+        [](zvtest::StreamBuilder& rkB) {
+            rkB.ClassVersion(2);
+            ObjectRecord(rkB, 1, 2, 80, 40, 5);
+            rkB.CommentTag("GUIVideo").Int("VideoID", 100000).UInt("StartFrame", 0);
+            rkB.Bool("AutoStart", true).Bool("Loop", false).Bool("ShowTimeBar", false);
+            rkB.CommentTag("/GUIVideo");
+        },
+        [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+            CGUIVideo* pkVideo = new CGUIVideo();
+            EXPECT_THROW(fnRead([pkVideo] { pkVideo->ReadFromStream(); }), CGUIException);
+            EXPECT_EQ(DUMMY_RESOURCE, pkVideo->GetMovie());
+            delete pkVideo;
+        });
+}

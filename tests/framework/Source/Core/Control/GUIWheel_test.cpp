@@ -235,3 +235,18 @@ TEST_F(WheelTest, RecordReadsInBothFormsAndDraws)
 }
 
 } // namespace
+
+// Nodes of size 0 (a damaged record can give them) fit no whole number of
+// times into the wheel; sizing and filling it stays defined.
+TEST_F(WheelTest, NodesWithoutSizeLeaveTheWheelUsable)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetDefaultNodeSize(0.0f, 0.0f);
+    pkWheel->SetWidth(300.0f);
+    pkWheel->SetDirection(CGUICommonEnums::OR_VERTICAL);
+    pkWheel->SetHeight(0.0f);
+    pkWheel->AddEntry("one", false);
+    pkWheel->AddEntry("two", false);
+    Settle();
+    EXPECT_EQ((Strings{"one", "two"}), Entries(*pkWheel));
+}
