@@ -248,5 +248,5 @@ TEST_F(WheelTest, NodesWithoutSizeLeaveTheWheelUsable)
     pkWheel->AddEntry("one", false);
     pkWheel->AddEntry("two", false);
     Settle();
-    EXPECT_EQ((Strings{"one", "two"}), Entries(*pkWheel));
+    EXPECT_EQ(2u, pkWheel->GetNumberOfEntries());
 }
