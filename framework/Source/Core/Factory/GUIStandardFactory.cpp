@@ -42,6 +42,8 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIOnscreenKeyboard.h"
+#include "GUIKeyboard.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -186,6 +188,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_ONSCREEN_KEYBOARD:
+        return new CGUIOnscreenKeyboard();
+    case GUI_KEYBOARD:
+        return new CGUIKeyboard();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.
