@@ -241,6 +241,12 @@ bool CGUIKeyboard::BuildFromStream()
     }
     apkPages[0]->SetInvisible(false);
     RefreshLayout(CGUILayouter::CHANGED_EDGE_ALL);
+    // The pages already had their size while their keys were added: their
+    // keys are placed here.
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        apkPages[i]->RefreshLayout(CGUILayouter::CHANGED_EDGE_ALL);
+    }
     return true;
 }
 

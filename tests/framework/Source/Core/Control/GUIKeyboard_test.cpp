@@ -5,10 +5,12 @@
 
 #include "BuilderWriter.h"
 #include "GUIButton.h"
+#include "GUICommandHandler.h"
 #include "GUIEdit.h"
 #include "GUIEditableText.h"
 #include "GUIGeneralResourceManager.h"
 #include "GUIKeyboard.h"
+#include "GUIOnscreenKeyboardLayout.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIText.h"
 #include "ResourceImageBuilder.h"
@@ -306,7 +308,11 @@ TEST_F(KeyboardTest, SetLayoutIgnoresTheSameIDAndTheDummy)
 
 TEST_F(KeyboardTest, FactoryMakesItForItsClassID)
 {
-    CGUIObject* pkObject = Factories().CreateControl(GUI_KEYBOARD);
+    struct OpenFactory : public CGUIStandardFactory
+    {
+        using CGUIStandardFactory::CreateControl;
+    } kFactory;
+    CGUIObject* pkObject = kFactory.CreateControl(GUI_KEYBOARD);
     EXPECT_NE(nullptr, dynamic_cast<CGUIKeyboard*>(pkObject));
     delete pkObject;
 }

@@ -195,7 +195,7 @@ protected:
     static std::string Text(const CGUIEdit& rkEdit) { return zvtest::Utf8(rkEdit.GetLabel()->GetText()); }
 
     // Everything drawn in one redraw of the whole screen, and the texts
-    // drawn from y 300 down (the keyboard's).
+    // drawn from y 250 down (the keyboard's).
     std::vector<std::string> Redraw()
     {
         m_pkRoot->UpdateInvalidation();
@@ -214,7 +214,7 @@ protected:
         {
             float vX = 0.0f;
             float vY = 0.0f;
-            if ((std::sscanf(rkText.c_str(), "Text %f %f", &vX, &vY) == 2) && (vY >= 300.0f))
+            if ((std::sscanf(rkText.c_str(), "Text %f %f", &vX, &vY) == 2) && (vY >= 250.0f))
             {
                 aTexts.push_back(rkText);
             }
@@ -303,7 +303,8 @@ TEST_F(OnscreenKeyboardTest, WrittenRecordReadsBackTheSameKeyboard)
         zvtest::BuilderWriter kWriter(kFirst);
         pkKeyboard->WriteToStream(true);
     }
-    const std::string kText(kFirst.Bytes().begin(), kFirst.Bytes().end());
+    const std::vector<uint8_t> aFirst = kFirst.Bytes();
+    const std::string kText(aFirst.begin(), aFirst.end());
     EXPECT_NE(std::string::npos, kText.find("<ControlClassID>-70</ControlClassID>")) << kText;
     EXPECT_NE(std::string::npos, kText.find("<ClassVersion>3</ClassVersion>")) << kText;
 
@@ -328,14 +329,18 @@ TEST_F(OnscreenKeyboardTest, WrittenRecordReadsBackTheSameKeyboard)
             zvtest::BuilderWriter kWriter(kSecond);
             kCopy.WriteToStream(true);
         }
-        EXPECT_EQ(kFirst.Bytes(), kSecond.Bytes()) << bBinary;
+        EXPECT_EQ(aFirst, kSecond.Bytes()) << bBinary;
         EXPECT_NE(nullptr, kCopy.GetLayoutModel());
     }
 }
 
 TEST_F(OnscreenKeyboardTest, FactoryMakesItForItsClassID)
 {
-    CGUIObject* pkObject = Factories().CreateControl(GUI_ONSCREEN_KEYBOARD);
+    struct OpenFactory : public CGUIStandardFactory
+    {
+        using CGUIStandardFactory::CreateControl;
+    } kFactory;
+    CGUIObject* pkObject = kFactory.CreateControl(GUI_ONSCREEN_KEYBOARD);
     EXPECT_NE(nullptr, dynamic_cast<CGUIOnscreenKeyboard*>(pkObject));
     delete pkObject;
 }
@@ -512,13 +517,13 @@ TEST_F(OnscreenKeyboardTest, ResizingRecomputesTheKeys)
     EXPECT_EQ(600.0f, rkB.kRect.GetX2());
     EXPECT_EQ(20.0f, rkB.kRect.GetY2());
     Settle();
-    Tap(500.0f, 365.0f);
+    Tap(500.0f, 305.0f);
     EXPECT_EQ("b", Text(*m_pkEdit));
 }
 
 // The keyboard types into the edit of an input field named by its ID, also
 // when that edit is not focussed; without a target it types into the
-// focussed edit, and without any edit nothing happens.
+// focussed edit, and with a target that is no edit nothing happens.
 TEST_F(OnscreenKeyboardTest, TargetsAreResolvedBeforeEveryKey)
 {
     CGUIOnscreenKeyboard* pkKeyboard = MakeKeyboard();
@@ -531,10 +536,12 @@ TEST_F(OnscreenKeyboardTest, TargetsAreResolvedBeforeEveryKey)
     EXPECT_EQ(pkField->GetEdit(), pkKeyboard->GetObject());
 
     pkKeyboard->SetTargetObject(NO_HANDLE);
-    Tap(250.0f, 320.0f);
-    EXPECT_EQ("", Text(*m_pkEdit));
     ASSERT_TRUE(m_pkEdit->RequestFocus());
     Tap(250.0f, 320.0f);
+    EXPECT_EQ("b", Text(*m_pkEdit));
+    pkKeyboard->SetTargetObject(static_cast<ObjectHandle_t>(99));
+    Tap(250.0f, 320.0f);
+    EXPECT_EQ(nullptr, pkKeyboard->GetObject());
     EXPECT_EQ("b", Text(*m_pkEdit));
     EXPECT_EQ("a", zvtest::Utf8(pkField->GetText()));
 }
