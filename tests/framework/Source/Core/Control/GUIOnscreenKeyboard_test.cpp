@@ -120,13 +120,11 @@ protected:
                     {"small.bin", kBin.Bytes()},
                     {"KeyboardLayout_English.xml", ReadResource("KeyboardLayout_English.xml")},
                     {"KeyboardLayout_Russian.xml", ReadResource("KeyboardLayout_Russian.xml")}};
+        AddFiles();
         MakeImage();
-        Resources().RegisterGeneralResource("small.xml", SMALL_XML, false);
-        Resources().RegisterGeneralResource("small.bin", SMALL_BIN, false);
-        Resources().RegisterGeneralResource("KeyboardLayout_English.xml", KBD_LAYOUT_ENGLISH, false);
-        Resources().RegisterGeneralResource("KeyboardLayout_Russian.xml", KBD_LAYOUT_RUSSIAN, false);
     }
-    // The resource image of the files; made again when files are added.
+    // Adds files made before the resource image exists.
+    virtual void AddFiles() {}
     void MakeImage()
     {
         zvtest::ResourceImageBuilder kFiles;
@@ -136,6 +134,10 @@ protected:
         }
         m_aImage = kFiles.Build();
         ASSERT_TRUE(Files().SetResourceData(m_aImage.data(), static_cast<Vok_UInt>(m_aImage.size())));
+        Resources().RegisterGeneralResource("small.xml", SMALL_XML, false);
+        Resources().RegisterGeneralResource("small.bin", SMALL_BIN, false);
+        Resources().RegisterGeneralResource("KeyboardLayout_English.xml", KBD_LAYOUT_ENGLISH, false);
+        Resources().RegisterGeneralResource("KeyboardLayout_Russian.xml", KBD_LAYOUT_RUSSIAN, false);
     }
     void TearDown() override
     {
@@ -575,9 +577,10 @@ TEST_F(OnscreenKeyboardTest, ABrokenLayoutLeavesNoModelAndAMissingOneIsReported)
 class KeyboardDialogTest : public OnscreenKeyboardTest
 {
 protected:
-    void SetUp() override
+    // The dialogs are written before the layouts are registered: their
+    // keyboards only record the layout's ID.
+    void AddFiles() override
     {
-        OnscreenKeyboardTest::SetUp();
         for (GeneralResource_t eLayout : {KBD_LAYOUT_ENGLISH, KBD_LAYOUT_RUSSIAN})
         {
             CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
@@ -607,7 +610,6 @@ protected:
             m_aFiles.emplace_back(kName + ".xml", kXml.Bytes());
             m_aFiles.emplace_back(kName + ".bin", kBin.Bytes());
         }
-        MakeImage();
     }
 
     CGUIInputField* Load(const char* pcName, FileType_t eForm)
@@ -639,7 +641,8 @@ TEST_F(KeyboardDialogTest, TouchesTypeEnglishWithShiftPagesAndBackspace)
 {
     for (FileType_t eForm : {FILE_TYPE_XML, FILE_TYPE_BINARY})
     {
-        SCOPED_TRACE(eForm);
+        SCOPED_TRACE((eForm == FILE_TYPE_XML) ? "xml" : "binary");
+        m_kLog.Clear();
         CGUIInputField* pkField = Load("english", eForm);
         ASSERT_NE(nullptr, pkField);
         // The keyboard fills the lower half, 4 rows of 60. The capital page
@@ -655,7 +658,7 @@ TEST_F(KeyboardDialogTest, TouchesTypeEnglishWithShiftPagesAndBackspace)
         // "123" (2 of 10 in the bottom row), then "1".
         Tap(80.0f, 450.0f);
         Tap(40.0f, 270.0f);
-        EXPECT_EQ("Hi1", zvtest::Utf8(pkField->GetText()));
+        EXPECT_EQ("Hi1", zvtest::Utf8(pkField->GetText())) << m_kLog.All();
         Unload();
     }
 }
@@ -664,7 +667,7 @@ TEST_F(KeyboardDialogTest, TouchesTypeRussian)
 {
     for (FileType_t eForm : {FILE_TYPE_XML, FILE_TYPE_BINARY})
     {
-        SCOPED_TRACE(eForm);
+        SCOPED_TRACE((eForm == FILE_TYPE_XML) ? "xml" : "binary");
         CGUIInputField* pkField = Load("russian", eForm);
         ASSERT_NE(nullptr, pkField);
         // Capital page: the ninth of eleven keys in the second row.
