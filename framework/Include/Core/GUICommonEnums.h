@@ -48,11 +48,27 @@ public:
         AA_BOTH = 3
     };
 
+    // Scale of a graph axis.
+    enum AxisStyle_t : Vok_UByte
+    {
+        AS_LINEAR = 0,
+        AS_LOGARITHMIC = 1
+    };
+
     // Direction of bars, sliders and scroll bars.
     enum Orientation_t : Vok_UByte
     {
         OR_HORIZONTAL = 0,
         OR_VERTICAL = 1
+    };
+
+    // The side of a control that a row or column of parts lies on.
+    enum Alignment_t : Vok_UByte
+    {
+        ALIGN_TOP = 0,
+        ALIGN_BOTTOM = 1,
+        ALIGN_LEFT = 2,
+        ALIGN_RIGHT = 3
     };
 
     // Bytes per pixel of a format: its top byte.
