@@ -26,6 +26,6 @@ void Check(const zvtest::ShownFrame& kFrame, const CGUIRect& kPlace)
     ZV_EXPECT_SHOWN(kFrame, kPlace.GetX2(), kPlace.GetY2() - 1, 0xFF000000u);
 }
 
-ZV_ADVANCED_CONTROL(CGUIOnscreenKeyboard, 160, 48, Make, Check);
+ZV_ADVANCED_CONTROL(CGUIOnscreenKeyboard, 40, 20, Make, Check);
 
 } // namespace
