@@ -120,6 +120,8 @@ private:
     CGUIComboBox& operator=(const CGUIComboBox&);
 
     bool HasParts(const char* pcCaller) const;
+    // Close, focussing the header's button only when asked.
+    void CloseList(bool bFocusButton);
     void DetermineListDirection();
     void AdjustComboBox();
     void UpdateHeaderString();

@@ -481,6 +481,11 @@ void CGUIComboBox::Open()
 
 void CGUIComboBox::Close()
 {
+    CloseList(true);
+}
+
+void CGUIComboBox::CloseList(bool bFocusButton)
+{
     if (!HasParts(nullptr) || !IsOpen())
     {
         return;
@@ -497,7 +502,7 @@ void CGUIComboBox::Close()
     CGUICompositeObject::SetHeight(m_pkHeader->GetHeight());
     m_pkListBox->SetInvisible(true);
     UpdateHeaderString();
-    if (m_pkHeader->GetButton() != nullptr)
+    if (bFocusButton && (m_pkHeader->GetButton() != nullptr))
     {
         m_pkHeader->GetButton()->RequestFocus();
     }
@@ -595,9 +600,11 @@ void CGUIComboBox::LoseFocus()
     CGUIObject* pkFocussed = Events().GetFocussedObject();
     if ((pkFocussed == nullptr) || !IsAncestorOf(pkFocussed))
     {
+        // The focus has gone elsewhere on purpose: closing does not pull it
+        // back to the header's button.
         if ((m_pkListBox != nullptr) && !m_pkListBox->IsInvisible())
         {
-            Close();
+            CloseList(false);
         }
     }
 }

@@ -413,3 +413,28 @@ TEST_F(ComboTest, WrittenBoxReadsBackWithItsItemsSelectionAndWorkingInput)
         delete pkCopy;
     }
 }
+
+TEST_F(ComboTest, TypedCharactersSearchAndFocusLeavingTheBoxClosesIt)
+{
+    CGUIComboBox* pkCombo = Combo(10);
+    Items(pkCombo, {"banana", "apple"});
+    CGUIObject* pkOther = new CGUIObject(m_pkRoot, 700, 400, 20, 20);
+    pkOther->SetFocussable(true);
+    Settle();
+    pkCombo->GetHeader()->GetInputField()->StartEditing();
+    pkCombo->SetHeaderText(Vok_String());
+    for (unsigned int uiChar : {'a', 'p'})
+    {
+        CGUIKeyboardEvent kChar(ET_CHAR, uiChar, GK_NONE, 0);
+        Handler().HandleEvent(&kChar);
+    }
+    EXPECT_EQ("ap", Header(pkCombo));
+    EXPECT_EQ(1, pkCombo->GetListBox()->GetSelection());
+    EXPECT_TRUE(pkCombo->IsOpen());
+    ASSERT_TRUE(pkOther->RequestFocus());
+    EXPECT_FALSE(pkCombo->IsOpen());
+    EXPECT_EQ(pkOther, Handler().GetFocussedObject());
+    // Closing settles on the best match of the typed text.
+    EXPECT_EQ(1, pkCombo->GetSelection());
+    EXPECT_EQ("apple", Header(pkCombo));
+}
