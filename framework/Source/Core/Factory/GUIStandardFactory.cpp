@@ -45,6 +45,9 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIGauge.h"
+#include "GUIKnob.h"
+#include "GUICircularSlider.h"
 #include "GUIWheelContainer.h"
 #include "GUIPageContainer.h"
 #include "GUITabClientArea.h"
@@ -208,6 +211,12 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_GAUGE:
+        return new CGUIGauge();
+    case GUI_KNOB:
+        return new CGUIKnob();
+    case GUI_CIRCULARSLIDER:
+        return new CGUICircularSlider();
     case GUI_WHEELCONTAINER:
         return new CGUIWheelContainer();
     case GUI_PAGECONTAINER:
