@@ -45,6 +45,8 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUIOnscreenKeyboard.h"
+#include "GUIKeyboard.h"
 #include "GUIGauge.h"
 #include "GUIKnob.h"
 #include "GUICircularSlider.h"
@@ -211,6 +213,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_ONSCREEN_KEYBOARD:
+        return new CGUIOnscreenKeyboard();
+    case GUI_KEYBOARD:
+        return new CGUIKeyboard();
     case GUI_GAUGE:
         return new CGUIGauge();
     case GUI_KNOB:
