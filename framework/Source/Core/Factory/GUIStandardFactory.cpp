@@ -42,6 +42,8 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUICarousel.h"
+#include "GUICenterFocusContainer.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -186,6 +188,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_CAROUSEL:
+        return new CGUICarousel();
+    case GUI_CENTERFOCUSCONTAINER:
+        return new CGUICenterFocusContainer();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

@@ -127,6 +127,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert(GUI_VIDEO);
     kMade.insert(GUI_FRAGMENTCONTAINER);
     kMade.insert(GUI_SPLITCONTAINER);
+    kMade.insert({GUI_CAROUSEL, GUI_CENTERFOCUSCONTAINER});
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;
