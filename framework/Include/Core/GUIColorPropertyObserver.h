@@ -35,6 +35,9 @@ public:
     void SetColorProperty(Vok_UInt uiIndex, GlobalProperty_t eColorProperty);
     // Either of the two, as the value says.
     void SetColorProperty(Vok_UInt uiIndex, const ColorValue_t& kColorValue);
+    // Reads the slot from the stream: a colour value (fixed or a property)
+    // where the record holds one, a fixed colour in hex in older records.
+    void ReadColorProperty(Vok_UInt uiIndex, const char* pcTag, bool bColorValue);
 
     // CT_PROPERTY with the property of a bound slot, CT_COLOR with the colour
     // otherwise (0 beyond the array).

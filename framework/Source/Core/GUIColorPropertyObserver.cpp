@@ -2,6 +2,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUIProperties.h"
+#include "GUIStreamReader.h"
 
 CGUIColorPropertyObserver::~CGUIColorPropertyObserver()
 {
@@ -89,6 +90,19 @@ void CGUIColorPropertyObserver::SetColorProperty(Vok_UInt uiIndex, const ColorVa
     else if (kColorValue.eType == CT_PROPERTY)
     {
         SetColorProperty(uiIndex, static_cast<GlobalProperty_t>(kColorValue.iProperty));
+    }
+}
+
+void CGUIColorPropertyObserver::ReadColorProperty(Vok_UInt uiIndex, const char* pcTag, bool bColorValue)
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    if (bColorValue)
+    {
+        SetColorProperty(uiIndex, rkReader.ReadColor(pcTag));
+    }
+    else
+    {
+        SetColorProperty(uiIndex, rkReader.ReadHex(pcTag));
     }
 }
 

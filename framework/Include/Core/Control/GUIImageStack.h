@@ -4,10 +4,9 @@
 #ifndef GUIIMAGESTACK_H
 #define GUIIMAGESTACK_H
 
-#include "GUIImage.h"
-#include "GUIImageList.h"
+#include "GUIImageSequence.h"
 
-class CGUIImageStack : public CGUIImage
+class CGUIImageStack : public CGUIImageSequence
 {
 public:
     enum AnimationDirection : Vok_UByte
@@ -31,22 +30,11 @@ public:
     virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
     virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
     virtual bool DoDraw();
-    virtual bool SetValue(const CGUIValue& kValue);
-    using CGUIImage::SetValue;
-    virtual void StopAnimation();
-    virtual void StartAnimation();
     virtual void DoAnimate(const float& vTimes = 1.0f);
 
     void ShowNext();
     void ShowPrevious();
-    void SetAnimationIndex(Vok_Int iIndex);
-    void DeInit();
-    bool AddImage(ImageResource_t eID) { return m_kImages.Add(eID); }
-    ImageResource_t GetImage(Vok_UInt uiIndex) const { return m_kImages.Get(uiIndex); }
     unsigned int GetIndexOfVisibleImage() const { return m_uiVisibleImageIndex; }
-    Vok_UInt GetNumberOfImages() const { return m_kImages.GetQuantity(); }
-    void SetFrameDelay(unsigned int uiDelay) { m_uiFrameDelay = uiDelay; }
-    unsigned int GetFrameDelay() const { return m_uiFrameDelay; }
     void SetMaximumZoomFactor(float vScale) { m_vMaxScale = vScale; }
     void SetMinimumZoomFactor(float vScale) { m_vMinScale = vScale; }
     void SetStaticZoomFactor(float vScale) { m_vStaticScale = vScale; }
@@ -67,9 +55,6 @@ private:
 
     AnimationDirection m_eDirection;
     float m_vAnimationPercentage;
-    CGUIImageList m_kImages;
-    unsigned int m_uiFrameDelay;
-    unsigned int m_uiVisibleImageIndex;
     float m_vMaxScale;
     float m_vMinScale;
     float m_vStaticScale;

@@ -7,59 +7,13 @@
 #include "GUIValue.h"
 
 CGUIAnimatedImage::CGUIAnimatedImage()
-    : CGUIImage(), m_kImages(), m_bRepeat(true), m_bAutoStart(true), m_uiFrameDelay(0), m_uiVisibleImageIndex(0),
-      m_bToggle(false), m_bForward(true)
+    : CGUIImageSequence(), m_bRepeat(true), m_bAutoStart(true), m_bToggle(false), m_bForward(true)
 {
     SetXMLTag("GUIAnimatedImage");
 }
 
 CGUIAnimatedImage::~CGUIAnimatedImage()
 {
-    DeInit();
-}
-
-void CGUIAnimatedImage::DeInit()
-{
-    StopAnimation();
-    m_kImages.Free();
-}
-
-void CGUIAnimatedImage::StartAnimation()
-{
-    StopAnimation();
-    if (m_uiFrameDelay != 0)
-    {
-        CGUIControlHelper::AddTimerCallback(m_uiFrameDelay, this);
-    }
-}
-
-void CGUIAnimatedImage::StopAnimation()
-{
-    CGUIControlHelper::RemoveTimerCallback(this);
-}
-
-void CGUIAnimatedImage::SetAnimationIndex(Vok_Int iIndex)
-{
-    const Vok_Int iCount = static_cast<Vok_Int>(m_kImages.GetQuantity());
-    if (iCount == 0)
-    {
-        return;
-    }
-    const unsigned int uiIndex = static_cast<unsigned int>(((iIndex % iCount) + iCount) % iCount);
-    if (uiIndex == m_uiVisibleImageIndex)
-    {
-        return;
-    }
-    m_uiVisibleImageIndex = uiIndex;
-    SetImage(m_kImages.Get(uiIndex), false);
-    InvalidateArea();
-}
-
-bool CGUIAnimatedImage::SetValue(const CGUIValue& kValue)
-{
-    SetAnimationIndex(kValue.ToInt());
-    NotifyValueObservers(kValue, 0, 0);
-    return true;
 }
 
 void CGUIAnimatedImage::DoAnimate(const float&)

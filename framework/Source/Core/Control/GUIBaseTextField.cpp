@@ -165,14 +165,7 @@ void CGUIBaseTextField::ReadBaseTextFieldRecord(unsigned int uiVersion)
     {
         rkReader.DeleteCommentTag(XMLTAG_BASETEXTFIELD);
     }
-    if (uiVersion >= 5)
-    {
-        SetColorProperty(INDEX_BACKGROUND_COLOR, rkReader.ReadColor(XMLTAG_BASETEXTFIELD_BACKGROUNDCOLOR));
-    }
-    else
-    {
-        SetColorProperty(INDEX_BACKGROUND_COLOR, rkReader.ReadHex(XMLTAG_BASETEXTFIELD_BACKGROUNDCOLOR));
-    }
+    ReadColorProperty(INDEX_BACKGROUND_COLOR, XMLTAG_BASETEXTFIELD_BACKGROUNDCOLOR, uiVersion >= 5);
     if (uiVersion >= 4)
     {
         rkReader.DeleteCommentTag((Vok_String("/") + XMLTAG_BASETEXTFIELD));

@@ -481,16 +481,6 @@ void CGUICalendar::ReadFromStream()
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(CALENDAR_CLASS_VERSION, CALENDAR_CLASS_MIN_VERSION);
     CGUIObject::ReadFromStream();
-    auto ReadColorSlot = [&](Vok_UInt uiIndex, const char* pcTag) {
-        if (uiVersion >= 2)
-        {
-            SetColorProperty(uiIndex, rkReader.ReadColor(pcTag));
-        }
-        else
-        {
-            SetColorProperty(uiIndex, rkReader.ReadHex(pcTag));
-        }
-    };
     auto ReadFont = [&](FontResource_t& reFont, const char* pcTag) {
         reFont = rkReader.ReadFontID(pcTag);
         Resources().RequestFontResource(reFont);
@@ -508,15 +498,15 @@ void CGUICalendar::ReadFromStream()
     m_bShowHeadLine = rkReader.ReadBool("ShowHeadLine");
     m_vHeadlineHeight = rkReader.ReadFloat("HeadlineHeight");
     ReadFont(m_eHeadlineFontID, "HeadLineFont");
-    ReadColorSlot(INDEX_HEADLINECOLOR, "HeadLineColor");
+    ReadColorProperty(INDEX_HEADLINECOLOR, "HeadLineColor", uiVersion >= 2);
     m_eBackgroundImageID = rkReader.ReadImageID("BackgroundImage");
     m_kBackground.ReadFromStream();
     m_eMarkerImageID = rkReader.ReadImageID("MarkerImage");
     m_kMarker.ReadFromStream();
     ReadFont(m_eFontID, "Font");
-    ReadColorSlot(INDEX_ACTIVECOLOR, "FontColor");
+    ReadColorProperty(INDEX_ACTIVECOLOR, "FontColor", uiVersion >= 2);
     ReadFont(m_eInactiveFontID, "InactiveFont");
-    ReadColorSlot(INDEX_INACTIVECOLOR, "InactiveColor");
+    ReadColorProperty(INDEX_INACTIVECOLOR, "InactiveColor", uiVersion >= 2);
     if (uiVersion >= 3)
     {
         m_bShowWeekDays = rkReader.ReadBool("ShowWeekDays");

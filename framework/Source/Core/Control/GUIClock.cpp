@@ -219,36 +219,26 @@ void CGUIClock::ReadFromStream()
     const unsigned uiVersion = ReadStreamingHeader(CLOCK_CLASS_VERSION, CLOCK_CLASS_MIN_VERSION);
     CGUIObject::ReadFromStream();
     // Version 1 keeps its colours as plain hex ARGB values.
-    auto ReadColorSlot = [&](Vok_UInt uiIndex, const char* pcTag) {
-        if (uiVersion >= 2)
-        {
-            SetColorProperty(uiIndex, rkReader.ReadColor(pcTag));
-        }
-        else
-        {
-            SetColorProperty(uiIndex, rkReader.ReadHex(pcTag));
-        }
-    };
     rkReader.DeleteCommentTag("GUIClock");
     m_ubStartHours = static_cast<Vok_UByte>(rkReader.ReadUByte("StartHours") % 24);
     m_ubStartMinutes = static_cast<Vok_UByte>(rkReader.ReadUByte("StartMinutes") % 60);
     m_ubStartSeconds = static_cast<Vok_UByte>(rkReader.ReadUByte("StartSeconds") % 60);
     m_eImageBackground = rkReader.ReadImageID("ImageIDBackground");
     m_eImageHourHandle = rkReader.ReadImageID("ImageIDHourHandle");
-    ReadColorSlot(INDEX_COLOR_HOUR, "HourNeedleColor");
+    ReadColorProperty(INDEX_COLOR_HOUR, "HourNeedleColor", uiVersion >= 2);
     m_vHourNeedleLength = rkReader.ReadFloat("HourNeedleLength");
     m_vHourNeedleWidth = rkReader.ReadFloat("HourNeedleWidth");
     m_eImageMinuteHandle = rkReader.ReadImageID("ImageIDMinuteHandle");
-    ReadColorSlot(INDEX_COLOR_MINUTE, "MinuteNeedleColor");
+    ReadColorProperty(INDEX_COLOR_MINUTE, "MinuteNeedleColor", uiVersion >= 2);
     m_vMinuteNeedleLength = rkReader.ReadFloat("MinuteNeedleLength");
     m_vMinuteNeedleWidth = rkReader.ReadFloat("MinuteNeedleWidth");
     m_eImageSecondHandle = rkReader.ReadImageID("ImageIDSecondHandle");
-    ReadColorSlot(INDEX_COLOR_SECOND, "SecondNeedleColor");
+    ReadColorProperty(INDEX_COLOR_SECOND, "SecondNeedleColor", uiVersion >= 2);
     m_vSecondNeedleLength = rkReader.ReadFloat("SecondNeedleLength");
     m_vSecondNeedleWidth = rkReader.ReadFloat("SecondNeedleWidth");
     m_bShowSecondHandle = rkReader.ReadBool("ShowSecondHandle");
     m_bShowShadows = rkReader.ReadBool("Shadows");
-    ReadColorSlot(INDEX_COLOR_SHADOW, "ShadowColor");
+    ReadColorProperty(INDEX_COLOR_SHADOW, "ShadowColor", uiVersion >= 2);
     m_bAutoStart = rkReader.ReadBool("AutoStart");
     rkReader.DeleteCommentTag("/GUIClock");
     CGUIControlHelper::RequestImage(m_eImageBackground);

@@ -1498,14 +1498,7 @@ void CGUIEditableText::ReadFromStream()
         CGUIText::ReadFromStream();
         rkReader.DeleteCommentTag(cpcEditableTag);
         vCursorWidth = rkReader.ReadFloat("CursorWidth");
-        if (uiVersion >= 5)
-        {
-            SetColorProperty(INDEX_COLOR_SELECTION, rkReader.ReadColor("SelectionColor"));
-        }
-        else
-        {
-            SetColorProperty(INDEX_COLOR_SELECTION, rkReader.ReadHex("SelectionColor"));
-        }
+        ReadColorProperty(INDEX_COLOR_SELECTION, "SelectionColor", uiVersion >= 5);
         bPasswordMode = rkReader.ReadBool("PasswordMode");
         kPwdChar = rkReader.ReadString("PasswordCharacter");
         rkReader.DeleteCommentTag(Vok_String("/") + cpcEditableTag);

@@ -23,8 +23,8 @@ public:
 } // namespace
 
 CGUIImageStack::CGUIImageStack()
-    : CGUIImage(), m_eDirection(AD_NONE), m_vAnimationPercentage(0.0f), m_kImages(), m_uiFrameDelay(0),
-      m_uiVisibleImageIndex(0), m_vMaxScale(1.0f), m_vMinScale(0.15f), m_vStaticScale(0.5f), m_vDragStartY(0.0f)
+    : CGUIImageSequence(), m_eDirection(AD_NONE), m_vAnimationPercentage(0.0f), m_vMaxScale(1.0f),
+      m_vMinScale(0.15f), m_vStaticScale(0.5f), m_vDragStartY(0.0f)
 {
     SetXMLTag("GUIImageStack");
     m_bIsFocussable = true;
@@ -33,51 +33,6 @@ CGUIImageStack::CGUIImageStack()
 
 CGUIImageStack::~CGUIImageStack()
 {
-    DeInit();
-}
-
-void CGUIImageStack::DeInit()
-{
-    StopAnimation();
-    m_kImages.Free();
-}
-
-void CGUIImageStack::StartAnimation()
-{
-    StopAnimation();
-    if (m_uiFrameDelay != 0)
-    {
-        CGUIControlHelper::AddTimerCallback(m_uiFrameDelay, this);
-    }
-}
-
-void CGUIImageStack::StopAnimation()
-{
-    CGUIControlHelper::RemoveTimerCallback(this);
-}
-
-void CGUIImageStack::SetAnimationIndex(Vok_Int iIndex)
-{
-    const Vok_Int iCount = static_cast<Vok_Int>(m_kImages.GetQuantity());
-    if (iCount == 0)
-    {
-        return;
-    }
-    const unsigned int uiIndex = static_cast<unsigned int>(((iIndex % iCount) + iCount) % iCount);
-    if (uiIndex == m_uiVisibleImageIndex)
-    {
-        return;
-    }
-    m_uiVisibleImageIndex = uiIndex;
-    SetImage(m_kImages.Get(uiIndex), false);
-    InvalidateArea();
-}
-
-bool CGUIImageStack::SetValue(const CGUIValue& kValue)
-{
-    SetAnimationIndex(kValue.ToInt());
-    NotifyValueObservers(kValue, 0, 0);
-    return true;
 }
 
 void CGUIImageStack::ShowNext()

@@ -131,14 +131,7 @@ void CGUIListItem::ReadFromStream()
         rkReader.DeleteCommentTag("GUIListItem");
     }
     m_bSelected = rkReader.ReadBool("Selected");
-    if (uiVersion >= 3)
-    {
-        SetColorProperty(INDEX_COLOR_SELECTED, rkReader.ReadColor("SelectedColor"));
-    }
-    else
-    {
-        SetColorProperty(INDEX_COLOR_SELECTED, rkReader.ReadHex("SelectedColor"));
-    }
+    ReadColorProperty(INDEX_COLOR_SELECTED, "SelectedColor", uiVersion >= 3);
     m_vRelXPosIcon = rkReader.ReadFloat("RelXPosIcon");
     m_vRelYPosIcon = rkReader.ReadFloat("RelYPosIcon");
     m_eIconSelected = rkReader.ReadImageID("IconSelected");

@@ -805,14 +805,7 @@ void CGUIWheel::ReadFromStream()
             m_bAnimatedUpdate = rkReader.ReadBool("AnimatedUpdate");
         }
         m_eEntriesFont = rkReader.ReadFontID("EntriesFontID");
-        if (iVersion >= 6)
-        {
-            SetColorProperty(INDEX_COLOR_ENTRY, rkReader.ReadColor("EntriesFontColor"));
-        }
-        else
-        {
-            SetColorProperty(INDEX_COLOR_ENTRY, static_cast<unsigned int>(rkReader.ReadHex("EntriesFontColor")));
-        }
+        ReadColorProperty(INDEX_COLOR_ENTRY, "EntriesFontColor", iVersion >= 6);
         m_eFocussedEntryFont = rkReader.ReadFontID("FocussedEntryFontID");
         if (iVersion >= 6)
         {

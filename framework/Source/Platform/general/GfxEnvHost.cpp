@@ -27,6 +27,9 @@ unsigned int Edge(float vValue, unsigned int uiLimit)
 
 CGfxEnvHost::CGfxEnvHost() : CGfxEnvHost(DEFAULT_WIDTH, DEFAULT_HEIGHT, s_aausFrameMemory[0], s_aausFrameMemory[1])
 {
+    // The panel starts black, as after the display controller's reset: an
+    // environment made after another one does not show its last frame.
+    std::memset(s_aausFrameMemory, 0, sizeof(s_aausFrameMemory));
 }
 
 CGfxEnvHost::CGfxEnvHost(unsigned int uiWidth, unsigned int uiHeight, void* pkBuffer0, void* pkBuffer1)
