@@ -4,11 +4,14 @@
 #include "ControlFixture.h"
 
 #include <cmath>
+#include <fstream>
+#include <memory>
 
 #include "BuilderWriter.h"
 #include "DataPoolConnector.h"
 #include "GUIControlHelper.h"
 #include "GUICarousel.h"
+#include "GUICenterFocusContainer.h"
 #include "GUIControlClassID.h"
 #include "GUIEvent.h"
 #include "GUIStreamingException.h"
@@ -284,6 +287,22 @@ TEST_F(CarouselTest, RotatingToAChildTakesTheShortWay)
     EXPECT_EQ(2, pkCarousel->GetSelectedIndex());
 }
 
+// A drag delta far outside the screen turns the ring beyond float precision,
+// where adding whole turns no longer changes the rotation: turning to a child
+// still returns.
+TEST_F(CarouselTest, RotationBeyondFloatPrecisionDoesNotHangTheShortWayRound)
+{
+    CGUICarousel* pkCarousel = Carousel(4);
+    pkCarousel->DoDrag(1.0e10f, 0.0f, 0.0f, 0.0f);
+    EXPECT_GT(pkCarousel->GetRotationAngle(), 1.0e10f);
+    pkCarousel->DoDragEnd(0.0f, 0.0f);
+    pkCarousel->Increase();
+    EXPECT_EQ(-90.0f * pkCarousel->GetSelectedIndex(), pkCarousel->GetTargetAngle());
+    RunUntilRest(*pkCarousel, 40);
+    EXPECT_FALSE(pkCarousel->IsAnimating());
+    EXPECT_NEAR(pkCarousel->GetTargetAngle(), pkCarousel->GetRotationAngle(), 0.1f);
+}
+
 TEST_F(CarouselTest, KeysIncreaseAndDecreaseWrapOutsideFlowMode)
 {
     CGUICarousel* pkCarousel = Carousel(4);
@@ -550,6 +569,59 @@ TEST_F(CarouselTest, WrittenRecordHoldsUnscaledSizesAndReadsBack)
                      CGUIStreamingException)
             << iVersion;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Writes a dialog with a carousel and a centre-focus container as seeds of the
+// dialog fuzz target (first byte: bit 0 set for the binary form).
+TEST_F(CarouselTest, DISABLED_WriteSeeds)
+{
+    CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+    CGUICarousel* pkCarousel = new CGUICarousel();
+    pkDialog->AddObject(pkCarousel);
+    pkCarousel->SetWidth(200.0f);
+    pkCarousel->SetHeight(100.0f);
+    for (int i = 0; i < 3; ++i)
+    {
+        new CGUIObject(pkCarousel, 0.0f, 0.0f, 40.0f, 20.0f);
+    }
+    pkCarousel->SetTiltAngle(45.0f);
+    pkCarousel->SetNumberOfFlowModeEntries(4);
+    CGUICenterFocusContainer* pkContainer = new CGUICenterFocusContainer();
+    pkDialog->AddObject(pkContainer);
+    pkContainer->SetWidth(100.0f);
+    pkContainer->SetHeight(100.0f);
+    new CGUIObject(pkContainer, 10.0f, 10.0f, 20.0f, 20.0f);
+    for (const bool bBinary : {false, true})
+    {
+        std::unique_ptr<zvtest::StreamBuilder> pkBuilder;
+        if (bBinary)
+        {
+            pkBuilder.reset(new zvtest::BinaryStreamBuilder());
+        }
+        else
+        {
+            pkBuilder.reset(new zvtest::XmlStreamBuilder());
+        }
+        pkBuilder->FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(*pkBuilder);
+            pkDialog->WriteToStream(true);
+        }
+        const std::vector<uint8_t> aBytes = pkBuilder->Bytes();
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
+                (bBinary ? "bin_carousel.bin" : "xml_carousel.bin");
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    }
+    delete pkDialog;
 }
 
 } // namespace

@@ -207,6 +207,17 @@ TEST_F(CenterFocusTest, DraggingStepsTheFocusPerSensitivity)
     EXPECT_EQ(Cell(*pkContainer, 1, 0), pkContainer->GetCenterObject());
 }
 
+// A drag total beyond float precision, where taking a step off no longer
+// changes it, moves the focus once and returns.
+TEST_F(CenterFocusTest, DragTotalBeyondFloatPrecisionDoesNotHang)
+{
+    CGUICenterFocusContainer* pkContainer = Container();
+    ASSERT_TRUE(Cell(*pkContainer, 1, 1)->RequestFocus());
+    EXPECT_TRUE(pkContainer->DoDrag(-1.0e10f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(Cell(*pkContainer, 2, 1), Handler().GetFocussedObject());
+    pkContainer->DoDragEnd(0.0f, 0.0f);
+}
+
 void OwnFields(zvtest::StreamBuilder& rkB)
 {
     rkB.Bool("CenterOnChildrenOnly", true).Float("InertiaX", 5.0f).Float("InertiaY", -1.0f);
