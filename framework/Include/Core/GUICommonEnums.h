@@ -48,6 +48,13 @@ public:
         AA_BOTH = 3
     };
 
+    // Scale of a graph axis.
+    enum AxisStyle_t : Vok_UByte
+    {
+        AS_LINEAR = 0,
+        AS_LOGARITHMIC = 1
+    };
+
     // Direction of bars, sliders and scroll bars.
     enum Orientation_t : Vok_UByte
     {

@@ -50,6 +50,15 @@ public:
     // icon rectangle, given relative to the object.
     void DrawIcon(const CGUIObject& rkObject, bool bSelected, const CGUIRect& rkIconRel);
 
+    // The ten images of a current record, under the tags given in index
+    // order; the record keeps them normal, highlighted, pressed, grayed out,
+    // focussed, selected first. The nine-patch follows where bNinePatch.
+    void ReadRecord(const char* const apcTags[NUM_IMAGES], bool bNinePatch);
+    // The ten images of an old record, in index order.
+    void ReadOldRecord(const char* const apcTags[NUM_IMAGES]);
+    // The ten images and the nine-patch as a current record holds them.
+    void WriteRecord(const char* const apcTags[NUM_IMAGES]);
+
 private:
     ImageResource_t m_aeImages[NUM_IMAGES];
     CGUINinePatch m_kNinePatch;

@@ -17,19 +17,7 @@ const char* const apcCheckBoxTags[Img::NUM_IMAGES] = {
     "NotSelectedImageIDHighlighted", "NotSelectedImageIDPressed", "NotSelectedImageIDNormal",
     "NotSelectedImageIDGrayedOut"};
 
-// The order in which the current versions read and write them.
-const unsigned int auiCurrentOrder[Img::NUM_IMAGES] = {
-    Img::SELECTED_NORMAL,       Img::SELECTED_HIGHLIGHTED,    Img::SELECTED_PRESSED,
-    Img::SELECTED_GRAYEDOUT,    Img::SELECTED_FOCUSSED,       Img::NOTSELECTED_NORMAL,
-    Img::NOTSELECTED_HIGHLIGHTED, Img::NOTSELECTED_PRESSED,   Img::NOTSELECTED_GRAYEDOUT,
-    Img::NOTSELECTED_FOCUSSED};
 
-// The order of versions 0 and 1.
-const unsigned int auiOldOrder[Img::NUM_IMAGES] = {
-    Img::SELECTED_FOCUSSED,       Img::SELECTED_HIGHLIGHTED,    Img::SELECTED_PRESSED,
-    Img::SELECTED_NORMAL,         Img::SELECTED_GRAYEDOUT,      Img::NOTSELECTED_FOCUSSED,
-    Img::NOTSELECTED_HIGHLIGHTED, Img::NOTSELECTED_PRESSED,     Img::NOTSELECTED_NORMAL,
-    Img::NOTSELECTED_GRAYEDOUT};
 } // namespace
 
 CGUICheckBox::CGUICheckBox() : CGUIBaseCheckBox()
@@ -92,22 +80,12 @@ void CGUICheckBox::ReadFromStream()
     {
         CGUIBaseCheckBox::ReadFromStream();
         rkReader.DeleteCommentTag("GUICheckBox");
-        for (unsigned int uiIndex : auiCurrentOrder)
-        {
-            m_kImages[uiIndex] = rkReader.ReadImageID(apcCheckBoxTags[uiIndex]);
-        }
-        if (uiVersion >= 3)
-        {
-            m_kImages.GetNinePatch().ReadFromStream();
-        }
+        m_kImages.ReadRecord(apcCheckBoxTags, uiVersion >= 3);
         rkReader.DeleteCommentTag("/GUICheckBox");
     }
     else
     {
-        for (unsigned int uiIndex : auiOldOrder)
-        {
-            m_kImages[uiIndex] = rkReader.ReadImageID(apcCheckBoxTags[uiIndex]);
-        }
+        m_kImages.ReadOldRecord(apcCheckBoxTags);
         CGUIBaseCheckBox::ReadFromStream();
     }
     m_kImages.Request();
@@ -119,11 +97,7 @@ void CGUICheckBox::WriteToStream(bool bWriteClassID)
     WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_CHECKBOX, CHECKBOX_CLASS_VERSION);
     CGUIBaseCheckBox::WriteToStream(false);
     rkWriter.WriteCommentTag("GUICheckBox");
-    for (unsigned int uiIndex : auiCurrentOrder)
-    {
-        rkWriter.WriteImageID(m_kImages.Get(uiIndex), apcCheckBoxTags[uiIndex]);
-    }
-    m_kImages.GetNinePatch().WriteToStream();
+    m_kImages.WriteRecord(apcCheckBoxTags);
     rkWriter.WriteCommentTag("/GUICheckBox");
     WriteStreamingFooter(bWriteClassID);
 }

@@ -22,13 +22,6 @@ const char* const apcOldTags[Img::NUM_IMAGES] = {
     "IMG_STDCTRL_RB_SELECTED_GRAYEDOUT",      "IMG_STDCTRL_RB_NOTSELECTED_FOCUSSED",
     "IMG_STDCTRL_RB_NOTSELECTED_HIGHLIGHTED", "IMG_STDCTRL_RB_NOTSELECTED_PRESSED",
     "IMG_STDCTRL_RB_NOTSELECTED_NORMAL",      "IMG_STDCTRL_RB_NOTSELECTED_GRAYEDOUT"};
-
-// The order in which the current versions read and write them; versions 0
-// and 1 read them in index order.
-const unsigned int auiCurrentOrder[Img::NUM_IMAGES] = {
-    Img::SELECTED_NORMAL,         Img::SELECTED_HIGHLIGHTED, Img::SELECTED_PRESSED,   Img::SELECTED_GRAYEDOUT,
-    Img::SELECTED_FOCUSSED,       Img::NOTSELECTED_NORMAL,   Img::NOTSELECTED_HIGHLIGHTED,
-    Img::NOTSELECTED_PRESSED,     Img::NOTSELECTED_GRAYEDOUT, Img::NOTSELECTED_FOCUSSED};
 } // namespace
 
 CGUIRadioButton::CGUIRadioButton() : CGUIBaseRadioButton()
@@ -83,22 +76,12 @@ void CGUIRadioButton::ReadFromStream()
     {
         CGUIBaseRadioButton::ReadFromStream();
         rkReader.DeleteCommentTag("GUIRadioButton");
-        for (unsigned int uiIndex : auiCurrentOrder)
-        {
-            m_kImages[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
-        }
-        if (uiVersion >= 3)
-        {
-            m_kImages.GetNinePatch().ReadFromStream();
-        }
+        m_kImages.ReadRecord(apcTags, uiVersion >= 3);
         rkReader.DeleteCommentTag("/GUIRadioButton");
     }
     else
     {
-        for (unsigned int uiIndex = 0; uiIndex < Img::NUM_IMAGES; ++uiIndex)
-        {
-            m_kImages[uiIndex] = rkReader.ReadImageID(apcOldTags[uiIndex]);
-        }
+        m_kImages.ReadOldRecord(apcOldTags);
         CGUIBaseRadioButton::ReadFromStream();
     }
     m_kImages.Request();
@@ -110,11 +93,7 @@ void CGUIRadioButton::WriteToStream(bool bWriteClassID)
     WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_RADIOBUTTON, RADIOBUTTON_CLASS_VERSION);
     CGUIBaseRadioButton::WriteToStream(false);
     rkWriter.WriteCommentTag("GUIRadioButton");
-    for (unsigned int uiIndex : auiCurrentOrder)
-    {
-        rkWriter.WriteImageID(m_kImages.Get(uiIndex), apcTags[uiIndex]);
-    }
-    m_kImages.GetNinePatch().WriteToStream();
+    m_kImages.WriteRecord(apcTags);
     rkWriter.WriteCommentTag("/GUIRadioButton");
     WriteStreamingFooter(bWriteClassID);
 }

@@ -2,7 +2,20 @@
 
 #include "GUIControlHelper.h"
 #include "GUIObject.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamWriter.h"
 #include "GfxWrap.h"
+
+namespace
+{
+typedef CGUISelectableImages Img;
+
+// The order in which current records keep the images.
+const unsigned int auiRecordOrder[Img::NUM_IMAGES] = {
+    Img::SELECTED_NORMAL,         Img::SELECTED_HIGHLIGHTED, Img::SELECTED_PRESSED,    Img::SELECTED_GRAYEDOUT,
+    Img::SELECTED_FOCUSSED,       Img::NOTSELECTED_NORMAL,   Img::NOTSELECTED_HIGHLIGHTED,
+    Img::NOTSELECTED_PRESSED,     Img::NOTSELECTED_GRAYEDOUT, Img::NOTSELECTED_FOCUSSED};
+} // namespace
 
 CGUISelectableImages::CGUISelectableImages() : m_kNinePatch(0, 0, 0, 0)
 {
@@ -70,4 +83,36 @@ void CGUISelectableImages::DrawIcon(const CGUIObject& rkObject, bool bSelected, 
     CGUIRect kIcon(rkIconRel);
     kIcon.Move(rkObject.GetAbsXPos(), rkObject.GetAbsYPos());
     CGUIControlHelper::Gfx().BlitImgNinePatch(Choose(rkObject, bSelected), kIcon, m_kNinePatch, 255);
+}
+
+void CGUISelectableImages::ReadRecord(const char* const apcTags[NUM_IMAGES], bool bNinePatch)
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    for (unsigned int uiIndex : auiRecordOrder)
+    {
+        m_aeImages[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
+    }
+    if (bNinePatch)
+    {
+        m_kNinePatch.ReadFromStream();
+    }
+}
+
+void CGUISelectableImages::ReadOldRecord(const char* const apcTags[NUM_IMAGES])
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    for (unsigned int uiIndex = 0; uiIndex < NUM_IMAGES; ++uiIndex)
+    {
+        m_aeImages[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
+    }
+}
+
+void CGUISelectableImages::WriteRecord(const char* const apcTags[NUM_IMAGES])
+{
+    CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
+    for (unsigned int uiIndex : auiRecordOrder)
+    {
+        rkWriter.WriteImageID(m_aeImages[uiIndex], apcTags[uiIndex]);
+    }
+    m_kNinePatch.WriteToStream();
 }

@@ -9,10 +9,12 @@
 #include "GUIBlendButton.h"
 #include "GUIButton.h"
 #include "GUICalendar.h"
+#include "GUIChart.h"
 #include "GUICheckBox.h"
 #include "GUIClock.h"
 #include "GUICompositeObject.h"
 #include "GUIGeometryObject.h"
+#include "GUIGraph.h"
 #include "GUIGroupContainer.h"
 #include "GUIIconButton.h"
 #include "GUIImage.h"
@@ -21,6 +23,7 @@
 #include "GUIListBox.h"
 #include "GUIListItem.h"
 #include "GUIObject.h"
+#include "GUIPlot.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIProgressBar.h"
 #include "GUIRadioButton.h"
@@ -44,6 +47,10 @@
 #include "GUISplitContainer.h"
 #include "GUICarousel.h"
 #include "GUICenterFocusContainer.h"
+#include "GUIRadialProgressBar.h"
+#include "GUIRadialSlider.h"
+#include "GUIRangeSlider.h"
+#include "GUISegmentBar.h"
 
 #include "GUICallAPICmd.h"
 #include "GUIDelayCmd.h"
@@ -182,6 +189,13 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
     case GUI_CLOCK:
         return new CGUIClock();
 
+    case GUI_CHART:
+        return new CGUIChart();
+    case GUI_GRAPH:
+        return new CGUIGraph();
+    case GUI_PLOT:
+        return new CGUIPlot();
+
     case GUI_VIDEO:
         return new CGUIVideo();
     case GUI_FRAGMENTCONTAINER:
@@ -192,6 +206,14 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUICarousel();
     case GUI_CENTERFOCUSCONTAINER:
         return new CGUICenterFocusContainer();
+    case GUI_RADIALPROGRESSBAR:
+        return new CGUIRadialProgressBar();
+    case GUI_RADIALSLIDER:
+        return new CGUIRadialSlider();
+    case GUI_RANGESLIDER:
+        return new CGUIRangeSlider();
+    case GUI_SEGMENTBAR:
+        return new CGUISegmentBar();
 
     // IDs of classes that this system does not have: read as plain objects,
     // so that their records still load.

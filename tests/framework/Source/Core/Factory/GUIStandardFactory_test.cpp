@@ -128,6 +128,9 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert(GUI_FRAGMENTCONTAINER);
     kMade.insert(GUI_SPLITCONTAINER);
     kMade.insert({GUI_CAROUSEL, GUI_CENTERFOCUSCONTAINER});
+    kMade.insert({GUI_RADIALPROGRESSBAR, GUI_RADIALSLIDER, GUI_RANGESLIDER, GUI_SEGMENTBAR});
+    kMade.insert(GUI_CHART);
+    kMade.insert({GUI_GRAPH, GUI_PLOT});
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     OpenStandardFactory kFactory;

@@ -1,0 +1,30 @@
+// A radial bar that only shows its value.
+#ifndef GUIRADIALPROGRESSBAR_H
+#define GUIRADIALPROGRESSBAR_H
+
+#include "GUIRadialBar.h"
+
+class CGUIRadialProgressBar : public CGUIRadialBar
+{
+public:
+    static constexpr unsigned RADIALPROGRESSBAR_CLASS_VERSION = 1;
+    static constexpr unsigned RADIALPROGRESSBAR_CLASS_MIN_VERSION = 1;
+
+    CGUIRadialProgressBar();
+    virtual ~CGUIRadialProgressBar();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    // One step up or down through SetValue; the event is taken.
+    virtual bool Increase();
+    virtual bool Decrease();
+    virtual bool IsHighlightable() const;
+
+private:
+    CGUIRadialProgressBar(const CGUIRadialProgressBar&);
+    CGUIRadialProgressBar& operator=(const CGUIRadialProgressBar&);
+
+    bool IncrementValue(bool bIncrease);
+};
+
+#endif

@@ -1,0 +1,103 @@
+// A linear slider with two handles that select a range: the lower end is the
+// bar's value, the upper end a second value kept in a second range with the
+// same bounds. A handle is dragged or jumps to a click on its side; the stripe
+// between them drags both. Drawn from a track, a range and a handle image.
+#ifndef GUIRANGESLIDER_H
+#define GUIRANGESLIDER_H
+
+#include "GUIAbstractBar.h"
+#include "GUICommonEnums.h"
+#include "GUIImageResource.h"
+#include "GUIRect.h"
+
+class CGUIRangeSlider : public CGUIAbstractBar
+{
+public:
+    enum MovingPart_t : Vok_UByte
+    {
+        MP_NONE = 0,
+        MP_HANDLE1 = 1,
+        MP_HANDLE2 = 2,
+        MP_MIDDLE = 3
+    };
+
+    static constexpr unsigned RANGESLIDER_CLASS_VERSION = 1;
+    static constexpr unsigned RANGESLIDER_CLASS_MIN_VERSION = 1;
+
+    CGUIRangeSlider();
+    virtual ~CGUIRangeSlider();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
+    virtual bool SetValue(const CGUIValue& kValue);
+    using CGUIAbstractBar::SetValue;
+    // The upper end; no notification.
+    virtual bool SetValue2(const CGUIValue& kValue);
+    virtual void SetWidth(const float& vWidth);
+    virtual void SetHeight(const float& vHeight);
+    virtual bool DoDraw();
+    virtual bool IsHighlightable() const;
+
+    // Requests the new images and frees the old ones.
+    void SetImages(ImageResource_t eBackground, ImageResource_t eRange, ImageResource_t eHandle);
+    void GetImages(ImageResource_t& reBackground, ImageResource_t& reRange, ImageResource_t& reHandle) const;
+    void SetOrientation(CGUICommonEnums::Orientation_t eOrientation);
+    CGUICommonEnums::Orientation_t GetOrientation() const { return m_eOrientation; }
+    void SetMargin(float vMarginX, float vMarginY);
+    void GetMargin(float& rvMarginX, float& rvMarginY) const;
+    const CGUIRange& GetRange2() const { return m_kRange2; }
+    // Relative to the control.
+    const CGUIRect& GetHandle1() const { return m_kHandle1; }
+    const CGUIRect& GetHandle2() const { return m_kHandle2; }
+    const CGUIRect& GetRangeRect() const { return m_kRangeRect; }
+    MovingPart_t GetMovingPart() const { return m_eMovingHandle; }
+
+protected:
+    void Init();
+    void DeInit();
+    bool IsVertical() const { return m_eOrientation == CGUICommonEnums::OR_VERTICAL; }
+    // Both handles from the two values.
+    void CalculateHandle();
+    // The two values from the handles' positions.
+    void CalculateValues();
+    void CalculateImageSizes();
+    // The range image's rectangle between the handles.
+    void CalculateRangeRect();
+    void MoveHandle(float vDeltaX, float vDeltaY, float vAbsX, float vAbsY);
+    // The pointer along the axis, relative to the control, kept where a
+    // handle's centre can be.
+    float AxisPosition(float vAbsX, float vAbsY) const;
+    // Moves a handle's near edge along the axis.
+    void PlaceHandle(CGUIRect& rkHandle, float vPosition);
+
+    CGUICommonEnums::Orientation_t m_eOrientation;
+    ImageResource_t m_eBackground;
+    ImageResource_t m_eRange;
+    ImageResource_t m_eHandle;
+    float m_vMarginX;
+    float m_vMarginY;
+    MovingPart_t m_eMovingHandle;
+    CGUIRect m_kHandle1;
+    CGUIRect m_kHandle2;
+    float m_vHandleWidth;
+    float m_vHandleHeight;
+    float m_vRangeWidth;
+    float m_vRangeHeight;
+    float m_vBackgroundWidth;
+    float m_vBackgroundHeight;
+    float m_vBackgroundPosX;
+    float m_vBackgroundPosY;
+    CGUIRect m_kRangeRect;
+    CGUIRange m_kRange2;
+    bool m_bSelfUpdate;
+
+private:
+    CGUIRangeSlider(const CGUIRangeSlider&);
+    CGUIRangeSlider& operator=(const CGUIRangeSlider&);
+};
+
+#endif

@@ -1,0 +1,84 @@
+// A row or column of segments, one per unit of the range, drawn from two
+// nine-patch images: the first `value` segments use the active image, the rest
+// the inactive one. Touching or dragging over a segment sets the value to its
+// number. The segments stretch over the control or keep a set size.
+#ifndef GUISEGMENTBAR_H
+#define GUISEGMENTBAR_H
+
+#include "GUIAbstractBar.h"
+#include "GUICommonEnums.h"
+#include "GUIImageResource.h"
+#include "GUINinePatch.h"
+
+class CGUISegmentBar : public CGUIAbstractBar
+{
+public:
+    static constexpr unsigned SEGMENTBAR_CLASS_VERSION = 1;
+    static constexpr unsigned SEGMENTBAR_CLASS_MIN_VERSION = 1;
+
+    CGUISegmentBar();
+    virtual ~CGUISegmentBar();
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    // Recomputes the segments and invalidates.
+    virtual bool OnValueChange();
+    virtual void SetWidth(const float& vWidth);
+    virtual void SetHeight(const float& vHeight);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDraw();
+    virtual bool IsHighlightable() const;
+
+    // Requests the new images and frees the old ones.
+    void SetImages(ImageResource_t eInactive, ImageResource_t eActive);
+    void GetImages(ImageResource_t& reInactive, ImageResource_t& reActive) const;
+    CGUINinePatch& GetNinePatch() { return m_kSegmentNinePatch; }
+    void SetOrientation(CGUICommonEnums::Orientation_t eOrientation);
+    CGUICommonEnums::Orientation_t GetOrientation() const { return m_eOrientation; }
+    void SetMargin(float vMarginX, float vMarginY);
+    void GetMargin(float& rvMarginX, float& rvMarginY) const;
+    void SetGap(float vGap);
+    float GetGap() const { return m_vGapBetweenSegments; }
+    void SetSegmentSize(float vWidth, float vHeight);
+    void GetSegmentSize(float& rvWidth, float& rvHeight) const;
+    void SetAutoStretch(bool bAutoStretch);
+    bool GetAutoStretch() const { return m_bAutoStretch; }
+    // The segment size drawn and hit, and the number of segments.
+    float GetScaledSegmentWidth() const { return m_vScaledSegmentWidth; }
+    float GetScaledSegmentHeight() const { return m_vScaledSegmentHeight; }
+    Vok_UInt GetNumberOfSegments() const { return m_uiNumberOfSegments; }
+
+protected:
+    void Init();
+    void DeInit();
+    bool IsVertical() const { return m_eOrientation == CGUICommonEnums::OR_VERTICAL; }
+    // The number, size and advance of the segments from the range and the
+    // control's size.
+    void UpdateValues();
+    // The value of the segment under the point.
+    void CalculateValue(float vAbsX, float vAbsY);
+
+    CGUICommonEnums::Orientation_t m_eOrientation;
+    ImageResource_t m_eInactiveImage;
+    ImageResource_t m_eActiveImage;
+    CGUINinePatch m_kSegmentNinePatch;
+    bool m_bAutoStretch;
+    float m_vMarginX;
+    float m_vMarginY;
+    float m_vSegmentWidth;
+    float m_vSegmentHeight;
+    float m_vGapBetweenSegments;
+    float m_vScaledSegmentWidth;
+    float m_vScaledSegmentHeight;
+    float m_vAdvanceX;
+    float m_vAdvanceY;
+    Vok_UInt m_uiNumberOfSegments;
+
+private:
+    CGUISegmentBar(const CGUISegmentBar&);
+    CGUISegmentBar& operator=(const CGUISegmentBar&);
+};
+
+#endif
