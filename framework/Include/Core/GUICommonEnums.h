@@ -62,6 +62,15 @@ public:
         OR_VERTICAL = 1
     };
 
+    // The side of a control that a row or column of parts lies on.
+    enum Alignment_t : Vok_UByte
+    {
+        ALIGN_TOP = 0,
+        ALIGN_BOTTOM = 1,
+        ALIGN_LEFT = 2,
+        ALIGN_RIGHT = 3
+    };
+
     // Bytes per pixel of a format: its top byte.
     static Vok_UInt GetBytesPerPixel(ImageType_t eType) { return static_cast<Vok_UInt>(eType) >> 24; }
 };

@@ -228,20 +228,26 @@ bool CGUIChart::SetValue(CDataPoolEntry& kEntry)
     const unsigned uiSeries = (uiRows < m_kAllData.GetQuantity()) ? uiRows : m_kAllData.GetQuantity();
     for (unsigned r = 0; r < uiSeries; ++r)
     {
-        for (unsigned c = 0; c < uiColumns; ++c)
+        Vok_TArray<Data_t>& rkSeries = m_kAllData[r];
+        const unsigned uiLength = rkSeries.GetQuantity();
+        // The values beyond the series' end are appended in one step; a series
+        // that cannot grow keeps its length.
+        if (uiLength < uiColumns)
+        {
+            rkSeries.SetQuantity(uiColumns, true);
+        }
+        for (unsigned c = 0; c < rkSeries.GetQuantity() && c < uiColumns; ++c)
         {
             const float vValue = kEntry.Get(c, r).ToFloat();
-            Vok_TArray<Data_t>& rkSeries = m_kAllData[r];
-            if (c < rkSeries.GetQuantity())
+            if (c >= uiLength)
             {
-                if (rkSeries[c].vData != vValue)
-                {
-                    rkSeries[c].vData = vValue;
-                }
+                rkSeries[c].vData = vValue;
+                rkSeries[c].vOffset = 0.0f;
+                rkSeries[c].iNumberForLabel = static_cast<int>(c + 1);
             }
-            else
+            else if (rkSeries[c].vData != vValue)
             {
-                AppendData(vValue, r);
+                rkSeries[c].vData = vValue;
             }
         }
     }

@@ -701,14 +701,22 @@ void CGUICompositeObject::ReadFromStream()
             {
                 // A composite that refuses the child (by throwing) does not
                 // own it: it goes, and reading goes on with the next one.
+                bool bAdded = false;
                 try
                 {
-                    AddObject(pkChild);
+                    bAdded = AddObject(pkChild);
                 }
                 catch (...)
                 {
                     delete pkChild;
                     throw;
+                }
+                // A child refused without an exception is not owned by
+                // anyone either: it goes too.
+                if (!bAdded && (pkChild->GetParent() == nullptr))
+                {
+                    delete pkChild;
+                    continue;
                 }
                 pkChild->NotifyOfCreation();
                 if (pkChild->GetLayouter() != nullptr)

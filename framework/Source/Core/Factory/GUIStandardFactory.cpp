@@ -47,6 +47,14 @@
 #include "GUISplitContainer.h"
 #include "GUICarousel.h"
 #include "GUICenterFocusContainer.h"
+#include "GUIWheelContainer.h"
+#include "GUIPageContainer.h"
+#include "GUITabClientArea.h"
+#include "GUITabContainer.h"
+#include "GUITabItem.h"
+#include "GUIComboBox.h"
+#include "GUIComboBoxHeader.h"
+#include "GUIExpandingComposite.h"
 #include "GUIRadialProgressBar.h"
 #include "GUIRadialSlider.h"
 #include "GUIRangeSlider.h"
@@ -206,6 +214,22 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUICarousel();
     case GUI_CENTERFOCUSCONTAINER:
         return new CGUICenterFocusContainer();
+    case GUI_WHEELCONTAINER:
+        return new CGUIWheelContainer();
+    case GUI_PAGECONTAINER:
+        return new CGUIPageContainer();
+    case GUI_TABCONTAINER:
+        return new CGUITabContainer();
+    case GUI_TABCLIENTAREA:
+        return new CGUITabClientArea();
+    case GUI_TABITEM:
+        return new CGUITabItem();
+    case GUI_COMBOBOX:
+        return new CGUIComboBox();
+    case GUI_COMBOBOXHEADER:
+        return new CGUIComboBoxHeader();
+    case GUI_EXPANDINGCOMPOSITE:
+        return new CGUIExpandingComposite();
     case GUI_RADIALPROGRESSBAR:
         return new CGUIRadialProgressBar();
     case GUI_RADIALSLIDER:

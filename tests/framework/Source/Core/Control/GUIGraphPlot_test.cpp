@@ -6,6 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include <fstream>
+
+#include "BuilderWriter.h"
+#include "GUIChart.h"
+#include "GUICompositeObject.h"
 #include "GUIGraph.h"
 #include "GUIPlot.h"
 #include "GUITimer.h"
@@ -26,6 +31,16 @@ class Pole : public CGUIGraphFunction
 {
 public:
     float operator()(float& vX) override { return (vX == 0.0f) ? std::numeric_limits<float>::infinity() : 1.0f; }
+};
+
+class Constant : public CGUIGraphFunction
+{
+public:
+    explicit Constant(float vValue) : m_vValue(vValue) {}
+    float operator()(float&) override { return m_vValue; }
+
+private:
+    float m_vValue;
 };
 
 class GraphPlotTest : public ControlTest
@@ -122,6 +137,30 @@ TEST_F(GraphPlotTest, GraphDecimalsAndLogarithms)
     EXPECT_EQ(0.0f, CGUIGraph::Log2Lin(10, -5.0f));
     EXPECT_EQ(-std::numeric_limits<float>::infinity(), CGUIGraph::Log2Lin(10, 0.0f));
     EXPECT_EQ(0.0f, CGUIGraph::Log2Lin(1, 5.0f)) << "no division by log 1";
+}
+
+TEST_F(GraphPlotTest, LogarithmicAxesLabelPowersAndMapNegativeValuesToTheOrigin)
+{
+    CGUIGraph* pkGraph = Place(new CGUIGraph(), 100, 50, 200, 100);
+    pkGraph->SetHelpLines(CGUICommonEnums::AA_NONE);
+    pkGraph->SetAxisX(CGUICommonEnums::AS_LOGARITHMIC, 0.05f, 20, 10);
+    pkGraph->SetAxisY(CGUICommonEnums::AS_LOGARITHMIC, 0.05f, 20, 10);
+    Constant kNegative(-5.0f);
+    Constant kHundred(100.0f);
+    pkGraph->SetFunction(0, &kNegative);
+    pkGraph->SetFunction(1, &kHundred);
+    m_kFont.m_aDrawn.clear();
+    const Lines aLines = Only(Draw(*pkGraph), "Line");
+    auto Shown = [this](const std::string& kLabel) {
+        return std::find(m_kFont.m_aDrawn.begin(), m_kFont.m_aDrawn.end(), kLabel) != m_kFont.m_aDrawn.end();
+    };
+    EXPECT_TRUE(Shown("160,106:1.000000")) << "10 to the power 0 at the origin";
+    EXPECT_TRUE(Shown("175,106:10.000000"));
+    EXPECT_TRUE(Shown("104,70:10.000000")) << "20 pixels up on the Y axis";
+    // Two axes and 17 ticks, then 42 segments of each function.
+    ASSERT_EQ(19u + 42u + 42u, aLines.size());
+    EXPECT_EQ("Line 200 100 205 100", aLines[19]) << "negative values lie on the origin";
+    EXPECT_EQ("Line 200 60 205 60", aLines[61]) << "log 100 = 2, 40 pixels up";
 }
 
 TEST_F(GraphPlotTest, DragsMoveTheOriginOnlyWhenInteractive)
@@ -322,6 +361,49 @@ TEST_F(GraphPlotTest, TheStandardFactoryMakesBoth)
     std::unique_ptr<CGUIObject> pkPlot(kFactory.CreateControl(GUI_PLOT));
     EXPECT_NE(nullptr, dynamic_cast<CGUIPlot*>(pkPlot.get()));
     EXPECT_FALSE(pkPlot->IsHighlightable());
+}
+
+// Writes a dialog of a chart, a graph and a plot as seeds of the dialog fuzz
+// target (first byte: bit 0 set for the binary form).
+TEST_F(GraphPlotTest, DISABLED_WriteDialogSeeds)
+{
+    for (const bool bBinary : {false, true})
+    {
+        CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+        pkDialog->SetXMLTag("GUICompositeObject");
+        CGUIChart* pkChart = new CGUIChart();
+        pkDialog->AddObject(pkChart);
+        pkChart->SetWidth(200.0f);
+        pkChart->SetHeight(100.0f);
+        pkChart->SetLineColor(1, 0xFF123456u);
+        pkDialog->AddObject(new CGUIGraph());
+        CGUIPlot* pkPlot = new CGUIPlot();
+        pkDialog->AddObject(pkPlot);
+        pkPlot->SetNumberOfDataSources(2);
+        std::unique_ptr<zvtest::StreamBuilder> pkB;
+        if (bBinary)
+        {
+            pkB.reset(new zvtest::BinaryStreamBuilder());
+        }
+        else
+        {
+            pkB.reset(new zvtest::XmlStreamBuilder());
+        }
+        pkB->FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(*pkB);
+            pkDialog->WriteToStream(true);
+        }
+        delete pkDialog;
+        const std::vector<uint8_t> aBytes = pkB->Bytes();
+        std::string kPath = __FILE__;
+        kPath = kPath.substr(0, kPath.rfind("/tests/")) + "/tests/fuzz/corpus/dialog/" +
+                (bBinary ? "bin_chart_graph_plot.bin" : "xml_chart_graph_plot.bin");
+        std::ofstream kOut(kPath, std::ios::binary);
+        ASSERT_TRUE(kOut.good()) << kPath;
+        kOut.put(bBinary ? 1 : 0);
+        kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+    }
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+// The behaviour a tab container gives each of its tab buttons: a click shows
+// the page of the button's index and hides the others, and the radio button
+// then handles the click as well (its selection). Never streamed.
+#ifndef GUITABITEMBEHAVIOUR_H
+#define GUITABITEMBEHAVIOUR_H
+
+#include "GUIBehaviourDecorator.h"
+
+class CGUICompositeObject;
+
+class CGUITabItemBehaviour : public CGUIBehaviourDecorator
+{
+public:
+    explicit CGUITabItemBehaviour(const unsigned& uiTabItemIndex);
+    virtual ~CGUITabItemBehaviour();
+
+    virtual CGUIBehaviourDecorator* Clone() const;
+    // Never consumes the click.
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    // Written as no behaviour at all: a generated behaviour never appears in
+    // a stream, even when its button is written on its own.
+    virtual void WriteToStream(bool bWriteClassID);
+
+    // The composite whose children are the pages (the client area).
+    void SetContainer(CGUICompositeObject* pkContainer) { m_pkContainer = pkContainer; }
+    CGUICompositeObject* GetContainer() const { return m_pkContainer; }
+    unsigned GetTabItemIndex() const { return m_uiTabItemIndex; }
+
+private:
+    CGUITabItemBehaviour(const CGUITabItemBehaviour& rkOther);
+    CGUITabItemBehaviour& operator=(const CGUITabItemBehaviour&);
+
+    CGUICompositeObject* m_pkContainer;
+    unsigned m_uiTabItemIndex;
+};
+
+#endif
