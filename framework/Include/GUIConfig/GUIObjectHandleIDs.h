@@ -7,6 +7,11 @@
 
 enum ObjectHandle_t : Vok_Int
 {
+    // The four pages of the button keyboard.
+    OBJ_KEYBOARD_LAYOUT_ABC_CAPITAL = -4,
+    OBJ_KEYBOARD_LAYOUT_ABC = -3,
+    OBJ_KEYBOARD_LAYOUT_123 = -2,
+    OBJ_KEYBOARD_LAYOUT_SYM = -1,
     NO_HANDLE = 0,
     ZELVARAN_INTERNAL_OBJECTHANDLE = 0x7fffffff
 };

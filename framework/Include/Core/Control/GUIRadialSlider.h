@@ -27,6 +27,8 @@ public:
 
     virtual void ReadFromStream();
     virtual void WriteToStream(bool bWriteClassID);
+    // Nothing for an empty range, which has no value to show.
+    virtual bool DoDraw();
     virtual void DrawFilled();
     // Each takes the value of the touched angle.
     virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);

@@ -166,6 +166,15 @@ void CGUIRadialSlider::BlitKnob(float vAngle)
     CGUIControlHelper::Gfx().BlitImg(m_eImageKnob, vX, vY);
 }
 
+bool CGUIRadialSlider::DoDraw()
+{
+    if (m_kRange.GetMaxValue() == m_kRange.GetMinValue())
+    {
+        return true;
+    }
+    return CGUIRadialBar::DoDraw();
+}
+
 void CGUIRadialSlider::DrawFilled()
 {
     CGUIControlHelper::Gfx().SetForegroundColor(GetColorValue(INDEX_FILLEDCOLOR));

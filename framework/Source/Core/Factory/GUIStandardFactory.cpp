@@ -47,6 +47,11 @@
 #include "GUISplitContainer.h"
 #include "GUICarousel.h"
 #include "GUICenterFocusContainer.h"
+#include "GUIOnscreenKeyboard.h"
+#include "GUIKeyboard.h"
+#include "GUIGauge.h"
+#include "GUIKnob.h"
+#include "GUICircularSlider.h"
 #include "GUIWheelContainer.h"
 #include "GUIPageContainer.h"
 #include "GUITabClientArea.h"
@@ -214,6 +219,16 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUICarousel();
     case GUI_CENTERFOCUSCONTAINER:
         return new CGUICenterFocusContainer();
+    case GUI_ONSCREEN_KEYBOARD:
+        return new CGUIOnscreenKeyboard();
+    case GUI_KEYBOARD:
+        return new CGUIKeyboard();
+    case GUI_GAUGE:
+        return new CGUIGauge();
+    case GUI_KNOB:
+        return new CGUIKnob();
+    case GUI_CIRCULARSLIDER:
+        return new CGUICircularSlider();
     case GUI_WHEELCONTAINER:
         return new CGUIWheelContainer();
     case GUI_PAGECONTAINER:

@@ -3,6 +3,7 @@
 #include "ControlFixture.h"
 
 #include "GUIControlClassID.h"
+#include "GUIDataPool.h"
 #include "GUIRadialProgressBar.h"
 #include "GUIRadialSlider.h"
 #include "GUIStreamingException.h"
@@ -157,6 +158,26 @@ TEST_F(RadialTest, DraggingFollowsThePointerAndTheEndOfTheDragClearsTheMovingPar
     EXPECT_EQ(16, pkSlider->GetRange().GetValue());
 }
 
+TEST_F(RadialTest, TheDataPoolSetsTheValueAndATouchIsReportedToIt)
+{
+    CGUIRadialSlider* pkSlider = Make<CGUIRadialSlider>();
+    CGUIDataPool::Init();
+    ASSERT_TRUE(CGUIDataPool::SetNOFDataPoolResources(2));
+    const DataPoolResource_t eEntry = static_cast<DataPoolResource_t>(1);
+    CGUIDataPool::Register(eEntry, pkSlider);
+    CGUIDataPool::Set(eEntry, CGUIValue(25));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(25, pkSlider->GetRange().GetValue());
+    pkSlider->SetFilledColor(0xFF00FF00u);
+    EXPECT_EQ("Ring 100 100 200 200 10 225 157.5 0 1", Only(Draw(*pkSlider), "Ring")[1]);
+    pkSlider->DoClick(150, 110);
+    CGUIDataPool::ProcessNotifications();
+    CGUIValue kValue;
+    CGUIDataPool::Get(eEntry, kValue);
+    EXPECT_EQ(50, kValue.ToInt());
+    CGUIDataPool::DeInit();
+}
+
 TEST_F(RadialTest, TheKnobSitsOnTheMovingEndOfTheFilledRing)
 {
     const ImageResource_t eKnob = static_cast<ImageResource_t>(3);
@@ -195,12 +216,13 @@ TEST_F(RadialTest, TheHandleRunsOverTheRangesSpan)
     EXPECT_EQ(40.0f, pkSlider->GetHandle1().GetX1());
     EXPECT_EQ(45.0f, pkSlider->GetHandle1().GetY1());
     EXPECT_EQ(20.0f, pkSlider->GetHandle1().GetWidth());
-    // An empty range leaves the handle at the start.
+    // An empty range leaves the handle at the start and shows nothing.
     pkSlider->SetRange(10, 10);
     pkSlider->SetValue(CGUIValue(10));
     EXPECT_EQ(0.0f, pkSlider->GetHandle1().GetX1());
     pkSlider->SetWidth(60.0f);
     EXPECT_EQ(0.0f, pkSlider->GetHandle1().GetX1());
+    EXPECT_TRUE(Draw(*pkSlider).empty());
 }
 
 // The radial bar part of a record, class version 1.

@@ -3,6 +3,7 @@
 #include "ControlFixture.h"
 
 #include "GUIControlClassID.h"
+#include "GUIDataPool.h"
 #include "GUIObserver.h"
 #include "GUIRangeSlider.h"
 #include "GUIStreamingException.h"
@@ -117,6 +118,31 @@ TEST_F(RangeSliderTest, DraggingAHandleSetsTheValuesInOrder)
     // The bar reports its value at index 0, the second value at index 1.
     EXPECT_EQ((std::vector<std::string>{"1:75", "0:65", "1:75", "0:75", "1:90", "1:100"}), kValues.m_aReports);
     pkSlider->RemoveValueObserver(&kValues);
+}
+
+TEST_F(RangeSliderTest, TheDataPoolKeepsBothEnds)
+{
+    CGUIRangeSlider* pkSlider = Make(25, 75);
+    CGUIDataPool::Init();
+    ASSERT_TRUE(CGUIDataPool::SetNOFDataPoolResources(2));
+    const DataPoolResource_t eEntry = static_cast<DataPoolResource_t>(1);
+    CGUIDataPool::SetQuantity(eEntry, 2, 1, false);
+    CGUIDataPool::Register(eEntry, pkSlider);
+    CGUIDataPool::Set(eEntry, CGUIValue(40));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ("40 75", Values(*pkSlider));
+    EXPECT_EQ(80.0f, pkSlider->GetHandle1().GetX1());
+    // Handle 2 dragged to the end: the lower end at index 0, the upper at 1.
+    EXPECT_TRUE(pkSlider->DoButtonDown(260, 70));
+    EXPECT_TRUE(pkSlider->DoDragEnd(400, 70));
+    CGUIDataPool::ProcessNotifications();
+    CGUIValue kLower;
+    CGUIValue kUpper;
+    CGUIDataPool::Get(eEntry, kLower, 0);
+    CGUIDataPool::Get(eEntry, kUpper, 1);
+    EXPECT_EQ(40, kLower.ToInt());
+    EXPECT_EQ(100, kUpper.ToInt());
+    CGUIDataPool::DeInit();
 }
 
 TEST_F(RangeSliderTest, TheStripeDragsBothHandlesUntilOneMeetsAnEdge)

@@ -332,3 +332,22 @@ TEST_F(WheelContainerTest, WrittenRecordComesBack)
             EXPECT_EQ(250.0f, kRead.GetEasingDuration());
         });
 }
+
+TEST_F(WheelContainerTest, TapOnABoundedRowOfSmallChildrenNeverJumpsToItsLastChild)
+{
+    CGUIWheelContainer* pkWheel = new CGUIWheelContainer();
+    m_pkRoot->AddObject(pkWheel);
+    pkWheel->SetHeight(300);
+    pkWheel->SetCyclic(false);
+    for (int i = 0; i < 4; ++i)
+    {
+        new CGUIObject(pkWheel, 0, 0, 10, 10);
+    }
+    // Children no longer than the swipe distance: a release without a drag
+    // asks for the child before the first one, which a bounded row lacks.
+    pkWheel->DoButtonDown(5, 100);
+    pkWheel->DoDragEnd(5, 100);
+    RunSnap(*pkWheel);
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+    EXPECT_EQ(0.0f, pkWheel->GetChild(0)->GetRelYPos());
+}

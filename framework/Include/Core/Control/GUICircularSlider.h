@@ -1,0 +1,86 @@
+// A slider whose knob image moves along a circle of given radius; touching
+// anywhere moves the knob to the touch angle and picks the value there.
+//
+// Angles are degrees from 12 o'clock, clockwise (90 right, -90 left).
+#ifndef GUICIRCULARSLIDER_H
+#define GUICIRCULARSLIDER_H
+
+#include "GUIAbstractBar.h"
+#include "GUIImageResource.h"
+#include "GUIRect.h"
+
+class CGUICircularSlider : public CGUIAbstractBar
+{
+public:
+    static constexpr unsigned CIRCULARSLIDER_CLASS_VERSION = 1;
+    static constexpr unsigned CIRCULARSLIDER_CLASS_MIN_VERSION = 1;
+
+    CGUICircularSlider();
+    virtual ~CGUICircularSlider();
+
+    void Init(const float& vRadius, const float& vStartAngle, const float& vEndAngle, const int& iValue,
+              const int& iMin, const int& iMax, const unsigned& uiStepSize, CGUIRange::Base_t eBase);
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(bool bWriteClassID);
+    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
+    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
+    virtual bool DoDraw();
+    virtual bool SetValue(const CGUIValue& kValue);
+    using CGUIAbstractBar::SetValue;
+
+    void SetImages(const ImageResource_t& eBackground, const ImageResource_t& eKnobNormal,
+                   const ImageResource_t& eKnobHighlighted, const ImageResource_t& eKnobPressed,
+                   const ImageResource_t& eKnobGrayedOut);
+    void SetStandardImages();
+    // The knob's edge length, never below the minimum knob size.
+    void SetKnobSize(const float& vSize);
+    float GetKnobSize() const { return m_vKnobSize; }
+    // The range's bounds; the knob moves to the value's angle.
+    void SetRange(const int& iMin, const int& iMax);
+    // The geometry setters move the knob to the value's angle.
+    void SetRadius(float vRadius);
+    float GetRadius() const { return m_vRadius; }
+    void SetStartAngle(float vAngle);
+    float GetStartAngle() const { return m_vStartAngle; }
+    void SetEndAngle(float vAngle);
+    float GetEndAngle() const { return m_vEndAngle; }
+    void SetSmoothControl(bool bSmoothControl) { m_bSmoothControl = bSmoothControl; }
+    bool GetSmoothControl() const { return m_bSmoothControl; }
+    float GetAngle() const { return m_vAngle; }
+    // The knob rectangle relative to the control.
+    const CGUIRect& GetKnobRect() const { return m_kKnobRect; }
+    ImageResource_t GetBackgroundImage() const { return m_eCSldBG; }
+    ImageResource_t GetKnobImageNormal() const { return m_eCSldKnobNormal; }
+
+protected:
+    void DeInit();
+    void RequestImages();
+    void UpdateAngle();
+    void CalculateKnobRect();
+    void UpdateValue();
+    // Moves the knob to the touch angle and picks the value there.
+    bool TakeTouch(const float& vAbsX, const float& vAbsY);
+
+    CGUIRect m_kKnobRect;
+    ImageResource_t m_eCSldBG;
+    ImageResource_t m_eCSldKnobNormal;
+    ImageResource_t m_eCSldKnobHighlighted;
+    ImageResource_t m_eCSldKnobPressed;
+    ImageResource_t m_eCSldKnobGrayedOut;
+    float m_vKnobSize;
+    float m_vMinimumKnobSize;
+    bool m_bSmoothControl;
+    float m_vRadius;
+    float m_vStartAngle;
+    float m_vEndAngle;
+    float m_vAngle;
+
+private:
+    CGUICircularSlider(const CGUICircularSlider&);
+    CGUICircularSlider& operator=(const CGUICircularSlider&);
+};
+
+#endif
