@@ -45,6 +45,8 @@
 #include "GUIVideo.h"
 #include "GUIFragmentContainer.h"
 #include "GUISplitContainer.h"
+#include "GUICarousel.h"
+#include "GUICenterFocusContainer.h"
 #include "GUIOnscreenKeyboard.h"
 #include "GUIKeyboard.h"
 #include "GUIGauge.h"
@@ -213,6 +215,10 @@ CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eControlI
         return new CGUIFragmentContainer();
     case GUI_SPLITCONTAINER:
         return new CGUISplitContainer();
+    case GUI_CAROUSEL:
+        return new CGUICarousel();
+    case GUI_CENTERFOCUSCONTAINER:
+        return new CGUICenterFocusContainer();
     case GUI_ONSCREEN_KEYBOARD:
         return new CGUIOnscreenKeyboard();
     case GUI_KEYBOARD:

@@ -127,6 +127,7 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert(GUI_VIDEO);
     kMade.insert(GUI_FRAGMENTCONTAINER);
     kMade.insert(GUI_SPLITCONTAINER);
+    kMade.insert({GUI_CAROUSEL, GUI_CENTERFOCUSCONTAINER});
     kMade.insert({GUI_ONSCREEN_KEYBOARD, GUI_KEYBOARD});
     kMade.insert({GUI_GAUGE, GUI_KNOB, GUI_CIRCULARSLIDER});
     kMade.insert({GUI_WHEELCONTAINER, GUI_PAGECONTAINER});
