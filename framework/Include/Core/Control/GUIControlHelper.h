@@ -5,6 +5,7 @@
 #define GUICONTROLHELPER_H
 
 #include "GUIGlobalProperty.h"
+#include "GUIFontResource.h"
 #include "GUIImageResource.h"
 #include "Vok_Types.h"
 
@@ -26,6 +27,9 @@ public:
     // Replaces a held image: frees the old one and requests the new one when
     // they differ.
     static void ReplaceImage(ImageResource_t& reHeld, ImageResource_t eNew);
+    // The same for a held font; the requests are counted only where a
+    // resource manager exists.
+    static void ReplaceFont(FontResource_t& reHeld, FontResource_t eNew);
     // The size of a loaded image; 0 for DUMMY_IMAGE without asking the
     // graphics wrapper.
     static float ImgWidth(ImageResource_t eID);

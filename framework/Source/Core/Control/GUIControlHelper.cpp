@@ -57,6 +57,21 @@ void CGUIControlHelper::ReplaceImage(ImageResource_t& reHeld, ImageResource_t eN
     }
 }
 
+void CGUIControlHelper::ReplaceFont(FontResource_t& reHeld, FontResource_t eNew)
+{
+    if (reHeld == eNew)
+    {
+        return;
+    }
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasResourceManager())
+    {
+        rkManager.GetResourceManager().FreeFontResource(reHeld);
+        rkManager.GetResourceManager().RequestFontResource(eNew);
+    }
+    reHeld = eNew;
+}
+
 float CGUIControlHelper::ImgWidth(ImageResource_t eID)
 {
     return (eID == DUMMY_IMAGE) ? 0.0f : static_cast<float>(Gfx().GetImgWidth(eID));

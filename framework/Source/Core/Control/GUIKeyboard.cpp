@@ -151,16 +151,7 @@ void CGUIKeyboard::FreeResources()
 
 void CGUIKeyboard::SetFont(FontResource_t eFont)
 {
-    if (eFont == m_eFont)
-    {
-        return;
-    }
-    if (CGUIResourceManager* pkResources = Resources())
-    {
-        pkResources->FreeFontResource(m_eFont);
-        pkResources->RequestFontResource(eFont);
-    }
-    m_eFont = eFont;
+    CGUIControlHelper::ReplaceFont(m_eFont, eFont);
 }
 
 void CGUIKeyboard::SetImages(ImageResource_t eNormal, ImageResource_t eHighlighted, ImageResource_t ePressed,

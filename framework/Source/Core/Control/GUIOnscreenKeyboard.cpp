@@ -125,16 +125,7 @@ void CGUIOnscreenKeyboard::DeInit()
 
 void CGUIOnscreenKeyboard::SetFont(FontResource_t eFont)
 {
-    if (eFont == m_eFont)
-    {
-        return;
-    }
-    if (CGUIResourceManager* pkResources = Resources())
-    {
-        pkResources->FreeFontResource(m_eFont);
-        pkResources->RequestFontResource(eFont);
-    }
-    m_eFont = eFont;
+    CGUIControlHelper::ReplaceFont(m_eFont, eFont);
 }
 
 void CGUIOnscreenKeyboard::SetImages(ImageResource_t eImage, ImageResource_t eImageSelected,
