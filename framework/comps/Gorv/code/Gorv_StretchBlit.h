@@ -250,7 +250,9 @@ public:
     }
 
     // One colour through the coverage (AlphaFromPixel) of the source: blended
-    // by the coverage, or by mul255(coverage, global alpha) below 255.
+    // by the coverage, or by mul255(coverage, global alpha) below 255. The
+    // bilinear path at 255 lays the colour over by its own alpha as well
+    // (BlendPixelSrcAlpha); every other path mixes it by the weight alone.
     static void StretchBlit_IntCol(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth,
                                    Vok_UInt uiSrcHeight, Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth,
                                    Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol,
@@ -265,9 +267,9 @@ public:
             k.Run<O1, A1, O2, A2>(pkSrc, pkDest, [&](O1 kSrc, O2 kDst, Vok_UByte fx, Vok_UByte fy) {
                 const Vok_UInt c = A1::AlphaFromPixel(A1::Blend4(pkSrc, kSrc, fx, fy));
                 if (ubAlpha == 255)
-                    A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(c));
+                    A2::BlendPixelSrcAlpha(kDst, pxCol, static_cast<Vok_UByte>(c));
                 else
-                    A2::BlendPixelSrcAlpha(kDst, pxCol, static_cast<Vok_UByte>(GorvStretch_Mul255(c, ubAlpha)));
+                    A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(GorvStretch_Mul255(c, ubAlpha)));
             });
         else
             k.Run<O1, A1, O2, A2>(pkSrc, pkDest, [&](O1 kSrc, O2 kDst, Vok_UByte, Vok_UByte) {

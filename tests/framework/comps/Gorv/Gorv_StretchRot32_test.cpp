@@ -123,6 +123,16 @@ TEST_F(Stretch32, EachDestinationWritesItsAccessClassesPixels)
         {"ARGB4444 stretch of ARGB4444 keeps alpha", STRETCH, ARGB4444, 0, ARGB4444, 0x1234, 0, 0, 0, 255, 0, 0x1234},
         {"ARGB4444 stretch of RGB32 is opaque", STRETCH, ARGB4444, 0, RGB32, 0x00123456, 0, 0, 0, 255, 0, 0xF135},
         {"ARGB4444 RotBlit of A8", ROT, ARGB4444, 0, A8, 0x80, 0, 0, 0, 255, 0, 0x8888},
+        // A colour of alpha 128 through full coverage over an opaque pixel: the
+        // bilinear path at 255 lays it over by its own alpha (e = 128), the
+        // nearest path mixes at full weight; below 255 the bilinear path mixes
+        // by D(g x c) and leaves the colour's alpha out.
+        {"ARGB32 coloured bilinear at 255 weighs by the colour's alpha", STRETCH_COLOR, ARGB32, 0xFF000000, A8, 255,
+         0, 0, BI, 255, 0x80FFFFFF, 0xFF7F7F7F},
+        {"ARGB32 coloured nearest at 255 mixes at full weight", STRETCH_COLOR, ARGB32, 0xFF000000, A8, 255, 0, 0, 0,
+         255, 0x80FFFFFF, 0xFFFDFDFD},
+        {"ARGB32 coloured bilinear at 128 mixes by D(g x c)", STRETCH_COLOR, ARGB32, 0x00000000, A8, 255, 0, 0, BI,
+         128, 0x80FFFFFF, 0x807F7F7F},
     };
     for (const Case& k : akCases)
         RunCase(k);
