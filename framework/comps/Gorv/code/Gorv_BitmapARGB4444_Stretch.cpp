@@ -133,8 +133,13 @@ void Gorv_BitmapARGB4444::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_U
         fnRGB(FmtA8{});
         break;
     case Gorv::BM_RGB32:
-        // The colour key is not applied to a rotated RGB32 source.
-        fnRGB(FmtRGB32{});
+        // The converting member has no colour key, and the keyed member copies
+        // pixels of this format only: a keyed RGB32 source is refused rather
+        // than drawn with its key-coloured pixels.
+        if (ulFlags & BLIT_COLORKEY)
+            SOND_ASSERT(false, "RotBlit RGB32 to ARGB4444 with colorkey not supported.");
+        else
+            fnRGB(FmtRGB32{});
         break;
     default:
         SOND_ASSERT(false, "blit not supported");

@@ -127,4 +127,33 @@ TEST_F(ARGB4444Surface, FillRectIsOpaqueOnEveryPath)
     }
 }
 
+// A rotated RGB32 source cannot be keyed on this surface: the keyed
+// combination is reported and draws nothing, so key-coloured pixels never
+// land; without the key the same blit draws every pixel.
+TEST_F(ARGB4444Surface, RotatedRGB32WithAColourKeyIsReportedAndNotDrawn)
+{
+    Vok_UInt auiSrc[4] = {0x00FF00FF, 0x00123456, 0x00FF00FF, 0x00123456};
+    Gorv_Bitmap* pkSrc = m_pkScreen->CreateBitmap(Gorv::BM_RGB32, 2, 2, Gorv::BBT_RAM, auiSrc);
+    Vok_UShort aus[4] = {0x1111, 0x1111, 0x1111, 0x1111};
+    Gorv_Bitmap* pk = m_pkScreen->CreateBitmap(Gorv::BM_ARGB4444, 2, 2, Gorv::BBT_RAM, aus);
+    pk->Lock();
+    for (Vok_Flag ulFlags : {(Vok_Flag)Gorv_Bitmap::BLIT_COLORKEY,
+                             (Vok_Flag)(Gorv_Bitmap::BLIT_COLORKEY | Gorv_Bitmap::BLIT_BILINEAR)})
+    {
+        const std::string strOut = ConsoleOf([&] {
+            pk->RotBlit(pkSrc, 2, 2, 0, 0, 0.0f, 0.0f, 0.0f, ulFlags, 1.0f, 1.0f, 0.0f, 0.0f, 255, 0x00FF00FF);
+        });
+        EXPECT_NE(std::string::npos, strOut.find("RotBlit RGB32 to ARGB4444 with colorkey not supported."))
+            << strOut;
+        for (Vok_UShort us : aus)
+            EXPECT_PIXEL(0x1111, us) << std::hex << ulFlags;
+    }
+    pk->RotBlit(pkSrc, 2, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 0.0f, 0.0f, 255, 0x00FF00FF);
+    EXPECT_PIXEL(0xF0F, aus[0] & 0xFFF);
+    EXPECT_PIXEL(0x135, aus[3] & 0xFFF);
+    pk->Unlock(0, 0, 0, 0);
+    pk->Release();
+    pkSrc->Release();
+}
+
 } // namespace
