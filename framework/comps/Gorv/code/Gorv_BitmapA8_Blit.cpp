@@ -17,26 +17,14 @@ namespace {
 using namespace GorvBlitSupport;
 
 // The checks of the coverage blits: the destination is locked (reported, then
-// drawn anyway), the coverage bitmap is there, is A8 and covers the rectangle
-// (another type, such as a run-length image, or a smaller bitmap is reported
-// and nothing is drawn), and there is something to draw.
+// drawn anyway) and the coverage bitmap can be read as A8 bytes over the
+// rectangle (ByteBitmapBlitRect).
 bool CoverageBlitRect(Gorv_Bitmap* pkDest, Gorv_Bitmap* pkAlpha, Vok_Flag ulFlags, Vok_UInt& uiWidth,
                       Vok_UInt& uiHeight, Vok_UInt& uiSrcX, Vok_UInt& uiSrcY, Vok_Int& iDstX, Vok_Int& iDstY)
 {
     SOND_ASSERT(pkDest->IsLocked(), "bitmap not locked");
-    if (pkAlpha == nullptr || pkAlpha->GetType() != Gorv::BM_ALPHA8)
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return false;
-    }
-    if (!HaveBlitRect(pkDest, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return false;
-    if (!AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY))
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return false;
-    }
-    return true;
+    return ByteBitmapBlitRect(pkDest, pkAlpha, pkAlpha, Gorv::BM_ALPHA8, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                              iDstX, iDstY);
 }
 
 } // namespace
@@ -89,26 +77,15 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
                               Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkSource == nullptr || pkAlpha == nullptr)
+    if (pkSource == nullptr)
     {
-        SOND_ASSERT(false, pkSource == nullptr ? "blit not supported" : "alpha bitmap is not the right type");
+        SOND_ASSERT(false, "blit not supported");
         return;
     }
-    // An alpha bitmap of another type would be read as A8 bytes past its end:
-    // it is reported and nothing is drawn.
-    if (pkAlpha->GetType() != Gorv::BM_ALPHA8)
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
+    // The alpha bitmap is read as A8 bytes at the source's position.
+    if (!ByteBitmapBlitRect(this, pkSource, pkAlpha, Gorv::BM_ALPHA8, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                            iDstX, iDstY))
         return;
-    }
-    if (pkAlpha->GetData() == nullptr ||
-        !HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    if (!AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY))
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return;
-    }
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:

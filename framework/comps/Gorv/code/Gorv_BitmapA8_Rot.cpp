@@ -12,15 +12,6 @@ using namespace GorvBlitSupport;
     uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX, vRotPosY,    \
         ubAlpha
 
-namespace {
-// Alpha and coverage bitmaps of another type are reported and read as A8
-// bytes; without one there is nothing to read.
-bool CoverageReadable(Gorv_Bitmap* pkAlpha)
-{
-    SOND_ASSERT(TypeOf(pkAlpha) == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    return pkAlpha != nullptr;
-}
-} // namespace
 
 void Gorv_BitmapA8::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
                             Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags,
@@ -51,7 +42,7 @@ void Gorv_BitmapA8::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vo
                                  Vok_Value vRotPosY, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (!CoverageReadable(pkAlpha))
+    if (!ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
         return;
     switch (TypeOf(pkSource))
     {
@@ -73,7 +64,7 @@ void Gorv_BitmapA8::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UIn
                                  Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (CoverageReadable(pkAlpha))
+    if (ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
         Gorv_RotBlit<GORV_A8, GORV_A8>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY,
                                                        cCol, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX,
                                                        vRotPosY, ubAlpha);
@@ -85,7 +76,7 @@ void Gorv_BitmapA8::RotBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
                                   Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (CoverageReadable(pkAlpha))
+    if (ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
         Gorv_RotBlit<GORV_A8, GORV_A8>::RotBlit_Int2Col(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                         vDstY, cCol1, cCol2, vAngle, ulFlags, vStretchX, vStretchY,
                                                         vRotPosX, vRotPosY, ubAlpha);

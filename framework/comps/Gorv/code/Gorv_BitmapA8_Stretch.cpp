@@ -11,15 +11,6 @@
 using namespace GorvBlitSupport;
 using namespace GorvStretchSupport;
 
-namespace {
-// Coverage and alpha bitmaps of another type are reported and read as A8
-// bytes; without one there is nothing to read.
-bool CoverageReadable(Gorv_Bitmap* pkAlpha)
-{
-    SOND_ASSERT(TypeOf(pkAlpha) == Gorv::BM_ALPHA8, "alpha bitmap is not the right type");
-    return pkAlpha != nullptr;
-}
-} // namespace
 
 void Gorv_BitmapA8::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX,
                                 Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX,
@@ -67,7 +58,7 @@ void Gorv_BitmapA8::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha
                                      Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (!CoverageReadable(pkAlpha))
+    if (!ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
         return;
     const Vok_Int iSrcX = (Vok_Int)uiSrcX, iSrcY = (Vok_Int)uiSrcY;
     switch (TypeOf(pkSource))
@@ -94,7 +85,7 @@ void Gorv_BitmapA8::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, 
                                      Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (!CoverageReadable(pkAlpha))
+    if (!ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
         return;
     Gorv_StretchBlit<GORV_A8, GORV_A8>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
                                                            (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
@@ -107,7 +98,7 @@ void Gorv_BitmapA8::StretchBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth,
                                       Vok_Flag ulFlags, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (!CoverageReadable(pkAlpha))
+    if (!ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
         return;
     Gorv_StretchBlit<GORV_A8, GORV_A8>::StretchBlit_Int2Col(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
                                                             (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,

@@ -264,26 +264,11 @@ void Gorv_BitmapRGB565::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_U
                                    Gorv_ColorARGB32 col2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkAlpha == nullptr)
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
+    // The codes are read byte by byte over the rectangle, from a bitmap of
+    // another type too (after the report).
+    if (!ByteBitmapBlitRect(this, pkAlpha, pkAlpha, Gorv::BM_ALPHA5_2, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                            iDstX, iDstY))
         return;
-    }
-    // The codes are read byte by byte over the rectangle: a bitmap of another
-    // type (a run-length image holds tokens, not pixels) or one too small to
-    // cover the rectangle is reported and nothing is drawn.
-    if (pkAlpha->GetType() != Gorv::BM_ALPHA5_2)
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return;
-    }
-    if (!HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    if (!AlphaBitmapCovers(pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY))
-    {
-        SOND_ASSERT(false, "alpha bitmap is not the right type");
-        return;
-    }
     Gorv_Blit<GORV_A5_2, GORV_RGB565>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                       iDstY, cCol1, col2, ubAlpha);
 }

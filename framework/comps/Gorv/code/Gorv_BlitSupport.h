@@ -103,6 +103,51 @@ inline bool AlphaBitmapReadable(const Gorv_Bitmap* pkAlpha, Vok_UInt uiType, Vok
     return false;
 }
 
+// Whether a bitmap can be read as rows of bytes over the rectangle at (uiSrcX,
+// uiSrcY), whatever its type: it has pixels, holds plain rows (a run-length
+// image holds a token stream) and covers the rectangle, in pixels and in the
+// bytes of each row.
+inline bool ByteRowsCover(const Gorv_Bitmap* pkBitmap, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
+                          Vok_UInt uiSrcY)
+{
+    const Vok_UInt uiType = pkBitmap->GetType();
+    return uiType != Gorv::BM_RGB32RLE8 && uiType != Gorv::BM_RGB32RLE16 && pkBitmap->GetData() != nullptr &&
+           AlphaBitmapCovers(pkBitmap, uiWidth, uiHeight, uiSrcX, uiSrcY) &&
+           static_cast<uint64_t>(uiSrcX) + uiWidth <= pkBitmap->GetPitch();
+}
+
+// A bitmap that a stretch or rotation reads byte by byte over the source
+// rectangle: one of another type than uiType is reported and read as bytes
+// all the same; without one, or with one that cannot be read as rows of bytes
+// (ByteRowsCover), nothing is drawn.
+inline bool ByteBitmapReadable(const Gorv_Bitmap* pkBytes, Vok_UInt uiType, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                               Vok_UInt uiSrcX, Vok_UInt uiSrcY)
+{
+    SOND_ASSERT(pkBytes != nullptr && pkBytes->GetType() == uiType, "alpha bitmap is not the right type");
+    return pkBytes != nullptr && ByteRowsCover(pkBytes, uiWidth, uiHeight, uiSrcX, uiSrcY);
+}
+
+// The checks of a blit that reads pkBytes byte by byte (A8 coverage or alpha
+// values, or two-colour codes) and clips against pkClip (pkBytes itself, or the
+// source it is read beside). A bitmap of another type than uiType is reported
+// and read as bytes all the same; nothing is drawn when nothing is left after
+// clipping, and a bitmap that cannot be read as rows of bytes over the
+// rectangle (ByteRowsCover) is reported and never read.
+inline bool ByteBitmapBlitRect(Gorv_Bitmap* pkDest, Gorv_Bitmap* pkClip, const Gorv_Bitmap* pkBytes,
+                               Vok_UInt uiType, Vok_Flag ulFlags, Vok_UInt& uiWidth, Vok_UInt& uiHeight,
+                               Vok_UInt& uiSrcX, Vok_UInt& uiSrcY, Vok_Int& iDstX, Vok_Int& iDstY)
+{
+    const bool bTyped = pkBytes != nullptr && pkBytes->GetType() == uiType;
+    SOND_ASSERT(bTyped, "alpha bitmap is not the right type");
+    if (pkBytes == nullptr || !HaveBlitRect(pkDest, pkClip, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return false;
+    if (ByteRowsCover(pkBytes, uiWidth, uiHeight, uiSrcX, uiSrcY))
+        return true;
+    if (bTyped)
+        SOND_ASSERT(false, "alpha bitmap is not the right type");
+    return false;
+}
+
 } // namespace GorvBlitSupport
 
 #endif

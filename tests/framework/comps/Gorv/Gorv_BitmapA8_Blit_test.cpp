@@ -101,20 +101,61 @@ TEST_F(A8Blit, UnsupportedSourceOrCoverageTypeIsReported)
     std::string strOut = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << strOut;
     EXPECT_EQ(7, ubDst);
+}
 
-    // A coverage bitmap of another type is reported and never read.
-    uint8_t ubCov = 255;
-    ::testing::internal::CaptureStdout();
-    pkDst->BlitColor(MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0, 255);
-    strOut = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << strOut;
-    EXPECT_EQ(7, ubDst);
+// A coverage, code or alpha bitmap of another type than A8 is reported, and its
+// bytes are then read as A8 values, row by row with its own pitch: here an
+// ALPHA5_2 bitmap as coverage and as codes, and an RGB565 alpha bitmap whose
+// two pixels are the bytes FF 00 00 00.
+TEST_F(A8Blit, BitmapsOfAnotherTypeAreReportedAndReadAsBytes)
+{
+    static uint8_t ubCov = 255, ubCode = 0xFC, ubSrc = 255;
+    static uint16_t ausAlpha[2] = {0x00FF, 0x0000};
+    const Gorv_ColorARGB32 RED = 0xFFFF0000, GREEN = 0xFF00FF00;
+    struct Case
+    {
+        const char* acWhat;
+        std::function<void(A8Blit&, Gorv_Bitmap*)> fDraw;
+        uint8_t aubExpected[2];
+    } const akCases[] = {
+        {"BlitColor through ALPHA5_2 coverage 255 stores grey(colour)",
+         [](A8Blit& f, Gorv_Bitmap* d) {
+             d->BlitColor(f.MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCov), 1, 1, 0, 0, 0, 0, RED, 0, 255);
+         },
+         {63, 7}},
+        {"Blit2Color through ALPHA5_2 code 0xFC stores grey(colour 1)",
+         [&](A8Blit& f, Gorv_Bitmap* d) {
+             d->Blit2Color(f.MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCode), 1, 1, 0, 0, 1, 0, RED, GREEN, 0, 255);
+         },
+         {7, 63}},
+        {"BlitAlpha through the bytes of an RGB565 alpha bitmap",
+         [](A8Blit& f, Gorv_Bitmap* d) {
+             uint8_t* pub = &ubSrc;
+             d->BlitAlpha(f.Make(Gorv::BM_ALPHA8, 1, 1, pub), f.Make(Gorv::BM_RGB565, 2, 1, ausAlpha), 1, 1, 0, 0,
+                          0, 0, 0, 255);
+             d->BlitAlpha(f.Make(Gorv::BM_ALPHA8, 1, 1, pub), f.Make(Gorv::BM_RGB565, 2, 1, ausAlpha), 1, 1, 1, 0,
+                          1, 0, 0, 255);
+         },
+         {254, 7}},
+    };
+    for (const Case& k : akCases)
+    {
+        uint8_t aubDst[2] = {7, 7};
+        Gorv_Bitmap* pkDst = Make(Gorv::BM_ALPHA8, 2, 1, aubDst);
+        pkDst->Lock();
+        ::testing::internal::CaptureStdout();
+        k.fDraw(*this, pkDst);
+        const std::string strOut = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
+        EXPECT_EQ(int(k.aubExpected[0]), int(aubDst[0])) << k.acWhat;
+        EXPECT_EQ(int(k.aubExpected[1]), int(aubDst[1])) << k.acWhat;
+    }
 }
 
 // A run-length image holds a token stream, not pitch x height bytes: given as
-// coverage or alpha bitmap, it is reported and never read (its one byte here
-// would be read 64 times over otherwise); so is an A8 bitmap too small for the
-// rectangle of an unclipped blit.
+// coverage or alpha bitmap to a blit, stretch or rotation, it is reported and
+// never read (its one byte here would be read 64 times over otherwise); so is
+// an A8 bitmap too small for the rectangle of an unclipped blit.
 TEST_F(A8Blit, CoverageAndAlphaBitmapsOfAnotherTypeOrTooSmallAreNeverRead)
 {
     uint8_t aubDst[64];
@@ -140,6 +181,18 @@ TEST_F(A8Blit, CoverageAndAlphaBitmapsOfAnotherTypeOrTooSmallAreNeverRead)
          [&] { pkDst->BlitColor(pkSmall, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, ulNoClip, 255); }},
         {"unclipped Blit2Color from a 1 x 1 bitmap",
          [&] { pkDst->Blit2Color(pkSmall, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, ulNoClip, 255); }},
+        {"StretchBlitColor from a run-length image",
+         [&] { pkDst->StretchBlitColor(pkRle, 8, 8, 0, 0, 8, 8, 0, 0, 0xFFFFFFFF, 0, 255); }},
+        {"StretchBlit2Color from a run-length image",
+         [&] { pkDst->StretchBlit2Color(pkRle, 8, 8, 0, 0, 8, 8, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 255); }},
+        {"StretchBlitAlpha with a run-length alpha bitmap",
+         [&] { pkDst->StretchBlitAlpha(pkSrc, pkRle, 1, 1, 0, 0, 1, 1, 0, 0, 0, 255); }},
+        {"RotBlitColor from a run-length image",
+         [&] { pkDst->RotBlitColor(pkRle, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0, 0, 1, 1, 0, 0, 255); }},
+        {"RotBlit2Color from a run-length image",
+         [&] { pkDst->RotBlit2Color(pkRle, 8, 8, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0, 1, 1, 0, 0, 255); }},
+        {"RotBlitAlpha with a run-length alpha bitmap",
+         [&] { pkDst->RotBlitAlpha(pkSrc, pkRle, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 255); }},
     };
     for (const Case& k : akCases)
     {

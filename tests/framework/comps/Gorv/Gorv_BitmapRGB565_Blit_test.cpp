@@ -353,7 +353,7 @@ TEST_F(RGB565Blit, BlitColorTakesARGB32CoverageFromItsAlphaAndRefusesOtherTypes)
 // Blit2Color reads two-colour codes byte by byte over the rectangle: a
 // run-length image (a token stream) or a code bitmap too small for an unclipped
 // rectangle is reported and never read.
-TEST_F(RGB565Blit, Blit2ColorRefusesBitmapsOfAnotherTypeOrTooSmall)
+TEST_F(RGB565Blit, Blit2ColorRefusesBitmapsThatCannotBeReadAsBytes)
 {
     uint16_t ausDst[64];
     uint8_t ubToken = 0xFC, ubCode = 0xFC;
@@ -366,8 +366,8 @@ TEST_F(RGB565Blit, Blit2ColorRefusesBitmapsOfAnotherTypeOrTooSmall)
         Vok_Flag ulFlags;
     } const akCases[] = {
         {"run-length image", MakeTyped(Gorv::BM_RGB32RLE8, 8, 8, &ubToken), 0},
-        {"A8 coverage", MakeTyped(Gorv::BM_ALPHA8, 8, 8, &ubToken), 0},
         {"1 x 1 codes, unclipped", MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubCode), Gorv_Bitmap::BLIT_NOCLIP},
+        {"1 x 1 A8 bitmap, unclipped", Make(Gorv::BM_ALPHA8, 1, 1, &ubCode), Gorv_Bitmap::BLIT_NOCLIP},
     };
     for (const Case& k : akCases)
     {
@@ -379,6 +379,35 @@ TEST_F(RGB565Blit, Blit2ColorRefusesBitmapsOfAnotherTypeOrTooSmall)
         EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
         for (uint16_t us : ausDst)
             ASSERT_EQ(0x1234, us) << k.acWhat;
+    }
+}
+
+// A code bitmap of another type is reported and then read byte by byte as
+// codes: the bytes FC 06 of an A8 bitmap, and the same two bytes as the first
+// pixel of an RGB565 bitmap, give colour 1 and colour 2.
+TEST_F(RGB565Blit, Blit2ColorReportsABitmapOfAnotherTypeAndReadsItsBytes)
+{
+    uint8_t aubCodes[2] = {0xFC, 0x06};
+    uint16_t ausCodes[2] = {0x06FC, 0x0000};
+    struct Case
+    {
+        const char* acWhat;
+        Gorv_Bitmap* pkCodes;
+    } const akCases[] = {
+        {"A8 bitmap", Make(Gorv::BM_ALPHA8, 2, 1, aubCodes)},
+        {"RGB565 bitmap", Make(Gorv::BM_RGB565, 2, 1, ausCodes)},
+    };
+    for (const Case& k : akCases)
+    {
+        uint16_t ausDst[2] = {0x1234, 0x1234};
+        Gorv_Bitmap* pkDst = Make(Gorv::BM_RGB565, 2, 1, ausDst);
+        pkDst->Lock();
+        ::testing::internal::CaptureStdout();
+        pkDst->Blit2Color(k.pkCodes, 2, 1, 0, 0, 0, 0, 0xFFFF0000, 0xFF00FF00, 0, 255);
+        const std::string strOut = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
+        EXPECT_EQ(HexPixel(0xF800), HexPixel(ausDst[0])) << k.acWhat;
+        EXPECT_EQ(HexPixel(0x07E0), HexPixel(ausDst[1])) << k.acWhat;
     }
 }
 
