@@ -25,11 +25,11 @@ const Vok_Int ciImageIndexOffset = 77;
 const float cvDegToRad = 0.017453292f;
 
 // The surface format of caller memory of a GUI pixel format, or 0 where the
-// memory cannot be used in place: a 32-bit surface reads each pixel as one
-// 32-bit word 0xAARRGGBB (ARGB32) or 0x..RRGGBB (RGB32) of the little-endian
-// target, which is the byte order B, G, R, A of BGRA_8888 and the word order
-// of ARGB_8888. The other byte orders would put the channels in the wrong
-// places and are refused.
+// memory cannot be drawn: a 32-bit surface reads each pixel as one 32-bit word
+// 0xAARRGGBB (ARGB32) or 0x..RRGGBB (RGB32) of the little-endian target, which
+// is the byte order B, G, R, A of BGRA_8888 and the word order of ARGB_8888.
+// ABGR_8888 (words 0xAABBGGRR) and RGBA_8888 (the bytes R, G, B, A: the same
+// words) become ARGB32 too, through a converted copy (SwapsRedAndBlue).
 Vok_UInt MemoryImageFormat(Vok_UInt eImageType)
 {
     switch (eImageType)
@@ -38,12 +38,46 @@ Vok_UInt MemoryImageFormat(Vok_UInt eImageType)
         return Gorv::BM_RGB565;
     case CGUICommonEnums::ARGB_8888:
     case CGUICommonEnums::BGRA_8888:
+    case CGUICommonEnums::ABGR_8888:
+    case CGUICommonEnums::RGBA_8888:
         return Gorv::BM_ARGB32;
     case CGUICommonEnums::RGB_8888:
         return Gorv::BM_RGB32;
     default:
         return 0;
     }
+}
+
+// Memory whose red and blue sit the other way round than in an ARGB32 word.
+bool SwapsRedAndBlue(Vok_UInt eImageType)
+{
+    return (eImageType == CGUICommonEnums::ABGR_8888) || (eImageType == CGUICommonEnums::RGBA_8888);
+}
+
+// An ARGB32 surface of the library's own holding the caller's words with red
+// and blue exchanged; the caller's memory is only read. Null when the surface
+// cannot be made.
+Gorv_Bitmap* RedBlueSwappedCopy(Gorv_Screen* pkScreen, const void* pkMemory, Vok_UInt uiWidth, Vok_UInt uiHeight)
+{
+    Gorv_Bitmap* pkBitmap = pkScreen->CreateBitmap(Gorv::BM_ARGB32, uiWidth, uiHeight, Gorv::BBT_GORV, nullptr);
+    if ((pkBitmap != nullptr) && (pkBitmap->GetData() == nullptr))
+    {
+        pkBitmap->Release();
+        pkBitmap = nullptr;
+    }
+    if (pkBitmap == nullptr)
+    {
+        return nullptr;
+    }
+    const Vok_UInt* puiFrom = static_cast<const Vok_UInt*>(pkMemory);
+    Vok_UInt* puiTo = static_cast<Vok_UInt*>(pkBitmap->GetData());
+    const size_t tCount = static_cast<size_t>(uiWidth) * uiHeight;
+    for (size_t i = 0; i < tCount; ++i)
+    {
+        const Vok_UInt uiWord = puiFrom[i];
+        puiTo[i] = (uiWord & 0xFF00FF00u) | ((uiWord >> 16) & 0xFFu) | ((uiWord & 0xFFu) << 16);
+    }
+    return pkBitmap;
 }
 } // namespace
 
@@ -161,7 +195,9 @@ void CGfxWrapGorv::LoadImgImpl(void* pkMemory, const unsigned int& uiWidth, cons
     const Vok_UInt uiFormat = MemoryImageFormat(eImageType);
     if ((pkImage != nullptr) && (pkScreen != nullptr) && (uiFormat != 0) && (pkMemory != nullptr))
     {
-        pkImage->SetBitmap(pkScreen->CreateBitmap(uiFormat, uiWidth, uiHeight, Gorv::BBT_RAM, pkMemory));
+        pkImage->SetBitmap(SwapsRedAndBlue(eImageType)
+                               ? RedBlueSwappedCopy(pkScreen, pkMemory, uiWidth, uiHeight)
+                               : pkScreen->CreateBitmap(uiFormat, uiWidth, uiHeight, Gorv::BBT_RAM, pkMemory));
         pkImage->SetAlpha(nullptr);
     }
     if ((pkImage == nullptr) || (pkImage->GetBitmap() == nullptr))

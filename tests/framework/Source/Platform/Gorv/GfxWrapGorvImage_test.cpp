@@ -91,6 +91,9 @@ TEST_F(GorvWrapImage, MemoryImagesKeepTheirAlphaAndChannelOrder)
         {CGUICommonEnums::ARGB_8888, {0xFFFF0000, 0x00FFFFFF, 0xFF0000FF}, {cusRed, cusGreen, cusBlue}, 15},
         {CGUICommonEnums::BGRA_8888, {0xFF0000FF, 0x00000000, 0xFFFF0000}, {cusBlue, cusGreen, cusRed}, 15},
         {CGUICommonEnums::RGB_8888, {0x00FF0000, 0x000000FF, 0x00000000}, {cusRed, cusBlue, 0}, 12},
+        // Words 0xAABBGGRR (the bytes R, G, B, A): red and blue trade places.
+        {CGUICommonEnums::ABGR_8888, {0xFF0000FF, 0x00FFFFFF, 0xFFFF0000}, {cusRed, cusGreen, cusBlue}, 15},
+        {CGUICommonEnums::RGBA_8888, {0xFF0000FF, 0x00FFFFFF, 0xFFFF0000}, {cusRed, cusGreen, cusBlue}, 15},
     };
     for (const Case& rkCase : akCases)
     {
@@ -104,6 +107,7 @@ TEST_F(GorvWrapImage, MemoryImagesKeepTheirAlphaAndChannelOrder)
         for (unsigned int x = 0; x < 3; ++x)
             EXPECT_EQ(rkCase.ausExpected[x], Pixel(4 + x, 2)) << rkCase.eType << " x " << x;
         EXPECT_EQ(cusGreen, Pixel(7, 2));
+        EXPECT_EQ(rkCase.auiPixels, auiPixels) << "the caller's memory is left as it was";
         m_pkWrap->UnloadImg(ceImage);
         EXPECT_FALSE(m_pkWrap->ImageExists(ceImage));
     }
@@ -112,8 +116,7 @@ TEST_F(GorvWrapImage, MemoryImagesKeepTheirAlphaAndChannelOrder)
 TEST_F(GorvWrapImage, MemoryOfOtherFormatsIsRefused)
 {
     uint32_t auiPixels[4] = {0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000};
-    for (unsigned int eType : {unsigned(CGUICommonEnums::ARGB_4444), unsigned(CGUICommonEnums::ABGR_8888),
-                               unsigned(CGUICommonEnums::RGBA_8888), unsigned(CGUICommonEnums::BGR_565),
+    for (unsigned int eType : {unsigned(CGUICommonEnums::ARGB_4444), unsigned(CGUICommonEnums::BGR_565),
                                unsigned(CGUICommonEnums::ALPHA_8)})
     {
         zvtest::LogCapture kLog;
