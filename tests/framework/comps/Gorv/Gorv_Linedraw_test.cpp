@@ -314,7 +314,7 @@ TEST_F(Lines565, WideLinesOfEveryWidthAndCapStayInside)
 {
     // Widths 2, 3, 5 and 10 with each cap and antialiasing mode, drawn across
     // the surface's edges: nothing outside the pixels, and nothing further
-    // from a line than its width.
+    // from a line's axis than half its width plus one pixel of fringe.
     const Vok_Value avWidths[] = {2.0f, 3.0f, 5.0f, 10.0f};
     const Vok_Flag aulCaps[] = {0, Gorv_LF_ROUND_START, Gorv_LF_ROUND_END,
                                 Gorv_LF_ROUND_START | Gorv_LF_ROUND_END};
@@ -326,9 +326,14 @@ TEST_F(Lines565, WideLinesOfEveryWidthAndCapStayInside)
                 RGB565(32, 32);
                 Line(6, 16, 26, 16, ulCaps | ulMode, vWidth);
                 EXPECT_FALSE(Covered().empty());
+                const float vReach = vWidth * 0.5f + 1.0f;
                 for (const std::pair<int, int>& k : Covered())
-                    ASSERT_LE(std::abs(k.second - 16), (int)vWidth)
+                {
+                    ASSERT_LE((float)std::abs(k.second - 16), vReach)
                         << "width " << vWidth << " caps " << ulCaps << " mode " << ulMode;
+                    ASSERT_TRUE((float)k.first >= 6.0f - vReach && (float)k.first <= 26.0f + vReach)
+                        << k.first << ": width " << vWidth << " caps " << ulCaps << " mode " << ulMode;
+                }
                 Line(-5, -3, 40, 30, ulCaps | ulMode, vWidth);
                 Line(31.5f, -8, 31.5f, 40, ulCaps | ulMode, vWidth);
                 EXPECT_TRUE(GuardsIntact());
@@ -337,26 +342,39 @@ TEST_F(Lines565, WideLinesOfEveryWidthAndCapStayInside)
 
 TEST_F(Lines565, RoundCapsAreDotsAtTheCallersEndPoints)
 {
-    // A width-6 line with a round start: the cap is the dot of radius 3 at
-    // the start point, also when the start lies outside the clip rectangle.
-    RGB565(24, 24);
-    Line(4, 10, 18, 10, Gorv_LF_ROUND_START, 6.0f);
-    const std::vector<Vok_UInt> auCapped = Snapshot();
-    Reset();
-    Line(4, 10, 18, 10, 0, 6.0f);
-    m_pkSurface->DrawDot(4, 10, 2.75f, kWhite, 0);
-    EXPECT_EQ(auCapped, Snapshot());
-
-    RGB565(24, 24);
-    m_pkSurface->SetCliprect(6, 0, 23, 23);
-    Line(4, 10, 18, 10, Gorv_LF_ROUND_START, 6.0f);
-    const std::vector<Vok_UInt> auClipped = Snapshot();
-    Reset();
-    Line(4, 10, 18, 10, 0, 6.0f);
-    m_pkSurface->DrawDot(4, 10, 2.75f, kWhite, 0);
-    EXPECT_EQ(auClipped, Snapshot());
-    for (const std::pair<int, int>& k : Covered())
-        EXPECT_GE(k.first, 6);
+    // A width-6 line with a round start (5.5 wide after the rounding): the cap
+    // is the plain dot of radius 2.75 at the start point, also when the start
+    // lies outside the clip rectangle. That dot, grown by half a pixel to 3.25,
+    // covers the pixels whose centre distance d gives (3.25^2 - d^2) / 6.5 above
+    // one half: d^2 up to 5, the 21 pixels around (4, 10).
+    auto fnPaintCap = [&](int iClipMinX) {
+        for (int y = 7; y <= 13; ++y)
+            for (int x = 1; x <= 7; ++x)
+            {
+                const float vD2 = (float)((x - 4) * (x - 4) + (y - 10) * (y - 10));
+                if (x >= iClipMinX && (3.25f * 3.25f - vD2) / 6.5f > 0.5f)
+                    static_cast<Vok_UShort*>(m_pkSurface->GetData())[y * 24 + x] = (Vok_UShort)kWhite;
+            }
+    };
+    for (int iClipMinX : {0, 6})
+    {
+        RGB565(24, 24);
+        m_pkSurface->SetCliprect((Vok_UInt)iClipMinX, 0, 23, 23);
+        Line(4, 10, 18, 10, Gorv_LF_ROUND_START, 6.0f);
+        const std::vector<Vok_UInt> auCapped = Snapshot();
+        Reset();
+        Line(4, 10, 18, 10, 0, 6.0f);
+        const std::vector<Vok_UInt> auLine = Snapshot();
+        fnPaintCap(iClipMinX);
+        EXPECT_EQ(Snapshot(), auCapped) << "clip from column " << iClipMinX;
+        // Unclipped, the cap reaches where the line does not.
+        if (iClipMinX == 0)
+        {
+            EXPECT_NE(auLine, auCapped);
+        }
+        for (const std::pair<int, int>& k : Covered())
+            EXPECT_GE(k.first, iClipMinX);
+    }
 }
 
 TEST_F(Lines565, TaperedLineKeepsItsWidthAtTheClipPoint)
@@ -391,13 +409,25 @@ TEST_F(Lines565, ExtremeWidthsDrawWithoutLeavingTheSurface)
 
 TEST_F(Lines565, SurfaceWithoutPixelsDrawsNothing)
 {
+    // A surface over no buffer next to one with pixels: lines and dots on the
+    // first take no buffer and reach nothing else (under the sanitizers a
+    // write through its null pixels would end the run).
+    RGB565(8, 8);
     Gorv_Bitmap* pk = m_pkScreen->CreateBitmap(Gorv::BM_RGB565, 4, 4, Gorv::BBT_RAM, nullptr);
     ASSERT_NE(nullptr, pk);
+    ASSERT_EQ(nullptr, pk->GetData());
     pk->Lock();
+    ::testing::internal::CaptureStdout();
     pk->DrawLine(Gorv_Vector2(0, 0), Gorv_Vector2(3, 3), kWhite, 0, 1.0f, 1.0f);
     pk->DrawLine(Gorv_Vector2(0, 0), Gorv_Vector2(3, 3), kWhite, AA, 3.0f, 3.0f);
+    pk->DrawLine(Gorv_Vector2(0, 0), Gorv_Vector2(3, 3), kWhite, NOCLIP | HQ, 1.0f, 1.0f);
+    pk->DrawDot(2, 2, 0.5f, kWhite, Gorv_Bitmap::DOT_ANTIALIAS);
     pk->DrawDot(2, 2, 4, kWhite, Gorv_Bitmap::DOT_ANTIALIAS);
+    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
     pk->Unlock(0, 0, 0, 0);
+    EXPECT_EQ(nullptr, pk->GetData());
+    EXPECT_EQ("", Changed());
+    EXPECT_TRUE(GuardsIntact());
     pk->Release();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Gorv_PixelRGB565_Access.h"
@@ -108,10 +109,10 @@ TEST_F(GorvPolygonFill, ClipRectangleCutsThePolygon)
     pk->SetCliprect(4, 4, 11, 11);
     const Gorv_Coord2D akLeft[] = {{-30, 0}, {-20, 0}, {-20, 16}, {-30, 16}};
     pk->DrawPolygon(akLeft, 4, WHITE, 0);
-    EXPECT_EQ(std::string(16 * 17, '.').size(), Picture(pk, WHITE, 0).size());
-    for (Vok_UInt y = 0; y < 16; ++y)
-        for (Vok_UInt x = 0; x < 16; ++x)
-            ASSERT_EQ(0u, Get(pk, x, y));
+    std::string strBlank;
+    for (int y = 0; y < 16; ++y)
+        strBlank += std::string(16, '.') + "\n";
+    EXPECT_EQ(strBlank, Picture(pk, WHITE, 0));
 
     const Gorv_Coord2D akBig[] = {{0, 0}, {9, 0}, {9, 30}, {0, 30}};
     for (Vok_Flag ulFlags : {0u, (Vok_UInt)Gorv_Bitmap::POLY_ANTIALIAS})
@@ -210,10 +211,17 @@ TEST_F(GorvPolygonFill, BadVerticesStayInsideTheBuffer)
             EXPECT_TRUE(TailUntouched(pk)) << rk.size() << " flags " << ulFlags;
         }
 
-    // A count beyond what can be held is refused, not read.
+    // A count beyond what can be held is refused, not read: nothing is drawn,
+    // where the first three vertices alone would fill a triangle.
     Gorv_Bitmap* pk = Surface(Gorv::BM_RGB565, 8, 8);
     const Gorv_Coord2D akThree[] = {{1, 1}, {6, 1}, {3, 6}};
     pk->DrawPolygon(akThree, 0xFFFFFFFFu, WHITE, 0);
+    const std::string strBlank = "........\n........\n........\n........\n"
+                                 "........\n........\n........\n........\n";
+    EXPECT_EQ(strBlank, Picture(pk, WHITE, 0));
+    EXPECT_TRUE(TailUntouched(pk));
+    pk->DrawPolygon(akThree, 3, WHITE, 0);
+    EXPECT_NE(strBlank, Picture(pk, WHITE, 0));
 }
 
 TEST_F(GorvPolygonFill, UnclippedPolygonOutsideTheSurfaceIsCutToIt)

@@ -135,9 +135,12 @@ TEST_F(Stretch, BilinearCornersKeepTheSourceCorners)
     EXPECT_PIXEL(0xFFFF, ausDst[3]);
     EXPECT_PIXEL(0xF800, ausDst[12]);
     EXPECT_PIXEL(0x001F, ausDst[15]);
-    // A mix between black and white on the top row.
-    EXPECT_NE(0x0000, ausDst[1]);
-    EXPECT_NE(0xFFFF, ausDst[1]);
+    // The top row between black and white: 2 onto 4 steps by 1/3 - 1/65536
+    // (0x5554), so columns 1 and 2 sample at fractions 85 and 170; the RGB565
+    // mix weighs them as 86 and 170 (of 256) in each widened channel: 85 and
+    // 169, narrowed to 0x52AA and 0xAD55.
+    EXPECT_PIXEL(0x52AA, ausDst[1]);
+    EXPECT_PIXEL(0xAD55, ausDst[2]);
 }
 
 TEST_F(Stretch, OnePixelSourceFillsItsRectangleOnly)
