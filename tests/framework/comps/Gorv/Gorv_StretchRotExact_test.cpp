@@ -233,9 +233,17 @@ TEST_F(ExactBlits, CheckerboardsStretchedInto32BitSurfacesGiveTheModelsPixels)
 
 // ---- Rotations ------------------------------------------------------------
 
+enum RotOp
+{
+    ROT,        // RotBlit
+    ROT_ALPHA,  // RotBlitAlpha through an A8 mask, or an ARGB32 source's own alpha
+    ROT_COLOR   // RotBlitColor through A8 coverage
+};
+
 struct RotCase
 {
     const char* acWhat;
+    RotOp eOp;
     Format eDst, eSrc;
     float vDegrees;
     bool bBilinear;
@@ -243,6 +251,8 @@ struct RotCase
     float vStretchX, vStretchY;
     bool bClip;
 };
+
+const Gorv_ColorARGB32 ROT_COLOUR = 0x60E05020;
 
 // A source whose every pixel differs, with a wide spread of alphas.
 Image Varied(Format e)
@@ -253,13 +263,38 @@ Image Varied(Format e)
     });
 }
 
-// The pixel a rotated blit writes over d from a sample s.
-uint32_t RotPixel(const RotCase& k, const Image& kSrc, uint32_t d, uint32_t s)
+// A mask whose values differ from the source's.
+Image Mask()
+{
+    return MakeImage(A8, 8, 8, [](int x, int y) { return (uint32_t)((x * 37 + y * 23 + 5) & 0xFF) << 16; });
+}
+
+// The pixel a rotated blit writes over d from a sample s and, for the alpha
+// and colour blits, a mask or coverage value m.
+uint32_t RotPixel(const RotCase& k, const Image& kSrc, uint32_t d, uint32_t s, uint32_t m)
 {
     const int g = k.ubAlpha;
+    const RGB c = kSrc.Colour(s);
+    if (k.eOp != ROT)
+    {
+        // Weighted by the mask or coverage, scaled by g through the division
+        // by 255; every pixel is mixed.
+        const int w = g == 255 ? (int)m : (int)(D255(m * (uint32_t)g) & 0xFF);
+        if (k.eDst == RGB565)
+        {
+            const uint32_t p = k.eOp == ROT_COLOR ? Narrow565((int)Ch(ROT_COLOUR, 16), (int)Ch(ROT_COLOUR, 8),
+                                                              (int)Ch(ROT_COLOUR, 0))
+                               : kSrc.eFormat == RGB565 ? s
+                                                        : Narrow565(c.r, c.g, c.b);
+            return MixLinear565(d, p, w);
+        }
+        const uint32_t p = k.eOp == ROT_COLOR ? ROT_COLOUR
+                           : kSrc.eFormat == A8 ? 0xFF000000u | (s * 0x010101u)
+                                                : s;
+        return MixLinearARGB32(d, p, w);
+    }
     if (k.eDst == RGB565)
     {
-        const RGB c = kSrc.Colour(s);
         const uint32_t p = kSrc.eFormat == RGB565 ? s : Narrow565(c.r, c.g, c.b);
         return g == 255 ? p : MixLinear565(d, p, g);
     }
@@ -272,43 +307,84 @@ uint32_t RotPixel(const RotCase& k, const Image& kSrc, uint32_t d, uint32_t s)
 TEST_F(ExactBlits, ImagesRotatedAtTheirAnglesGiveTheModelsPixels)
 {
     const RotCase akCases[] = {
-        {"RGB565 from RGB565, 30 degrees, bilinear", RGB565, RGB565, 30.0f, true, 255, 1.0f, 1.0f, false},
-        {"RGB565 from ARGB32, 30 degrees, bilinear", RGB565, ARGB32, 30.0f, true, 255, 1.0f, 1.0f, false},
-        {"RGB565 from ARGB32, 30 degrees, nearest", RGB565, ARGB32, 30.0f, false, 255, 1.0f, 1.0f, false},
-        {"RGB565 from RGB32, 45 degrees, bilinear", RGB565, RGB32, 45.0f, true, 255, 1.0f, 1.0f, false},
-        {"RGB565 from A8, 45 degrees, bilinear at 128", RGB565, A8, 45.0f, true, 128, 1.0f, 1.0f, false},
-        {"RGB565 from ARGB32, 45 degrees scaled, bilinear, clipped", RGB565, ARGB32, 45.0f, true, 255, 1.5f, 0.75f,
-         true},
-        {"ARGB32 from ARGB32, 30 degrees, bilinear", ARGB32, ARGB32, 30.0f, true, 255, 1.0f, 1.0f, false},
-        {"ARGB32 from ARGB32, 45 degrees, bilinear at 128", ARGB32, ARGB32, 45.0f, true, 128, 1.0f, 1.0f, false},
-        {"ARGB32 from RGB32, 45 degrees, bilinear", ARGB32, RGB32, 45.0f, true, 255, 1.0f, 1.0f, false},
-        {"ARGB32 from RGB32, 30 degrees, nearest", ARGB32, RGB32, 30.0f, false, 255, 1.0f, 1.0f, false},
-        {"ARGB32 from A8, 30 degrees, bilinear", ARGB32, A8, 30.0f, true, 255, 1.0f, 1.0f, false},
-        {"ARGB32 from ARGB32, -30 degrees scaled, bilinear, clipped", ARGB32, ARGB32, -30.0f, true, 200, 1.25f,
+        {"RGB565 from RGB565, 30 degrees, bilinear", ROT, RGB565, RGB565, 30.0f, true, 255, 1.0f, 1.0f, false},
+        {"RGB565 from ARGB32, 30 degrees, bilinear", ROT, RGB565, ARGB32, 30.0f, true, 255, 1.0f, 1.0f, false},
+        {"RGB565 from ARGB32, 30 degrees, nearest", ROT, RGB565, ARGB32, 30.0f, false, 255, 1.0f, 1.0f, false},
+        {"RGB565 from RGB32, 45 degrees, bilinear", ROT, RGB565, RGB32, 45.0f, true, 255, 1.0f, 1.0f, false},
+        {"RGB565 from A8, 45 degrees, bilinear at 128", ROT, RGB565, A8, 45.0f, true, 128, 1.0f, 1.0f, false},
+        {"RGB565 from ARGB32, 45 degrees scaled, bilinear, clipped", ROT, RGB565, ARGB32, 45.0f, true, 255, 1.5f,
+         0.75f, true},
+        {"ARGB32 from ARGB32, 30 degrees, bilinear", ROT, ARGB32, ARGB32, 30.0f, true, 255, 1.0f, 1.0f, false},
+        {"ARGB32 from ARGB32, 45 degrees, bilinear at 128", ROT, ARGB32, ARGB32, 45.0f, true, 128, 1.0f, 1.0f,
+         false},
+        {"ARGB32 from RGB32, 45 degrees, bilinear", ROT, ARGB32, RGB32, 45.0f, true, 255, 1.0f, 1.0f, false},
+        {"ARGB32 from RGB32, 30 degrees, nearest", ROT, ARGB32, RGB32, 30.0f, false, 255, 1.0f, 1.0f, false},
+        {"ARGB32 from A8, 30 degrees, bilinear", ROT, ARGB32, A8, 30.0f, true, 255, 1.0f, 1.0f, false},
+        {"ARGB32 from ARGB32, -30 degrees scaled, bilinear, clipped", ROT, ARGB32, ARGB32, -30.0f, true, 200, 1.25f,
          0.8f, true},
-        {"ARGB32 from ARGB32, 120 degrees, bilinear", ARGB32, ARGB32, 120.0f, true, 255, 1.0f, 1.0f, false},
-        {"ARGB32 from ARGB32, 210 degrees, bilinear, clipped", ARGB32, ARGB32, 210.0f, true, 255, 1.2f, 1.2f, true},
+        {"ARGB32 from ARGB32, 120 degrees, bilinear", ROT, ARGB32, ARGB32, 120.0f, true, 255, 1.0f, 1.0f, false},
+        {"ARGB32 from ARGB32, 210 degrees, bilinear, clipped", ROT, ARGB32, ARGB32, 210.0f, true, 255, 1.2f, 1.2f,
+         true},
+        {"RGB565 from RGB565 through a mask, 30 degrees, bilinear", ROT_ALPHA, RGB565, RGB565, 30.0f, true, 255,
+         1.0f, 1.0f, false},
+        {"RGB565 from ARGB32 by its alpha, 45 degrees, bilinear at 128", ROT_ALPHA, RGB565, ARGB32, 45.0f, true, 128,
+         1.0f, 1.0f, false},
+        {"ARGB32 from A8 through a mask, 45 degrees, bilinear", ROT_ALPHA, ARGB32, A8, 45.0f, true, 255, 1.0f, 1.0f,
+         false},
+        {"ARGB32 from ARGB32 read as RGB32 through a mask, 30 degrees, bilinear at 160", ROT_ALPHA, ARGB32, ARGB32,
+         30.0f, true, 160, 1.0f, 1.0f, false},
+        {"RGB565 colour through coverage, 30 degrees, bilinear", ROT_COLOR, RGB565, A8, 30.0f, true, 255, 1.0f, 1.0f,
+         false},
+        {"ARGB32 colour through coverage, 45 degrees, bilinear at 128", ROT_COLOR, ARGB32, A8, 45.0f, true, 128,
+         1.0f, 1.0f, false},
     };
     const int W = 16, H = 16;
     const Rect kWhole{0, 0, W - 1, H - 1}, kCut{3, 2, 12, 11};
+    const Image kMask = Mask();
     for (const RotCase& k : akCases)
     {
         const Image kSrc = Varied(k.eSrc);
         Image kExpected = Background(k.eDst, W, H);
         Gorv_Bitmap* pkDst = Surface(kExpected);
         Gorv_Bitmap* pkSrc = Surface(kSrc);
+        // An ARGB32 source weighs an RGB565 destination by its own alpha; every
+        // other alpha blit reads the A8 mask.
+        const bool bOwnAlpha = k.eOp == ROT_ALPHA && k.eSrc == ARGB32 && k.eDst == RGB565;
+        Gorv_Bitmap* pkMask = k.eOp == ROT_ALPHA && !bOwnAlpha ? Surface(kMask) : nullptr;
         const Rect& kClip = k.bClip ? kCut : kWhole;
         pkDst->SetCliprect((Vok_UInt)kClip.x1, (Vok_UInt)kClip.y1, (Vok_UInt)kClip.x2, (Vok_UInt)kClip.y2);
         pkDst->Lock();
         const float vRadians = k.vDegrees * 0.017453292f;
+        const Vok_Flag ulFlags = k.bBilinear ? BI : 0;
         // The 6 x 6 rectangle at (1, 1) of the 8 x 8 source, turned about its
         // centre, which lands on (8.3, 7.6).
-        pkDst->RotBlit(pkSrc, 6, 6, 1, 1, 8.3f, 7.6f, vRadians, k.bBilinear ? BI : 0, k.vStretchX, k.vStretchY, 0.5f,
-                       0.5f, k.ubAlpha, 0);
+        switch (k.eOp)
+        {
+        case ROT:
+            pkDst->RotBlit(pkSrc, 6, 6, 1, 1, 8.3f, 7.6f, vRadians, ulFlags, k.vStretchX, k.vStretchY, 0.5f, 0.5f,
+                           k.ubAlpha, 0);
+            break;
+        case ROT_ALPHA:
+            pkDst->RotBlitAlpha(pkSrc, pkMask, 6, 6, 1, 1, 8.3f, 7.6f, vRadians, ulFlags, k.vStretchX, k.vStretchY,
+                                0.5f, 0.5f, k.ubAlpha);
+            break;
+        case ROT_COLOR:
+            pkDst->RotBlitColor(pkSrc, 6, 6, 1, 1, 8.3f, 7.6f, ROT_COLOUR, vRadians, ulFlags, k.vStretchX,
+                                k.vStretchY, 0.5f, 0.5f, k.ubAlpha);
+            break;
+        }
+        // An ARGB32 source read as RGB32 is filtered without its alpha.
+        Image kRead = kSrc;
+        if (k.eOp == ROT_ALPHA && k.eDst == ARGB32 && k.eSrc == ARGB32)
+            kRead.eFormat = RGB32;
         RotWalk(RotGeometry{6, 6, 1, 1, 8.3f, 7.6f, vRadians, k.bBilinear, k.vStretchX, k.vStretchY, 0.5f, 0.5f},
                 kClip, [&](int x, int y, int32_t v, int32_t u) {
                     uint32_t& rd = kExpected.auiPixels[(size_t)y * W + x];
-                    rd = RotPixel(k, kSrc, rd, RotSample(kSrc, k.bBilinear, v, u));
+                    const uint32_t s = RotSample(kRead, k.bBilinear, v, u);
+                    const uint32_t m = k.eOp == ROT_COLOR ? s
+                                       : bOwnAlpha        ? Ch(s, 24)
+                                                          : RotSample(kMask, k.bBilinear, v, u);
+                    rd = RotPixel(k, kRead, rd, s, m);
                 });
         const Image kActual = Read(pkDst, k.eDst);
         EXPECT_EQ("", Differences(kExpected, kActual)) << k.acWhat << " (" << Name(k.eSrc) << ")";
