@@ -130,6 +130,35 @@ void CGUIRange::SetStepSize(Vok_UInt uiStepSize)
     SetValue(RoundToGrid(m_iValue));
 }
 
+void CGUIRange::SetStepSizeLevelPercentage(Vok_UInt uiPercentage)
+{
+    if (uiPercentage > 100)
+    {
+        uiPercentage = 100;
+    }
+    const int64_t lSpan = static_cast<int64_t>(m_iMaxValue) - m_iMinValue;
+    int64_t lStep = lSpan * uiPercentage / 100;
+    // A step of 0 would stop Increase and Decrease.
+    if (lStep < 1)
+    {
+        lStep = 1;
+    }
+    SetStepSize(static_cast<Vok_UInt>(lStep));
+}
+
+void CGUIRange::SetStepSizeLevel(Vok_Value vLevel)
+{
+    if (!(vLevel > 0.0f))
+    {
+        vLevel = 0.0f;
+    }
+    if (vLevel > 1.0f)
+    {
+        vLevel = 1.0f;
+    }
+    SetStepSizeLevelPercentage(static_cast<Vok_UInt>(vLevel * 100.0f));
+}
+
 void CGUIRange::SetLevelPercentage(Vok_UInt uiPercentage)
 {
     if (uiPercentage > 100)
