@@ -4,7 +4,6 @@
 // without extent, and the record.
 #include "ControlFixture.h"
 
-#include <cmath>
 #include <fstream>
 
 #include "BuilderWriter.h"
