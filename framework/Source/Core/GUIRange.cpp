@@ -3,6 +3,23 @@
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
 
+namespace
+{
+// A level clamped into [0, 1] (not a number counts as 0) in whole percent.
+Vok_UInt LevelToPercentage(Vok_Value vLevel)
+{
+    if (!(vLevel > 0.0f))
+    {
+        vLevel = 0.0f;
+    }
+    if (vLevel > 1.0f)
+    {
+        vLevel = 1.0f;
+    }
+    return static_cast<Vok_UInt>(vLevel * 100.0f);
+}
+} // namespace
+
 CGUIRange::CGUIRange()
     : CGUIStreamableObject(),
       m_vPercentValue(0.0f),
@@ -148,15 +165,7 @@ void CGUIRange::SetStepSizeLevelPercentage(Vok_UInt uiPercentage)
 
 void CGUIRange::SetStepSizeLevel(Vok_Value vLevel)
 {
-    if (!(vLevel > 0.0f))
-    {
-        vLevel = 0.0f;
-    }
-    if (vLevel > 1.0f)
-    {
-        vLevel = 1.0f;
-    }
-    SetStepSizeLevelPercentage(static_cast<Vok_UInt>(vLevel * 100.0f));
+    SetStepSizeLevelPercentage(LevelToPercentage(vLevel));
 }
 
 void CGUIRange::SetLevelPercentage(Vok_UInt uiPercentage)
@@ -192,15 +201,7 @@ void CGUIRange::SetLevelPercentage(Vok_UInt uiPercentage)
 
 void CGUIRange::SetLevel(Vok_Value vLevel)
 {
-    if (!(vLevel > 0.0f))
-    {
-        vLevel = 0.0f;
-    }
-    if (vLevel > 1.0f)
-    {
-        vLevel = 1.0f;
-    }
-    SetLevelPercentage(static_cast<Vok_UInt>(vLevel * 100.0f));
+    SetLevelPercentage(LevelToPercentage(vLevel));
 }
 
 Vok_Bool CGUIRange::Increase()
