@@ -1,7 +1,8 @@
 // A raw decoded image handed from image decoders and the font renderer to the
-// graphics layer: size, pixel format and the pixels. The object frees its
-// pixels only while its memory type is MT_MANAGED_INTERNAL; a caller that hands
-// over memory that someone else keeps sets another memory type first.
+// graphics layer: size, pixel format and the pixels, or the shapes of a vector
+// image. The object frees its pixels and shapes only while its memory type is
+// MT_MANAGED_INTERNAL; a caller that hands over memory that someone else keeps
+// sets another memory type first.
 #ifndef GUIIMAGEDATA_H
 #define GUIIMAGEDATA_H
 
@@ -26,6 +27,22 @@ public:
         MT_ROM = 2
     };
 
+    // One shape of a vector image: a closed outline of points (x, y pairs)
+    // filled in one ARGB colour. It owns its points (array new).
+    struct VectorShape_t
+    {
+        VectorShape_t() : m_uiColor(0), m_uiPointCount(0), m_pvPoints(nullptr) {}
+        ~VectorShape_t() { delete[] m_pvPoints; }
+
+        Vok_UInt m_uiColor;
+        Vok_UInt m_uiPointCount;
+        Vok_Float* m_pvPoints;
+
+    private:
+        VectorShape_t(const VectorShape_t&);
+        VectorShape_t& operator=(const VectorShape_t&);
+    };
+
     CGUIImageData();
     // Frees the data for MT_MANAGED_INTERNAL only.
     ~CGUIImageData();
@@ -43,7 +60,18 @@ public:
     // The pixel format of the data (the blit draws ALPHA_8 data as coverage).
     CGUICommonEnums::ImageType_t GetImageType() const { return m_eImageType; }
 
-    // Deletes the pixel array (if any) and sets it to null, whoever owns it.
+    // The shapes of a DT_VECTOR image, made with array new when this object is
+    // to free them.
+    void SetSVGData(VectorShape_t* pkShapes, Vok_UInt uiShapeCount)
+    {
+        m_pkSVGData = pkShapes;
+        m_uiShapeCount = uiShapeCount;
+    }
+    VectorShape_t* GetSVGData() const { return m_pkSVGData; }
+    Vok_UInt GetShapeCount() const { return m_uiShapeCount; }
+
+    // Deletes the vector shapes with their points and the pixel array (those
+    // there are) and sets both to null, whoever owns them.
     void DeleteData();
 
 private:
@@ -59,6 +87,8 @@ private:
     Vok_UByte* m_pubData;
     DataType_t m_eDataType;
     MemoryType_t m_eMemoryType;
+    VectorShape_t* m_pkSVGData;
+    Vok_UInt m_uiShapeCount;
 };
 
 #endif

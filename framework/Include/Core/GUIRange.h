@@ -39,6 +39,11 @@ public:
     void SetMinValue(Vok_Int iMinValue);
     void SetMaxValue(Vok_Int iMaxValue);
     void SetStepSize(Vok_UInt uiStepSize);
+    // The step as a part of the range (maximum - minimum): a percentage above
+    // 100 counts as 100, a level is clamped into [0, 1]; a part smaller than
+    // one value unit gives the step 1.
+    void SetStepSizeLevelPercentage(Vok_UInt uiPercentage);
+    void SetStepSizeLevel(Vok_Value vLevel);
     void SetLevel(Vok_Value vLevel);
     void SetLevelPercentage(Vok_UInt uiPercentage);
     Vok_Bool Increase();

@@ -8,7 +8,9 @@ CGUIImageData::CGUIImageData()
       m_ubFillerByte(255),
       m_pubData(nullptr),
       m_eDataType(DT_BITMAP),
-      m_eMemoryType(MT_MANAGED_INTERNAL)
+      m_eMemoryType(MT_MANAGED_INTERNAL),
+      m_pkSVGData(nullptr),
+      m_uiShapeCount(0)
 {
 }
 
@@ -22,6 +24,9 @@ CGUIImageData::~CGUIImageData()
 
 void CGUIImageData::DeleteData()
 {
+    delete[] m_pkSVGData;
+    m_pkSVGData = nullptr;
+    m_uiShapeCount = 0;
     delete[] m_pubData;
     m_pubData = nullptr;
 }

@@ -212,10 +212,8 @@ void CGUILocalisationTable::LoadLocalisationFile(const Vok_String& kLangFileName
                        "", "");
     }
 
-    // A new language replaces the whole table: texts the file lacks must not
-    // keep the previous language's. ID 0 stays as it is.
-    SetNOFLocalisationTexts(1);
-
+    // The table is not cleared: IDs beyond the file's last line keep their
+    // texts, and ID 0 is not touched.
     m_uiNOFReadTexts = 0;
     for (Vok_UInt uiID = 1; uiPos < uiBytes; ++uiID)
     {

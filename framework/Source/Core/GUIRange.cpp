@@ -3,6 +3,23 @@
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
 
+namespace
+{
+// A level clamped into [0, 1] (not a number counts as 0) in whole percent.
+Vok_UInt LevelToPercentage(Vok_Value vLevel)
+{
+    if (!(vLevel > 0.0f))
+    {
+        vLevel = 0.0f;
+    }
+    if (vLevel > 1.0f)
+    {
+        vLevel = 1.0f;
+    }
+    return static_cast<Vok_UInt>(vLevel * 100.0f);
+}
+} // namespace
+
 CGUIRange::CGUIRange()
     : CGUIStreamableObject(),
       m_vPercentValue(0.0f),
@@ -130,6 +147,27 @@ void CGUIRange::SetStepSize(Vok_UInt uiStepSize)
     SetValue(RoundToGrid(m_iValue));
 }
 
+void CGUIRange::SetStepSizeLevelPercentage(Vok_UInt uiPercentage)
+{
+    if (uiPercentage > 100)
+    {
+        uiPercentage = 100;
+    }
+    const int64_t lSpan = static_cast<int64_t>(m_iMaxValue) - m_iMinValue;
+    int64_t lStep = lSpan * uiPercentage / 100;
+    // A step of 0 would stop Increase and Decrease.
+    if (lStep < 1)
+    {
+        lStep = 1;
+    }
+    SetStepSize(static_cast<Vok_UInt>(lStep));
+}
+
+void CGUIRange::SetStepSizeLevel(Vok_Value vLevel)
+{
+    SetStepSizeLevelPercentage(LevelToPercentage(vLevel));
+}
+
 void CGUIRange::SetLevelPercentage(Vok_UInt uiPercentage)
 {
     if (uiPercentage > 100)
@@ -163,15 +201,7 @@ void CGUIRange::SetLevelPercentage(Vok_UInt uiPercentage)
 
 void CGUIRange::SetLevel(Vok_Value vLevel)
 {
-    if (!(vLevel > 0.0f))
-    {
-        vLevel = 0.0f;
-    }
-    if (vLevel > 1.0f)
-    {
-        vLevel = 1.0f;
-    }
-    SetLevelPercentage(static_cast<Vok_UInt>(vLevel * 100.0f));
+    SetLevelPercentage(LevelToPercentage(vLevel));
 }
 
 Vok_Bool CGUIRange::Increase()

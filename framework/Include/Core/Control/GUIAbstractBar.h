@@ -37,6 +37,8 @@ public:
     void SetMinValue(int iMin);
     void SetMaxValue(int iMax);
     void SetRange(int iMin, int iMax);
+    void SetStepSizeLevelPercentage(unsigned int uiPercentage);
+    void SetStepSizeLevel(float vLevel);
     void SetStepSize(unsigned int uiStepSize);
     void SetBase(CGUIRange::Base_t eBase);
     void SetMaximumLevelIsAlwaysValid(bool bValid);

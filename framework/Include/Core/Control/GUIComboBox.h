@@ -102,6 +102,9 @@ public:
     void SetHeaderEditable(const bool& bEditable);
     Vok_String GetHeaderText() const;
     CGUIEditableText* GetHeaderLabel() const;
+    // The header field's selected-text colour; 0 without a header.
+    void SetHeaderSelectedTextColor(const unsigned int& uiColor);
+    unsigned int GetSelectedTextColor() const;
     void SetLabel(const Vok_String& kText) { SetHeaderText(kText); }
     void SetCommand(CGUICommandPtr pkCommand) { m_pkCommand = pkCommand; }
     CGUICommandPtr GetCommand() const { return m_pkCommand; }

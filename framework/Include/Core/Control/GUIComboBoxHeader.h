@@ -61,6 +61,10 @@ public:
                          const ImageResource_t& eFocussed);
     void SetInputFieldBorderWidths(float vLeft, float vRight, float vTop, float vBottom);
     void SetLabel(const Vok_String& kText) { SetText(kText); }
+    // The colour behind selected characters of the field's text; 0 without a
+    // field.
+    void SetSelectedTextColor(const unsigned int& uiColor);
+    unsigned int GetSelectedTextColor() const;
     // The field owns the validator.
     void SetValidator(CGUIValidator* pkValidator);
 

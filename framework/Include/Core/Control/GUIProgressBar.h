@@ -68,6 +68,8 @@ public:
     void SetBarYPos(float vY) { m_vBarY = vY; }
     void SetBarWidth(float vWidth) { m_vBarWidth = vWidth; }
     void SetBarHeight(float vHeight) { m_vBarHeight = vHeight; }
+    float GetBarXPos() const { return m_vBarX; }
+    float GetBarYPos() const { return m_vBarY; }
     float GetBarWidth() const { return m_vBarWidth; }
     float GetBarHeight() const { return m_vBarHeight; }
     CGUINinePatch& GetNinePatch() { return m_kNinePatch; }

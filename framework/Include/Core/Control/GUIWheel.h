@@ -92,10 +92,15 @@ public:
     void SetFocussedEntryFont(FontResource_t eFont) { m_eFocussedEntryFont = eFont; }
     void SetEntriesColor(unsigned int uiColor) { SetColorProperty(INDEX_COLOR_ENTRY, uiColor); }
     void SetFocussedEntryColor(unsigned int uiColor) { SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, uiColor); }
+    // The entries take the property's colour from their next positioning on.
+    void SetEntriesColor(GlobalProperty_t eColor) { SetColorProperty(INDEX_COLOR_ENTRY, eColor); }
+    void SetFocussedEntryColor(GlobalProperty_t eColor) { SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, eColor); }
     void SetEasing(CGUIEasing::EasingType_t eType, float vDuration);
     void SetDefaultNodeSize(float vWidth, float vHeight);
     unsigned int GetNumberOfEntries() const { return m_kNodes.GetQuantity(); }
     const NodeInfo* GetNode(unsigned int uiIndex) const;
+    // The entries, front (index 0) first.
+    const Vok_TArray<NodeInfo*>& GetNodes() const { return m_kNodes; }
     bool IsCyclic() const { return m_bCyclic; }
     CGUICommonEnums::Orientation_t GetDirection() const { return m_eDirection; }
     CGUIEasing::EasingType_t GetCurrentEasingType() const { return m_eEasingTypeCurrent; }

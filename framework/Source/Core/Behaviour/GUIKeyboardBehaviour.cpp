@@ -3,6 +3,7 @@
 #include "GUI.h"
 #include "GUIBehaviourClassID.h"
 #include "GUIComponentManager.h"
+#include "GUIEdit.h"
 #include "GUIEventHandler.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -53,6 +54,15 @@ void CGUIKeyboardBehaviour::HandleKey(unsigned int uiKeyCode)
                            Vok_String(static_cast<int>(m_eTargetObject)) + "\n",
                        ckSourceFile, Vok_String(__LINE__));
         return;
+    }
+    if (dynamic_cast<CGUIEdit*>(pkTarget) == nullptr)
+    {
+        // Any object may take keys; the warning only points at a likely
+        // mistake in the dialog.
+        CGUITrace::Log("WARNING: ",
+                       Vok_String("CGUIKeyboard::HandleKey: Target object (ID: ") +
+                           Vok_String(static_cast<int>(pkTarget->GetID())) + ") is not of type CGUIEdit \n",
+                       ckSourceFile, Vok_String(__LINE__));
     }
     switch (uiKeyCode)
     {

@@ -164,6 +164,18 @@ void CGUIAbstractBar::SetRange(int iMin, int iMax)
     CheckForValueChange();
 }
 
+void CGUIAbstractBar::SetStepSizeLevelPercentage(unsigned int uiPercentage)
+{
+    m_kRange.SetStepSizeLevelPercentage(uiPercentage);
+    CheckForValueChange();
+}
+
+void CGUIAbstractBar::SetStepSizeLevel(float vLevel)
+{
+    m_kRange.SetStepSizeLevel(vLevel);
+    CheckForValueChange();
+}
+
 void CGUIAbstractBar::SetStepSize(unsigned int uiStepSize)
 {
     m_kRange.SetStepSize(uiStepSize);

@@ -283,6 +283,19 @@ CGUIEditableText* CGUIComboBox::GetHeaderLabel() const
     return (m_pkHeader != nullptr) ? m_pkHeader->GetLabel() : nullptr;
 }
 
+void CGUIComboBox::SetHeaderSelectedTextColor(const unsigned int& uiColor)
+{
+    if (m_pkHeader != nullptr)
+    {
+        m_pkHeader->SetSelectedTextColor(uiColor);
+    }
+}
+
+unsigned int CGUIComboBox::GetSelectedTextColor() const
+{
+    return (m_pkHeader != nullptr) ? m_pkHeader->GetSelectedTextColor() : 0u;
+}
+
 void CGUIComboBox::SetHeaderButtonWidth(const float& vWidth)
 {
     if (m_pkHeader != nullptr)

@@ -49,6 +49,21 @@ CGUIEditableText* CGUIComboBoxHeader::GetLabel() const
     return (m_pEdit != nullptr) ? m_pEdit->GetLabel() : nullptr;
 }
 
+void CGUIComboBoxHeader::SetSelectedTextColor(const unsigned int& uiColor)
+{
+    CGUIEditableText* pkLabel = GetLabel();
+    if (pkLabel != nullptr)
+    {
+        pkLabel->SetSelectionColor(uiColor);
+    }
+}
+
+unsigned int CGUIComboBoxHeader::GetSelectedTextColor() const
+{
+    const CGUIEditableText* pkLabel = GetLabel();
+    return (pkLabel != nullptr) ? pkLabel->GetSelectionColor() : 0u;
+}
+
 void CGUIComboBoxHeader::SetWidth(const float& vWidth)
 {
     const float vButtonWidth = (m_pButton != nullptr) ? m_pButton->GetWidth() : 0.0f;

@@ -89,7 +89,7 @@ void CGUIScrollBar::CreateChildObjects(unsigned int uiStepSize, CGUIRange::Base_
     m_pkUpLeftButton = new CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr());
     m_pkDownRightButton = new CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr());
     m_iOldValue = m_pkSlider->GetRange().GetValue();
-    SetFocussable(false, true);
+    SetFocussable(false, false);
 
     Anchor(m_pkSlider, true, true, true, true);
     if (eOrientation == CGUICommonEnums::OR_HORIZONTAL)

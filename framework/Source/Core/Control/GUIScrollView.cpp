@@ -80,13 +80,13 @@ void CGUIScrollView::Init()
         new CGUIScrollBar(this, pkContainer, 1, CGUIRange::BASE_AT_MINIMUM, CGUICommonEnums::OR_HORIZONTAL);
     pkHor->SetHeight(kvBarSize);
     pkHor->SetWidth(GetWidth());
-    pkHor->SetFocussable(false, true);
+    pkHor->SetFocussable(false, false);
     m_pkHorScrollBar = pkHor;
     CGUIScrollBar* pkVer =
         new CGUIScrollBar(this, pkContainer, 1, CGUIRange::BASE_AT_MINIMUM, CGUICommonEnums::OR_VERTICAL);
     pkVer->SetHeight(GetHeight());
     pkVer->SetWidth(kvBarSize);
-    pkVer->SetFocussable(false, true);
+    pkVer->SetFocussable(false, false);
     m_pkVerScrollBar = pkVer;
 
     AdjustScrollBars();

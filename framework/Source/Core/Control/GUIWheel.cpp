@@ -109,8 +109,9 @@ void CGUIWheel::SetEasing(CGUIEasing::EasingType_t eType, float vDuration)
 
 void CGUIWheel::SetDefaultNodeSize(float vWidth, float vHeight)
 {
-    m_vNodeDefaultWidth = (vWidth <= 0.0f) ? 1.0f : vWidth;
-    m_vNodeDefaultHeight = (vHeight <= 0.0f) ? 1.0f : vHeight;
+    // A size that is not a number is no size either.
+    m_vNodeDefaultWidth = (vWidth > 0.0f) ? vWidth : 1.0f;
+    m_vNodeDefaultHeight = (vHeight > 0.0f) ? vHeight : 1.0f;
 }
 
 float CGUIWheel::GetDefaultNodeSizeCurrentDirection() const
@@ -423,14 +424,17 @@ void CGUIWheel::PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle
         vRest += vCycleLength;
         --riCycle;
     }
-    int iSteps = static_cast<int>(vRest / vSize);
-    if (iSteps >= iCount)
+    // Entries too small for the row's length (a denormal size) give a
+    // quotient beyond any count; it is clamped before it becomes an integer.
+    const float vSteps = vRest / vSize;
+    int iSteps = 0;
+    if (vSteps >= static_cast<float>(iCount))
     {
         iSteps = iCount - 1;
     }
-    if (iSteps < 0)
+    else if (vSteps > 0.0f)
     {
-        iSteps = 0;
+        iSteps = static_cast<int>(vSteps);
     }
     rvOffset = vRest - static_cast<float>(iSteps) * vSize;
     riIndex = iCount - iSteps - 1;

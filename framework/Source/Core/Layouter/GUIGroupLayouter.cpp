@@ -23,7 +23,11 @@ CGUIGroupLayouter::CGUIGroupLayouter(CGUICompositeObject*, bool bTakeOverParentL
 
 void CGUIGroupLayouter::SetAssociatedObject(CGUIObject* pkObject)
 {
-    if ((pkObject != nullptr) && !pkObject->IsCompositeObject())
+    // Binding to an object that does not hold the layouter yet goes through
+    // the object's SetLayouter, which comes back here: the check speaks at the
+    // step that binds, so one binding gives one line.
+    if ((pkObject != nullptr) && (pkObject != m_pkObject) && (pkObject->GetLayouter() == this) &&
+        !pkObject->IsCompositeObject())
     {
         CGUITrace::Log("ERROR: ", "A GUIGroupLayouter may only be associated to a composite object. \n", ckSourceFile,
                        Vok_String(__LINE__));

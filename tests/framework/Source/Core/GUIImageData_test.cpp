@@ -44,6 +44,46 @@ TEST(GUIImageDataTest, PixelsAreFreedOnlyWhileTheObjectManagesThem)
     EXPECT_EQ(aubKept[3], 8);
 }
 
+// Shapes of three points each, made as the object is to free them.
+CGUIImageData::VectorShape_t* Shapes(Vok_UInt uiCount)
+{
+    CGUIImageData::VectorShape_t* pkShapes = new CGUIImageData::VectorShape_t[uiCount];
+    for (Vok_UInt i = 0; i < uiCount; ++i)
+    {
+        pkShapes[i].m_uiPointCount = 3;
+        pkShapes[i].m_pvPoints = new Vok_Float[6]();
+    }
+    return pkShapes;
+}
+
+// As for pixels, the sanitizer build tells a leaked shape or point array and a
+// shape freed that belongs to someone else.
+TEST(GUIImageDataTest, VectorShapesAreFreedWithTheirPointsOnlyWhileManaged)
+{
+    {
+        CGUIImageData kOwned;
+        kOwned.SetSVGData(Shapes(2), 2);
+        EXPECT_EQ(kOwned.GetShapeCount(), 2u);
+        EXPECT_EQ(kOwned.GetSVGData()[1].m_uiPointCount, 3u);
+    }
+    CGUIImageData::VectorShape_t* pkKept = Shapes(1);
+    {
+        CGUIImageData kForeign;
+        kForeign.SetSVGData(pkKept, 1);
+        kForeign.SetMemoryType(CGUIImageData::MT_MANAGED_EXTERNAL);
+    }
+    EXPECT_EQ(pkKept[0].m_uiPointCount, 3u);
+    delete[] pkKept;
+
+    CGUIImageData kImage;
+    kImage.SetSVGData(Shapes(3), 3);
+    kImage.SetData(new Vok_UByte[4]);
+    kImage.DeleteData();
+    EXPECT_EQ(kImage.GetSVGData(), nullptr);
+    EXPECT_EQ(kImage.GetShapeCount(), 0u);
+    EXPECT_EQ(kImage.GetData(), nullptr);
+}
+
 TEST(GUIImageDataTest, DeleteDataFreesThePixelsOnce)
 {
     CGUIImageData kImage;

@@ -129,6 +129,9 @@ TEST_F(LocalisationTest, LineContentsAreDecodedAsTheFormatSays)
         SCOPED_TRACE(rkCase.pcName);
         const std::string kName = std::string(rkCase.pcName) + ".lng";
         Serve({{kName, rkCase.kFile}});
+        // A fresh table, since a load keeps what lies beyond its last line.
+        m_pkHandler->DeInit();
+        m_pkHandler->Init();
         m_pkHandler->LoadLocalisationFile(kName.c_str());
         for (size_t i = 0; i < rkCase.akTexts.size(); ++i)
         {
@@ -159,11 +162,17 @@ TEST_F(LocalisationTest, NameWithoutDotGetsTheLanguageSuffix)
     EXPECT_EQ("german.txt", Utf8(&m_pkHandler->GetLocalisationFilename()));
 }
 
-// A new language replaces the whole table: a shorter file leaves none of the
-// previous language's texts behind.
-TEST_F(LocalisationTest, ShorterLanguageLeavesNoTextOfThePreviousOne)
+// A load writes the lines it has and leaves the rest of the table alone: a
+// shorter file keeps the earlier texts of the IDs beyond its last line, and
+// the table keeps its size.
+TEST_F(LocalisationTest, ShorterLanguageKeepsTheEarlierTextsBeyondItsLastLine)
 {
-    Serve({{"five.lng", cBOM + "1\n2\n3\n4\n5\n"}, {"two.lng", cBOM + "one\ntwo\n"}});
+    std::string kLong = cBOM;
+    for (int i = 1; i <= 12; ++i)
+    {
+        kLong += "t" + std::to_string(i) + "\n";
+    }
+    Serve({{"five.lng", cBOM + "1\n2\n3\n4\n5\n"}, {"two.lng", cBOM + "one\ntwo\n"}, {"long.lng", kLong}});
     m_pkHandler->LoadLocalisationFile("five");
     ASSERT_EQ("5", Text(5));
     m_pkHandler->LoadLocalisationFile("two");
@@ -171,9 +180,17 @@ TEST_F(LocalisationTest, ShorterLanguageLeavesNoTextOfThePreviousOne)
     EXPECT_EQ("two", Text(2));
     for (int iID = 3; iID <= 5; ++iID)
     {
-        EXPECT_EQ("", Text(iID)) << "ID " << iID;
+        EXPECT_EQ(std::to_string(iID), Text(iID)) << "ID " << iID;
     }
+    EXPECT_EQ("", Text(6));
     EXPECT_EQ(2, m_kObserver.m_iCount);
+
+    // A table grown to 21 by a long file stays that long after a short one.
+    m_pkHandler->LoadLocalisationFile("long");
+    m_pkHandler->LoadLocalisationFile("two");
+    EXPECT_EQ("t12", Text(12));
+    EXPECT_TRUE(m_pkHandler->IsValidID(static_cast<TextResource_t>(20)));
+    EXPECT_FALSE(m_pkHandler->IsValidID(static_cast<TextResource_t>(21)));
 }
 
 // What a text that shows text IDs does: on every notification it fetches its

@@ -94,11 +94,54 @@ TEST(Sond_StatCounter, KeepsNameAndPriorityAndCutsLongNames)
     EXPECT_EQ(std::string(kLongName.GetName()), kLong.substr(0, 63));
 }
 
-TEST(Sond_Statistic, ShutdownCanRunTwice)
+namespace
 {
-    Sond_Statistic* pkStatistic = new Sond_Statistic();
+// A counter that counts its own deletions.
+class CountedCounter : public Sond_PerfCounter
+{
+public:
+    explicit CountedCounter(int& riDeleted) : Sond_PerfCounter(1, "counted"), m_riDeleted(riDeleted) {}
+    ~CountedCounter() override { ++m_riDeleted; }
+
+private:
+    int& m_riDeleted;
+};
+
+// A registry whose counter and timer lists a test can fill and look at.
+class OpenStatistic : public Sond_Statistic
+{
+public:
+    void AddCounter(Sond_StatCounter* pkCounter) { m_pkCounters->Add(pkCounter); }
+    void AddTimer(Sond_StatCounter* pkTimer) { m_pkTimers->Add(pkTimer); }
+    bool HasParts() const { return (m_pkCounters != nullptr) || (m_pkTimers != nullptr) || (m_pkFPS != nullptr); }
+    const Sond_PerfCounterH* FPS() const { return m_pkFPS; }
+};
+} // namespace
+
+// The registry owns its counters, timers and FPS timer: one Shutdown deletes
+// each of them once, a second Shutdown and the destructor delete nothing more.
+TEST(Sond_Statistic, ShutdownDeletesEveryCounterOnceAndCanRunTwice)
+{
+    int iDeleted = 0;
+    OpenStatistic* pkStatistic = new OpenStatistic();
+    ASSERT_NE(pkStatistic->FPS(), nullptr);
+    EXPECT_STREQ(pkStatistic->FPS()->GetName(), "FPS");
+    EXPECT_EQ(pkStatistic->FPS()->GetPriority(), 0u);
+    pkStatistic->AddCounter(new CountedCounter(iDeleted));
+    pkStatistic->AddCounter(new CountedCounter(iDeleted));
+    pkStatistic->AddTimer(new CountedCounter(iDeleted));
     pkStatistic->Shutdown();
+    EXPECT_EQ(iDeleted, 3);
+    EXPECT_FALSE(pkStatistic->HasParts());
     pkStatistic->Shutdown();
     delete pkStatistic;
-    Sond_Statistic kOnStack;
+    EXPECT_EQ(iDeleted, 3);
+
+    // Without a Shutdown the destructor deletes them.
+    iDeleted = 0;
+    {
+        OpenStatistic kOnStack;
+        kOnStack.AddTimer(new CountedCounter(iDeleted));
+    }
+    EXPECT_EQ(iDeleted, 1);
 }

@@ -8,13 +8,17 @@
 #include "GUICompositeBehaviour.h"
 #include "GUIConditionalBehaviour.h"
 #include "GUIDataPool.h"
+#include "GUIEdit.h"
+#include "GUIEditableText.h"
 #include "GUIHotkeysBehaviour.h"
 #include "GUIKeyboardBehaviour.h"
 #include "GUIMultiCmdBehaviour.h"
 #include "GUIObjectStateBehaviour.h"
 #include "GUISingleCmdBehaviour.h"
 #include "GUIStreamingException.h"
+#include "StringText.h"
 #include "XmlTextWriter.h"
+#include "../Control/RecordingFont.h"
 
 using kerneltest::Journal;
 using kerneltest::RecBehaviour;
@@ -289,6 +293,18 @@ TEST_F(BehaviourTest, AnOnScreenKeySendsKeysAndCharactersToItsTarget)
         kKey.DoClick(0, 0);
         EXPECT_EQ(m_kJournal, Journal({rkCase.kExpected}));
     }
+    // A target that is no edit field is warned about and served all the same,
+    // once per key; an edit field is served without a word.
+    const char* const pcNoEdit = "WARNING: CGUIKeyboard::HandleKey: Target object (ID: 9) is not of type CGUIEdit \n";
+    EXPECT_EQ(std::size(akCases), m_kLog.Count(pcNoEdit)) << m_kLog.All();
+    controltest::RecordingFont kFont;
+    CGUIEdit* pkEdit = new CGUIEdit(m_pkRoot, 500, 20, 100, 20, Vok_String(""), CGUIEdit::AC_ALL,
+                                    static_cast<ObjectHandle_t>(10));
+    m_kLog.Clear();
+    CGUIKeyboardBehaviour kToEdit(0x41, static_cast<ObjectHandle_t>(10));
+    kToEdit.DoClick(0, 0);
+    EXPECT_EQ("A", zvtest::Utf8(pkEdit->GetLabel()->GetText())) << m_kLog.All();
+    EXPECT_EQ(0u, m_kLog.CountLevel("WARNING: ")) << m_kLog.All();
     CGUIKeyboardBehaviour kLost(0x41, static_cast<ObjectHandle_t>(77));
     kLost.HandleKey(0x41);
     EXPECT_TRUE(m_kLog.Contains("WARNING: CGUIKeyboard::HandleKey: No target object found with ID 77\n"))

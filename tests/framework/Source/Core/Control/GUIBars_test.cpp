@@ -63,6 +63,39 @@ TEST_F(BarTest, OnlyARealChangeIsReportedAndInvalidated)
     pkBar->RemoveValueObserver(&kValues);
 }
 
+// A step given as a part of the range: the value moves onto the new grid and
+// the bar reports it; a part too small for one value unit still steps by one.
+TEST_F(BarTest, StepSizeGivenAsAPartOfTheRange)
+{
+    const struct
+    {
+        const char* pcName;
+        void (*pfSet)(CGUIAbstractBar&);
+        unsigned int uiStep;
+        int iValue;
+    } akCases[] = {
+        {"25 percent", [](CGUIAbstractBar& rkBar) { rkBar.SetStepSizeLevelPercentage(25); }, 50, 100},
+        {"above 100 percent counts as 100", [](CGUIAbstractBar& rkBar) { rkBar.SetStepSizeLevelPercentage(150); },
+         200, 0},
+        {"0 percent", [](CGUIAbstractBar& rkBar) { rkBar.SetStepSizeLevelPercentage(0); }, 1, 130},
+        {"level 0.1", [](CGUIAbstractBar& rkBar) { rkBar.SetStepSizeLevel(0.1f); }, 20, 120},
+        {"level above 1", [](CGUIAbstractBar& rkBar) { rkBar.SetStepSizeLevel(4.0f); }, 200, 0},
+        {"negative level", [](CGUIAbstractBar& rkBar) { rkBar.SetStepSizeLevel(-0.5f); }, 1, 130},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIBaseSlider* pkBar = Slider(130, 0, 200, 1);
+        NoteObserver kValues;
+        pkBar->AddValueObserver(&kValues);
+        rkCase.pfSet(*pkBar);
+        EXPECT_EQ(rkCase.uiStep, pkBar->GetRange().GetStepSize());
+        EXPECT_EQ(rkCase.iValue, pkBar->GetRange().GetValue());
+        EXPECT_EQ((rkCase.iValue != 130) ? 1 : 0, kValues.Count());
+        pkBar->RemoveValueObserver(&kValues);
+    }
+}
+
 TEST_F(BarTest, AnimatedApproachStepsToTheTargetAndStops)
 {
     struct Case

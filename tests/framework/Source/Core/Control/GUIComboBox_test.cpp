@@ -11,6 +11,7 @@
 #include "GUIButton.h"
 #include "GUIComboBox.h"
 #include "GUIComboBoxHeader.h"
+#include "GUIEditableText.h"
 #include "GUICommandHandler.h"
 #include "GUIControlClassID.h"
 #include "GUIInputField.h"
@@ -391,6 +392,10 @@ TEST_F(ComboTest, WrittenBoxReadsBackWithItsItemsSelectionAndWorkingInput)
     Items(pkCombo, {"one", "two", "three"});
     pkCombo->SetSelection(2);
     pkCombo->SetFrameBorderWidth(2);
+    // The header's field keeps the selected-text colour, so it travels in the
+    // header's record.
+    pkCombo->SetHeaderSelectedTextColor(0xFF0A0B0Cu);
+    EXPECT_EQ(0xFF0A0B0Cu, pkCombo->GetHeader()->GetLabel()->GetSelectionColor());
     zvtest::XmlStreamBuilder kXml;
     zvtest::BinaryStreamBuilder kBin;
     WriteHeld(kXml, *pkCombo);
@@ -405,6 +410,8 @@ TEST_F(ComboTest, WrittenBoxReadsBackWithItsItemsSelectionAndWorkingInput)
         EXPECT_EQ(3u, pkCopy->GetItemCount());
         EXPECT_EQ(2, pkCopy->GetSelection());
         EXPECT_EQ("three", Header(pkCopy));
+        EXPECT_EQ(0xFF0A0B0Cu, pkCopy->GetSelectedTextColor());
+        EXPECT_EQ(0xFF0A0B0Cu, pkCopy->GetHeader()->GetSelectedTextColor());
         EXPECT_EQ(Geometry(pkCombo), Geometry(pkCopy));
         Click(pkCopy->GetHeader()->GetButton());
         EXPECT_TRUE(pkCopy->IsOpen());

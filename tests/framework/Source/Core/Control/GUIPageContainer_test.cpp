@@ -4,7 +4,6 @@
 // without extent, and the record.
 #include "ControlFixture.h"
 
-#include <cmath>
 #include <fstream>
 
 #include "BuilderWriter.h"
@@ -239,22 +238,34 @@ TEST_F(PageContainerTest, ScrollToPlacesAtOnceAndReportsWhenItsStillAnimationEnd
     pkPages->GetDataPoolConnector()->RemoveObserver(&kObserver);
 }
 
-TEST_F(PageContainerTest, ContainerWithoutExtentDoesNotPage)
+// Pages of size 0 all lie at the container's origin: no swipe moves them or
+// the row. A short swipe keeps the page; a pull beyond the overshoot takes the
+// last page, as on any container.
+TEST_F(PageContainerTest, ContainerWithoutExtentKeepsItsPagesInPlace)
 {
     CGUIPageContainer* pkPages = Make();
     pkPages->SetDirection(CGUICommonEnums::OR_HORIZONTAL);
     pkPages->ScrollTo(1);
     RunAnimation(*pkPages);
     pkPages->SetWidth(0);
-    for (float vDX : {-30.0f, 30.0f, -500.0f})
+    const struct
     {
+        float vDX;
+        unsigned int uiIndex;
+    } akCases[] = {{-30.0f, 1u}, {30.0f, 1u}, {-500.0f, 2u}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.vDX);
         pkPages->DoButtonDown(60, 100);
-        pkPages->DoDrag(vDX, 0, 60 + vDX, 100);
-        pkPages->DoDragEnd(60 + vDX, 100);
+        pkPages->DoDrag(rkCase.vDX, 0, 60 + rkCase.vDX, 100);
+        pkPages->DoDragEnd(60 + rkCase.vDX, 100);
         RunAnimation(*pkPages);
-        EXPECT_TRUE(std::isfinite(pkPages->GetCurrentPosition()));
-        EXPECT_TRUE(std::isfinite(m_apPages[2]->GetRelXPos()));
-        EXPECT_LT(pkPages->GetCurrentIndex(), 3u) << vDX;
+        EXPECT_EQ(0.0f, pkPages->GetCurrentPosition());
+        for (CGUIObject* pkPage : m_apPages)
+        {
+            EXPECT_EQ(0.0f, pkPage->GetRelXPos());
+        }
+        EXPECT_EQ(rkCase.uiIndex, pkPages->GetCurrentIndex());
     }
 }
 

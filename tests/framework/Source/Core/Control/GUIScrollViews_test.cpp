@@ -186,6 +186,34 @@ TEST_F(ScrollViewTest, HeldArrowButtonRepeatsItsStep)
     EXPECT_EQ(-55.0f, pkView->GetContainer()->GetRelYPos());
 }
 
+// Neither a bar nor its slider and arrow buttons ever take the focus: the
+// focus goes past them to the content, or nowhere.
+TEST_F(ScrollViewTest, BarsAndTheirPartsTakeNoFocus)
+{
+    CGUIScrollBar* pkAlone =
+        new CGUIScrollBar(m_pkRoot, nullptr, 1, CGUIRange::BASE_AT_MINIMUM, CGUICommonEnums::OR_VERTICAL);
+    CGUIObject* pkContent = nullptr;
+    CGUIScrollView* pkView = View(100.0f, 1000.0f, &pkContent);
+    for (CGUIScrollBar* pkBar : {pkAlone, pkView->GetHorizontalScrollBar(), pkView->GetVerticalScrollBar()})
+    {
+        for (CGUIObject* pkPart : {static_cast<CGUIObject*>(pkBar), static_cast<CGUIObject*>(pkBar->GetSlider()),
+                                   static_cast<CGUIObject*>(pkBar->GetUpLeftButton()),
+                                   static_cast<CGUIObject*>(pkBar->GetDownRightButton())})
+        {
+            EXPECT_FALSE(pkPart->IsFocussable());
+        }
+    }
+    EXPECT_FALSE(pkAlone->FocusAny());
+    EXPECT_EQ(nullptr, Handler().GetFocussedObject());
+
+    pkContent->SetFocussable(false);
+    EXPECT_FALSE(pkView->FocusAny());
+    EXPECT_EQ(nullptr, Handler().GetFocussedObject());
+    pkContent->SetFocussable(true);
+    EXPECT_TRUE(pkView->FocusAny());
+    EXPECT_EQ(pkContent, Handler().GetFocussedObject());
+}
+
 TEST_F(ScrollViewTest, ScrollWheelMovesTheBarsBySpeed)
 {
     CGUIScrollView* pkView = View(1000.0f, 1000.0f);

@@ -221,20 +221,36 @@ TEST_F(WheelContainerTest, SelectionFollowsItsChildWhenChildrenLeave)
     EXPECT_FALSE(pkWheel->IsAnimating());
 }
 
+// Children of size 0 make a row of length 0: every child rests at the
+// snapping position, so a drag, its snap and an animated selection all end
+// with the row where it was and no animation left running.
 TEST_F(WheelContainerTest, ChildrenWithoutExtentNeitherHangNorMoveTheRow)
 {
     CGUIWheelContainer* pkWheel = new CGUIWheelContainer();
     m_pkRoot->AddObject(pkWheel);
     pkWheel->SetHeight(300);
-    CGUIObject* pkChild = new CGUIObject(pkWheel, 0, 0, 10, 0);
-    new CGUIObject(pkWheel, 0, 0, 10, 0);
+    CGUIObject* apkChildren[2] = {new CGUIObject(pkWheel, 0, 0, 10, 0), new CGUIObject(pkWheel, 0, 0, 10, 0)};
+    auto fnRowAtRest = [&](const char* pcAfter) {
+        SCOPED_TRACE(pcAfter);
+        EXPECT_FALSE(pkWheel->IsAnimating());
+        EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+        EXPECT_EQ(0.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+        for (CGUIObject* pkChild : apkChildren)
+        {
+            EXPECT_EQ(0.0f, pkChild->GetRelYPos());
+        }
+    };
+    fnRowAtRest("adding");
     pkWheel->DoButtonDown(0, 100);
     EXPECT_TRUE(pkWheel->DoDrag(0, 40, 0, 140));
+    EXPECT_EQ(40.0f, apkChildren[1]->GetRelYPos()) << "the row follows the finger";
     pkWheel->DoDragEnd(0, 140);
     RunSnap(*pkWheel);
+    fnRowAtRest("the snap");
+    // Every child lies at the same place, so the animation has nowhere to go.
     pkWheel->ScrollToAnimated(1);
     RunSnap(*pkWheel);
-    EXPECT_TRUE(std::isfinite(pkChild->GetRelYPos()));
+    fnRowAtRest("the animated selection");
 }
 
 TEST_F(WheelContainerTest, BackgroundIsANinePatchWithTheContainersAlpha)

@@ -2,6 +2,7 @@
 // animated selection across the wrap, bounded ends and the record.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace
 {
 
+using controltest::FixedFont;
 using controltest::NoteObserver;
 using zvtest::Utf8;
 typedef std::vector<std::string> Strings;
@@ -236,17 +238,63 @@ TEST_F(WheelTest, RecordReadsInBothFormsAndDraws)
 
 } // namespace
 
-// Nodes of size 0 (a damaged record can give them) fit no whole number of
-// times into the wheel; sizing and filling it stays defined.
-TEST_F(WheelTest, NodesWithoutSizeLeaveTheWheelUsable)
+// Entry sizes that are no usable size (a damaged record can give them): not
+// a number counts as no size and becomes 1 like 0 does; a denormal size makes
+// the row's counts and pixel positions overflow. The wheel still shows a
+// defined picture and a tap beside the middle still selects an entry.
+TEST_F(WheelTest, EntriesWithoutUsableSizeLeaveTheWheelUsable)
 {
+    FixedFont kFont;
+    const struct
+    {
+        const char* pcName;
+        float vWidth;
+        Strings aShown;
+    } akCases[] = {
+        // Entries 1 pixel wide round the middle at 350, each showing an
+        // ellipsis centred on its pixel.
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), {"Text 337 102 ...", "Text 338 102 ..."}},
+        // Entries narrower than any pixel show nothing.
+        {"denormal", std::numeric_limits<float>::denorm_min(), {}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIWheel* pkWheel = MakeWheel();
+        pkWheel->SetUseRange(false);
+        pkWheel->SetDefaultNodeSize(rkCase.vWidth, 20.0f);
+        pkWheel->AdaptWheel();
+        pkWheel->AddEntry("one", false);
+        pkWheel->AddEntry("two", false);
+        kFont.m_aDrawn.clear();
+        m_pkGfx->SetInvalidatedRect(0.0f, 0.0f, 800.0f, 480.0f);
+        Draw(*pkWheel);
+        EXPECT_EQ(rkCase.aShown, Strings(kFont.m_aDrawn));
+
+        pkWheel->DoClick(150.0f, 110.0f);
+        RunAnimation(*pkWheel);
+        EXPECT_LT(pkWheel->GetCurrentIndex(), 2u);
+        EXPECT_FALSE(pkWheel->GetCurrentValue().IsEmpty());
+        delete pkWheel;
+    }
+}
+
+// Colours bound to global properties follow the property's value.
+TEST_F(WheelTest, EntryColoursBoundToPropertiesFollowThem)
+{
+    FixedFont kFont;
     CGUIWheel* pkWheel = MakeWheel();
-    pkWheel->SetDefaultNodeSize(0.0f, 0.0f);
-    pkWheel->SetWidth(300.0f);
-    pkWheel->SetDirection(CGUICommonEnums::OR_VERTICAL);
-    pkWheel->SetHeight(0.0f);
-    pkWheel->AddEntry("one", false);
-    pkWheel->AddEntry("two", false);
-    Settle();
-    EXPECT_EQ(2u, pkWheel->GetNumberOfEntries());
+    pkWheel->SetEntriesColor(GUI_PROP_DEFAULT_COLOR);
+    pkWheel->SetFocussedEntryColor(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR);
+    pkWheel->AdaptWheel();
+    ASSERT_EQ(11u, pkWheel->GetNodes().GetQuantity());
+    EXPECT_EQ("10", Utf8(pkWheel->GetNodes()[0]->m_sNodeText));
+    Properties().SetGlobalProperty(GUI_PROP_DEFAULT_COLOR, CGUIValue(0xFF445566u));
+    Properties().SetGlobalProperty(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR, CGUIValue(0xFF778899u));
+    const Strings aColours = Only(Draw(*pkWheel), "Color");
+    ASSERT_EQ(11u, aColours.size());
+    for (unsigned int i = 0; i < aColours.size(); ++i)
+    {
+        EXPECT_EQ((i == pkWheel->GetCurrentIndex()) ? "Color FF778899" : "Color FF445566", aColours[i]) << i;
+    }
 }

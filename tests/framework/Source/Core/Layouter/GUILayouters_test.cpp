@@ -110,11 +110,20 @@ TEST_F(LayoutersTest, AListFlowsIntoFurtherColumnsAndAGridWarnsAboutTooManyChild
 
 TEST_F(LayoutersTest, GroupLayoutersNeedACompositeAndAParentToTakeOverItsLayout)
 {
+    // Bound from either side, a leaf gets the layouter all the same, with one
+    // ERROR line for the one binding.
+    const char* const pcNoComposite = "ERROR: A GUIGroupLayouter may only be associated to a composite object. \n";
     RecObject* pkLeaf = Child(0, 0, 10, 10);
     CGUILayouterGrid* pkGrid = new CGUILayouterGrid();
     pkLeaf->SetLayouter(pkGrid);
-    EXPECT_TRUE(m_kLog.Contains("ERROR: A GUIGroupLayouter may only be associated to a composite object. \n"))
-        << m_kLog.All();
+    EXPECT_EQ(1u, m_kLog.Count(pcNoComposite)) << m_kLog.All();
+    RecObject* pkOtherLeaf = Child(20, 0, 10, 10);
+    CGUILayouterList* pkBound = new CGUILayouterList();
+    m_kLog.Clear();
+    pkBound->SetAssociatedObject(pkOtherLeaf);
+    EXPECT_EQ(1u, m_kLog.Count(pcNoComposite)) << m_kLog.All();
+    EXPECT_EQ(pkBound, pkOtherLeaf->GetLayouter());
+    EXPECT_EQ(pkOtherLeaf, pkBound->GetAssociatedObject());
     RecComposite* pkLoose = new RecComposite("Loose", m_kJournal, nullptr, 7, 7, 10, 10);
     new RecObject("Inner", m_kJournal, pkLoose, 3, 3, 4, 4);
     CGUILayouterList* pkList = new CGUILayouterList(pkLoose, CGUILayoutHelper::LIST_ALIGN_VERTICAL, true);

@@ -21,8 +21,9 @@
 // and written again; both frames and both re-written trees must agree, and
 // every check runs on the frame of each form. The controls are placed in rows
 // in the order of their names, each in a place of the size it asks for.
-// The fixture's resources can be used: image 1 is a 20 x 10 cyan picture,
-// texts measure 8 pixels a character and are not drawn.
+// The fixture's resources can be used: image 1 (`ceBoxImage`) is a 20 x 10
+// cyan picture, image 2 (`ceMarkImage`) a 20 x 20 magenta one; texts measure 8
+// pixels a character and are not drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,10 +32,17 @@
 #include <vector>
 
 #include "GUICompositeObject.h"
+#include "GUIImageResource.h"
 #include "GUIRect.h"
 
 namespace zvtest
 {
+
+// The two pictures of the advanced controls' dialog: the fixture's 20 x 10
+// cyan one and a 20 x 20 magenta one.
+inline const ImageResource_t ceBoxImage = static_cast<ImageResource_t>(1);
+inline const ImageResource_t ceMarkImage = static_cast<ImageResource_t>(2);
+inline const uint32_t cuiMarkColour = 0xFFFF00FFu;
 
 // The frame on the display after a redraw, 800 x 480 RGB565.
 struct ShownFrame

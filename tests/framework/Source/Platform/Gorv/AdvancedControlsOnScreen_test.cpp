@@ -49,6 +49,20 @@ std::vector<std::pair<AdvancedControl, CGUIRect>> Places()
 class AdvancedControlsDialog : public DialogOnScreen
 {
 protected:
+    void SetUp() override
+    {
+        DialogOnScreen::SetUp();
+        CGUIComponentManager::GetInstance().GetResourceManager().RegisterImageResource("mark.png", ceMarkImage,
+                                                                                      true);
+    }
+
+    void AddFiles(ResourceImageBuilder& rkFiles) override
+    {
+        std::vector<uint32_t> auiMark(20 * 20, cuiMarkColour);
+        rkFiles.Add("mark.png", PngBytes(auiMark.data(), 20, 20, true));
+        DialogOnScreen::AddFiles(rkFiles);
+    }
+
     CGUICompositeObject* MakeDialog() override
     {
         CGUICompositeObject* pkDialog = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);

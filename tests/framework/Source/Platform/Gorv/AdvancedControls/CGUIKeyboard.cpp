@@ -5,17 +5,19 @@
 namespace
 {
 
-// A keyboard of one page with a row of four keys 40 x 40, each drawn as the
-// fixture's 20 x 10 cyan image stretched with borders of 5: the image has no
-// rows between its borders, so a key shows a cyan band 5 high at its top and
-// at its bottom. The page key and the key behaviours travel through both
-// stream forms with the buttons.
+// A keyboard of one page with a row of four keys, each 10 x 20. A key in its
+// normal state shows the 20 x 10 cyan picture as a nine-patch with borders of
+// 5: the picture has no rows or columns between its borders, so a key shows a
+// cyan band 5 high across its top and one across its bottom and nothing
+// between them. Every other state has the magenta picture, so a key drawn in
+// a wrong state shows magenta. The page key and the key behaviours travel
+// through both stream forms with the buttons.
 void Make(CGUICompositeObject* pkDialog, const CGUIRect& kPlace)
 {
     CGUIKeyboard* pkKeyboard = new CGUIKeyboard();
     zvtest::PlaceIn(pkDialog, pkKeyboard, kPlace);
-    const ImageResource_t eImage = static_cast<ImageResource_t>(1);
-    pkKeyboard->SetImages(eImage, DUMMY_IMAGE, DUMMY_IMAGE, DUMMY_IMAGE, DUMMY_IMAGE);
+    pkKeyboard->SetImages(zvtest::ceBoxImage, zvtest::ceMarkImage, zvtest::ceMarkImage, zvtest::ceMarkImage,
+                          zvtest::ceMarkImage);
     pkKeyboard->SetFont(DUMMY_FONT);
     CGUICompositeObject* pkPage =
         new CGUICompositeObject(pkKeyboard, 0.0f, 0.0f, 0.0f, 0.0f, OBJ_KEYBOARD_LAYOUT_ABC_CAPITAL);
@@ -27,18 +29,28 @@ void Make(CGUICompositeObject* pkDialog, const CGUIRect& kPlace)
     pkPage->RefreshLayout(CGUILayouter::CHANGED_EDGE_ALL);
 }
 
-[[maybe_unused]] void Check(const zvtest::ShownFrame& kFrame, const CGUIRect& kPlace)
+void Check(const zvtest::ShownFrame& kFrame, const CGUIRect& kPlace)
 {
-    for (float vKey : {0.0f, 40.0f, 80.0f, 120.0f})
+    const float vX = kPlace.GetX1();
+    const float vY = kPlace.GetY1();
+    for (float vKey : {0.0f, 10.0f, 20.0f, 30.0f})
     {
-        ZV_EXPECT_SHOWN(kFrame, kPlace.GetX1() + vKey + 1, kPlace.GetY1() + 1, 0xFF00FFFFu);
-        ZV_EXPECT_SHOWN(kFrame, kPlace.GetX1() + vKey + 38, kPlace.GetY1() + 4, 0xFF00FFFFu);
-        ZV_EXPECT_SHOWN(kFrame, kPlace.GetX1() + vKey + 20, kPlace.GetY1() + 5, 0xFF000000u);
-        ZV_EXPECT_SHOWN(kFrame, kPlace.GetX1() + vKey + 20, kPlace.GetY1() + 34, 0xFF000000u);
-        ZV_EXPECT_SHOWN(kFrame, kPlace.GetX1() + vKey + 20, kPlace.GetY1() + 35, 0xFF00FFFFu);
+        SCOPED_TRACE(vKey);
+        for (float vColumn : {0.0f, 4.0f, 5.0f, 9.0f})
+        {
+            ZV_EXPECT_SHOWN(kFrame, vX + vKey + vColumn, vY + 0, 0xFF00FFFFu);
+            ZV_EXPECT_SHOWN(kFrame, vX + vKey + vColumn, vY + 4, 0xFF00FFFFu);
+            ZV_EXPECT_SHOWN(kFrame, vX + vKey + vColumn, vY + 5, 0xFF000000u);
+            ZV_EXPECT_SHOWN(kFrame, vX + vKey + vColumn, vY + 14, 0xFF000000u);
+            ZV_EXPECT_SHOWN(kFrame, vX + vKey + vColumn, vY + 15, 0xFF00FFFFu);
+            ZV_EXPECT_SHOWN(kFrame, vX + vKey + vColumn, vY + 19, 0xFF00FFFFu);
+        }
     }
+    // Nothing beyond the keyboard.
+    ZV_EXPECT_SHOWN(kFrame, vX + 40, vY + 2, 0xFF000000u);
+    ZV_EXPECT_SHOWN(kFrame, vX + 20, vY + 20, 0xFF000000u);
 }
 
-ZV_ADVANCED_CONTROL(CGUIKeyboard, 40, 20, Make, nullptr);
+ZV_ADVANCED_CONTROL(CGUIKeyboard, 40, 20, Make, Check);
 
 } // namespace
