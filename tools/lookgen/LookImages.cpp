@@ -2,14 +2,17 @@
 // - check boxes, radio buttons and slider knobs are 40 x 40, the touch target
 //   of an 800 x 480 panel, and are drawn at their size (a check box's icon
 //   rectangle, the knob size a slider takes from its normal knob);
-// - buttons, keys and input fields are nine-patch pictures: their corners lie
-//   inside the borders the controls use (5 pixels; 10 for input fields), their
-//   middle is plain so that it stretches to any size;
+// - buttons, keys and input fields are nine-patch pictures, kept small: their
+//   corners lie inside the borders the controls use (5 pixels; 10 for input
+//   fields), their middle is plain so that it stretches to any size;
 // - the slider track is a small square, stretched along the track at its own
 //   height (its own width for a vertical slider);
 // - the scroll bar parts stretch along the bar, keeping the 2 pixels across it
 //   that the scroll bar's nine-patch fixes;
-// - the knob's face and handle are drawn at the knob's size, the handle turned.
+// - the knob's face and handle are stretched to the knob's size, the handle
+//   turned.
+// Every picture is kept in memory while a control uses it (3 bytes a pixel on
+// the board), so none is larger than it needs to be.
 #include "LookImages.h"
 
 #include <cmath>
@@ -172,8 +175,8 @@ Canvas SliderTrack(Raster& rkRaster)
 // button is a 2-pixel accent line.
 Canvas Button(Raster& rkRaster, uint32_t uiFace, uint32_t uiFrame, float vFrame)
 {
-    Painter kP(rkRaster, 40, 40);
-    Box(kP, 0, 0, 40, 40, 5, vFrame, uiFace, uiFrame);
+    Painter kP(rkRaster, 16, 16);
+    Box(kP, 0, 0, 16, 16, 5, vFrame, uiFace, uiFrame);
     return kP.Done();
 }
 
@@ -187,22 +190,22 @@ Canvas ButtonFocused(Raster& r) { return Button(r, cuiControl, cuiAccent, 2); }
 // the thumb keeps 2 pixels of the trough free on either side across the bar.
 Canvas ScrollBack(Raster& rkRaster)
 {
-    Painter kP(rkRaster, 16, 16);
-    kP.Fill(RoundRect(0, 0, 16, 16, 0), cuiControl);
+    Painter kP(rkRaster, 8, 8);
+    kP.Fill(RoundRect(0, 0, 8, 8, 0), cuiControl);
     return kP.Done();
 }
 
 Canvas ScrollThumbH(Raster& rkRaster)
 {
-    Painter kP(rkRaster, 16, 16);
-    kP.Fill(RoundRect(0, 2, 16, 14, 0), cuiThumb);
+    Painter kP(rkRaster, 8, 8);
+    kP.Fill(RoundRect(0, 2, 8, 6, 0), cuiThumb);
     return kP.Done();
 }
 
 Canvas ScrollThumbV(Raster& rkRaster)
 {
-    Painter kP(rkRaster, 16, 16);
-    kP.Fill(RoundRect(2, 0, 14, 16, 0), cuiThumb);
+    Painter kP(rkRaster, 8, 8);
+    kP.Fill(RoundRect(2, 0, 6, 8, 0), cuiThumb);
     return kP.Done();
 }
 
@@ -210,15 +213,15 @@ Canvas ScrollThumbV(Raster& rkRaster)
 // in its direction (angle 0 points up, clockwise).
 Canvas Arrow(Raster& rkRaster, float vDegrees)
 {
-    Painter kP(rkRaster, 40, 40);
-    Box(kP, 0, 0, 40, 40, 5, 1, cuiControl, cuiTrack);
+    Painter kP(rkRaster, 32, 32);
+    Box(kP, 0, 0, 32, 32, 5, 1, cuiControl, cuiTrack);
     const float a = vDegrees * cvPi / 180.0f;
     const float c = std::cos(a);
     const float s = std::sin(a);
     Outline kTriangle;
-    for (const Point& rkCorner : {Point{0, -6}, Point{8, 5}, Point{-8, 5}})
+    for (const Point& rkCorner : {Point{0, -5}, Point{7, 4}, Point{-7, 4}})
     {
-        kTriangle.push_back(Point{20 + rkCorner.x * c - rkCorner.y * s, 20 + rkCorner.x * s + rkCorner.y * c});
+        kTriangle.push_back(Point{16 + rkCorner.x * c - rkCorner.y * s, 16 + rkCorner.x * s + rkCorner.y * c});
     }
     kP.Fill(kTriangle, cuiBorderStrong);
     return kP.Done();
@@ -234,12 +237,12 @@ Canvas ArrowDown(Raster& r) { return Arrow(r, 180); }
 // leave free.
 Canvas Field(Raster& rkRaster, uint32_t uiFace, uint32_t uiFrame, bool bGlow)
 {
-    Painter kP(rkRaster, 40, 40);
+    Painter kP(rkRaster, 24, 24);
     if (bGlow)
     {
-        kP.Fill(RoundRect(0, 0, 40, 40, 8), cuiKeyPressed);
+        kP.Fill(RoundRect(0, 0, 24, 24, 8), cuiKeyPressed);
     }
-    Box(kP, 2, 2, 38, 38, 6, 2, uiFace, uiFrame);
+    Box(kP, 2, 2, 22, 22, 6, 2, uiFace, uiFrame);
     return kP.Done();
 }
 
@@ -250,11 +253,12 @@ Canvas FieldStandard(Raster& r) { return Field(r, cuiSurface, cuiBorder, false);
 
 // Keys of the keyboards (and the tabs of the tab container, which use them):
 // white keys with a thin frame, whose labels are black; pressed keys (and
-// selected tabs) are light blue.
+// selected tabs) are light blue. A transparent pixel round each key keeps
+// neighbouring keys apart.
 Canvas Key(Raster& rkRaster, uint32_t uiFace, uint32_t uiFrame, float vFrame)
 {
-    Painter kP(rkRaster, 32, 32);
-    Box(kP, 0, 0, 32, 32, 5, vFrame, uiFace, uiFrame);
+    Painter kP(rkRaster, 16, 16);
+    Box(kP, 1, 1, 15, 15, 4, vFrame, uiFace, uiFrame);
     return kP.Done();
 }
 
@@ -268,13 +272,13 @@ Canvas KeyFocused(Raster& r) { return Key(r, cuiSurface, cuiAccent, 2); }
 // white disc with an accent pointer at the top) that the knob turns over it.
 Canvas KnobFace(Raster& rkRaster)
 {
-    Painter kP(rkRaster, 128, 128);
-    Box(kP, 1, 1, 127, 127, 63, 2, cuiControl, cuiTrack);
+    Painter kP(rkRaster, 160, 160);
+    Box(kP, 1, 1, 159, 159, 79, 2, cuiControl, cuiTrack);
     std::vector<Outline> akDots;
     for (int i = 0; i < 12; ++i)
     {
         const float a = static_cast<float>(i) * cvPi / 6.0f;
-        akDots.push_back(Circle(64 + 55 * std::sin(a), 64 - 55 * std::cos(a), 2.5f));
+        akDots.push_back(Circle(80 + 68 * std::sin(a), 80 - 68 * std::cos(a), 3.0f));
     }
     kP.Fill(akDots, cuiBorder);
     return kP.Done();
@@ -282,11 +286,11 @@ Canvas KnobFace(Raster& rkRaster)
 
 Canvas KnobHandle(Raster& rkRaster)
 {
-    Painter kP(rkRaster, 128, 128);
-    kP.Fill(Circle(64, 64, 46), 0x30000000);
-    kP.Fill(Circle(64, 64, 44), cuiBorder);
-    kP.Fill(Circle(64, 64, 42), cuiSurface);
-    kP.Fill(Stroke({{64, 28}, {64, 48}}, 7), cuiAccent);
+    Painter kP(rkRaster, 160, 160);
+    kP.Fill(Circle(80, 80, 58), 0x30000000);
+    kP.Fill(Circle(80, 80, 56), cuiBorder);
+    kP.Fill(Circle(80, 80, 54), cuiSurface);
+    kP.Fill(Stroke({{80, 36}, {80, 60}}, 9), cuiAccent);
     return kP.Done();
 }
 } // namespace
