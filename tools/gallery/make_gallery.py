@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the gallery of controls into resources/gallery/: its run-time
-configuration and the dialog Gallery.xml, which holds one of every standard and
-advanced control in the built-in look, each with a short label, on the pages
-of a tab container.
+"""Writes the gallery of controls into resources/gallery/: one of every
+standard and advanced control in the built-in look, each with a short label.
 
     tools/gallery/make_gallery.py [folder]
 
-The dialog is in the XML stream form with one value per line and nested
-records indented. Lines that begin with "#" are notes for the reader: the
-stream reader skips every text between tags.
+Files written:
+    StreamRuntimeConfig.xml   the run-time configuration: the built-in resource
+                              set and the gallery's own lists, start dialog Gallery
+    Gallery.xml               the start dialog: a row of tabs over a page area
+    Gallery_<page>.xml        one dialog per page, loaded by its tab
+    GalleryFragment.xml       a small dialog the fragment container shows
+    GalleryData.xml           the data pool: the chart's values
+    fonts_gallery.xml         the built-in fonts and the rich text's faces
+    other_resources_gallery.xml  the keyboard layouts and the video clip
+
+The dialogs are in the XML stream form, one value per line and nested records
+indented. Lines that begin with "#" are notes for the reader: the stream reader
+skips every text between tags.
 """
 import os
 import sys
@@ -189,7 +197,7 @@ def rect(x, y, w, h):
 # ---------------------------------------------------------------------------
 # Labels and shapes.
 
-PS_ELLIPSE, PS_RECTANGLE, PS_RING = 4, 5, 7
+PS_ELLIPSE, PS_RECTANGLE, PS_ARC, PS_RING = 4, 5, 6, 7
 
 
 def shape(x, y, w, h, fill, border=None, kind=PS_RECTANGLE, thickness=0.0, filled=True, ring_width=0.0,
@@ -218,7 +226,8 @@ def text_field(x, y, w, h, string, halign=H_LEFT, valign=V_CENTERED, colour=None
 
 def label(x, y, w, string, h=24):
     """The caption of a control: a single line in the caption colour."""
-    return text_field(x, y, w, h, string, colour=colours(CAPTION, CAPTION, GRAYED_TEXT, CAPTION))
+    return text_field(x, y, w, h, string, colour=colours(CAPTION, CAPTION, GRAYED_TEXT, CAPTION),
+                      note='The caption "%s".' % string)
 
 
 # ---------------------------------------------------------------------------
@@ -769,7 +778,7 @@ def framed_text_field(x, y, w, h, string, single=False, valign=V_TOP, note=None)
         text(string, w - 2 * PAD, h - 2 * PAD, x=PAD, y=PAD, single=single, valign=valign),
         Block("GUIBaseTextField", [Value("BackgroundColor", hexa(0))]),
         Block("GUITextField", [Value("BackgroundImage", IMG["INPUTFIELD"]["normal"]), nine_patch(10, 10, 10, 10)])],
-        note)
+        note or "A text field on the input field's face.")
 
 
 SCROLL_ALWAYS = 0
@@ -801,7 +810,7 @@ def rich_text_field(x, y, w, h, markup, note=None):
     return control("GUITextField", -43, (2, 5, 6), [
         gui_object(x, y, w, h, click_through=True), rich, Block("GUIBaseTextField", [Value("BackgroundColor", hexa(0))]),
         Block("GUITextField", [Value("BackgroundImage", IMG["INPUTFIELD"]["normal"]), nine_patch(10, 10, 10, 10)])],
-        note)
+        note or "A text field whose text is rich text.")
 
 
 def message_box(x, y, w, h, message, oid=0, note=None):
@@ -1130,9 +1139,68 @@ def tab(x, w, name, selected):
               [nine_patch(5, 5, 5, 5)])], "The tab of the page " + name + ".")
 
 
+# What each kind of control on a page is, written in front of its record.
+CONTROL_NOTES = {
+    "GUIBaseButton": "A base button: a capsule in the property colours, no images.",
+    "GUIButton": "A button: its five state images stretched as nine-patch pictures.",
+    "GUIBlendButton": "A blend button: fades from one state image to the next.",
+    "GUIIconButton": "An icon button: a button with an icon over its image.",
+    "GUIPrimitiveButton": "A primitive button: child objects show its states.",
+    "GUICheckBox": "A check box with the built-in images.",
+    "GUIBaseCheckBox": "A base check box, drawn in the property colours.",
+    "GUIRadioButtonGroup": "A radio button group: one of its buttons is selected.",
+    "GUISlider": "A slider with the built-in track and knob.",
+    "GUIBaseSlider": "A base slider, drawn with lines in the property colours.",
+    "GUIProgressBar": "A progress bar on the slider's track.",
+    "GUIRangeSlider": "A range slider: two knobs on one track.",
+    "SegmentBar": "A segment bar of key images.",
+    "GUIRadialProgressBar": "A radial progress bar: a ring in the property colours.",
+    "GUIRadialSlider": "A radial slider: the ring with the slider's knob.",
+    "GUIGauge": "A gauge: a needle over the knob's face.",
+    "GUIKnob": "A knob: the built-in handle turned over the built-in face.",
+    "GUICircularSlider": "A circular slider: the slider's knob on a circle.",
+    "GUIClock": "A clock on the knob's face, running.",
+    "GUICalendar": "A calendar of one month.",
+    "GUIListBox": "A list box of twenty items, with a scroll bar.",
+    "GUIComboBox": "A combo box: a header and a list that opens below it.",
+    "GUIWheel": "A wheel of numbers.",
+    "GUIWheelContainer": "A wheel container of texts.",
+    "GUICarousel": "A carousel of cards.",
+    "GUIBaseTextField": "A base text field: a text on a plain colour.",
+    "GUIScrollingTextField": "A scrolling text field: a ticker.",
+    "GUIInputField": "An input field with the built-in images.",
+    "GUIBaseInputField": "A base input field, drawn in the property colours.",
+    "GUIEdit": "An edit: the single-line editor alone.",
+    "GUIBaseMessageBox": "A message box.",
+    "GUIScrollView": "A scroll view with both scroll bars.",
+    "GUITouchScrollView": "A touch scroll view.",
+    "GUIImage": "An image: the knob's face.",
+    "GUIImageStack": "An image stack.",
+    "GUIAnimatedImage": "An animated image.",
+    "GUIVideo": "A video: the gallery's clip, looping.",
+    "GUISplitContainer": "A split container.",
+    "GUIExpandingComposite": "An expanding composite: a section that folds.",
+    "GUIGroupContainer": "A group container: a captioned frame.",
+    "GUIRepositionCompositeObject": "A reposition composite: children in a row.",
+    "GUIFragmentContainer": "A fragment container: shows GalleryFragment.xml.",
+    "GUICenterFocusContainer": "A centre-focus container.",
+    "GUIPageContainer": "A page container of three pages.",
+    "GUILayerContainer": "A layer container.",
+    "GUIChart": "A chart.",
+    "GUIGraph": "A graph.",
+    "GUIPlot": "A plot.",
+    "GUITabContainer": "A tab container of three pages.",
+    "OnScreenKeyboard": "The on-screen keyboard.",
+    "GUIKeyboard": "The button keyboard.",
+}
+
+
 def page(items, note):
     """The root of a page's dialog file: as large as the page area, on the
-    gallery's background."""
+    gallery's background. Every control on it gets a note of what it is."""
+    for item in items:
+        if isinstance(item, Block) and item.note is None:
+            item.note = CONTROL_NOTES.get(item.tag)
     root = composite(0, 0, PAGE_W, PAGE_H, [shape(0, 0, PAGE_W, PAGE_H, BACKGROUND)] + items, oid=PAGE, note=note)
     return "<Dialog>\n<FileVersion>1</FileVersion>\n" + render([root]) + "</Dialog>\n"
 
@@ -1201,7 +1269,7 @@ def page_sliders():
         label(RIGHT, 220, 360, "Vertical slider"),
         slider(RIGHT + 60, 250, 40, 170, 30, orientation=OR_VERTICAL, oid=2013),
         slider(RIGHT + 200, 250, 40, 170, 80, orientation=OR_VERTICAL, grayed=True, oid=2014),
-    ], "Page 2: sliders, progress bars and the bars of subsystem nine.")
+    ], "Page 2: sliders, progress bars, range slider, segment bar and radial bars.")
 
 
 def page_dials():
@@ -1275,7 +1343,7 @@ def shapes_row(x, y):
         shape(x, y, 56, 56, 0xFFDBE7FD, ACCENT, thickness=2.0, note="Geometry objects: rectangle, ellipse, ring, arc."),
         shape(x + 72, y, 56, 56, 0xFFDBE7FD, ACCENT, kind=PS_ELLIPSE, thickness=2.0),
         shape(x + 144, y, 56, 56, ACCENT, ACCENT, kind=PS_RING, ring_width=10.0, start=0.0, end=270.0),
-        shape(x + 216, y, 56, 56, 0xFF5B8DEF, 0xFF5B8DEF, kind=6, start=30.0, end=300.0),
+        shape(x + 216, y, 56, 56, 0xFF5B8DEF, 0xFF5B8DEF, kind=PS_ARC, start=30.0, end=300.0),
     ]
 
 
