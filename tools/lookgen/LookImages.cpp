@@ -171,13 +171,20 @@ Canvas SliderTrack(Raster& rkRaster)
     return kP.Done();
 }
 
+// A 16 x 16 nine-patch face: a rounded box with a frame, a transparent margin
+// round it, its corners inside the 5-pixel borders.
+Canvas Face(Raster& rkRaster, float vMargin, uint32_t uiFace, uint32_t uiFrame, float vFrame)
+{
+    Painter kP(rkRaster, 16, 16);
+    Box(kP, vMargin, vMargin, 16 - vMargin, 16 - vMargin, 5 - vMargin, vFrame, uiFace, uiFrame);
+    return kP.Done();
+}
+
 // Buttons: a plain rounded face with a thin frame; the frame of a focussed
 // button is a 2-pixel accent line.
 Canvas Button(Raster& rkRaster, uint32_t uiFace, uint32_t uiFrame, float vFrame)
 {
-    Painter kP(rkRaster, 16, 16);
-    Box(kP, 0, 0, 16, 16, 5, vFrame, uiFace, uiFrame);
-    return kP.Done();
+    return Face(rkRaster, 0, uiFace, uiFrame, vFrame);
 }
 
 Canvas ButtonStandard(Raster& r) { return Button(r, cuiControl, cuiBorder, 1); }
@@ -257,9 +264,7 @@ Canvas FieldStandard(Raster& r) { return Field(r, cuiSurface, cuiBorder, false);
 // neighbouring keys apart.
 Canvas Key(Raster& rkRaster, uint32_t uiFace, uint32_t uiFrame, float vFrame)
 {
-    Painter kP(rkRaster, 16, 16);
-    Box(kP, 1, 1, 15, 15, 4, vFrame, uiFace, uiFrame);
-    return kP.Done();
+    return Face(rkRaster, 1, uiFace, uiFrame, vFrame);
 }
 
 Canvas KeyStandard(Raster& r) { return Key(r, cuiSurface, cuiTrack, 1); }
