@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
       libfreetype-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
-      libcairo2-dev libfribidi-dev fonts-dejavu-core libsdl2-dev xvfb xauth
+      libcairo2-dev libfribidi-dev fonts-dejavu-core fonts-dejavu-extra libsdl2-dev xvfb xauth
       g++-arm-linux-gnueabihf qemu-user libfreetype-dev:armhf libjpeg62-turbo-dev:armhf
       libpng-dev:armhf zlib1g-dev:armhf libgtest-dev:armhf libgmock-dev:armhf libstdc++6:armhf
       libfribidi-dev:armhf "$@")

@@ -1,4 +1,4 @@
-// The game's resource image for the end-to-end tests.
+// The resource images for the end-to-end tests.
 #include "FirmwareFixture.h"
 
 #include <fstream>
@@ -7,10 +7,23 @@
 namespace apptest
 {
 
+namespace
+{
+std::vector<uint8_t> ReadFile(const char* pcPath)
+{
+    std::ifstream kFile(pcPath, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(kFile), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
 std::vector<uint8_t> FirmwareFixture::GameImage()
 {
-    std::ifstream kFile(ZV_GAME_IMAGE, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(kFile), std::istreambuf_iterator<char>());
+    return ReadFile(ZV_GAME_IMAGE);
+}
+
+std::vector<uint8_t> FirmwareFixture::GalleryImage()
+{
+    return ReadFile(ZV_GALLERY_IMAGE);
 }
 
 }  // namespace apptest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,56 @@ namespace apptest
 
 class FirmwareFixture : public ::testing::Test
 {
+public:
+    // Each scenario runs in a process of its own: the framework keeps a few
+    // semaphores for the life of the process, and the simulated board's reset
+    // forgets them, so a second power-up in one process would not start like a
+    // fresh board. A scenario that is the only test of its process (as ctest
+    // runs them) runs directly; otherwise it runs in a re-started test binary.
+    // Under user-mode emulation a test cannot re-start its binary: there the
+    // build registers every scenario as a test of its own and skips it in a
+    // full run.
+    template <class Fixture>
+    void InOwnProcess(void (Fixture::*pfScenario)())
+    {
+        Fixture* pkSelf = static_cast<Fixture*>(this);
+        static bool s_bFirmwareRan = false;
+        if (!s_bFirmwareRan && ::testing::UnitTest::GetInstance()->test_to_run_count() == 1)
+        {
+            s_bFirmwareRan = true;
+            (pkSelf->*pfScenario)();
+            return;
+        }
+#ifdef ZV_TESTS_UNDER_EMULATION
+        GTEST_SKIP() << "runs as a test of its own under emulation";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                (pkSelf->*pfScenario)();
+                std::fflush(stdout);
+                std::_Exit(ReportFailures());
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "the scenario failed";
+    }
+    // In the scenario's process: writes its failures to standard error, which
+    // the test shows; 1 when there were any.
+    static int ReportFailures()
+    {
+        const ::testing::TestResult* pkResult = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < pkResult->total_part_count(); ++i)
+        {
+            const ::testing::TestPartResult& rkPart = pkResult->GetTestPartResult(i);
+            if (rkPart.failed())
+            {
+                std::fprintf(stderr, "%s:%d: %s\n", rkPart.file_name() != nullptr ? rkPart.file_name() : "?",
+                             rkPart.line_number(), rkPart.message());
+            }
+        }
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    }
+
 protected:
     void TearDown() override { ShutDown(); }
 
@@ -39,6 +91,7 @@ protected:
     void PowerUpWithGame() { PowerUp(GameImage()); }
 
     static std::vector<uint8_t> GameImage();
+    static std::vector<uint8_t> GalleryImage();
 
     void RunFor(uint64_t ulMs) { zvfront::RunUntil(ZvSim_Ticks64() + ulMs); }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the built-in keyboard layouts (German, English, Russian, Arabic) as
-version-2 XML layout files into resources/, and the general-resource list that
-gives them the IDs -4 to -1.
+version-2 XML layout files into resources/standard/ (the built-in resource set),
+and the general-resource list that gives them the IDs -4 to -1.
 
-    tools/gamedata/make_layouts.py [resources-folder]
+    tools/gamedata/make_layouts.py [folder]
 
 Special keys carry the texts the button keyboard turns into its symbols and
 codes ("BACK", "SPACE", "ENTER"), page keys the page names ("ABC", "abc",
@@ -148,9 +148,9 @@ def resource_list():
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..",
-                                                                 "resources")
+                                                                 "resources", "standard")
     files = dict((name, make()) for name, make in LAYOUTS)
-    files["other_resources_list.xml"] = resource_list()
+    files["other_resources_standard.xml"] = resource_list()
     for name, content in files.items():
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as out:
             out.write(content)

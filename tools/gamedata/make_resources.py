@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the maze game's resource files into resources/: the run-time
+"""Writes the maze game's resource files into resources/game/: the run-time
 configuration, the dialogs Menu, Level_Tutorial, Level_1 and Overlay, the font
-list and the language file. Everything is drawn with geometry objects; the
-only other resource is the DejaVu Sans font, which the build copies in.
+list and the language file. The dialogs are drawn with geometry objects, and
+the hard-mode check box with the built-in images; the build packs the built-in
+resource set (resources/standard/, the built-in images and properties) and the
+DejaVu Sans font in beside these files.
 
-    tools/gamedata/make_resources.py [resources-folder]
+    tools/gamedata/make_resources.py [folder]
 """
 import os
 import sys
@@ -20,6 +22,10 @@ GUI_GEOMETRYOBJECT = -11
 GUI_PRIMITIVEBUTTON = -50
 GUI_CHECKBOX = -25
 GUI_TEXTFIELD = -43
+# The built-in check box images, selected and not, in the order of the record:
+# normal, highlighted, pressed, grayed out, focussed.
+CHECKBOX_SELECTED_IMAGES = (-2, -4, -3, -1, -5)
+CHECKBOX_NOT_SELECTED_IMAGES = (-7, -9, -8, -6, -10)
 CMD_CALLAPPLICATION_UID = 0x2712
 TT_STANDARD_TEXT = -2
 
@@ -158,11 +164,12 @@ def checkbox(x, y, w, h, text_id, oid):
               "<GUIBaseCheckBox>\n" + tag("Selected", "false") + tag("CheckBoxLayout", 0) +
               tag("ClassVersion", 1) + tag("X", f(0)) + tag("Y", f(0)) + tag("Width", f(h)) +
               tag("Height", f(h)) + "</GUIBaseCheckBox>\n<GUICheckBox>\n")
-    for name in ("SelectedImageIDNormal", "SelectedImageIDHighlighted", "SelectedImageIDPressed",
-                 "SelectedImageIDGrayedOut", "SelectedImageIDFocussed", "NotSelectedImageIDNormal",
-                 "NotSelectedImageIDHighlighted", "NotSelectedImageIDPressed", "NotSelectedImageIDGrayedOut",
-                 "NotSelectedImageIDFocussed"):
-        record += tag(name, 0)
+    for state, image in zip(("Normal", "Highlighted", "Pressed", "GrayedOut", "Focussed"),
+                            CHECKBOX_SELECTED_IMAGES):
+        record += tag("SelectedImageID" + state, image)
+    for state, image in zip(("Normal", "Highlighted", "Pressed", "GrayedOut", "Focussed"),
+                            CHECKBOX_NOT_SELECTED_IMAGES):
+        record += tag("NotSelectedImageID" + state, image)
     record += ("<NinePatchBorders>\n" + tag("Top", 0) + tag("Bottom", 0) + tag("Left", 0) + tag("Right", 0) +
                "</NinePatchBorders>\n</GUICheckBox>\n</GUICheckBox>\n")
     return record
@@ -219,8 +226,6 @@ def level_1():
     start_menu = composite(200, 150, 400, 180, MENU, [
         shape(0, 0, 400, 180, 0xE0202040, 0xFFFFFFFF, thickness=2.0),
         label(0, 10, 400, 40, T_HINT1),
-        # The check box has no images: a frame behind it marks where its box is.
-        shape(40, 60, 40, 40, 0xFF202040, 0xFFFFFFFF, thickness=2.0),
         checkbox(40, 60, 320, 40, T_HARD, CHECKBOX_HARD_MODE),
         menu_button(120, 115, 160, 50, T_START, call_api("Game", "start")),
     ])
@@ -268,26 +273,30 @@ def config():
             tag("ScreenHeight", H) + tag("Resizable", "false") + "</Display>\n<Layers>\n" +
             tag("LayerCount", 1) + "<Layer>\n" + tag("ID", 0) + tag("Width", W) + tag("PaddedWidth", W) +
             tag("Height", H) + tag("ColorFormat", 0x02000000) + tag("BufferCount", 2) + "</Layer>\n</Layers>\n" +
-            tag("ResourcePathPrefix", "") + "<Resources>\n" + tag("Animations", "") + tag("Images", "") +
-            tag("Fonts", "list") + tag("Sounds", "") + tag("GeneralResources", "list") + tag("DataPool", "") +
-            tag("Properties", "") + tag("Language", "English.lng") + "</Resources>\n" +
+            tag("ResourcePathPrefix", "") + "<Resources>\n" + tag("Animations", "") + tag("Images", "standard") +
+            tag("Fonts", "list") + tag("Sounds", "") + tag("GeneralResources", "standard") + tag("DataPool", "") +
+            tag("Properties", "standard") + tag("Language", "English.lng") + "</Resources>\n" +
             tag("BackgroundEnabled", "true") + tag("BackgroundColor", "0xff000000") + tag("Dialog", "Menu") +
             tag("StreamingMode", 0) + tag("ProfilingActive", "false") + tag("GfxWrap", 1) + tag("FntWrap", 0) +
             tag("FTCacheSize", 16384) + tag("FTMaxFaces", 10) + "</Configuration>\n")
 
 
 def fonts():
-    entries = ""
-    for size in (40, 22):
-        entries += ("<Font>\n" + tag("FontPath", "DejaVuSans.ttf") + tag("FontSize", size) + tag("FontStyle", 0) +
-                    tag("Permanent", 1) + tag("Comment", "DejaVu Sans %d" % size) + "</Font>\n")
-    return ("<Fonts>\n" + tag("FileVersion", 1) + tag("IDofFirstFont", FONT_LARGE) + tag("FontCount", 2) +
-            entries + "</Fonts>\n")
+    """The built-in fonts (IDs -2 and -1, as in resources/standard/fonts_standard.xml),
+    the dummy ID 0 (an empty entry, not registered) and the game's two fonts."""
+    def font(size, comment):
+        path = "DejaVuSans.ttf" if size else ""
+        return ("<Font>\n" + tag("FontPath", path) + tag("FontSize", size) + tag("FontStyle", 0) +
+                tag("Permanent", "false") + tag("Comment", comment) + "</Font>\n")
+    entries = [font(24, "built-in keyboard font"), font(20, "built-in default font"), font(0, "no font"),
+               font(40, "DejaVu Sans 40"), font(22, "DejaVu Sans 22")]
+    return ("<Fonts>\n" + tag("FileVersion", 1) + tag("IDofFirstFont", -2) + tag("FontCount", len(entries)) +
+            "".join(entries) + "</Fonts>\n")
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..",
-                                                                 "resources")
+                                                                 "resources", "game")
     files = {
         "StreamRuntimeConfig.xml": config(),
         "Menu.xml": menu(),
