@@ -166,7 +166,7 @@ public:
     bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& rkRect);
 
     // The string the caret indices count in: the logical order of a
-    // bidirectional string, else the string itself.
+    // bidirectional string (a word-wrapped text's lines), else the string.
     Vok_String GetLogicalText() const;
     // Longest bidirectional string that is edited (the level table's size).
     static constexpr unsigned int ms_uiMaxBidiLength = ciBidiMaxChars;
@@ -230,6 +230,9 @@ protected:
     // behind the editable text's back: a language switch, a text ID).
     void SyncWidths();
     unsigned int ExpectedEntryCount() const;
+    // Whether the lines of a word-wrapped text still hold its string (their
+    // logical order, given in rkLines, is the one shown).
+    bool LinesHoldText(Vok_String& rkLines) const;
     unsigned int LineLength(unsigned int uiLine) const;
     unsigned int LineStartIndex(unsigned int uiLine) const;
     unsigned int LineCountForIndices() const;

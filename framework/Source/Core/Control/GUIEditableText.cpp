@@ -300,11 +300,36 @@ float CGUIEditableText::MeasureWidth(const Vok_String& kStr)
 
 Vok_String CGUIEditableText::GetLogicalText() const
 {
+    // The lines of a word-wrapped text are the logical order itself; turning
+    // the display order back would reorder mixed runs.
+    Vok_String kLines;
+    if (LinesHoldText(kLines))
+    {
+        return kLines;
+    }
     if (IsBidi())
     {
         return ArabicUTFConverter::GetInternTextData(GetText(), true);
     }
     return GetText();
+}
+
+bool CGUIEditableText::LinesHoldText(Vok_String& rkLines) const
+{
+    if (IsTextSingleLine() || m_kListStringsExtended.IsEmpty())
+    {
+        return false;
+    }
+    for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        rkLines += (*kIter).GetText();
+    }
+    if (!IsBidi())
+    {
+        return rkLines == GetText();
+    }
+    bool bConverted = false;
+    return ArabicUTFConverter::ConvertArabic(rkLines, bConverted) == GetText();
 }
 
 unsigned int CGUIEditableText::LineCountForIndices() const
@@ -368,13 +393,8 @@ void CGUIEditableText::SyncWidths()
     }
     else
     {
-        unsigned int uiChars = 0;
-        for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid(); ++kIter)
-        {
-            uiChars += (*kIter).GetText().GetLength();
-        }
-        if (m_bAdaptText || (uiChars != (m_bPasswordMode ? GetText() : GetLogicalText()).GetLength()) ||
-            (m_kAccumulatedWidth.GetQuantity() != ExpectedEntryCount()))
+        Vok_String kLines;
+        if (m_bAdaptText || !LinesHoldText(kLines) || (m_kAccumulatedWidth.GetQuantity() != ExpectedEntryCount()))
         {
             RelayoutWrapped();
         }
@@ -478,6 +498,10 @@ void CGUIEditableText::ComputeWidths(const Vok_String& kInserted, unsigned int u
     }
     // Zero entries for the characters the list lacks.
     WidthList::Iterator kAt = m_kAccumulatedWidth.GetAt(uiStartIndex);
+    if (!kAt.IsValid())
+    {
+        return;
+    }
     while (m_kAccumulatedWidth.GetQuantity() < uiWanted)
     {
         if (!m_kAccumulatedWidth.AddAfter(0.0f, kAt))

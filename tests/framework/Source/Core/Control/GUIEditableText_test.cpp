@@ -4,6 +4,7 @@
 // strings and the record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,26 +135,97 @@ protected:
     // The lines hold the string, every line's entries are the widths of its
     // prefixes (10 a character, 100 a "W"), and caret and selection are
     // inside the list.
+    // (In a right-to-left text the entries of a left-to-right run are turned
+    // round, so there each line's entries are compared in ascending order.)
     static void ExpectConsistent(CGUIEditableText& rkText)
     {
-        const Strings aLines = Lines(rkText);
+        rkText.AdaptText();
         Widths aExpected;
+        Widths aActual;
+        const Widths aList = List(rkText);
         std::string kJoined;
-        for (const std::string& rkLine : aLines)
+        for (unsigned int uiLine = 0; uiLine < rkText.GetLines().GetQuantity(); ++uiLine)
         {
+            const Vok_String kLine = rkText.GetStrOfLine(uiLine);
+            const Widths::const_iterator kFrom = aList.begin() + static_cast<std::ptrdiff_t>(aExpected.size());
+            Widths aEntries(kFrom, kFrom + std::min<std::ptrdiff_t>(kLine.GetLength() + 1, aList.end() - kFrom));
+            if (rkText.IsBidi())
+            {
+                std::sort(aEntries.begin(), aEntries.end());
+            }
+            aActual.insert(aActual.end(), aEntries.begin(), aEntries.end());
             float vWidth = 0.0f;
             aExpected.push_back(vWidth);
-            for (char c : rkLine)
+            for (unsigned int i = 0; i < kLine.GetLength(); ++i)
             {
-                vWidth += (c == 'W') ? 100.0f : 10.0f;
+                vWidth += (kLine.GetInternalUTF16()[i] == 'W') ? 100.0f : 10.0f;
                 aExpected.push_back(vWidth);
             }
-            kJoined += rkLine;
+            kJoined += Utf8(kLine);
         }
-        EXPECT_EQ(Utf8(rkText.GetText()), kJoined);
-        EXPECT_EQ(aExpected, List(rkText));
-        EXPECT_EQ(static_cast<float>(aLines.size()) * 20.0f, rkText.GetTextHeight());
+        EXPECT_EQ(Utf8(rkText.GetLogicalText()), kJoined);
+        EXPECT_EQ(aList.size(), aExpected.size());
+        EXPECT_EQ(aExpected, aActual);
+        EXPECT_EQ(static_cast<float>(rkText.GetLines().GetQuantity()) * 20.0f, rkText.GetTextHeight());
         ExpectInside(rkText);
+    }
+    // A fixed sequence of insertions and removals at pseudo-random places;
+    // after each the lines are those of a full layout of the same string in
+    // logical order, and caret and widths are consistent with them.
+    void RunEdits(float vWidth, const std::vector<std::u16string>& aPieces, uint32_t uiSeed)
+    {
+        m_kParent.SetWidth(vWidth);
+        std::unique_ptr<CGUIEditableText> pkText = Make("", true, vWidth);
+        const auto Next = [&uiSeed](uint32_t uiRange) {
+            uiSeed = uiSeed * 1103515245u + 12345u;
+            return (uiSeed >> 8) % uiRange;
+        };
+        const auto V = [](const std::u16string& kText) {
+            return Vok_String(reinterpret_cast<const unsigned short*>(kText.c_str()), static_cast<unsigned>(kText.size()));
+        };
+        std::u16string kModel;
+        for (int iStep = 0; iStep < 300; ++iStep)
+        {
+            const unsigned int uiChar = Next(static_cast<uint32_t>(kModel.size()) + 1);
+            std::string kStep;
+            if ((kModel.size() < 6) || ((kModel.size() < 150) && (Next(10) < 6)))
+            {
+                const std::u16string kPiece = aPieces[Next(static_cast<uint32_t>(aPieces.size()))];
+                pkText->SetIndexOfWidthList(pkText->LinePosToIndexOfWidthList(pkText->GetCursorPosByCharIndex(uiChar)));
+                ASSERT_EQ(uiChar, CaretChar(*pkText));
+                pkText->Insert(V(kPiece));
+                kModel.insert(uiChar, kPiece);
+                kStep = "insert \"" + Utf8(V(kPiece)) + "\" at " + std::to_string(uiChar);
+                EXPECT_EQ(uiChar + kPiece.size(), CaretChar(*pkText)) << kStep;
+            }
+            else
+            {
+                const unsigned int uiCount = 1 + Next((Next(3) == 0) ? 12 : 2);
+                const unsigned int uiEnd = (uiChar + uiCount < kModel.size()) ? (uiChar + uiCount) : kModel.size();
+                const unsigned int uiStart = uiEnd - ((uiCount < uiEnd) ? uiCount : uiEnd);
+                // The start's caret index on the line that ends there, the
+                // end's on the line that starts there: both sides of a break.
+                const CGUIEditableText::CursorPos_t kFrom = pkText->GetCursorPosByCharIndex(uiStart);
+                const CGUIEditableText::CursorPos_t kTo = pkText->GetCursorPosByCharIndex(uiEnd);
+                unsigned int uiEndIndex = pkText->LinePosToIndexOfWidthList(kTo);
+                if ((kTo.m_uiCharIndex == pkText->GetStrOfLine(kTo.m_uiLineIndex).GetLength()) &&
+                    (kTo.m_uiLineIndex + 1 < pkText->GetLines().GetQuantity()))
+                {
+                    ++uiEndIndex;
+                }
+                pkText->RemoveString(pkText->LinePosToIndexOfWidthList(kFrom), uiEndIndex);
+                kModel.erase(uiStart, uiEnd - uiStart);
+                kStep = "remove " + std::to_string(uiStart) + ".." + std::to_string(uiEnd);
+                EXPECT_EQ(uiStart, CaretChar(*pkText)) << kStep;
+            }
+            ASSERT_EQ(Utf8(V(kModel)), Utf8(pkText->GetLogicalText())) << kStep;
+            ASSERT_EQ(FullLayout(Utf8(V(kModel)), vWidth), Lines(*pkText)) << kStep << " in step " << iStep;
+            ExpectConsistent(*pkText);
+            if (HasFailure())
+            {
+                FAIL() << kStep << " in step " << iStep;
+            }
+        }
     }
     // The caret as a character position in the whole string.
     static unsigned int CaretChar(const CGUIEditableText& rkText)
@@ -290,62 +362,17 @@ TEST_F(EditableTextTest, WordWrapMovesWordsBetweenLinesAsTheyAreTypedAndDeleted)
 
 TEST_F(EditableTextTest, EditsRewrapLikeAFullLayoutOfTheSameText)
 {
-    // Fixed sequences of insertions and removals at pseudo-random places in
-    // texts of three to ten characters a line; "W" is wider than a line.
+    // "W" is wider than a line; the Arabic pieces make the text right to
+    // left (its lines then hold the logical order).
+    const std::vector<std::u16string> aLeftToRight = {u"a", u"b", u" ", u"cc", u"d e", u"  ", u"W", u"ffffffff", u"g hh ii"};
+    const std::vector<std::u16string> aRightToLeft = {u"\u0628", u"\u062A\u062B", u" ", u"\u062C \u062D", u"12", u"ab",
+                                                      u"  ", u"\u0633\u0633\u0633\u0633\u0633\u0633\u0633"};
     for (float vWidth : {35.0f, 60.0f, 100.0f})
     {
-        m_kParent.SetWidth(vWidth);
-        std::unique_ptr<CGUIEditableText> pkText = Make("", true, vWidth);
-        const char* const apcPieces[] = {"a", "b", " ", "cc", "d e", "  ", "W", "ffffffff", "g hh ii"};
-        uint32_t uiSeed = 12345u + static_cast<uint32_t>(vWidth);
-        const auto Next = [&uiSeed](uint32_t uiRange) {
-            uiSeed = uiSeed * 1103515245u + 12345u;
-            return (uiSeed >> 8) % uiRange;
-        };
-        std::string kModel;
-        for (int iStep = 0; iStep < 300; ++iStep)
-        {
-            const unsigned int uiChar = Next(static_cast<uint32_t>(kModel.size()) + 1);
-            std::string kStep;
-            if ((kModel.size() < 6) || ((kModel.size() < 150) && (Next(10) < 6)))
-            {
-                const std::string kPiece = apcPieces[Next(sizeof(apcPieces) / sizeof(apcPieces[0]))];
-                pkText->SetIndexOfWidthList(pkText->LinePosToIndexOfWidthList(pkText->GetCursorPosByCharIndex(uiChar)));
-                ASSERT_EQ(uiChar, CaretChar(*pkText));
-                pkText->Insert(U(kPiece.c_str()));
-                kModel.insert(uiChar, kPiece);
-                kStep = "insert \"" + kPiece + "\" at " + std::to_string(uiChar);
-                EXPECT_EQ(uiChar + kPiece.size(), CaretChar(*pkText)) << kStep;
-            }
-            else
-            {
-                const unsigned int uiCount = 1 + Next((Next(3) == 0) ? 12 : 2);
-                const unsigned int uiEnd = (uiChar + uiCount < kModel.size()) ? (uiChar + uiCount) : kModel.size();
-                const unsigned int uiStart = uiEnd - ((uiCount < uiEnd) ? uiCount : uiEnd);
-                // The start's caret index on the line that ends there, the end's
-                // on the line that starts there: both sides of a line break.
-                const CGUIEditableText::CursorPos_t kFrom = pkText->GetCursorPosByCharIndex(uiStart);
-                const CGUIEditableText::CursorPos_t kTo = pkText->GetCursorPosByCharIndex(uiEnd);
-                unsigned int uiEndIndex = pkText->LinePosToIndexOfWidthList(kTo);
-                if ((kTo.m_uiCharIndex == Lines(*pkText)[kTo.m_uiLineIndex].size()) &&
-                    (kTo.m_uiLineIndex + 1 < Lines(*pkText).size()))
-                {
-                    ++uiEndIndex;
-                }
-                pkText->RemoveString(pkText->LinePosToIndexOfWidthList(kFrom), uiEndIndex);
-                kModel.erase(uiStart, uiEnd - uiStart);
-                kStep = "remove " + std::to_string(uiStart) + ".." + std::to_string(uiEnd);
-                EXPECT_EQ(uiStart, CaretChar(*pkText)) << kStep;
-            }
-            ASSERT_EQ(kModel, Utf8(pkText->GetText())) << kStep;
-            ASSERT_EQ(FullLayout(kModel, vWidth), Lines(*pkText)) << kStep << " in step " << iStep;
-            ExpectConsistent(*pkText);
-            if (HasFailure())
-            {
-                FAIL() << kStep << " in step " << iStep;
-            }
-        }
+        RunEdits(vWidth, aLeftToRight, 12345u + static_cast<uint32_t>(vWidth));
     }
+    CGUIBiDiHelper::SetActive(true);
+    RunEdits(60.0f, aRightToLeft, 777u);
 }
 
 TEST_F(EditableTextTest, RemovalsRewrapFromTheLineBeforeAndPullUpOneLine)
@@ -556,6 +583,15 @@ TEST_F(EditableTextTest, WrappedRightToLeftLinesAreShapedAndDrawnFromTheRight)
     EXPECT_EQ(Strings({"120,50: \xEF\xBA\x96\xEF\xBA\x91\xEF\xBA\x8D",
                        "100,70:12 \xEF\xBA\xA2\xEF\xBA\xA0\xEF\xBA\x9B"}),
               m_kFont.m_aDrawn);
+    // A selection over the line break paints one cell a character, from the
+    // right edge; the number's digits read left to right.
+    pkText->SetSelection(2, 11);
+    m_kGfx.ClearCalls();
+    pkText->PrintText();
+    EXPECT_EQ(Strings({"FilledRect 129 50 139 70", "FilledRect 119 50 129 70", "FilledRect 149 70 159 90",
+                       "FilledRect 139 70 149 90", "FilledRect 129 70 139 90", "FilledRect 119 70 129 90",
+                       "FilledRect 99 70 109 90", "FilledRect 109 70 119 90"}),
+              m_kGfx.CallsOf("FilledRect"));
     // Carets from the right edge: the start of the second line, after its
     // third letter, inside the number, and the end of the first line.
     struct Caret
