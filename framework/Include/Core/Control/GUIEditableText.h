@@ -4,10 +4,12 @@
 // position (entry c is the drawn width of the line's first c characters), so a
 // single line of n characters has n + 1 entries and its caret index is the
 // character index. A word-wrapped text concatenates the entries of its lines.
-// For a bidirectional (right-to-left) single line the entries belong to the
-// logical order of the string and the entries of a left-to-right run inside it
-// are stored in reverse. The text does not handle events: its owner turns keys
-// and presses into the operations below.
+// For a bidirectional (right-to-left) string the entries belong to the logical
+// order of the string and the entries of a left-to-right run inside it are
+// stored in reverse. A word-wrapped text keeps its lines in logical order and
+// re-wraps them from the edited line on; a right-to-left line is shaped and
+// reordered on its own when it is drawn. The text does not handle events: its
+// owner turns keys and presses into the operations below.
 #ifndef GUIEDITABLETEXT_H
 #define GUIEDITABLETEXT_H
 
@@ -164,7 +166,7 @@ public:
     bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& rkRect);
 
     // The string the caret indices count in: the logical order of a
-    // bidirectional string, else the string itself.
+    // bidirectional string (a word-wrapped text's lines), else the string.
     Vok_String GetLogicalText() const;
     // Longest bidirectional string that is edited (the level table's size).
     static constexpr unsigned int ms_uiMaxBidiLength = ciBidiMaxChars;
@@ -176,9 +178,50 @@ protected:
     void Init(const float& vTextWidth);
     void ComputeWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
     void ComputeBidiWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
+    // Re-wraps a word-wrapped text from a line: one wider than the text is
+    // split and its rest goes on to the following lines; one that fits takes
+    // up the following line where the layout rule would not break them. The
+    // two width positions are the line's entry 0 and its last entry.
+    void AdjustWidths(ExtendedStringList_t::Iterator kLine, WidthList::Iterator kFirst, WidthList::Iterator kLast);
+    // Whether the layout rule breaks a line and the one after it where they
+    // are broken now (the line's entry 0 at kEntry0).
+    bool EndsAtWrapPoint(ExtendedStringList_t::Iterator kLine, WidthList::Iterator kEntry0) const;
+    // Splits the string of a line at its wrap point, read from its entries
+    // (the width position on the line's entry 0); leaves the width position
+    // on the entry of the break.
+    void AdjustStr(Vok_String* pkFirst, Vok_String* pkStr, Vok_String* pkRest, WidthList::Iterator& rkWidths);
+    // Moves the caret to a position that a re-wrap from the caret's line does
+    // not move and returns the number of characters between it and the caret.
+    unsigned int MoveCurrentWidthIndexToSafePos(unsigned int uiCurrentWidthIndex, unsigned int uiCursorPosAtCurrentLine,
+                                                ExtendedStringList_t::Iterator kLine);
     // Lays a word-wrapped text out again from its string and measures every
     // line's entries; keeps the caret and selection on their characters.
     void RelayoutWrapped();
+    // The word-wrapped part of RemoveString, after the string has lost the
+    // range.
+    void RemoveWrapped(unsigned int uiStart, unsigned int uiEnd, const CursorPos_t& kFrom, const CursorPos_t& kTo);
+    // The width of a laid-out line (its last entry in plain form).
+    float LineWidth(unsigned int uiLine) const;
+    // The number of lines from uiFromLine on that are passed before the line
+    // at which their lengths add up to uiChars.
+    unsigned int LinesBefore(unsigned int uiFromLine, unsigned int uiChars) const;
+    // Appends a line of a word-wrapped text, with its entries, to the line
+    // before it.
+    void JoinWithPreviousLine(unsigned int uiLine);
+    // The required extent and the height of a word-wrapped text from its
+    // lines; its layout is then up to date.
+    void UpdateWrappedExtent();
+    // Turns round the entries of the left-to-right runs of every line of a
+    // bidirectional word-wrapped text: prefix widths become the bidirectional
+    // form and back.
+    void ReverseLtrRunsOfLines();
+    // The turning points of one logical-order line (the whole string of a
+    // single-line text), for the caret and selection in that line.
+    void LoadTurningPoints(const Vok_String& kLine);
+    // The cell of character index i of a bidirectional line whose entries
+    // start at uiLineStart, with the line's turning points loaded.
+    CGUIRect CellOfIndex(unsigned int uiLineStart, unsigned int uiCharIndex, float vY);
+    bool IsBidiWidths() const { return IsBidi() && !m_bPasswordMode; }
     // Rebuilds the whole width list of the current string.
     void RebuildWidths();
     // Puts caret and selection back inside the width list.
@@ -187,6 +230,9 @@ protected:
     // behind the editable text's back: a language switch, a text ID).
     void SyncWidths();
     unsigned int ExpectedEntryCount() const;
+    // Whether the lines of a word-wrapped text still hold its string (their
+    // logical order, given in rkLines, is the one shown).
+    bool LinesHoldText(Vok_String& rkLines) const;
     unsigned int LineLength(unsigned int uiLine) const;
     unsigned int LineStartIndex(unsigned int uiLine) const;
     unsigned int LineCountForIndices() const;

@@ -217,8 +217,10 @@ public:
     bool ContainsHyphenationMarks(const Vok_String& kStr) const;
     void CreateLocalTextCopy();
 
-    // "\-": the hyphenation mark, and its length.
+    // "\-": the hyphenation mark, and its length; a bidirectional string in
+    // display order holds the mark of a right-to-left word reversed.
     static const Vok_String ms_ckHyphenationMark;
+    static const Vok_String ms_ckReversedHyphenationMark;
     static constexpr unsigned int ms_cuiHyphMarkLength = 2;
     static const Vok_String ms_ckSingleSpace;
     static const Vok_String ms_ckEmptyString;
@@ -237,6 +239,14 @@ protected:
     void RestoreHyphenationMarks(Vok_String& rkResult) const;
     unsigned int FitStringWithHyphen(const Vok_String& kFirst, const Vok_String& kSecond, unsigned int uiOffset,
                                      Vok_String& rkOutput);
+    // For a word in display order (the characters from uiOffset on): the
+    // position in the word from which its end part, with the hyphen in front
+    // (rkOutput), fits, at the first recorded mark that allows it; the word's
+    // length when none does.
+    unsigned int FitStringWithHyphenAtEnd(const Vok_String& kWord, unsigned int uiOffset, Vok_String& rkOutput);
+    // The next hyphenation mark from uiFrom (npos when none); rbEscaped tells
+    // whether a backslash escapes it.
+    unsigned int FindHyphenationMark(const Vok_String& kStr, unsigned int uiFrom, bool& rbEscaped) const;
     float AvailableWidth() const;
     float AvailableHeight() const;
     HorAligned_t EffectiveHorAlignment() const;

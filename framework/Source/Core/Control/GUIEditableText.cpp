@@ -38,6 +38,80 @@ bool Ascending(float vA, float vB)
     return vA < vB;
 }
 
+// Calls fRun(start, end) for each left-to-right run [start, end) of a
+// logical-order string inside right-to-left text, by the string's embedding
+// levels. Characters beyond the level table count as left to right.
+template <typename F>
+void ForEachLtrRun(const Vok_String& kText, F fRun)
+{
+    int aiLevels[ciBidiMaxChars];
+    for (int i = 0; i < ciBidiMaxChars; ++i)
+    {
+        aiLevels[i] = 0;
+    }
+    GetEmbeddingLevels(kText, aiLevels);
+    const unsigned int uiLength = kText.GetLength();
+    const auto IsRtL = [&aiLevels](unsigned int uiChar) {
+        return (uiChar < static_cast<unsigned int>(ciBidiMaxChars)) && (EmbeddingDirection(aiLevels[uiChar]) == 2);
+    };
+    unsigned int j = 0;
+    while (j < uiLength)
+    {
+        if (IsRtL(j))
+        {
+            ++j;
+            continue;
+        }
+        const unsigned int s = j;
+        while ((j < uiLength) && !IsRtL(j))
+        {
+            ++j;
+        }
+        fRun(s, j);
+    }
+}
+
+// Reverses the values of the entries uiFrom to uiTo (inclusive), counted from
+// the position kEntry0.
+void ReverseEntries(CGUIEditableText::WidthList::Iterator kEntry0, unsigned int uiFrom, unsigned int uiTo)
+{
+    CGUIEditableText::WidthList::Iterator kLow = kEntry0;
+    for (unsigned int k = 0; (k < uiFrom) && kLow.IsValid(); ++k)
+    {
+        ++kLow;
+    }
+    CGUIEditableText::WidthList::Iterator kHigh = kLow;
+    for (unsigned int k = uiFrom; (k < uiTo) && kHigh.IsValid(); ++k)
+    {
+        ++kHigh;
+    }
+    if (!kLow.IsValid() || !kHigh.IsValid())
+    {
+        return;
+    }
+    for (unsigned int uiLow = uiFrom, uiHigh = uiTo; uiLow < uiHigh; ++uiLow, --uiHigh)
+    {
+        const float vSwap = *kLow;
+        *kLow = *kHigh;
+        *kHigh = vSwap;
+        ++kLow;
+        --kHigh;
+    }
+}
+
+bool HasSpace(const Vok_String& kText)
+{
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    for (unsigned int i = 0; i < kText.GetLength(); ++i)
+    {
+        if (pusText[i] == ' ')
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // Construction
@@ -226,11 +300,36 @@ float CGUIEditableText::MeasureWidth(const Vok_String& kStr)
 
 Vok_String CGUIEditableText::GetLogicalText() const
 {
+    // The lines of a word-wrapped text are the logical order itself; turning
+    // the display order back would reorder mixed runs.
+    Vok_String kLines;
+    if (LinesHoldText(kLines))
+    {
+        return kLines;
+    }
     if (IsBidi())
     {
         return ArabicUTFConverter::GetInternTextData(GetText(), true);
     }
     return GetText();
+}
+
+bool CGUIEditableText::LinesHoldText(Vok_String& rkLines) const
+{
+    if (IsTextSingleLine() || m_kListStringsExtended.IsEmpty())
+    {
+        return false;
+    }
+    for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        rkLines += (*kIter).GetText();
+    }
+    if (!IsBidi())
+    {
+        return rkLines == GetText();
+    }
+    bool bConverted = false;
+    return ArabicUTFConverter::ConvertArabic(rkLines, bConverted) == GetText();
 }
 
 unsigned int CGUIEditableText::LineCountForIndices() const
@@ -294,13 +393,8 @@ void CGUIEditableText::SyncWidths()
     }
     else
     {
-        unsigned int uiChars = 0;
-        for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid(); ++kIter)
-        {
-            uiChars += (*kIter).GetText().GetLength();
-        }
-        if (m_bAdaptText || (uiChars != GetText().GetLength()) ||
-            (m_kAccumulatedWidth.GetQuantity() != ExpectedEntryCount()))
+        Vok_String kLines;
+        if (m_bAdaptText || !LinesHoldText(kLines) || (m_kAccumulatedWidth.GetQuantity() != ExpectedEntryCount()))
         {
             RelayoutWrapped();
         }
@@ -363,30 +457,65 @@ void CGUIEditableText::RebuildWidths()
 
 void CGUIEditableText::ComputeWidths(const Vok_String& kInserted, unsigned int uiStartIndex)
 {
-    if (!IsTextSingleLine())
-    {
-        RelayoutWrapped();
-        return;
-    }
     if (uiStartIndex > GetLastCursorPos())
     {
         return;
     }
     SelectFont();
-    const Vok_String kText = m_bPasswordMode ? GetText() : GetLogicalText();
+    const bool bWrap = !IsTextSingleLine();
+    Vok_String kHead;
+    unsigned int uiTail = 0;
+    unsigned int uiLine = 0;
+    unsigned int uiWanted = 0;
+    if (bWrap)
+    {
+        m_vTextHeight = LargestFloat();
+        if (m_kListStringsExtended.IsEmpty())
+        {
+            m_kListStringsExtended.AddAtEnd(ExtendedString_t(Vok_String(""), 0.0f, m_vLineHeight));
+        }
+        // The edited line takes the inserted characters; head and tail are
+        // the two parts of its old string.
+        const CursorPos_t kPos = GetCursorPositionFromIndex(uiStartIndex);
+        uiLine = kPos.m_uiLineIndex;
+        ExtendedString_t* pkLine = LineAt(uiLine);
+        if (pkLine == nullptr)
+        {
+            return;
+        }
+        const Vok_String kOld(pkLine->GetText());
+        kHead = TextPart(kOld, 0, kPos.m_uiCharIndex);
+        uiTail = kOld.GetLength() - kHead.GetLength();
+        pkLine->SetText(kHead + kInserted + TextPart(kOld, kPos.m_uiCharIndex, kOld.GetLength()));
+        uiWanted = ExpectedEntryCount();
+    }
+    else
+    {
+        const Vok_String kText = m_bPasswordMode ? GetText() : GetLogicalText();
+        kHead = TextPart(kText, 0, uiStartIndex);
+        uiWanted = kText.GetLength() + 1;
+        uiTail = m_kAccumulatedWidth.GetQuantity() - uiStartIndex - 1;
+    }
     // Zero entries for the characters the list lacks.
-    const unsigned int uiWanted = kText.GetLength() + 1;
     WidthList::Iterator kAt = m_kAccumulatedWidth.GetAt(uiStartIndex);
+    if (!kAt.IsValid())
+    {
+        return;
+    }
     while (m_kAccumulatedWidth.GetQuantity() < uiWanted)
     {
-        m_kAccumulatedWidth.AddAfter(0.0f, kAt);
+        if (!m_kAccumulatedWidth.AddAfter(0.0f, kAt))
+        {
+            return;
+        }
     }
-    const float vOldEntry = GetWidthAt(uiStartIndex);
-    const Vok_String kHead = TextPart(kText, 0, uiStartIndex);
+    const float vOldEntry = *kAt;
+    // The inserted characters, each measured as a pair with the character
+    // before it so that kerning is counted.
     float vAcc = MeasureWidth(kHead);
     float vPrev = kHead.IsEmpty() ? 0.0f : MeasureWidth(TextPart(kHead, kHead.GetLength() - 1, kHead.GetLength()));
     const unsigned int uiCount = kInserted.GetLength();
-    WidthList::Iterator kIter = m_kAccumulatedWidth.GetAt(uiStartIndex);
+    WidthList::Iterator kIter = kAt;
     for (unsigned int k = 1; (k <= uiCount) && kIter.IsValid(); ++k)
     {
         Vok_String kPair;
@@ -410,86 +539,87 @@ void CGUIEditableText::ComputeWidths(const Vok_String& kInserted, unsigned int u
     }
     // The rest of the line moves by the width added.
     const float vShift = vAcc - vOldEntry;
-    if (kIter.IsValid())
+    ++kIter;
+    for (unsigned int k = 0; (k < uiTail) && kIter.IsValid(); ++k, ++kIter)
     {
-        for (++kIter; kIter.IsValid(); ++kIter)
-        {
-            *kIter += vShift;
-        }
+        *kIter += vShift;
     }
-    m_vTextWidth = GetWidthAt(GetLastCursorPos()) + m_vCursorWidth;
+    if (!bWrap)
+    {
+        m_vTextWidth = GetWidthAt(GetLastCursorPos()) + m_vCursorWidth;
+        EnsureMinimumTextWidth();
+        return;
+    }
+    // A space lets the edited line's first word go back up: the line joins
+    // the line before it and is wrapped again from there.
+    if (HasSpace(kInserted) && (uiLine > 0))
+    {
+        JoinWithPreviousLine(uiLine);
+        --uiLine;
+    }
+    const unsigned int uiFirst = LineStartIndex(uiLine);
+    WidthList::Iterator kFirst = m_kAccumulatedWidth.GetAt(uiFirst);
+    WidthList::Iterator kLast = m_kAccumulatedWidth.GetAt(uiFirst + LineLength(uiLine));
+    ExtendedStringList_t::Iterator kLine = m_kListStringsExtended.GetAt(uiLine);
+    if (kLast.IsValid() && kLine.IsValid())
+    {
+        (*kLine).SetWidth(*kLast);
+        AdjustWidths(kLine, kFirst, kLast);
+    }
+    UpdateWrappedExtent();
     EnsureMinimumTextWidth();
 }
 
-void CGUIEditableText::ComputeBidiWidths(const Vok_String&, unsigned int uiStartIndex)
+void CGUIEditableText::ComputeBidiWidths(const Vok_String& kInserted, unsigned int uiStartIndex)
 {
-    if (!IsTextSingleLine())
-    {
-        RelayoutWrapped();
-        return;
-    }
     if (uiStartIndex > GetLastCursorPos())
     {
         return;
     }
-    SelectFont();
     const unsigned int uiCaret = m_kIndexOfWidthList.GetCursorIndex();
+    if (!IsTextSingleLine())
+    {
+        // The lines are wrapped on the prefix widths of their logical-order
+        // strings (the caller has brought the entries back to them); then
+        // every line's left-to-right runs are turned round.
+        ComputeWidths(kInserted, uiStartIndex);
+        ReverseLtrRunsOfLines();
+        EnsureMinimumTextWidth();
+        SetIndexOfWidthList(uiCaret);
+        return;
+    }
+    SelectFont();
     const Vok_String kM = GetLogicalText();
     const unsigned int uiLength = kM.GetLength();
     WidthList::Iterator kAt = m_kAccumulatedWidth.GetAt(uiStartIndex);
     while (m_kAccumulatedWidth.GetQuantity() < uiLength + 1)
     {
-        m_kAccumulatedWidth.AddAfter(0.0f, kAt);
+        if (!m_kAccumulatedWidth.AddAfter(0.0f, kAt))
+        {
+            return;
+        }
     }
     while (m_kAccumulatedWidth.GetQuantity() > uiLength + 1)
     {
         float vDropped = 0.0f;
         m_kAccumulatedWidth.RemoveEnd(vDropped);
     }
-    int aiLevels[ciBidiMaxChars];
-    for (int i = 0; i < ciBidiMaxChars; ++i)
+    // Entry j + 1 is the width of the first j + 1 characters; a left-to-right
+    // run inside right-to-left text is drawn left to right, so its entries
+    // are then turned round.
+    WidthList::Iterator kEntry = m_kAccumulatedWidth.GetBegin();
+    ++kEntry;
+    for (unsigned int j = 0; (j < uiLength) && kEntry.IsValid(); ++j, ++kEntry)
     {
-        aiLevels[i] = 0;
+        const float vWidth = MeasureWidth(TextPart(kM, 0, j + 1));
+        if (vWidth != 0.0f)
+        {
+            *kEntry = vWidth;
+        }
     }
-    GetEmbeddingLevels(kM, aiLevels);
-    ResetTurningPoints();
-    // Characters beyond the level table count as left to right.
-    const auto IsRtL = [&aiLevels](unsigned int uiChar) {
-        return (uiChar < static_cast<unsigned int>(ciBidiMaxChars)) && (EmbeddingDirection(aiLevels[uiChar]) == 2);
-    };
-    unsigned int j = 0;
-    while (j < uiLength)
-    {
-        if (IsRtL(j))
-        {
-            const float vWidth = MeasureWidth(TextPart(kM, 0, j + 1));
-            if (vWidth != 0.0f)
-            {
-                SetWidthAt(j + 1, vWidth);
-            }
-            ++j;
-            continue;
-        }
-        const unsigned int s = j;
-        unsigned int e = j;
-        while ((e < uiLength) && !IsRtL(e))
-        {
-            ++e;
-        }
-        // Entries s + 1 .. e in reverse: the run is drawn left to right
-        // inside right-to-left text.
-        for (unsigned int t = 0; t < e - s; ++t)
-        {
-            SetWidthAt(s + 1 + t, MeasureWidth(TextPart(kM, 0, e - t)));
-        }
-        LeftEmbedding kField;
-        kField.m_uiStartLtR = s;
-        kField.m_uiEndLtR = e;
-        m_kBidiTurnPoints.leftEmbeddingLevels.AddUnique(kField);
-        m_kBidiTurnPoints.fromRtLIndex.AddUnique(s);
-        m_kBidiTurnPoints.fromLtRIndex.AddUnique(e);
-        j = e;
-    }
+    const WidthList::Iterator kEntry0 = m_kAccumulatedWidth.GetBegin();
+    ForEachLtrRun(kM, [&kEntry0](unsigned int s, unsigned int e) { ReverseEntries(kEntry0, s + 1, e); });
+    LoadTurningPoints(kM);
     LeftEmbedding kLastField;
     if ((uiLength > 0) && GetLTRpivotField(uiLength - 1, kLastField))
     {
@@ -503,12 +633,339 @@ void CGUIEditableText::ComputeBidiWidths(const Vok_String&, unsigned int uiStart
     SetIndexOfWidthList(uiCaret);
 }
 
+void CGUIEditableText::AdjustStr(Vok_String* pkFirst, Vok_String* pkStr, Vok_String* pkRest,
+                                 WidthList::Iterator& rkWidths)
+{
+    const Vok_String kStr(*pkStr);
+    const unsigned int uiLength = kStr.GetLength();
+    const unsigned short* pusText = kStr.GetInternalUTF16();
+    // The first character whose end passes the text width; the first
+    // character always stays, so that a character wider than the line takes
+    // a line of its own and the re-wrap moves on.
+    unsigned int uiOverflow = uiLength;
+    WidthList::Iterator kEntry = rkWidths;
+    ++kEntry;
+    ++kEntry;
+    for (unsigned int k = 1; (k < uiLength) && kEntry.IsValid(); ++k, ++kEntry)
+    {
+        if (*kEntry > m_vTextWidth)
+        {
+            uiOverflow = k;
+            break;
+        }
+    }
+    // After the last space before it, as the text's own layout breaks (a
+    // space at the line's start is no wrap point); else before it.
+    unsigned int uiBreak = uiOverflow;
+    for (unsigned int k = uiOverflow; k > 1; --k)
+    {
+        if (pusText[k - 1] == ' ')
+        {
+            uiBreak = k;
+            break;
+        }
+    }
+    *pkFirst = TextPart(kStr, 0, uiBreak);
+    *pkRest = TextPart(kStr, uiBreak, uiLength);
+    for (unsigned int k = 0; (k < uiBreak) && rkWidths.IsValid(); ++k)
+    {
+        ++rkWidths;
+    }
+}
+
+namespace
+{
+
+// Gives a line split at the width position kBreak its first part and makes
+// the uiRest entries after kBreak (the rest's) relative to the break.
+void KeepFirstPart(CGUIText::ExtendedString_t& rkLine, const Vok_String& kFirst,
+                   CGUIEditableText::WidthList::Iterator kBreak, unsigned int uiRest)
+{
+    const float vBase = *kBreak;
+    rkLine.SetText(kFirst);
+    rkLine.SetWidth(vBase);
+    for (unsigned int k = 0; k < uiRest; ++k)
+    {
+        ++kBreak;
+        if (!kBreak.IsValid())
+        {
+            break;
+        }
+        *kBreak -= vBase;
+    }
+}
+
+} // namespace
+
+void CGUIEditableText::AdjustWidths(ExtendedStringList_t::Iterator kLine, WidthList::Iterator kFirst,
+                                    WidthList::Iterator kLast)
+{
+    if (!kLine.IsValid() || !kFirst.IsValid() || !kLast.IsValid())
+    {
+        return;
+    }
+    unsigned int uiLine = 0;
+    for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid() && !(kIter == kLine);
+         ++kIter)
+    {
+        ++uiLine;
+    }
+    Vok_String kStr;
+    Vok_String kHead;
+    Vok_String kRest;
+    while (true)
+    {
+        const unsigned int uiLength = (*kLine).GetText().GetLength();
+        if ((*kLast > m_vTextWidth) && (uiLength > 1))
+        {
+            // The line keeps the part that fits; the rest's entries, after
+            // the break entry, become relative to it.
+            kStr = (*kLine).GetText();
+            WidthList::Iterator kBreak = kFirst;
+            AdjustStr(&kHead, &kStr, &kRest, kBreak);
+            const float vRestWidth = *kLast - *kBreak;
+            KeepFirstPart(*kLine, kHead, kBreak, kRest.GetLength());
+            ExtendedStringList_t::Iterator kNext = kLine;
+            ++kNext;
+            if ((vRestWidth > m_vTextWidth) || !kNext.IsValid())
+            {
+                // A line of its own after the current one: the rest is wider
+                // than the text (and is split in turn), or no line follows.
+                if (!m_kListStringsExtended.AddAfter(ExtendedString_t(kRest, vRestWidth, m_vLineHeight), kLine) ||
+                    !m_kAccumulatedWidth.AddAfter(0.0f, kBreak))
+                {
+                    return;
+                }
+            }
+            else
+            {
+                // The rest goes in front of the following line: its entries
+                // move one place on (the following line's entry 0 is used
+                // up), those of the line's own characters grow by its width.
+                const Vok_String kOwn((*kNext).GetText());
+                WidthList::Iterator kEntry = kBreak;
+                ++kEntry;
+                float vCarry = 0.0f;
+                for (unsigned int k = 0; (k <= kRest.GetLength()) && kEntry.IsValid(); ++k, ++kEntry)
+                {
+                    const float vOld = *kEntry;
+                    *kEntry = vCarry;
+                    vCarry = vOld;
+                }
+                for (unsigned int k = 0; (k < kOwn.GetLength()) && kEntry.IsValid(); ++k, ++kEntry)
+                {
+                    *kEntry += vRestWidth;
+                }
+                (*kNext).SetText(kRest + kOwn);
+                (*kNext).SetWidth(vRestWidth + (*kNext).GetWidth());
+            }
+            ++kLine;
+            ++uiLine;
+            kFirst = kBreak;
+            ++kFirst;
+        }
+        else
+        {
+            // The line fits (or is one character): the re-wrap ends where the
+            // layout rule breaks it from the following line. Else, as after a
+            // letter typed at the end of a line in front of a word, the
+            // following line is taken up and the line wrapped again.
+            if (EndsAtWrapPoint(kLine, kFirst))
+            {
+                return;
+            }
+            JoinWithPreviousLine(uiLine + 1);
+        }
+        kLast = kFirst;
+        const unsigned int uiNow = (*kLine).GetText().GetLength();
+        for (unsigned int k = 0; (k < uiNow) && kLast.IsValid(); ++k)
+        {
+            ++kLast;
+        }
+        if (!kLast.IsValid())
+        {
+            return;
+        }
+    }
+}
+
+bool CGUIEditableText::EndsAtWrapPoint(ExtendedStringList_t::Iterator kLine, WidthList::Iterator kEntry0) const
+{
+    ExtendedStringList_t::Iterator kNext = kLine;
+    ++kNext;
+    if (!kNext.IsValid())
+    {
+        return true;
+    }
+    // The two lines as one string: where the layout rule (AdjustStr's) puts
+    // its first break.
+    const Vok_String kBoth((*kLine).GetText() + (*kNext).GetText());
+    const unsigned int uiOwn = (*kLine).GetText().GetLength();
+    const unsigned int uiLength = kBoth.GetLength();
+    unsigned int uiOverflow = uiLength;
+    float vBase = 0.0f;
+    WidthList::Iterator kEntry = kEntry0;
+    ++kEntry;
+    for (unsigned int k = 0; (k < uiLength) && kEntry.IsValid(); ++k, ++kEntry)
+    {
+        if (k == uiOwn)
+        {
+            // Into the following line: its entries count from its entry 0.
+            --kEntry;
+            vBase = *kEntry;
+            ++kEntry;
+            ++kEntry;
+            if (!kEntry.IsValid())
+            {
+                break;
+            }
+        }
+        if ((k >= 1) && (*kEntry + vBase > m_vTextWidth))
+        {
+            uiOverflow = k;
+            break;
+        }
+    }
+    if (uiOverflow == uiLength)
+    {
+        // All of the following line fits.
+        return (*kNext).GetText().IsEmpty();
+    }
+    const unsigned short* pusText = kBoth.GetInternalUTF16();
+    unsigned int uiBreak = uiOverflow;
+    for (unsigned int k = uiOverflow; k > 1; --k)
+    {
+        if (pusText[k - 1] == ' ')
+        {
+            uiBreak = k;
+            break;
+        }
+    }
+    return uiBreak == uiOwn;
+}
+
+unsigned int CGUIEditableText::MoveCurrentWidthIndexToSafePos(unsigned int uiCurrentWidthIndex,
+                                                               unsigned int uiCursorPosAtCurrentLine,
+                                                               ExtendedStringList_t::Iterator kLine)
+{
+    if (!kLine.IsValid())
+    {
+        return 0;
+    }
+    ExtendedStringList_t::Iterator kPrevious = kLine;
+    --kPrevious;
+    if (kPrevious.IsValid())
+    {
+        // Just after the last space of the line before (its end without one).
+        const Vok_String& kPrev = (*kPrevious).GetText();
+        const unsigned int uiSpace =
+            kPrev.IsEmpty() ? Vok_String::npos : kPrev.Find(ms_ckSingleSpace, kPrev.GetLength() - 1, true);
+        const unsigned int uiAfter = (uiSpace == Vok_String::npos) ? 0 : (kPrev.GetLength() - uiSpace - 1);
+        m_kIndexOfWidthList.SetCursorIndex(uiCurrentWidthIndex - uiCursorPosAtCurrentLine - 1 - uiAfter);
+        return uiCursorPosAtCurrentLine + uiAfter;
+    }
+    // Just after the last space before the caret in the first line.
+    const unsigned short* pusText = (*kLine).GetText().GetInternalUTF16();
+    for (unsigned int p = uiCursorPosAtCurrentLine; p > 0; --p)
+    {
+        if (pusText[p - 1] == ' ')
+        {
+            m_kIndexOfWidthList.SetCursorIndex(p);
+            return uiCursorPosAtCurrentLine - p;
+        }
+    }
+    m_kIndexOfWidthList.SetCursorIndex(uiCurrentWidthIndex);
+    return 0;
+}
+
+void CGUIEditableText::JoinWithPreviousLine(unsigned int uiLine)
+{
+    if (uiLine == 0)
+    {
+        return;
+    }
+    ExtendedStringList_t::Iterator kPrevious = m_kListStringsExtended.GetAt(uiLine - 1);
+    ExtendedStringList_t::SafeIterator kLine = m_kListStringsExtended.GetAtSafe(uiLine);
+    if (!kPrevious.IsValid() || !kLine.IsValid())
+    {
+        return;
+    }
+    const unsigned int uiFirst = LineStartIndex(uiLine);
+    const float vBase = GetWidthAt(uiFirst - 1);
+    const Vok_String kText((*kLine).GetText());
+    // The line's entry 0 goes; its other entries continue the line before.
+    WidthList::SafeIterator kEntry = m_kAccumulatedWidth.GetAtSafe(uiFirst);
+    m_kAccumulatedWidth.Remove(kEntry);
+    ++kEntry;
+    float vLast = vBase;
+    for (unsigned int k = 0; (k < kText.GetLength()) && kEntry.IsValid(); ++k, ++kEntry)
+    {
+        *kEntry += vBase;
+        vLast = *kEntry;
+    }
+    (*kPrevious).SetText((*kPrevious).GetText() + kText);
+    (*kPrevious).SetWidth(vLast);
+    m_kListStringsExtended.Remove(kLine);
+}
+
+void CGUIEditableText::UpdateWrappedExtent()
+{
+    float vWidest = 0.0f;
+    for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if ((*kIter).GetWidth() > vWidest)
+        {
+            vWidest = (*kIter).GetWidth();
+        }
+    }
+    SelectFont();
+    float vSpaceWidth = 0.0f;
+    float vSpaceHeight = 0.0f;
+    MeasureString(ms_ckSingleSpace, vSpaceWidth, vSpaceHeight);
+    const unsigned int uiLines = LineCountForIndices();
+    m_vTextHeight = static_cast<float>(uiLines) * m_vLineHeight;
+    m_vRequiredTextWidth = vWidest;
+    m_vRequiredTextHeight = vSpaceHeight + m_vLineHeight * static_cast<float>(uiLines - 1);
+    // The lines are laid out: drawing takes them as they are.
+    m_bAdaptText = false;
+}
+
+void CGUIEditableText::ReverseLtrRunsOfLines()
+{
+    WidthList::Iterator kEntry0 = m_kAccumulatedWidth.GetBegin();
+    for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid() && kEntry0.IsValid();
+         ++kIter)
+    {
+        const Vok_String& kLine = (*kIter).GetText();
+        ForEachLtrRun(kLine, [&kEntry0](unsigned int s, unsigned int e) { ReverseEntries(kEntry0, s + 1, e); });
+        for (unsigned int k = 0; (k <= kLine.GetLength()) && kEntry0.IsValid(); ++k)
+        {
+            ++kEntry0;
+        }
+    }
+}
+
+void CGUIEditableText::LoadTurningPoints(const Vok_String& kLine)
+{
+    ResetTurningPoints();
+    ForEachLtrRun(kLine, [this](unsigned int s, unsigned int e) {
+        LeftEmbedding kField;
+        kField.m_uiStartLtR = s;
+        kField.m_uiEndLtR = e;
+        m_kBidiTurnPoints.leftEmbeddingLevels.AddUnique(kField);
+        m_kBidiTurnPoints.fromRtLIndex.AddUnique(s);
+        m_kBidiTurnPoints.fromLtRIndex.AddUnique(e);
+    });
+}
+
 void CGUIEditableText::RelayoutWrapped()
 {
     // Caret and selection stay on their characters.
     const unsigned int uiCaretChar = CharIndexOf(m_kIndexOfWidthList.GetCursorIndex());
     const unsigned int uiSelStartChar = CharIndexOf(m_kSelStartIndexOfWidthList.GetCursorIndex());
     const unsigned int uiSelEndChar = CharIndexOf(m_kSelEndIndexOfWidthList.GetCursorIndex());
+    // The layout takes the width the text ends with.
+    EnsureMinimumTextWidth();
     m_bAdaptText = false;
     m_bTextCut = false;
     SelectFont();
@@ -521,12 +978,11 @@ void CGUIEditableText::RelayoutWrapped()
     m_kAccumulatedWidth.RemoveAll();
     ResetTurningPoints();
     m_vTextHeight = LargestFloat();
-    // The lines are broken in logical order by the left-to-right rule.
+    // The lines are broken in logical order, by the left-to-right rule.
     const bool bBiDi = m_bTextIsBiDi;
     m_bTextIsBiDi = false;
     Vok_String kRest(kText);
     unsigned int uiOffset = 0;
-    float vWidest = 0.0f;
     while (!kRest.IsEmpty())
     {
         ExtendedString_t kLine;
@@ -536,31 +992,23 @@ void CGUIEditableText::RelayoutWrapped()
         {
             // Nothing fits: one character makes a line of its own, so the
             // layout always moves on.
-            kLine = ExtendedString_t(TextPart(kRest, 0, 1), MeasureWidth(TextPart(kRest, 0, 1)), vSpaceHeight);
             kNewRest = TextPart(kRest, 1, kRest.GetLength());
         }
         const Vok_String kLineText = TextPart(kRest, 0, kRest.GetLength() - kNewRest.GetLength());
-        kLine.SetText(kLineText);
         m_kAccumulatedWidth.AddAtEnd(0.0f);
         float vLineHeight = vSpaceHeight;
+        float vWidth = 0.0f;
         for (unsigned int c = 1; c <= kLineText.GetLength(); ++c)
         {
-            float vW = 0.0f;
             float vH = 0.0f;
-            MeasureString(TextPart(kLineText, 0, c), vW, vH);
-            m_kAccumulatedWidth.AddAtEnd(vW);
+            MeasureString(TextPart(kLineText, 0, c), vWidth, vH);
+            m_kAccumulatedWidth.AddAtEnd(vWidth);
             if (vH > 0.0f)
             {
                 vLineHeight = vH;
             }
         }
-        kLine.SetWidth(GetWidthAt(GetLastCursorPos()));
-        kLine.SetHeight(vLineHeight);
-        if (kLine.GetWidth() > vWidest)
-        {
-            vWidest = kLine.GetWidth();
-        }
-        m_kListStringsExtended.AddAtEnd(kLine);
+        m_kListStringsExtended.AddAtEnd(ExtendedString_t(kLineText, vWidth, vLineHeight));
         kRest = kNewRest;
     }
     m_bTextIsBiDi = bBiDi;
@@ -569,15 +1017,15 @@ void CGUIEditableText::RelayoutWrapped()
         m_kListStringsExtended.AddAtEnd(ExtendedString_t(Vok_String(""), 0.0f, vSpaceHeight));
         m_kAccumulatedWidth.AddAtEnd(0.0f);
     }
-    const unsigned int uiLines = m_kListStringsExtended.GetQuantity();
-    m_vTextHeight = static_cast<float>(uiLines) * m_vLineHeight;
-    m_vRequiredTextWidth = vWidest;
-    m_vRequiredTextHeight = vSpaceHeight + m_vLineHeight * static_cast<float>(uiLines - 1);
+    if (IsBidiWidths())
+    {
+        ReverseLtrRunsOfLines();
+    }
+    UpdateWrappedExtent();
     m_kIndexOfWidthList.SetCursorIndex(IndexOfChar(uiCaretChar));
     m_kSelStartIndexOfWidthList.SetCursorIndex(IndexOfChar(uiSelStartChar));
     m_kSelEndIndexOfWidthList.SetCursorIndex(IndexOfChar(uiSelEndChar));
     ClampIndices();
-    EnsureMinimumTextWidth();
 }
 
 unsigned int CGUIEditableText::CharIndexOf(unsigned int uiIndex) const
@@ -769,11 +1217,16 @@ void CGUIEditableText::Insert(const Vok_String& kInsChars)
     }
     const bool bWasBidi = IsBidi();
     const unsigned int uiOldLength = kCurrent.GetLength();
+    if (!IsTextSingleLine() && IsBidiWidths())
+    {
+        // The lines are wrapped on plain prefix widths.
+        ReverseLtrRunsOfLines();
+    }
     ReplaceString(TextPart(kCurrent, 0, uiChar) + kShown + TextPart(kCurrent, uiChar, uiOldLength));
     if (IsTextSingleLine())
     {
         m_bAdaptText = true;
-        if (IsBidi() && !m_bPasswordMode)
+        if (IsBidiWidths())
         {
             ComputeBidiWidths(kShown, uiIndex);
         }
@@ -791,15 +1244,48 @@ void CGUIEditableText::Insert(const Vok_String& kInsChars)
     }
     else
     {
-        const Vok_String kNow = m_bPasswordMode ? GetText() : GetLogicalText();
-        const unsigned int uiGrown = (kNow.GetLength() > uiOldLength) ? (kNow.GetLength() - uiOldLength) : 0;
-        m_kIndexOfWidthList.SetCursorIndex(0);
-        m_kSelStartIndexOfWidthList.SetCursorIndex(0);
-        m_kSelEndIndexOfWidthList.SetCursorIndex(0);
-        RelayoutWrapped();
-        SetIndexOfWidthList(IndexOfChar(uiChar + uiGrown));
+        // The caret first goes where the re-wrap cannot move it; the lines
+        // from the one before the edited one are then counted until they
+        // hold the characters up to the new caret.
+        const unsigned int uiLine = kPos.m_uiLineIndex;
+        const unsigned int uiInserted = kShown.GetLength();
+        const unsigned int uiTarget =
+            kPos.m_uiCharIndex + uiInserted + ((uiLine > 0) ? LineLength(uiLine - 1) : 0);
+        const unsigned int n =
+            MoveCurrentWidthIndexToSafePos(uiIndex, kPos.m_uiCharIndex, m_kListStringsExtended.GetAt(uiLine));
+        const unsigned int uiSafe = m_kIndexOfWidthList.GetCursorIndex();
+        if (IsBidiWidths())
+        {
+            ComputeBidiWidths(kShown, uiIndex);
+        }
+        else
+        {
+            ComputeWidths(kShown, uiIndex);
+        }
+        SetIndexOfWidthList(uiSafe + n + uiInserted + LinesBefore((uiLine > 0) ? (uiLine - 1) : 0, uiTarget));
     }
     EnsureMinimumTextWidth();
+}
+
+float CGUIEditableText::LineWidth(unsigned int uiLine) const
+{
+    return GetWidthAt(LineStartIndex(uiLine) + LineLength(uiLine));
+}
+
+unsigned int CGUIEditableText::LinesBefore(unsigned int uiFromLine, unsigned int uiChars) const
+{
+    unsigned int uiTotal = 0;
+    unsigned int uiPassed = 0;
+    for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetAt(uiFromLine); kIter.IsValid(); ++kIter)
+    {
+        uiTotal += (*kIter).GetText().GetLength();
+        if (uiTotal >= uiChars)
+        {
+            break;
+        }
+        ++uiPassed;
+    }
+    return uiPassed;
 }
 
 void CGUIEditableText::DeleteSelection()
@@ -834,64 +1320,153 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
     const CursorPos_t kTo = GetCursorPositionFromIndex(uiEnd);
     const unsigned int uiFromChar = uiStart - kFrom.m_uiLineIndex;
     const unsigned int uiToChar = uiEnd - kTo.m_uiLineIndex;
-    if (uiToChar <= uiFromChar)
-    {
-        return;
-    }
     if (m_bPasswordMode && (m_pkPassword != nullptr))
     {
         *m_pkPassword =
             TextPart(*m_pkPassword, 0, uiFromChar) + TextPart(*m_pkPassword, uiToChar, m_pkPassword->GetLength());
     }
     const bool bWasBidi = IsBidi();
-    ReplaceString(TextPart(kCurrent, 0, uiFromChar) + TextPart(kCurrent, uiToChar, kCurrent.GetLength()));
-    if (IsTextSingleLine())
+    if (!IsTextSingleLine())
     {
-        m_bAdaptText = true;
-        m_kIndexOfWidthList.SetCursorIndex(uiStart);
-        const float vStartWidth = GetWidthAt(uiStart);
-        const float vEndWidth = GetWidthAt(uiEnd);
-        for (unsigned int i = uiStart; i < uiEnd; ++i)
+        if (IsBidiWidths())
         {
-            WidthList::SafeIterator kIter = m_kAccumulatedWidth.GetAtSafe(uiStart + 1);
-            if (!kIter.IsInsideList())
-            {
-                break;
-            }
-            m_kAccumulatedWidth.Remove(kIter);
+            // The lines are wrapped on plain prefix widths.
+            ReverseLtrRunsOfLines();
         }
-        if (IsBidi() && !m_bPasswordMode)
+        ReplaceString(TextPart(kCurrent, 0, uiFromChar) + TextPart(kCurrent, uiToChar, kCurrent.GetLength()));
+        RemoveWrapped(uiStart, uiEnd, kFrom, kTo);
+        if (IsBidiWidths())
         {
-            ComputeBidiWidths(Vok_String(""), uiStart);
+            ReverseLtrRunsOfLines();
         }
-        else if (bWasBidi)
-        {
-            RebuildWidths();
-        }
-        else
-        {
-            const float vShift = vEndWidth - vStartWidth;
-            WidthList::Iterator kRest = m_kAccumulatedWidth.GetAt(uiStart);
-            if (kRest.IsValid())
-            {
-                for (++kRest; kRest.IsValid(); ++kRest)
-                {
-                    *kRest -= vShift;
-                }
-            }
-            m_vTextWidth = GetWidthAt(GetLastCursorPos()) + m_vCursorWidth;
-        }
-        SetIndexOfWidthList(uiStart);
+        EnsureMinimumTextWidth();
+        return;
+    }
+    ReplaceString(TextPart(kCurrent, 0, uiFromChar) + TextPart(kCurrent, uiToChar, kCurrent.GetLength()));
+    m_bAdaptText = true;
+    m_kIndexOfWidthList.SetCursorIndex(uiStart);
+    const float vStartWidth = GetWidthAt(uiStart);
+    const float vEndWidth = GetWidthAt(uiEnd);
+    WidthList::SafeIterator kGone = m_kAccumulatedWidth.GetAtSafe(uiStart + 1);
+    for (unsigned int i = uiStart; (i < uiEnd) && kGone.IsInsideList(); ++i)
+    {
+        m_kAccumulatedWidth.Remove(kGone);
+        ++kGone;
+    }
+    if (IsBidiWidths())
+    {
+        ComputeBidiWidths(Vok_String(""), uiStart);
+    }
+    else if (bWasBidi)
+    {
+        RebuildWidths();
     }
     else
     {
-        m_kIndexOfWidthList.SetCursorIndex(0);
-        m_kSelStartIndexOfWidthList.SetCursorIndex(0);
-        m_kSelEndIndexOfWidthList.SetCursorIndex(0);
-        RelayoutWrapped();
-        SetIndexOfWidthList(IndexOfChar(uiFromChar));
+        const float vShift = vEndWidth - vStartWidth;
+        WidthList::Iterator kRest = m_kAccumulatedWidth.GetAt(uiStart);
+        if (kRest.IsValid())
+        {
+            for (++kRest; kRest.IsValid(); ++kRest)
+            {
+                *kRest -= vShift;
+            }
+        }
+        m_vTextWidth = GetWidthAt(GetLastCursorPos()) + m_vCursorWidth;
     }
+    SetIndexOfWidthList(uiStart);
     EnsureMinimumTextWidth();
+}
+
+void CGUIEditableText::RemoveWrapped(unsigned int uiStart, unsigned int uiEnd, const CursorPos_t& kFrom,
+                                     const CursorPos_t& kTo)
+{
+    m_vTextHeight = LargestFloat();
+    const unsigned int uiFirstLine = kFrom.m_uiLineIndex;
+    const unsigned int uiLastLine = kTo.m_uiLineIndex;
+    ExtendedStringList_t::Iterator kFirst = m_kListStringsExtended.GetAt(uiFirstLine);
+    ExtendedStringList_t::Iterator kLast = m_kListStringsExtended.GetAt(uiLastLine);
+    if (!kFirst.IsValid() || !kLast.IsValid())
+    {
+        return;
+    }
+    // The first line keeps its characters before the range and takes those
+    // of the last line after it.
+    const Vok_String kEndText((*kLast).GetText());
+    const Vok_String kJoined =
+        TextPart((*kFirst).GetText(), 0, kFrom.m_uiCharIndex) + TextPart(kEndText, kTo.m_uiCharIndex, kEndText.GetLength());
+    const unsigned int uiCaretChars = kFrom.m_uiCharIndex + ((uiFirstLine > 0) ? LineLength(uiFirstLine - 1) : 0);
+    const unsigned int n = MoveCurrentWidthIndexToSafePos(uiStart, kFrom.m_uiCharIndex, kFirst);
+    const unsigned int uiSafe = m_kIndexOfWidthList.GetCursorIndex();
+    (*kFirst).SetText(kJoined);
+    ExtendedStringList_t::SafeIterator kGoneLine = m_kListStringsExtended.GetAtSafe(uiFirstLine + 1);
+    for (unsigned int k = uiFirstLine; (k < uiLastLine) && kGoneLine.IsInsideList(); ++k)
+    {
+        m_kListStringsExtended.Remove(kGoneLine);
+        ++kGoneLine;
+    }
+    // The entries of the range go; those of the last line's characters after
+    // it continue the first line.
+    const float vShift = GetWidthAt(uiStart) - GetWidthAt(uiEnd);
+    WidthList::SafeIterator kGone = m_kAccumulatedWidth.GetAtSafe(uiStart + 1);
+    for (unsigned int i = uiStart; (i < uiEnd) && kGone.IsInsideList(); ++i)
+    {
+        m_kAccumulatedWidth.Remove(kGone);
+        ++kGone;
+    }
+    float vLineWidth = GetWidthAt(uiStart);
+    for (unsigned int k = kTo.m_uiCharIndex; (k < kEndText.GetLength()) && kGone.IsValid(); ++k, ++kGone)
+    {
+        *kGone += vShift;
+        vLineWidth = *kGone;
+    }
+    unsigned int uiCurrent = uiFirstLine;
+    if (kJoined.IsEmpty())
+    {
+        // The emptied line goes with its entry 0 (the line before it then
+        // ends at the entry before), or for the first line the next line's
+        // entry 0.
+        ExtendedStringList_t::SafeIterator kEmpty = m_kListStringsExtended.GetAtSafe(uiFirstLine);
+        m_kListStringsExtended.Remove(kEmpty);
+        WidthList::SafeIterator kEntry = m_kAccumulatedWidth.GetAtSafe((uiStart > 0) ? uiStart : 1);
+        m_kAccumulatedWidth.Remove(kEntry);
+        if (uiFirstLine == 0)
+        {
+            if (m_kListStringsExtended.IsEmpty())
+            {
+                m_kListStringsExtended.AddAtEnd(ExtendedString_t(Vok_String(""), 0.0f, m_vLineHeight));
+            }
+            if (m_kAccumulatedWidth.IsEmpty())
+            {
+                m_kAccumulatedWidth.AddAtEnd(0.0f);
+            }
+            UpdateWrappedExtent();
+            SetIndexOfWidthList(uiSafe);
+            return;
+        }
+        --uiCurrent;
+    }
+    else
+    {
+        (*kFirst).SetWidth(vLineWidth);
+        if (uiCurrent > 0)
+        {
+            // The edited line joins the line before it, so that a word that
+            // now fits there goes up.
+            JoinWithPreviousLine(uiCurrent);
+            --uiCurrent;
+        }
+    }
+    // At most one line is pulled up, then the line is wrapped again.
+    if ((LineWidth(uiCurrent) <= m_vTextWidth) && (uiCurrent + 1 < m_kListStringsExtended.GetQuantity()))
+    {
+        JoinWithPreviousLine(uiCurrent + 1);
+    }
+    const unsigned int uiLineStart = LineStartIndex(uiCurrent);
+    AdjustWidths(m_kListStringsExtended.GetAt(uiCurrent), m_kAccumulatedWidth.GetAt(uiLineStart),
+                 m_kAccumulatedWidth.GetAt(uiLineStart + LineLength(uiCurrent)));
+    UpdateWrappedExtent();
+    SetIndexOfWidthList(uiSafe + n + LinesBefore((uiFirstLine > 0) ? (uiFirstLine - 1) : 0, uiCaretChars));
 }
 
 // Caret
@@ -975,6 +1550,11 @@ void CGUIEditableText::EnsureMinimumTextWidth()
     if ((m_pkParentObject != nullptr) && (m_vTextWidth < m_pkParentObject->GetWidth()))
     {
         m_vTextWidth = m_pkParentObject->GetWidth();
+        // Wrapped lines follow the wider text.
+        if (!IsTextSingleLine())
+        {
+            m_bAdaptText = true;
+        }
     }
 }
 
@@ -995,20 +1575,27 @@ CGUIRect CGUIEditableText::GetCursorAbsRect()
     const CursorPos_t kPos = GetCursorPositionFromIndex(uiIndex);
     const float vY = GetVerStartAbsYPos() + static_cast<float>(kPos.m_uiLineIndex) * m_vLineHeight;
     float vX = 0.0f;
-    if (IsBidi() && IsTextSingleLine() && !m_bPasswordMode)
+    if (IsBidiWidths())
     {
+        // Laid out from the right edge of the text area; the entries count
+        // from the caret's line start.
         const float vAbsX = (m_pkParentObject != nullptr) ? m_pkParentObject->GetAbsXPos() : 0.0f;
         const float vR = GetRelXPos() + vAbsX + m_vTextWidth;
         const unsigned int c = kPos.m_uiCharIndex;
+        const unsigned int uiBase = uiIndex - c;
+        if (!IsTextSingleLine())
+        {
+            LoadTurningPoints(GetStrOfLine(kPos.m_uiLineIndex));
+        }
         LeftEmbedding kField;
         if (GetLTRpivotField(c, kField))
         {
             const unsigned int uiReflected = kField.m_uiStartLtR + kField.m_uiEndLtR - c + 1;
-            const float vUsed = GetWidthAt(uiReflected);
+            const float vUsed = GetWidthAt(uiBase + uiReflected);
             if (!m_bRtLEmbedding)
             {
-                vX = vR - GetWidthAt(kField.m_uiStartLtR + 1) +
-                     (vUsed - (GetWidthAt(kField.m_uiStartLtR) + m_vCursorWidth));
+                vX = vR - GetWidthAt(uiBase + kField.m_uiStartLtR + 1) +
+                     (vUsed - (GetWidthAt(uiBase + kField.m_uiStartLtR) + m_vCursorWidth));
             }
             else
             {
@@ -1161,7 +1748,26 @@ void CGUIEditableText::PrintText()
     {
         DrawSelection();
     }
-    CGUIText::PrintText();
+    if (!IsTextSingleLine() && IsBidiWidths())
+    {
+        // The lines are held in logical order: each is drawn shaped and in
+        // display order, placed by its drawn width.
+        const ExtendedStringList_t kLogical(m_kListStringsExtended);
+        SelectFont();
+        for (ExtendedStringList_t::Iterator kIter = m_kListStringsExtended.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            bool bConverted = false;
+            const Vok_String kShown = ArabicUTFConverter::ConvertArabic((*kIter).GetText(), bConverted);
+            (*kIter).SetText(kShown);
+            (*kIter).SetWidth(MeasureWidth(kShown));
+        }
+        CGUIText::PrintText();
+        m_kListStringsExtended = kLogical;
+    }
+    else
+    {
+        CGUIText::PrintText();
+    }
     if (m_bCursorVisible)
     {
         DrawCursor();
@@ -1181,15 +1787,11 @@ void CGUIEditableText::DrawSelection()
     const unsigned int uiEnd = m_kSelEndIndexOfWidthList.GetCursorIndex();
     if (IsTextSingleLine())
     {
-        if (IsBidi() && !m_bPasswordMode)
+        if (IsBidiWidths())
         {
             for (unsigned int i = uiStart; i < uiEnd; ++i)
             {
-                CGUIRect kRect;
-                if (GetRectOfIndex(i, kRect))
-                {
-                    rkGfxWrap.FilledRect(kRect);
-                }
+                rkGfxWrap.FilledRect(CellOfIndex(0, i, vY0));
             }
             return;
         }
@@ -1207,7 +1809,20 @@ void CGUIEditableText::DrawSelection()
         const bool bLast = uiEnd <= uiLineEnd;
         const unsigned int uiTo = bLast ? uiEnd : uiLineEnd;
         const float vY = vY0 + static_cast<float>(uiLine) * m_vLineHeight;
-        rkGfxWrap.FilledRect(CGUIRect(vX + GetWidthAt(uiFrom), vY, vX + GetWidthAt(uiTo), vY + m_vLineHeight));
+        if (IsBidiWidths())
+        {
+            // A right-to-left line: one cell per character.
+            const unsigned int uiLineStart = LineStartIndex(uiLine);
+            LoadTurningPoints(GetStrOfLine(uiLine));
+            for (unsigned int i = uiFrom; i < uiTo; ++i)
+            {
+                rkGfxWrap.FilledRect(CellOfIndex(uiLineStart, i - uiLineStart, vY));
+            }
+        }
+        else
+        {
+            rkGfxWrap.FilledRect(CGUIRect(vX + GetWidthAt(uiFrom), vY, vX + GetWidthAt(uiTo), vY + m_vLineHeight));
+        }
         if (bLast)
         {
             break;
@@ -1316,10 +1931,26 @@ bool CGUIEditableText::GetLTRpivotField(unsigned int uiIndex, LeftEmbedding& rkF
 
 bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& rkRect)
 {
+    float vY = GetVerStartAbsYPos();
+    if (IsTextSingleLine())
+    {
+        rkRect = CellOfIndex(0, uiIndex, vY);
+        return true;
+    }
+    const CursorPos_t kPos = GetCursorPositionFromIndex(uiIndex);
+    vY += static_cast<float>(kPos.m_uiLineIndex) * m_vLineHeight;
+    LoadTurningPoints(GetStrOfLine(kPos.m_uiLineIndex));
+    rkRect = CellOfIndex(uiIndex - kPos.m_uiCharIndex, kPos.m_uiCharIndex, vY);
+    return true;
+}
+
+CGUIRect CGUIEditableText::CellOfIndex(unsigned int uiLineStart, unsigned int uiCharIndex, float vY)
+{
     const float vAbsX = (m_pkParentObject != nullptr) ? m_pkParentObject->GetAbsXPos() : 0.0f;
     const float vR = GetRelXPos() + vAbsX + m_vTextWidth;
-    unsigned int i = uiIndex;
-    unsigned int j = uiIndex + 1;
+    // Inside a left-to-right run the indices are reflected.
+    unsigned int i = uiCharIndex;
+    unsigned int j = uiCharIndex + 1;
     LeftEmbedding kField;
     const bool bNextInside = GetLTRpivotField(j, kField);
     LeftEmbedding kOwn;
@@ -1331,20 +1962,18 @@ bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& rkRect)
     float vX2 = 0.0f;
     if (!bNextInside)
     {
-        vX1 = vR - (m_vCursorWidth + GetWidthAt(j));
-        vX2 = vR - (m_vCursorWidth + GetWidthAt(i));
+        vX1 = vR - (m_vCursorWidth + GetWidthAt(uiLineStart + j));
+        vX2 = vR - (m_vCursorWidth + GetWidthAt(uiLineStart + i));
     }
     else
     {
         j = kField.m_uiStartLtR - j + kField.m_uiEndLtR + 1;
-        const float vBase = vR - GetWidthAt(kField.m_uiStartLtR + 1);
-        const float vStart = GetWidthAt(kField.m_uiStartLtR) + m_vCursorWidth;
-        vX1 = vBase + (GetWidthAt(i) - vStart);
-        vX2 = vBase + (GetWidthAt(j) - vStart);
+        const float vBase = vR - GetWidthAt(uiLineStart + kField.m_uiStartLtR + 1);
+        const float vStart = GetWidthAt(uiLineStart + kField.m_uiStartLtR) + m_vCursorWidth;
+        vX1 = vBase + (GetWidthAt(uiLineStart + i) - vStart);
+        vX2 = vBase + (GetWidthAt(uiLineStart + j) - vStart);
     }
-    const float vY = GetVerStartAbsYPos();
-    rkRect = CGUIRect(vX1, vY, vX2, vY + m_vLineHeight);
-    return true;
+    return CGUIRect(vX1, vY, vX2, vY + m_vLineHeight);
 }
 
 // The caret under a pointer
@@ -1359,7 +1988,7 @@ CGUIEditableText::CursorPos_t CGUIEditableText::GetBestCursorPosition(const floa
     }
     const float vObjX = m_pkParentObject->GetAbsXPos();
     const float vObjY = m_pkParentObject->GetAbsYPos();
-    const bool bBiDi = IsBidi() && IsTextSingleLine() && !m_bPasswordMode;
+    const bool bBiDi = IsBidiWidths();
     const float vTop = GetVerStartAbsYPos() - vObjY;
     const unsigned int uiLines = LineCountForIndices();
     unsigned int uiLine = 0;
@@ -1377,6 +2006,10 @@ CGUIEditableText::CursorPos_t CGUIEditableText::GetBestCursorPosition(const floa
     }
     const unsigned int n = LineLength(uiLine);
     const unsigned int uiFirst = LineStartIndex(uiLine);
+    if (bBiDi && !IsTextSingleLine())
+    {
+        LoadTurningPoints(GetStrOfLine(uiLine));
+    }
     const float vX0 = (IsTextSingleLine() ? GetPrintLineAbsXPos() : GetPrintLineAbsXPos(uiLine)) - vObjX;
     const float vX = vRelXPos;
     const float vXr = (m_vTextWidth > m_pkParentObject->GetWidth()) ? (m_vTextWidth - (vX - vX0)) : (m_vTextWidth - vX);
@@ -1421,7 +2054,8 @@ CGUIEditableText::CursorPos_t CGUIEditableText::GetBestCursorPosition(const floa
                 Vok_TList<LeftEmbedding>& rkList = m_kBidiTurnPoints.leftEmbeddingLevels;
                 for (bool bMore = rkList.GetFirst(kField); bMore; bMore = rkList.GetNext(kField))
                 {
-                    if ((GetWidthAt(kField.m_uiStartLtR) < vXr) && (vXr < GetWidthAt(kField.m_uiStartLtR + 1)) &&
+                    if ((GetWidthAt(uiFirst + kField.m_uiStartLtR) < vXr) &&
+                        (vXr < GetWidthAt(uiFirst + kField.m_uiStartLtR + 1)) &&
                         (g != kField.m_uiEndLtR))
                     {
                         bFlag = true;

@@ -26,6 +26,7 @@ static const char* const cpcSourceFile = "framework/Source/Core/Control/GUIText"
 static const TextResource_t ceOwnString = static_cast<TextResource_t>(-1);
 
 const Vok_String CGUIText::ms_ckHyphenationMark("\\-");
+const Vok_String CGUIText::ms_ckReversedHyphenationMark("-\\");
 const Vok_String CGUIText::ms_ckSingleSpace(" ");
 const Vok_String CGUIText::ms_ckEmptyString("");
 const CGUIText::ExtendedString_t CGUIText::ms_ckEmptyExtendedString;
@@ -643,18 +644,39 @@ const Vok_String& CGUIText::GetHyphenString()
 
 // Hyphenation marks
 
-bool CGUIText::ContainsHyphenationMarks(const Vok_String& kStr) const
+unsigned int CGUIText::FindHyphenationMark(const Vok_String& kStr, unsigned int uiFrom, bool& rbEscaped) const
 {
     const unsigned short* pusText = kStr.GetInternalUTF16();
+    unsigned int uiFound = kStr.Find(ms_ckHyphenationMark, uiFrom);
+    rbEscaped = (uiFound != Vok_String::npos) && (uiFound > 0) && (pusText[uiFound - 1] == '\\');
+    if (m_bTextIsBiDi)
+    {
+        // A bidirectional string is held in display order, where the mark of
+        // a right-to-left word reads backwards and a backslash after it
+        // escapes it.
+        const unsigned int uiReversed = kStr.Find(ms_ckReversedHyphenationMark, uiFrom);
+        if ((uiReversed != Vok_String::npos) && ((uiFound == Vok_String::npos) || (uiReversed < uiFound)))
+        {
+            uiFound = uiReversed;
+            rbEscaped = (uiFound + ms_cuiHyphMarkLength < kStr.GetLength()) &&
+                        (pusText[uiFound + ms_cuiHyphMarkLength] == '\\');
+        }
+    }
+    return uiFound;
+}
+
+bool CGUIText::ContainsHyphenationMarks(const Vok_String& kStr) const
+{
     unsigned int uiFrom = 0;
     while (true)
     {
-        const unsigned int uiFound = kStr.Find(ms_ckHyphenationMark, uiFrom);
+        bool bEscaped = false;
+        const unsigned int uiFound = FindHyphenationMark(kStr, uiFrom, bEscaped);
         if (uiFound == Vok_String::npos)
         {
             return false;
         }
-        if ((uiFound == 0) || (pusText[uiFound - 1] != '\\'))
+        if (!bEscaped)
         {
             return true;
         }
@@ -667,12 +689,13 @@ void CGUIText::CollectHyphenationMarks(Vok_String& rkStr, unsigned int uiOffset)
     unsigned int uiFrom = 0;
     while (true)
     {
-        const unsigned int uiFound = rkStr.Find(ms_ckHyphenationMark, uiFrom);
+        bool bEscaped = false;
+        const unsigned int uiFound = FindHyphenationMark(rkStr, uiFrom, bEscaped);
         if (uiFound == Vok_String::npos)
         {
             return;
         }
-        if ((uiFound > 0) && (rkStr.GetInternalUTF16()[uiFound - 1] == '\\'))
+        if (bEscaped)
         {
             uiFrom = uiFound + 1;
             continue;
@@ -893,6 +916,7 @@ void CGUIText::CreateStringList()
         ++kNext;
         const bool bParagraphFollows = kNext.IsValid();
         Vok_String kRest = (*kIter).GetText();
+        const unsigned int uiParagraphStart = uiOffset;
         unsigned int uiInserted = 0;
         do
         {
@@ -901,7 +925,10 @@ void CGUIText::CreateStringList()
             Vok_String kNewRest;
             if (vAvailable >= m_vLineHeight)
             {
-                FitString(kLine, kRest, kNewRest, uiOffset);
+                // Text in display order loses its lines from the end, so its
+                // rest always begins at the paragraph's start.
+                unsigned int uiLineOffset = uiParagraphStart;
+                FitString(kLine, kRest, kNewRest, m_bTextIsBiDi ? uiLineOffset : uiOffset);
             }
             else
             {
@@ -925,6 +952,10 @@ void CGUIText::CreateStringList()
             if (uiInserted == 0)
             {
                 m_kListStringsExtended.AddAtEnd(*kIter);
+            }
+            if (m_bTextIsBiDi)
+            {
+                uiOffset = uiParagraphStart + (*kIter).GetText().GetLength();
             }
             continue;
         }
@@ -1011,6 +1042,25 @@ void CGUIText::FitString(ExtendedString_t& rkResult, const Vok_String& rkStrToAn
             rkResult = ExtendedString_t(kLine, vWidth, vHeight);
             return;
         }
+        if (!m_kHyphens.IsEmpty())
+        {
+            // The word that does not fit runs from the last space before the
+            // fitting part to the end; its end part goes on the line, the
+            // hyphen on its left.
+            const unsigned int uiSpace = (uiFit > 0) ? FindSpace(kText, 0, uiFit, true) : Vok_String::npos;
+            const unsigned int uiWord = (uiSpace == Vok_String::npos) ? 0 : (uiSpace + 1);
+            Vok_String kHyphenated;
+            const unsigned int uiPart =
+                FitStringWithHyphenAtEnd(TextPart(kText, uiWord, uiLength), uiOffset + uiWord, kHyphenated);
+            if (uiWord + uiPart < uiLength)
+            {
+                rkRestStr = TextPart(kText, 0, uiWord + uiPart);
+                uiOffset += uiLength - uiWord - uiPart;
+                MeasureString(kHyphenated, vWidth, vHeight);
+                rkResult = ExtendedString_t(kHyphenated, vWidth, vHeight);
+                return;
+            }
+        }
         const unsigned int uiFrom = (uiFit >= uiLength) ? (uiLength - 1) : uiFit;
         kLine = TextPart(kText, uiFrom, uiLength);
         rkRestStr = TextPart(kText, 0, uiFrom);
@@ -1056,6 +1106,34 @@ unsigned int CGUIText::FitStringWithHyphen(const Vok_String& kFirst, const Vok_S
             return uiFirst;
         }
     }
+}
+
+unsigned int CGUIText::FitStringWithHyphenAtEnd(const Vok_String& kWord, unsigned int uiOffset, Vok_String& rkOutput)
+{
+    // The recorded positions inside the word, first to last: the first whose
+    // end part with the hyphen fits gives the longest part.
+    const unsigned int uiLength = kWord.GetLength();
+    for (UIntList::Iterator kIter = m_kHyphens.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if (*kIter < uiOffset)
+        {
+            continue;
+        }
+        if (*kIter >= uiOffset + uiLength)
+        {
+            break;
+        }
+        rkOutput = ms_kHyphen + TextPart(kWord, *kIter - uiOffset, uiLength);
+        float vWidth = 0.0f;
+        float vHeight = 0.0f;
+        MeasureString(rkOutput, vWidth, vHeight);
+        if (vWidth <= m_vTextWidth)
+        {
+            return *kIter - uiOffset;
+        }
+    }
+    rkOutput = Vok_String("");
+    return uiLength;
 }
 
 CGUIText::ExtendedString_t CGUIText::FitStringWithEllipsis(const Vok_String& kOrgStr, bool bForceEllipsis)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FntWrap.h"
+#include "GUIBiDiHelper.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUILocalisationHandler.h"
@@ -152,6 +153,48 @@ TEST_F(TextTest, HyphenationMarksBreakLongWordsAndAreNeverShown)
     zvtest::XmlTextWriter kWriter;
     pkText->WriteToStream(true);
     EXPECT_NE(std::string::npos, kWriter.Text().find("ab\\-cd\\-efgh")) << kWriter.Text();
+}
+
+TEST_F(TextTest, RightToLeftWordsAreHyphenatedAtTheirMarks)
+{
+    // Arabic words with marks, in logical order. The text holds them shaped
+    // and in display order, where a mark reads backwards (hyphen, backslash);
+    // a line is cut from the end of the string and its hyphen stands on its
+    // left.
+    struct BiDiOn
+    {
+        BiDiOn() { CGUIBiDiHelper::SetActive(true); }
+        ~BiDiOn() { CGUIBiDiHelper::SetActive(false); }
+    } kBiDi;
+    struct Case
+    {
+        const char* pcText;
+        float vWidth;
+        Strings aExpected;
+    };
+    const Case akCases[] = {
+        // alef beh teh \- theh jeem hah
+        {"\xD8\xA7\xD8\xA8\xD8\xAA\\-\xD8\xAB\xD8\xAC\xD8\xAD", 45,
+         {"-\xEF\xBA\x96\xEF\xBA\x91\xEF\xBA\x8D", "\xEF\xBA\xA2\xEF\xBA\xA0\xEF\xBA\x9B"}},
+        // alef beh \- teh theh \- jeem hah: the first mark whose part and
+        // hyphen fit, so the longest part.
+        {"\xD8\xA7\xD8\xA8\\-\xD8\xAA\xD8\xAB\\-\xD8\xAC\xD8\xAD", 55,
+         {"-\xEF\xBA\x9A\xEF\xBA\x97\xEF\xBA\x8F\xEF\xBA\x8D", "\xEF\xBA\xA2\xEF\xBA\x9F"}},
+        {"\xD8\xA7\xD8\xA8\\-\xD8\xAA\xD8\xAB\\-\xD8\xAC\xD8\xAD", 45,
+         {"-\xEF\xBA\x8F\xEF\xBA\x8D", "\xEF\xBA\xA2\xEF\xBA\x9F\xEF\xBA\x9A\xEF\xBA\x97"}},
+        // An escaped mark is shown as written.
+        {"\xD8\xA7\xD8\xA8\\\\-\xD8\xAA", 200, {"\xEF\xBA\x95-\\\\\xEF\xBA\x8F\xEF\xBA\x8D"}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        const std::string kUtf8(rkCase.pcText);
+        CGUIText kText(&m_kParent, Vok_String(""), 0.0f, 0.0f, false);
+        kText.SetTextString(Vok_String(kUtf8.c_str(), static_cast<unsigned>(kUtf8.size()), Vok_String::eUTF8));
+        kText.SetTextWidth(rkCase.vWidth);
+        kText.SetTextHeight(1000);
+        ASSERT_TRUE(kText.IsBidi());
+        EXPECT_EQ(rkCase.aExpected, Lines(kText)) << rkCase.vWidth;
+    }
 }
 
 TEST_F(TextTest, AFullAreaEndsItsLastLineInAnEllipsis)
