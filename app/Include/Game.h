@@ -70,6 +70,9 @@ private:
     CGame& operator=(const CGame&);
 
     void PushOutOfObstacle(CGUIObject* pkObstacle);
+    // Into how many parts of at most the ball's radius the step's movement is
+    // split between obstacle tests.
+    int MovementParts() const;
     // True when the ball fell into a hole of the current set.
     bool TestHoles(const CGUIPoint& rkCentre);
 

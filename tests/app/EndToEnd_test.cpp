@@ -11,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "FirmwareFixture.h"
+#include "GameBoardFixture.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIText.h"
-#include "InputScript.h"
-#include "Level.h"
-#include "MyGUI.h"
 #include "PanelGolden.h"
 
 namespace apptest
@@ -26,17 +23,11 @@ namespace apptest
 
 namespace
 {
-// Colours and places of the game's dialogs.
-constexpr uint32_t kMenuBackground = 0xFF14243C;
+// Colours of the game's dialogs.
 constexpr uint32_t kButtonFace = 0xFF2E6FD8;
 constexpr uint32_t kFloor = 0xFF2F4F2F;
 constexpr uint32_t kWonScreen = 0xFF208020;
 constexpr uint32_t kLostScreen = 0xFFB02020;
-constexpr int kTutorialX = 400, kTutorialY = 270;  // the menu's Tutorial button
-constexpr int kLevel1X = 400, kLevel1Y = 360;      // the menu's Level 1 button
-constexpr int kHardModeX = 260, kHardModeY = 230;  // Level 1's hard-mode check box
-constexpr int kStartX = 400, kStartY = 290;        // Level 1's Start button
-constexpr int16_t kFlat = 16384;                   // 1 g on z
 
 std::string Utf8(const Vok_String& rkText)
 {
@@ -71,61 +62,12 @@ void CollectTexts(CGUIObject* pkObject, std::vector<std::string>& raTexts)
 }
 }  // namespace
 
-// Each scenario runs in a process of its own: the framework keeps a few
-// semaphores for the life of the process, and the simulated board's reset
-// forgets them, so a second power-up in one process would not start like a
-// fresh board. A scenario that is the only test of its process (as ctest runs
-// them) runs directly; otherwise it runs in a re-started test binary. Under
-// user-mode emulation a test cannot re-start its binary: there the build
-// registers every scenario as a test of its own and skips it in a full run.
-class GameEndToEnd : public FirmwareFixture
+class GameEndToEnd : public GameBoardTest
 {
 public:
     void InOwnProcess(void (GameEndToEnd::*pfScenario)())
     {
-        static bool s_bFirmwareRan = false;
-        if (!s_bFirmwareRan && ::testing::UnitTest::GetInstance()->test_to_run_count() == 1)
-        {
-            s_bFirmwareRan = true;
-            (this->*pfScenario)();
-            return;
-        }
-#ifdef ZV_TESTS_UNDER_EMULATION
-        GTEST_SKIP() << "runs as a test of its own under emulation";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-        EXPECT_EXIT(
-            {
-                (this->*pfScenario)();
-                std::fflush(stdout);
-                std::_Exit(ReportFailures());
-            },
-            ::testing::ExitedWithCode(0), "")
-            << "the scenario failed";
-    }
-    // In the scenario's process: writes its failures to standard error, which
-    // the test shows; 1 when there were any.
-    static int ReportFailures()
-    {
-        const ::testing::TestResult* pkResult = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-        for (int i = 0; i < pkResult->total_part_count(); ++i)
-        {
-            const ::testing::TestPartResult& rkPart = pkResult->GetTestPartResult(i);
-            if (rkPart.failed())
-            {
-                std::fprintf(stderr, "%s:%d: %s\n", rkPart.file_name() != nullptr ? rkPart.file_name() : "?",
-                             rkPart.line_number(), rkPart.message());
-            }
-        }
-        return ::testing::Test::HasFailure() ? 1 : 0;
-    }
-    // Powers the board up lying flat and waits for the menu.
-    void Boot()
-    {
-        ZvBoard_Tilt(0, 0, kFlat);
-        PowerUpWithGame();
-        RunFor(1500);
-        ASSERT_NE(nullptr, Find(DLG_MENU)) << "the menu did not come up";
+        GameBoardTest::InOwnProcess([this, pfScenario] { (this->*pfScenario)(); });
     }
     void StartUp();
     void Tutorial();
@@ -136,13 +78,6 @@ public:
     void DemoFrames();
 
 protected:
-    CMyGUI& Gui() { return dynamic_cast<CMyGUI&>(CGUI::GetInstance()); }
-    GameState_t State() { return Gui().GetGame()->GetGameState(); }
-    bool Visible(ObjectHandle_t eID)
-    {
-        CGUIObject* pkObject = Find(eID);
-        return pkObject != nullptr && !pkObject->IsInvisible();
-    }
     std::vector<std::string> Texts(ObjectHandle_t eID)
     {
         std::vector<std::string> aTexts;
