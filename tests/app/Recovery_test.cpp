@@ -29,11 +29,23 @@ protected:
     }
 };
 
+// A tap on Level 1 and button 2 in the same step switch dialogs twice.
+TEST_F(GameRecovery, LevelOneAndButtonTwoInTheSameStep)
+{
+    PlaysCleanAndRecovers("stuck_after_level1_and_button2.script");
+}
+
 // The board held upright for seconds: the ball gains more than its radius per
 // step on its way down.
 TEST_F(GameRecovery, BoardHeldUprightKeepsTheBallOnTheField)
 {
     PlaysCleanAndRecovers("ball_leaves_field.script");
+}
+
+// Both buttons in one poll while the result overlay shows.
+TEST_F(GameRecovery, BothButtonsOnTheOverlay)
+{
+    PlaysCleanAndRecovers("overlay_double_unload.script");
 }
 
 }  // namespace apptest
