@@ -87,7 +87,6 @@ private:
     float m_vSmallestMovement;
     CGameObserver* m_pkObserver;
     GameState_t m_eGameState;
-    bool m_bAccelerometerFailureLogged;
 };
 
 #endif

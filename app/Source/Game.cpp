@@ -29,8 +29,7 @@ CGame::CGame(CHardware* pkHardware)
       m_iSampleRate(25),
       m_vSmallestMovement(1.0f),
       m_pkObserver(nullptr),
-      m_eGameState(GAME_PRESTART),
-      m_bAccelerometerFailureLogged(false)
+      m_eGameState(GAME_PRESTART)
 {
 }
 
@@ -287,17 +286,7 @@ void CGame::DoAnimate(const float& vTimes)
     int iX = 0;
     int iY = 0;
     int iZ = 0;
-    if (!m_pkHardware->GetAccelerometerData(iX, iY, iZ))
-    {
-        if (!m_bAccelerometerFailureLogged)
-        {
-            m_bAccelerometerFailureLogged = true;
-            CGUITrace::Log("ERROR: ", "CGame::DoAnimate: The accelerometer cannot be read, stopping the game\n",
-                           kpcSource, Vok_String(__LINE__));
-        }
-        Stop();
-        return;
-    }
+    m_pkHardware->GetAccelerometerData(iX, iY, iZ);
     const float vStep = vTimes * static_cast<float>(m_iSampleRate);
     m_kBallVelocity.m_vX += static_cast<float>(static_cast<float>(iX / 100) * vStep / 5000.0);
     m_kBallVelocity.m_vY -= static_cast<float>(static_cast<float>(iY / 100) * vStep / 5000.0);

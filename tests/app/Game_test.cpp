@@ -152,17 +152,24 @@ TEST_F(GameTest, ResetStartsTheGameOnlyAfterItWasPlayed)
     EXPECT_EQ(255, m_pkBall->GetAlpha());
 }
 
-TEST_F(GameTest, FailingAccelerometerIsLoggedOnceAndStopsTheGame)
+TEST_F(GameTest, AFailingAccelerometerReadsZeroAndTheBallRollsOn)
 {
     StartLevel();
     m_pkGame->Start();
+    m_kHardware.m_iAx = 4000;
+    Step();
     m_kHardware.m_bFails = true;
     zvtest::LogCapture kLog;
-    Step();
-    EXPECT_FALSE(TimerRuns());
-    m_pkGame->Start();
-    Step();
-    EXPECT_EQ(1u, kLog.Count("accelerometer cannot be read")) << kLog.All();
+    const CGUIPoint kVelocity = m_pkGame->GetBallVelocity();
+    const float vX = m_pkGame->GetBallPos().m_vX;
+    for (int i = 0; i < 3; ++i)
+    {
+        Step();
+    }
+    EXPECT_TRUE(TimerRuns()) << "the game goes on";
+    EXPECT_FLOAT_EQ(kVelocity.m_vX, m_pkGame->GetBallVelocity().m_vX) << "no acceleration";
+    EXPECT_FLOAT_EQ(vX + 3.0f * kVelocity.m_vX, m_pkGame->GetBallPos().m_vX);
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
 }
 
 TEST_F(GameTest, GameForgetsABallThatIsDestroyed)
