@@ -301,6 +301,59 @@ TEST_F(TransitionClassTest, AnEnterFromTheRightComesInOverTheSource)
     EXPECT_EQ(Find(SOURCE), nullptr);
 }
 
+TEST_F(TransitionClassTest, AnObjectDestroyedWhileItsTransitionRunsLeavesTheReservationsAtOnce)
+{
+    CGUITransitionPush kFirst(100, CGUITransitionPush::FROM_LEFT, CGUIEasing::EASE_LINEAR, false);
+    ASSERT_TRUE(kFirst.StartTransition(m_pkSource, m_pkDest, false));
+    Pass(48);
+    // The destination dies, and a new object is made at its very address.
+    void* pvPlace = m_pkDest;
+    m_pkDest->~RecObject();
+    kerneltest::RecObject* pkNew =
+        new (pvPlace) kerneltest::RecObject("New", m_kJournal, m_pkRoot, 0, 0, 800, 480, DEST);
+    CGUITransitionBlend kSecond(100, CGUITransitionBlend::BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, false);
+    EXPECT_TRUE(kSecond.StartTransition(nullptr, pkNew, false)) << "the new object is taken for the old one";
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+
+    Pass(64);
+    EXPECT_FALSE(kFirst.IsActive()) << "the first transition ran on with its source to its end";
+    EXPECT_TRUE(m_pkSource->IsInvisible());
+    EXPECT_TRUE(CGUITransitionBase::IsInTransition(pkNew)) << "its end released the new object's reservation";
+    RunFor(48, 16);
+    EXPECT_FALSE(kSecond.IsActive());
+    EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkNew));
+    EXPECT_EQ(pkNew->GetAlpha(), 255);
+}
+
+// A transition that reports its destruction.
+class WatchedBlend : public CGUITransitionBlend
+{
+public:
+    explicit WatchedBlend(bool& rbDestroyed)
+        : CGUITransitionBlend(1000, BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, true), m_rbDestroyed(rbDestroyed)
+    {
+    }
+    ~WatchedBlend() override { m_rbDestroyed = true; }
+
+    bool& m_rbDestroyed;
+};
+
+TEST_F(TransitionClassTest, ARootDeletedWhileATransitionRunsEndsTheTransitionQuietly)
+{
+    bool bDestroyed = false;
+    ASSERT_TRUE((new WatchedBlend(bDestroyed))->StartTransition(m_pkSource, m_pkDest, true));
+    Pass(500);
+    const CGUIObject* pkOldSource = m_pkSource;
+    const CGUIObject* pkOldDest = m_pkDest;
+    delete m_pkRoot;  // its timer goes with it: the transition would never step again
+    m_pkRoot = new kerneltest::TestRoot();
+    EXPECT_TRUE(bDestroyed) << "the transition lost its last object and deleted itself";
+    EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOldSource));
+    EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOldDest));
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
+}
+
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
 {
     CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);
