@@ -80,15 +80,7 @@ protected:
             return;
         }
         m_bPowered = false;
-        if (CGUI::IsCreated() && !zvfront::GuiFinished())
-        {
-            CGUI::GetInstance().Quit();
-            for (int i = 0; i < 100 && !zvfront::GuiFinished(); ++i)
-            {
-                RunFor(20);
-            }
-        }
-        EXPECT_TRUE(zvfront::GuiFinished()) << "the GUI task did not end";
+        EXPECT_TRUE(zvfront::QuitGui()) << "the GUI task did not end";
         ZvSim_Reset();
         ZvBoard_Reset();
     }
