@@ -27,8 +27,8 @@ namespace apptest
 
 namespace
 {
-// Board time per seed: each test stage of the build runs the soak, the
-// sanitizer build and the emulated board at a fraction of the speed.
+// Board time per seed: three minutes, a few seconds in each test stage of the
+// build (the sanitizer build and the emulated board included).
 uint64_t SoakMs()
 {
     const char* pcMinutes = std::getenv("ZV_SOAK_MINUTES");
@@ -36,19 +36,7 @@ uint64_t SoakMs()
     {
         return static_cast<uint64_t>(std::atof(pcMinutes) * 60000.0);
     }
-#if defined(ZV_TESTS_UNDER_EMULATION)
-    return 60000;
-#elif defined(__SANITIZE_ADDRESS__)
-    return 90000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return 90000;
-#else
     return 180000;
-#endif
-#else
-    return 180000;
-#endif
 }
 
 // Heap use may differ by this much between two visits of the menu.
