@@ -25,7 +25,7 @@ for pid in "${pids[@]}"; do
 done
 for seed in $seeds; do
   echo "== $seed"
-  grep -a -E '^soak seed|Failure|FAILED|replay with' "build/soak/$seed.log" | sed 's/^.*soak seed/soak seed/' || true
+  grep -a -E 'soak seed|Failure|FAILED|replay with' "build/soak/$seed.log" | sed 's/^.*soak seed/soak seed/' || true
 done
 if [ "$status" -ne 0 ]; then
   echo "the soak found a fault (logs in build/soak/)"
