@@ -70,6 +70,9 @@ private:
     CGame& operator=(const CGame&);
 
     void PushOutOfObstacle(CGUIObject* pkObstacle);
+    // Into how many parts of at most the ball's radius the step's movement is
+    // split between obstacle tests.
+    int MovementParts() const;
     // True when the ball fell into a hole of the current set.
     bool TestHoles(const CGUIPoint& rkCentre);
 
@@ -84,7 +87,6 @@ private:
     float m_vSmallestMovement;
     CGameObserver* m_pkObserver;
     GameState_t m_eGameState;
-    bool m_bAccelerometerFailureLogged;
 };
 
 #endif

@@ -21,8 +21,8 @@ public:
 
     // Polls button 1, then button 2, and reports each new press.
     virtual void DoAnimate(const float& vTimes = 1.0f);
-    // The three raw axes; false (all 0) when the accelerometer cannot be read.
-    virtual bool GetAccelerometerData(int& riX, int& riY, int& riZ) = 0;
+    // The three raw axes; an axis the accelerometer did not deliver reads 0.
+    virtual void GetAccelerometerData(int& riX, int& riY, int& riZ) = 0;
     // True while the button (1 or 2) is pressed.
     virtual bool GetButtonData(float vButton) = 0;
 
@@ -50,7 +50,7 @@ class CHardwareRZA2M : public CHardware
 public:
     // Starts the 100 ms button poll and initialises the accelerometer.
     CHardwareRZA2M();
-    virtual bool GetAccelerometerData(int& riX, int& riY, int& riZ);
+    virtual void GetAccelerometerData(int& riX, int& riY, int& riZ);
     virtual bool GetButtonData(float vButton);
 };
 

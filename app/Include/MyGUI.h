@@ -7,7 +7,9 @@
 #include "GUIObserver.h"
 #include "Game.h"
 #include "Hardware.h"
+#include "SafeGUIObjectPtr.h"
 #include "StreamRuntimeGUI.h"
+#include "Vok_String.h"
 #include "Vok_TList_doubleLinked.h"
 
 class CLevel;
@@ -38,9 +40,27 @@ public:
     bool IsOverlayRequested() const { return m_bOverlayRequested; }
 
 private:
+    // Waits on the GUI timer for the running dialog switch to end and then
+    // starts the one asked for meanwhile.
+    class CSwitchWaiter : public CGUIAnimatable
+    {
+    public:
+        explicit CSwitchWaiter(CMyGUI& rkGUI) : m_rkGUI(rkGUI) {}
+        virtual void DoAnimate(const float& vTimes = 1.0f);
+
+    private:
+        CMyGUI& m_rkGUI;
+    };
+
+    // True from the queuing of a switch's transition command until its
+    // transition has ended.
+    bool IsSwitching() const;
+    void StartWaitingSwitch();
     // bFresh: a new request of the game, not a repeat of a pending one.
     void ShowOverlay(const Vok_String& kParam, bool bFresh);
     void HideOverlay(const Vok_String& kParam);
+    // The loaded overlay dialog; null while none is loaded or it is being unloaded.
+    CGUIObject* Overlay();
     void ObserveHardModeCheckBox(bool bObserve);
     void SetTreeClickThrough(bool bClickThrough);
     void CollectAndSetClickThrough(CGUIObject* pkObject);
@@ -58,6 +78,15 @@ private:
     // removed as soon as it arrives instead of being shown.
     bool m_bOverlayCancelled;
     unsigned int m_uiOverlayRepeats;
+    // The overlay dialog whose unload is queued (null once it is gone): it is
+    // not shown again and not unloaded twice.
+    CSafeGUIObjectPtr m_pkOverlayUnloading;
+    // A switch's transition command is queued and has not run yet.
+    bool m_bSwitchQueued;
+    // The switch asked for while another ran; it starts when that one ends.
+    bool m_bSwitchWaiting;
+    Vok_String m_kWaitingSwitch;
+    CSwitchWaiter m_kSwitchWaiter;
     // The objects the game made click-through while the ball rolls.
     Vok_TListDoubleLinked<CGUIObject*> m_kMadeClickThrough;
 };

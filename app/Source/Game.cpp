@@ -18,6 +18,8 @@ static const char* const kpcSource = "app/Source/Game";
 // Obstacle edges within this many pixels of the contact point count as hit.
 static const float cvEdgeLeeway = 5.0f;
 static const float cvBounce = 0.5f;
+// The most parts a step's movement is split into.
+static const int ciMaxMovementParts = 64;
 
 CGame::CGame(CHardware* pkHardware)
     : m_vBallSize(0.0f),
@@ -27,8 +29,7 @@ CGame::CGame(CHardware* pkHardware)
       m_iSampleRate(25),
       m_vSmallestMovement(1.0f),
       m_pkObserver(nullptr),
-      m_eGameState(GAME_PRESTART),
-      m_bAccelerometerFailureLogged(false)
+      m_eGameState(GAME_PRESTART)
 {
 }
 
@@ -227,6 +228,20 @@ void CGame::PushOutOfObstacle(CGUIObject* pkObstacle)
     }
 }
 
+int CGame::MovementParts() const
+{
+    const float vRadius = m_vBallSize / 2.0f;
+    const float vSpeed = Distance(CGUIPoint(), m_kBallVelocity);
+    if (!(vRadius > 0.0f) || !(vSpeed > vRadius))
+    {
+        return 1;
+    }
+    // A speed far beyond any the maze's walls allow is cut, so that a step
+    // stays short; it can then pass through walls as before.
+    const float vParts = ceilf(vSpeed / vRadius);
+    return vParts < static_cast<float>(ciMaxMovementParts) ? static_cast<int>(vParts) : ciMaxMovementParts;
+}
+
 bool CGame::TestHoles(const CGUIPoint& rkCentre)
 {
     CGUICompositeObject* pkHoles = m_pkLevel->GetCurrentHoles();
@@ -271,17 +286,7 @@ void CGame::DoAnimate(const float& vTimes)
     int iX = 0;
     int iY = 0;
     int iZ = 0;
-    if (!m_pkHardware->GetAccelerometerData(iX, iY, iZ))
-    {
-        if (!m_bAccelerometerFailureLogged)
-        {
-            m_bAccelerometerFailureLogged = true;
-            CGUITrace::Log("ERROR: ", "CGame::DoAnimate: The accelerometer cannot be read, stopping the game\n",
-                           kpcSource, Vok_String(__LINE__));
-        }
-        Stop();
-        return;
-    }
+    m_pkHardware->GetAccelerometerData(iX, iY, iZ);
     const float vStep = vTimes * static_cast<float>(m_iSampleRate);
     m_kBallVelocity.m_vX += static_cast<float>(static_cast<float>(iX / 100) * vStep / 5000.0);
     m_kBallVelocity.m_vY -= static_cast<float>(static_cast<float>(iY / 100) * vStep / 5000.0);
@@ -294,14 +299,23 @@ void CGame::DoAnimate(const float& vTimes)
         return;
     }
     const CGUIPoint kOldPos(pkBall->GetRelXPos(), pkBall->GetRelYPos());
-    m_kBallPos = PointPlusPoint(m_kBallPos, m_kBallVelocity);
-
-    if (m_pkLevel != nullptr)
+    CGUICompositeObject* pkObstacles = m_pkLevel != nullptr ? m_pkLevel->GetObstacles() : nullptr;
+    if (pkObstacles == nullptr)
     {
-        CGUICompositeObject* pkObstacles = m_pkLevel->GetObstacles();
-        if (pkObstacles != nullptr)
+        m_kBallPos = PointPlusPoint(m_kBallPos, m_kBallVelocity);
+    }
+    else
+    {
+        // A ball that moved further than its radius between two tests could
+        // come to lie with its centre past the middle of a wall and be pushed
+        // out on the far side: the step's movement is split into parts of at
+        // most the radius, each followed by the obstacle tests. The parts move
+        // by the velocity as it is then, so a bounce slows the rest down.
+        const ObjectPtrList kObstacles(pkObstacles->GetChildObjectsList());
+        const int iParts = MovementParts();
+        for (int iPart = 0; iPart < iParts; ++iPart)
         {
-            const ObjectPtrList kObstacles(pkObstacles->GetChildObjectsList());
+            m_kBallPos = PointPlusPoint(m_kBallPos, PointTimesValue(m_kBallVelocity, 1.0f / static_cast<float>(iParts)));
             CGUIObject* pkObstacle = nullptr;
             for (bool bMore = kObstacles.GetFirst(pkObstacle); bMore; bMore = kObstacles.GetNext(pkObstacle))
             {
@@ -311,6 +325,10 @@ void CGame::DoAnimate(const float& vTimes)
                 }
             }
         }
+    }
+
+    if (m_pkLevel != nullptr)
+    {
         const float vHalfSize = m_vBallSize / 2.0f;
         const CGUIPoint kCentre = PointPlusValue(m_kBallPos, vHalfSize);
         if (!TestHoles(kCentre))

@@ -50,16 +50,17 @@ CHardwareRZA2M::CHardwareRZA2M()
     bsp_acc_init();
 }
 
-bool CHardwareRZA2M::GetAccelerometerData(int& riX, int& riY, int& riZ)
+void CHardwareRZA2M::GetAccelerometerData(int& riX, int& riY, int& riZ)
 {
+    // The read fills a zeroed buffer: an accelerometer that does not answer
+    // gives 0 on every axis (its error code tells nothing more).
     int16_t iX = 0;
     int16_t iY = 0;
     int16_t iZ = 0;
-    const bool bRead = bsp_acc_get_acc(&iX, &iY, &iZ) == BSP_OK;
-    riX = bRead ? iX : 0;
-    riY = bRead ? iY : 0;
-    riZ = bRead ? iZ : 0;
-    return bRead;
+    (void)bsp_acc_get_acc(&iX, &iY, &iZ);
+    riX = iX;
+    riY = iY;
+    riZ = iZ;
 }
 
 bool CHardwareRZA2M::GetButtonData(float vButton)

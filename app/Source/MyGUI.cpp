@@ -5,6 +5,7 @@
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
 #include "GUICompositeObject.h"
+#include "GUITimer.h"
 #include "GUITrace.h"
 #include "GUIValue.h"
 #include "GameIDs.h"
@@ -12,11 +13,15 @@
 #if __has_include("GUITransitionCmd.h")
 #include "GUICallAPICmd.h"
 #include "GUILoadDialogCmd.h"
+#include "GUITransitionBase.h"
 #include "GUITransitionCmd.h"
 #define ZV_HAVE_COMMANDS 1
 #endif
 
 static const char* const kpcSource = "app/Source/MyGUI";
+
+// How often a waiting dialog switch looks whether the running one has ended.
+static const unsigned int cuiSwitchWaitPeriod = 10;
 
 // Passes an overlay load may take before it counts as failed.
 static const unsigned int cuiMaxOverlayRepeats = 50;
@@ -24,12 +29,10 @@ static const unsigned int cuiMaxOverlayRepeats = 50;
 namespace
 {
 #ifdef ZV_HAVE_COMMANDS
-void QueueCommand(CGUICommand* pkCommand)
+bool QueueCommand(CGUICommand* pkCommand)
 {
-    if (pkCommand != nullptr)
-    {
-        CGUIComponentManager::GetInstance().GetCommandHandler().Execute(CGUICommandPtr(pkCommand));
-    }
+    return pkCommand != nullptr &&
+           CGUIComponentManager::GetInstance().GetCommandHandler().Execute(CGUICommandPtr(pkCommand));
 }
 
 CGUICommand* NewCallAPI(const Vok_String& kAPI, const Vok_String& kParam)
@@ -58,7 +61,10 @@ CMyGUI::CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t e
       m_pkGame(nullptr),
       m_bOverlayFailed(false),
       m_bOverlayCancelled(false),
-      m_uiOverlayRepeats(0)
+      m_uiOverlayRepeats(0),
+      m_bSwitchQueued(false),
+      m_bSwitchWaiting(false),
+      m_kSwitchWaiter(*this)
 {
     m_pkCurrentLevel = new CLevel();
     m_pkHardware = new CHardwareRZA2M();
@@ -101,6 +107,8 @@ void CMyGUI::DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam)
     }
     else if (kAPI == Vok_String("InitLevel"))
     {
+        // The switch's transition command has run: its transition started.
+        m_bSwitchQueued = false;
         if (kParam == Vok_String("Menu"))
         {
             ObserveHardModeCheckBox(false);
@@ -152,7 +160,7 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
         m_bOverlayFailed = false;
         m_uiOverlayRepeats = 0;
     }
-    CGUIObject* pkOverlay = GetObjectByID(DLG_OVERLAY, false);
+    CGUIObject* pkOverlay = Overlay();
     if (pkOverlay == nullptr)
     {
         if (m_bOverlayCancelled || m_bOverlayFailed)
@@ -209,9 +217,15 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
     }
 }
 
-void CMyGUI::HideOverlay(const Vok_String& kParam)
+CGUIObject* CMyGUI::Overlay()
 {
     CGUIObject* pkOverlay = GetObjectByID(DLG_OVERLAY, false);
+    return pkOverlay != m_pkOverlayUnloading.get() ? pkOverlay : nullptr;
+}
+
+void CMyGUI::HideOverlay(const Vok_String& kParam)
+{
+    CGUIObject* pkOverlay = Overlay();
     if (pkOverlay == nullptr)
     {
         if (m_bOverlayRequested && kParam != Vok_String("won") && kParam != Vok_String("lost") &&
@@ -238,7 +252,10 @@ void CMyGUI::HideOverlay(const Vok_String& kParam)
     {
         m_bOverlayRequested = false;
 #ifdef ZV_HAVE_COMMANDS
-        QueueCommand(new CGUILoadDialogCmd("", NO_HANDLE, DLG_OVERLAY));
+        if (QueueCommand(new CGUILoadDialogCmd("", NO_HANDLE, DLG_OVERLAY)))
+        {
+            m_pkOverlayUnloading = pkOverlay;
+        }
 #endif
     }
 }
@@ -265,6 +282,41 @@ void CMyGUI::ObserveHardModeCheckBox(bool bObserve)
     }
 }
 
+bool CMyGUI::IsSwitching() const
+{
+#ifdef ZV_HAVE_COMMANDS
+    if (m_bSwitchQueued)
+    {
+        return true;
+    }
+    const ObjectPtrList& rkDialogs = GetChildObjectsList();
+    for (ObjectPtrList::Iterator kIter = rkDialogs.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if (CGUITransitionBase::IsInTransition(*kIter))
+        {
+            return true;
+        }
+    }
+#endif
+    return false;
+}
+
+void CMyGUI::CSwitchWaiter::DoAnimate(const float&)
+{
+    m_rkGUI.StartWaitingSwitch();
+}
+
+void CMyGUI::StartWaitingSwitch()
+{
+    if (IsSwitching())
+    {
+        return;
+    }
+    CGUIComponentManager::GetInstance().GetTimer().RemoveAnimationCallback(&m_kSwitchWaiter);
+    m_bSwitchWaiting = false;
+    SwitchDialog(m_kWaitingSwitch);
+}
+
 void CMyGUI::SwitchDialog(Vok_String kDialogName)
 {
     if (m_pkGame != nullptr)
@@ -272,6 +324,21 @@ void CMyGUI::SwitchDialog(Vok_String kDialogName)
         m_pkGame->Stop();
     }
     DoCallAPI("hideOverlay", "");
+    // One switch at a time: the dialogs of a switch that has not ended cannot
+    // be the source of another (its transition would be refused and the new
+    // dialog left behind the old ones). The switch asked for last waits for
+    // the running one and replaces any that waited before it.
+    if (m_bSwitchWaiting || IsSwitching())
+    {
+        m_kWaitingSwitch = kDialogName;
+        m_bSwitchWaiting = true;
+        CGUITimer& rkTimer = CGUIComponentManager::GetInstance().GetTimer();
+        if (!rkTimer.IsAnimating(&m_kSwitchWaiter))
+        {
+            rkTimer.AddAnimationCallback(cuiSwitchWaitPeriod, &m_kSwitchWaiter);
+        }
+        return;
+    }
     ObjectHandle_t eSource = NO_HANDLE;
     if (m_pkCurrentLevel != nullptr)
     {
@@ -298,7 +365,7 @@ void CMyGUI::SwitchDialog(Vok_String kDialogName)
     {
         pkTransition->AddAdditionalCmd(CGUICommandPtr(NewCallAPI("InitLevel", kDialogName)), false);
     }
-    QueueCommand(pkTransition);
+    m_bSwitchQueued = QueueCommand(pkTransition);
 #else
     (void)kDialogName;
 #endif

@@ -11,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "FirmwareFixture.h"
+#include "GameBoardFixture.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIText.h"
-#include "InputScript.h"
-#include "Level.h"
-#include "MyGUI.h"
 #include "PanelGolden.h"
 
 namespace apptest
@@ -26,17 +23,11 @@ namespace apptest
 
 namespace
 {
-// Colours and places of the game's dialogs.
-constexpr uint32_t kMenuBackground = 0xFF14243C;
+// Colours of the game's dialogs.
 constexpr uint32_t kButtonFace = 0xFF2E6FD8;
 constexpr uint32_t kFloor = 0xFF2F4F2F;
 constexpr uint32_t kWonScreen = 0xFF208020;
 constexpr uint32_t kLostScreen = 0xFFB02020;
-constexpr int kTutorialX = 400, kTutorialY = 270;  // the menu's Tutorial button
-constexpr int kLevel1X = 400, kLevel1Y = 360;      // the menu's Level 1 button
-constexpr int kHardModeX = 260, kHardModeY = 230;  // Level 1's hard-mode check box
-constexpr int kStartX = 400, kStartY = 290;        // Level 1's Start button
-constexpr int16_t kFlat = 16384;                   // 1 g on z
 
 std::string Utf8(const Vok_String& rkText)
 {
@@ -72,17 +63,9 @@ void CollectTexts(CGUIObject* pkObject, std::vector<std::string>& raTexts)
 }  // namespace
 
 // Each scenario runs in a process of its own (FirmwareFixture::InOwnProcess).
-class GameEndToEnd : public FirmwareFixture
+class GameEndToEnd : public GameBoardTest
 {
 public:
-    // Powers the board up lying flat and waits for the menu.
-    void Boot()
-    {
-        ZvBoard_Tilt(0, 0, kFlat);
-        PowerUpWithGame();
-        RunFor(1500);
-        ASSERT_NE(nullptr, Find(DLG_MENU)) << "the menu did not come up";
-    }
     void StartUp();
     void Tutorial();
     void HardMode(bool bHardMode);
@@ -92,13 +75,6 @@ public:
     void DemoFrames();
 
 protected:
-    CMyGUI& Gui() { return dynamic_cast<CMyGUI&>(CGUI::GetInstance()); }
-    GameState_t State() { return Gui().GetGame()->GetGameState(); }
-    bool Visible(ObjectHandle_t eID)
-    {
-        CGUIObject* pkObject = Find(eID);
-        return pkObject != nullptr && !pkObject->IsInvisible();
-    }
     std::vector<std::string> Texts(ObjectHandle_t eID)
     {
         std::vector<std::string> aTexts;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,15 +35,13 @@ public:
     // Under user-mode emulation a test cannot re-start its binary: there the
     // build registers every scenario as a test of its own and skips it in a
     // full run.
-    template <class Fixture>
-    void InOwnProcess(void (Fixture::*pfScenario)())
+    void InOwnProcess(const std::function<void()>& rkScenario)
     {
-        Fixture* pkSelf = static_cast<Fixture*>(this);
         static bool s_bFirmwareRan = false;
         if (!s_bFirmwareRan && ::testing::UnitTest::GetInstance()->test_to_run_count() == 1)
         {
             s_bFirmwareRan = true;
-            (pkSelf->*pfScenario)();
+            rkScenario();
             return;
         }
 #ifdef ZV_TESTS_UNDER_EMULATION
@@ -50,12 +50,18 @@ public:
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         EXPECT_EXIT(
             {
-                (pkSelf->*pfScenario)();
+                rkScenario();
                 std::fflush(stdout);
                 std::_Exit(ReportFailures());
             },
             ::testing::ExitedWithCode(0), "")
             << "the scenario failed";
+    }
+    template <class Fixture>
+    void InOwnProcess(void (Fixture::*pfScenario)())
+    {
+        Fixture* pkSelf = static_cast<Fixture*>(this);
+        InOwnProcess(std::function<void()>([pkSelf, pfScenario] { (pkSelf->*pfScenario)(); }));
     }
     // In the scenario's process: writes its failures to standard error, which
     // the test shows; 1 when there were any.
@@ -133,15 +139,7 @@ protected:
             return;
         }
         m_bPowered = false;
-        if (CGUI::IsCreated() && !zvfront::GuiFinished())
-        {
-            CGUI::GetInstance().Quit();
-            for (int i = 0; i < 100 && !zvfront::GuiFinished(); ++i)
-            {
-                RunFor(20);
-            }
-        }
-        EXPECT_TRUE(zvfront::GuiFinished()) << "the GUI task did not end";
+        EXPECT_TRUE(zvfront::QuitGui()) << "the GUI task did not end";
         ZvSim_Reset();
         ZvBoard_Reset();
     }

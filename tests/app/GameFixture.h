@@ -27,13 +27,12 @@ namespace apptest
 class FakeHardware : public CHardware
 {
 public:
-    bool GetAccelerometerData(int& riX, int& riY, int& riZ) override
+    void GetAccelerometerData(int& riX, int& riY, int& riZ) override
     {
         ++m_iReads;
         riX = m_bFails ? 0 : m_iAx;
         riY = m_bFails ? 0 : m_iAy;
         riZ = m_bFails ? 0 : 16384;
-        return !m_bFails;
     }
     bool GetButtonData(float vButton) override { return vButton == 1.0f ? m_bButton1 : m_bButton2; }
 

@@ -152,17 +152,24 @@ TEST_F(GameTest, ResetStartsTheGameOnlyAfterItWasPlayed)
     EXPECT_EQ(255, m_pkBall->GetAlpha());
 }
 
-TEST_F(GameTest, FailingAccelerometerIsLoggedOnceAndStopsTheGame)
+TEST_F(GameTest, AFailingAccelerometerReadsZeroAndTheBallRollsOn)
 {
     StartLevel();
     m_pkGame->Start();
+    m_kHardware.m_iAx = 4000;
+    Step();
     m_kHardware.m_bFails = true;
     zvtest::LogCapture kLog;
-    Step();
-    EXPECT_FALSE(TimerRuns());
-    m_pkGame->Start();
-    Step();
-    EXPECT_EQ(1u, kLog.Count("accelerometer cannot be read")) << kLog.All();
+    const CGUIPoint kVelocity = m_pkGame->GetBallVelocity();
+    const float vX = m_pkGame->GetBallPos().m_vX;
+    for (int i = 0; i < 3; ++i)
+    {
+        Step();
+    }
+    EXPECT_TRUE(TimerRuns()) << "the game goes on";
+    EXPECT_FLOAT_EQ(kVelocity.m_vX, m_pkGame->GetBallVelocity().m_vX) << "no acceleration";
+    EXPECT_FLOAT_EQ(vX + 3.0f * kVelocity.m_vX, m_pkGame->GetBallPos().m_vX);
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
 }
 
 TEST_F(GameTest, GameForgetsABallThatIsDestroyed)
@@ -184,6 +191,80 @@ TEST_F(GameTest, NoHardwareStopsTheGame)
     kGame.DoAnimate(1.0f);
     EXPECT_TRUE(kLog.Contains("No hardware found, stopping the game"));
     EXPECT_FALSE(CGUIComponentManager::GetInstance().GetTimer().IsAnimating(&kGame));
+}
+
+// The first level's maze: a 16-pixel frame and four inner walls, a ball of
+// 28 pixels and no holes, so that the ball rolls for as long as it is tilted.
+class GameMazeTest : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        m_pkBall->SetWidth(28.0f);
+        m_pkBall->SetHeight(28.0f);
+        const float aWalls[][4] = {{0, 0, 800, 16},    {0, 464, 800, 16},  {0, 0, 16, 480},
+                                   {784, 0, 16, 480},  {150, 100, 24, 364}, {300, 16, 24, 320},
+                                   {450, 150, 24, 314}, {600, 16, 24, 330}};
+        for (const auto& rkWall : aWalls)
+        {
+            m_aWalls.push_back(Wall(rkWall[0], rkWall[1], rkWall[2], rkWall[3])->GetCurrentAbsRect());
+        }
+    }
+
+    // The ball's centre lies inside the frame and in no wall.
+    ::testing::AssertionResult CentreOnTheField()
+    {
+        const CGUIPoint kCentre(m_pkGame->GetBallPos().m_vX + 14.0f, m_pkGame->GetBallPos().m_vY + 14.0f);
+        if (!(kCentre.m_vX >= 16.0f && kCentre.m_vX <= 784.0f && kCentre.m_vY >= 16.0f && kCentre.m_vY <= 464.0f))
+        {
+            return ::testing::AssertionFailure()
+                   << "centre (" << kCentre.m_vX << ", " << kCentre.m_vY << ") outside the frame";
+        }
+        for (const CGUIRect& rkWall : m_aWalls)
+        {
+            if (!(kCentre.m_vX <= rkWall.GetX1() || kCentre.m_vX >= rkWall.GetX2() || kCentre.m_vY <= rkWall.GetY1() ||
+                  kCentre.m_vY >= rkWall.GetY2()))
+            {
+                return ::testing::AssertionFailure()
+                       << "centre (" << kCentre.m_vX << ", " << kCentre.m_vY << ") in the wall " << rkWall.GetX1()
+                       << " " << rkWall.GetY1() << " " << rkWall.GetX2() << " " << rkWall.GetY2();
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<CGUIRect> m_aWalls;
+};
+
+TEST_F(GameMazeTest, TheBallStaysOnTheFieldWhateverTheTilt)
+{
+    // Starts in the open, against walls and in corners; tilts in every
+    // direction up to full scale, each held for 10 s of 25 ms steps.
+    const CGUIPoint aStarts[] = {{50, 50}, {16, 16}, {756, 436}, {400, 200}, {122, 300}, {174, 436}, {626, 340}};
+    const int aStrengths[] = {4000, 16500, 32767};
+    const int aDirections[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const CGUIPoint& rkStart : aStarts)
+    {
+        for (int iStrength : aStrengths)
+        {
+            for (const auto& rkDirection : aDirections)
+            {
+                m_pkBall->SetRelXPos(rkStart.m_vX);
+                m_pkBall->SetRelYPos(rkStart.m_vY);
+                StartLevel();
+                m_kHardware.m_iAx = rkDirection[0] * iStrength;
+                m_kHardware.m_iAy = rkDirection[1] * iStrength;
+                for (int iStep = 0; iStep < 400; ++iStep)
+                {
+                    Step();
+                    ASSERT_TRUE(CentreOnTheField())
+                        << "start (" << rkStart.m_vX << ", " << rkStart.m_vY << "), tilt (" << m_kHardware.m_iAx
+                        << ", " << m_kHardware.m_iAy << "), step " << iStep;
+                }
+            }
+        }
+    }
 }
 
 TEST(GameGeometry, ClosestPointAndCloseValues)

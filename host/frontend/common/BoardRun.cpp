@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "FreeRTOS.h"
+#include "GUI.h"
 #include "StreamRuntime_RZA2M_Yoxa_FreeRTOS10.h"
 #include "r_intc.h"
 #include "zv_board_sim.h"
@@ -64,6 +65,19 @@ void RunUntil(uint64_t ulTick)
 bool GuiFinished()
 {
     return g_bZelvaranFinished;
+}
+
+bool QuitGui()
+{
+    if (CGUI::IsCreated() && !GuiFinished())
+    {
+        CGUI::GetInstance().Quit();
+        for (int i = 0; i < 100 && !GuiFinished(); ++i)
+        {
+            RunUntil(ZvSim_Ticks64() + 20);
+        }
+    }
+    return GuiFinished() || !CGUI::IsCreated();
 }
 
 }  // namespace zvfront

@@ -24,6 +24,11 @@ void RunUntil(uint64_t ulTick);
 // Whether the GUI task has ended (the firmware shut its GUI down).
 bool GuiFinished();
 
+// Has the GUI quit through its main loop and lets the firmware tear it down
+// (virtual time, up to 2 s of board time). The board's other tasks never end
+// on their own; they stay where they wait. False when the GUI task did not end.
+bool QuitGui();
+
 }  // namespace zvfront
 
 #endif

@@ -5,6 +5,9 @@
 //
 //   zv_headless --image FILE [--script FILE] [--time MS] [--out DIR]
 //               [--every N] [--bench]
+//
+// At the end the firmware's GUI is shut down through its main loop, as the
+// board does it; the console shows its teardown.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -216,7 +219,21 @@ int main(int argc, char** argv)
                      uiPeak, 100.0 * static_cast<double>(uiPeak) / 1048576.0,
                      static_cast<size_t>(uiUsable - xPortGetFreeHeapSize()), Vok_GetUsedMemoryMax());
     }
-    std::fflush(stderr);
-    // The firmware's tasks never end on their own: leave without unwinding them.
-    std::_Exit(0);
+    // The GUI ends through its main loop and the firmware tears it down; the
+    // program then ends normally, so that leak checkers and coverage counters
+    // see the whole run.
+    const bool bShutDown = zvfront::QuitGui();
+    std::fflush(stdout);
+    if (bBench)
+    {
+        std::fprintf(stderr,
+                     "zv_headless: in use after the GUI's shutdown %zu bytes (the other tasks and what the "
+                     "framework keeps for the process)\n",
+                     static_cast<size_t>(1048560u - xPortGetFreeHeapSize()));
+    }
+    if (!bShutDown)
+    {
+        std::fprintf(stderr, "ERROR: zv_headless: the firmware's GUI did not shut down\n");
+    }
+    return bShutDown ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bundled demo, run twice headless: both runs give the same frames and the
-# same console, byte for byte. (The kept key frames are compared with their
+# same console, byte for byte, and end with the GUI's shutdown. (The kept key frames are compared with their
 # golden pixels by the end-to-end tests of test_app.)
 #   demo_frames_test.sh <zv_headless> <resource image> <demo script>
 set -euo pipefail
@@ -18,4 +18,6 @@ done
 [ "$count" -gt 0 ] || { echo "the demo wrote no frame"; exit 1; }
 [ "$(ls "$work/b" | wc -l)" -eq "$count" ] || { echo "the runs wrote different frames"; exit 1; }
 cmp "$work/a.txt" "$work/b.txt"
+# The run ends with the firmware's own teardown, not by cutting the program off.
+tail -n 1 "$work/a.txt" | grep -q "Zelvaran shutdown complete." || { echo "the run did not shut the GUI down"; exit 1; }
 echo "demo: $count frames and the console equal in two runs"

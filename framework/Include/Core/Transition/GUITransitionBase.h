@@ -42,6 +42,11 @@ public:
 
     // Whether the object takes part in a running transition.
     static bool IsInTransition(const CGUIObject* pkObject);
+    // Every object tells this on its destruction: it leaves the reservations
+    // at once, so that an object made later at its address is free. Its
+    // transition runs on with the object it still has; one that has lost its
+    // last object ends at once, without a further step or a message.
+    static void NotifyOfDestruction(const CGUIObject* pkObject);
 
 protected:
     virtual void InitTransition() = 0;
@@ -72,7 +77,17 @@ protected:
     static ObjectList ms_kUsedTransObjList;
 
 private:
+    typedef Vok_TListDoubleLinked<CGUITransitionBase*> TransitionList;
+
     void ReleaseObjects();
+    // Ends a transition whose objects are all destroyed.
+    void EndQuietly();
+
+    // The transitions that run (have reserved their objects).
+    static TransitionList ms_kRunning;
+    // Set while the transition's own step runs: it must not delete itself
+    // then from within the step.
+    bool m_bStepping;
 
     // The objects as they were reserved, only compared, never followed.
     CGUIObject* m_pkReservedSource;

@@ -22,6 +22,7 @@
 #include "GUIStreamWriter.h"
 #include "GUITimer.h"
 #include "GUITrace.h"
+#include "GUITransitionBase.h"
 #include "GfxWrap.h"
 #include "SafeGUIObjectPtr.h"
 #include "Vok_String.h"
@@ -152,6 +153,7 @@ CGUIObject::~CGUIObject()
         }
     }
     CSafeGUIObjectPtr::NotifyOfDestruction(this);
+    CGUITransitionBase::NotifyOfDestruction(this);
     if (rkManager.HasTimer())
     {
         CGUITimer& rkTimer = rkManager.GetTimer();

@@ -30,11 +30,12 @@ void SetEventHandlingDisabled(bool bDisabled)
 } // namespace
 
 CGUITransitionBase::ObjectList CGUITransitionBase::ms_kUsedTransObjList;
+CGUITransitionBase::TransitionList CGUITransitionBase::ms_kRunning;
 
 CGUITransitionBase::CGUITransitionBase(unsigned int uiTransitionTime, bool bAutoDelete)
     : CGUIObject(), m_pkParent(nullptr), m_pkSource(), m_pkDest(), m_uiFrameRate(60), m_vElapsed(0.0f),
       m_uiTransitionTime(uiTransitionTime), m_bDeleteSrc(false), m_bAutoDelete(bAutoDelete),
-      m_bTransitionActive(false), m_pkReservedSource(nullptr), m_pkReservedDest(nullptr)
+      m_bTransitionActive(false), m_bStepping(false), m_pkReservedSource(nullptr), m_pkReservedDest(nullptr)
 {
 }
 
@@ -50,6 +51,7 @@ CGUITransitionBase::~CGUITransitionBase()
 
 void CGUITransitionBase::ReleaseObjects()
 {
+    ms_kRunning.Remove(this);
     if (m_pkReservedSource != nullptr)
     {
         ms_kUsedTransObjList.Remove(m_pkReservedSource);
@@ -65,6 +67,53 @@ void CGUITransitionBase::ReleaseObjects()
 bool CGUITransitionBase::IsInTransition(const CGUIObject* pkObject)
 {
     return (pkObject != nullptr) && ms_kUsedTransObjList.Contains(const_cast<CGUIObject*>(pkObject));
+}
+
+void CGUITransitionBase::NotifyOfDestruction(const CGUIObject* pkObject)
+{
+    if (!IsInTransition(pkObject))
+    {
+        return;
+    }
+    ms_kUsedTransObjList.Remove(const_cast<CGUIObject*>(pkObject));
+    // An object takes part in one transition at most.
+    for (TransitionList::Iterator kIter = ms_kRunning.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        CGUITransitionBase* pkTransition = *kIter;
+        if (pkTransition->m_pkReservedSource == pkObject)
+        {
+            pkTransition->m_pkReservedSource = nullptr;
+        }
+        else if (pkTransition->m_pkReservedDest == pkObject)
+        {
+            pkTransition->m_pkReservedDest = nullptr;
+        }
+        else
+        {
+            continue;
+        }
+        if ((pkTransition->m_pkReservedSource == nullptr) && (pkTransition->m_pkReservedDest == nullptr))
+        {
+            pkTransition->EndQuietly();
+        }
+        return;
+    }
+}
+
+void CGUITransitionBase::EndQuietly()
+{
+    ReleaseObjects();
+    m_bTransitionActive = false;
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasTimer())
+    {
+        rkManager.GetTimer().RemoveAnimationCallback(this);
+    }
+    SetEventHandlingDisabled(false);
+    if (m_bAutoDelete && !m_bStepping)
+    {
+        delete this;
+    }
 }
 
 unsigned int CGUITransitionBase::GetStepPeriod() const
@@ -100,6 +149,7 @@ bool CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     }
     m_pkReservedSource = pkSource;
     m_pkReservedDest = pkDest;
+    ms_kRunning.AddAtEnd(this);
 
     Timer().RemoveAnimationCallback(this);
     m_pkSource = pkSource;
@@ -125,13 +175,21 @@ void CGUITransitionBase::DoAnimate(const float& vTimes)
     m_vElapsed = std::min(m_vElapsed + static_cast<float>(GetStepPeriod()) * vTimes, vTime);
     if (m_vElapsed < vTime)
     {
+        m_bStepping = true;
         UpdateTransition(m_vElapsed / vTime);
+        m_bStepping = false;
+        if (!m_bTransitionActive && m_bAutoDelete)
+        {
+            delete this;  // its last object died in the step
+        }
         return;
     }
 
     Timer().RemoveAnimationCallback(this);
+    m_bStepping = true;
     UpdateTransition(1.0f);
     EndTransition();
+    m_bStepping = false;
     SetEventHandlingDisabled(false);
     ReleaseObjects();
     CGUIObject* pkSource = m_pkSource.get();

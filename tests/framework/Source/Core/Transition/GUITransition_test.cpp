@@ -4,6 +4,10 @@
 // what is left when it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
 #include "../Command/DynamicsFixture.h"
 #include "GUI.h"
 #include "GUICallAPICmd.h"
@@ -24,6 +28,30 @@ using dynamicstest::BasePart;
 
 namespace
 {
+
+// The line of a log call in a source file of the tree (path without its
+// extension): the first line holding __LINE__ from the line with the text on;
+// 0 when there is none.
+int LogCallLine(const std::string& rkSource, const std::string& rkText)
+{
+    std::ifstream kFile(std::string(ZV_SOURCE_DIR) + "/" + rkSource + ".cpp");
+    std::string kEscaped;
+    for (char c : rkText)
+    {
+        kEscaped += (c == '\n') ? std::string("\\n") : std::string(1, c);
+    }
+    std::string kLine;
+    bool bFound = false;
+    for (int iLine = 1; std::getline(kFile, kLine); ++iLine)
+    {
+        bFound = bFound || (kLine.find(kEscaped) != std::string::npos);
+        if (bFound && (kLine.find("__LINE__") != std::string::npos))
+        {
+            return iLine;
+        }
+    }
+    return 0;
+}
 
 const ObjectHandle_t SOURCE = static_cast<ObjectHandle_t>(20);
 const ObjectHandle_t DEST = static_cast<ObjectHandle_t>(30);
@@ -178,9 +206,19 @@ TEST_F(TransitionTest, ASecondTransitionOnABusyObjectIsRefusedAndDeleted)
 {
     Run(MakeCommand(CGUITransitionCmd::BLEND_ONLY_SIMPLE, 100));
     Run(MakeCommand(CGUITransitionCmd::BLEND_ONLY_SIMPLE, 100));
-    EXPECT_EQ(m_kLog.Count("ERROR:  Transition source is already part of a transition. Transition is aborted \n"),
-              1u)
-        << m_kLog.All();
+    CGUITransitionBlend kOther(100, CGUITransitionBlend::BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, false);
+    EXPECT_FALSE(kOther.StartTransition(nullptr, Find(DEST), false));
+    // Each refusal is one line, at the position of its log call.
+    for (const char* pcWhat : {"source", "destination"})
+    {
+        const std::string kText = std::string(" Transition ") + pcWhat +
+                                  " is already part of a transition. Transition is aborted \n";
+        const int iLine = LogCallLine("framework/Source/Core/Transition/GUITransitionBase", kText);
+        ASSERT_GT(iLine, 0) << kText;
+        const std::string kExpected = "framework/Source/Core/Transition/GUITransitionBase(" + std::to_string(iLine) +
+                                      "): ERROR: " + kText;
+        EXPECT_EQ(std::count(m_kLog.Lines().begin(), m_kLog.Lines().end(), kExpected), 1) << m_kLog.All();
+    }
     // The refused transition is gone (the leak checker of the sanitizer
     // build sees it otherwise); the first one ends as usual.
     RunFor(112, 16);
@@ -299,6 +337,59 @@ TEST_F(TransitionClassTest, AnEnterFromTheRightComesInOverTheSource)
     Pass(750);
     EXPECT_FLOAT_EQ(m_pkDest->GetRelXPos(), 0.0f);
     EXPECT_EQ(Find(SOURCE), nullptr);
+}
+
+TEST_F(TransitionClassTest, AnObjectDestroyedWhileItsTransitionRunsLeavesTheReservationsAtOnce)
+{
+    CGUITransitionPush kFirst(100, CGUITransitionPush::FROM_LEFT, CGUIEasing::EASE_LINEAR, false);
+    ASSERT_TRUE(kFirst.StartTransition(m_pkSource, m_pkDest, false));
+    Pass(48);
+    // The destination dies, and a new object is made at its very address.
+    void* pvPlace = m_pkDest;
+    m_pkDest->~RecObject();
+    kerneltest::RecObject* pkNew =
+        new (pvPlace) kerneltest::RecObject("New", m_kJournal, m_pkRoot, 0, 0, 800, 480, DEST);
+    CGUITransitionBlend kSecond(100, CGUITransitionBlend::BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, false);
+    EXPECT_TRUE(kSecond.StartTransition(nullptr, pkNew, false)) << "the new object is taken for the old one";
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+
+    Pass(64);
+    EXPECT_FALSE(kFirst.IsActive()) << "the first transition ran on with its source to its end";
+    EXPECT_TRUE(m_pkSource->IsInvisible());
+    EXPECT_TRUE(CGUITransitionBase::IsInTransition(pkNew)) << "its end released the new object's reservation";
+    RunFor(48, 16);
+    EXPECT_FALSE(kSecond.IsActive());
+    EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkNew));
+    EXPECT_EQ(pkNew->GetAlpha(), 255);
+}
+
+// A transition that reports its destruction.
+class WatchedBlend : public CGUITransitionBlend
+{
+public:
+    explicit WatchedBlend(bool& rbDestroyed)
+        : CGUITransitionBlend(1000, BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, true), m_rbDestroyed(rbDestroyed)
+    {
+    }
+    ~WatchedBlend() override { m_rbDestroyed = true; }
+
+    bool& m_rbDestroyed;
+};
+
+TEST_F(TransitionClassTest, ARootDeletedWhileATransitionRunsEndsTheTransitionQuietly)
+{
+    bool bDestroyed = false;
+    ASSERT_TRUE((new WatchedBlend(bDestroyed))->StartTransition(m_pkSource, m_pkDest, true));
+    Pass(500);
+    const CGUIObject* pkOldSource = m_pkSource;
+    const CGUIObject* pkOldDest = m_pkDest;
+    delete m_pkRoot;  // its timer goes with it: the transition would never step again
+    m_pkRoot = new kerneltest::TestRoot();
+    EXPECT_TRUE(bDestroyed) << "the transition lost its last object and deleted itself";
+    EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOldSource));
+    EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOldDest));
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
 }
 
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)

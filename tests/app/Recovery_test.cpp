@@ -1,0 +1,51 @@
+// Input scripts that once broke the game, played from power-up: each runs
+// without an ERROR line, keeps the ball on the field, and leaves a game that
+// button 2 brings back to the menu and that can be played from there.
+#include <string>
+#include <vector>
+
+#include "GameBoardFixture.h"
+#include "LogCapture.h"
+
+namespace apptest
+{
+
+class GameRecovery : public GameBoardTest
+{
+protected:
+    void PlaysCleanAndRecovers(const std::string& rkScript)
+    {
+        InOwnProcess([this, rkScript] {
+            std::vector<zvfront::ScriptEvent> aEvents;
+            std::string kError;
+            ASSERT_TRUE(zvfront::LoadScript(std::string(ZV_APP_SCRIPTS_DIR) + "/" + rkScript, aEvents, kError))
+                << kError;
+            PowerUpWithGame();
+            zvtest::LogCapture kLog;
+            PlayEvents(aEvents);
+            ExpectGameRecoverable();
+            EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
+        });
+    }
+};
+
+// A tap on Level 1 and button 2 in the same step switch dialogs twice.
+TEST_F(GameRecovery, LevelOneAndButtonTwoInTheSameStep)
+{
+    PlaysCleanAndRecovers("stuck_after_level1_and_button2.script");
+}
+
+// The board held upright for seconds: the ball gains more than its radius per
+// step on its way down.
+TEST_F(GameRecovery, BoardHeldUprightKeepsTheBallOnTheField)
+{
+    PlaysCleanAndRecovers("ball_leaves_field.script");
+}
+
+// Both buttons in one poll while the result overlay shows.
+TEST_F(GameRecovery, BothButtonsOnTheOverlay)
+{
+    PlaysCleanAndRecovers("overlay_double_unload.script");
+}
+
+}  // namespace apptest
