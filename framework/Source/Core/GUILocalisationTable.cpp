@@ -216,21 +216,27 @@ void CGUILocalisationTable::LoadLocalisationFile(const Vok_String& kLangFileName
     // keep the previous language's. ID 0 stays as it is.
     SetNOFLocalisationTexts(1);
 
+    // The table grows by ten IDs whenever a line does not fit. It is given
+    // the size that this ends with at once (every line ends with an LF by
+    // now): growing step by step would copy the table once per ten lines.
+    Vok_UInt uiLines = 0;
+    for (Vok_UInt i = uiPos; i < uiBytes; ++i)
+    {
+        uiLines += (pucBuffer[i] == cucLF) ? 1 : 0;
+    }
+    if ((uiLines > 0) && !SetNOFLocalisationTexts(1 + 10 * ((uiLines + 9) / 10)))
+    {
+        delete[] pucBuffer;
+        CGUITrace::Log("ERROR: ",
+                       "CGUILocalisationTable::LoadLocalisationFile: Failed to resize localisation table for file '" +
+                           kLangFileName + "'.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIException();
+    }
+
     m_uiNOFReadTexts = 0;
     for (Vok_UInt uiID = 1; uiPos < uiBytes; ++uiID)
     {
-        if (uiID >= m_apLocalisationText.GetQuantity())
-        {
-            if (!SetNOFLocalisationTexts(m_apLocalisationText.GetQuantity() + 10))
-            {
-                delete[] pucBuffer;
-                CGUITrace::Log("ERROR: ",
-                               "CGUILocalisationTable::LoadLocalisationFile: Failed to resize localisation table for file '" +
-                                   kLangFileName + "'.\n",
-                               cpcSourceFile, Vok_String(__LINE__));
-                throw CGUIException();
-            }
-        }
         DeleteEntry(uiID);
         Vok_String* pkLine = new Vok_String();
         m_apLocalisationText[uiID] = pkLine;
