@@ -48,6 +48,14 @@ void DeleteAll(Vok_TArray<T*>& rkArray)
     rkArray.SetQuantity(0, false);
 }
 
+// "Type", "String" and "Code" of a version-2 key or sub-key.
+void ReadKeyFields(CGUIStreamReader& rkReader, KeyboardKey_t& rkKey)
+{
+    rkKey.eType = static_cast<KeyboardKeyType_t>(rkReader.ReadUInt("Type") & 0xFF);
+    rkKey.kString = rkReader.ReadString("String");
+    rkKey.uiKeyCode = rkReader.ReadHex("Code");
+}
+
 const KeyboardPageType_t caeVersion1Pages[4] = {PT_UPPERCASE, PT_LOWERCASE, PT_NUMBERS, PT_SYMBOLS};
 } // namespace
 
@@ -239,9 +247,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
                 KeyboardKey_t* pkKey = new KeyboardKey_t;
                 Append(kKeys, pkKey);
                 rkReader.DeleteCommentTag("Key");
-                pkKey->eType = static_cast<KeyboardKeyType_t>(rkReader.ReadUInt("Type") & 0xFF);
-                pkKey->kString = rkReader.ReadString("String");
-                pkKey->uiKeyCode = rkReader.ReadHex("Code");
+                ReadKeyFields(rkReader, *pkKey);
                 pkKey->ubWidth = rkReader.ReadUByte("Weight");
                 const Vok_UInt uiSubKeys = rkReader.ReadUInt("NumSubKeys");
                 if (uiSubKeys != 0)
@@ -254,9 +260,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
                         KeyboardKey_t* pkSubKey = new KeyboardKey_t;
                         Append(kSubKeys, pkSubKey);
                         rkReader.DeleteCommentTag("SubKey");
-                        pkSubKey->eType = static_cast<KeyboardKeyType_t>(rkReader.ReadUInt("Type") & 0xFF);
-                        pkSubKey->kString = rkReader.ReadString("String");
-                        pkSubKey->uiKeyCode = rkReader.ReadHex("Code");
+                        ReadKeyFields(rkReader, *pkSubKey);
                         rkReader.DeleteCommentTag("/SubKey");
                         if (pkSubKey->kString.IsEmpty())
                         {
