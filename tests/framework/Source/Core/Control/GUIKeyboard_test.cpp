@@ -183,6 +183,14 @@ protected:
         Settle();
     }
     std::string Text() const { return zvtest::Utf8(m_pkEdit->GetLabel()->GetText()); }
+    static std::unique_ptr<zvtest::StreamBuilder> NewBuilder(bool bBinary)
+    {
+        if (bBinary)
+        {
+            return std::unique_ptr<zvtest::StreamBuilder>(new zvtest::BinaryStreamBuilder());
+        }
+        return std::unique_ptr<zvtest::StreamBuilder>(new zvtest::XmlStreamBuilder());
+    }
     static std::vector<bool> Visible(CGUIKeyboard& rkKeyboard)
     {
         std::vector<bool> abVisible;
@@ -266,11 +274,7 @@ TEST_F(KeyboardTest, OnlyVersionsOneAndTwoAreBuilt)
     {
         for (int iVersion : {0, 3})
         {
-            std::unique_ptr<zvtest::StreamBuilder> pkOut;
-            if (bBinary)
-                pkOut.reset(new zvtest::BinaryStreamBuilder());
-            else
-                pkOut.reset(new zvtest::XmlStreamBuilder());
+            std::unique_ptr<zvtest::StreamBuilder> pkOut = NewBuilder(bBinary);
             WriteVersion2(*pkOut, kV2, iVersion);
             std::vector<uint8_t> aBytes = pkOut->Bytes();
             m_kLog.Clear();
@@ -301,11 +305,7 @@ TEST_F(KeyboardTest, AKeyCountAboveTheBytesLeftIsRefusedBeforeItsKeysAreRead)
     {
         for (int iVersion : {1, 2})
         {
-            std::unique_ptr<zvtest::StreamBuilder> pkOut;
-            if (bBinary)
-                pkOut.reset(new zvtest::BinaryStreamBuilder());
-            else
-                pkOut.reset(new zvtest::XmlStreamBuilder());
+            std::unique_ptr<zvtest::StreamBuilder> pkOut = NewBuilder(bBinary);
             pkOut->CommentTag("KeyboardLayout").Int("Version", iVersion);
             if (iVersion == 1)
             {
