@@ -213,22 +213,29 @@ void CGUILocalisationTable::LoadLocalisationFile(const Vok_String& kLangFileName
     }
 
     // The table is not cleared: IDs beyond the file's last line keep their
-    // texts, and ID 0 is not touched.
+    // texts, and ID 0 is not touched. The table grows by ten IDs whenever a
+    // line does not fit; it is given the size that this ends with at once
+    // (every line ends with an LF by now): growing step by step would copy the
+    // table once per ten lines.
+    Vok_UInt uiLines = 0;
+    for (Vok_UInt i = uiPos; i < uiBytes; ++i)
+    {
+        uiLines += (pucBuffer[i] == cucLF) ? 1 : 0;
+    }
+    const Vok_UInt uiHave = m_apLocalisationText.GetQuantity();
+    if ((uiLines >= uiHave) && !SetNOFLocalisationTexts(uiHave + 10 * ((uiLines - uiHave + 10) / 10)))
+    {
+        delete[] pucBuffer;
+        CGUITrace::Log("ERROR: ",
+                       "CGUILocalisationTable::LoadLocalisationFile: Failed to resize localisation table for file '" +
+                           kLangFileName + "'.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIException();
+    }
+
     m_uiNOFReadTexts = 0;
     for (Vok_UInt uiID = 1; uiPos < uiBytes; ++uiID)
     {
-        if (uiID >= m_apLocalisationText.GetQuantity())
-        {
-            if (!SetNOFLocalisationTexts(m_apLocalisationText.GetQuantity() + 10))
-            {
-                delete[] pucBuffer;
-                CGUITrace::Log("ERROR: ",
-                               "CGUILocalisationTable::LoadLocalisationFile: Failed to resize localisation table for file '" +
-                                   kLangFileName + "'.\n",
-                               cpcSourceFile, Vok_String(__LINE__));
-                throw CGUIException();
-            }
-        }
         DeleteEntry(uiID);
         Vok_String* pkLine = new Vok_String();
         m_apLocalisationText[uiID] = pkLine;

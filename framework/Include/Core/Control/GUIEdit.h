@@ -52,8 +52,9 @@ public:
     virtual bool IsHighlightable() const;
     virtual void DoAnimate(const float& vTimes = 1.0f);
 
-    // A string longer than the maximum length is cut to it; the change is
-    // reported.
+    // A string longer than the maximum length is cut to it, and so far again
+    // as its given-back text (below) needs to fit the maximum too; the change
+    // is reported.
     virtual void SetTextString(const Vok_String& kText);
     // The localised string of the ID, kept as a string.
     virtual void SetTextID(const TextResource_t& eTextID);
@@ -62,6 +63,10 @@ public:
     // fits under the maximum length.
     void InsertTextString(const Vok_String& kText);
     Vok_String GetSelectedTextString() const;
+    // The text as an input field gives it back: the password in password mode,
+    // right-to-left text converted back from its shaped form (where a ligature
+    // becomes its letters, so it may be longer), any other text as it is.
+    Vok_String GetGivenBackText() const;
     Vok_String DeleteSelectedTextString();
 
     void SetMaxLength(Vok_Int iMaxLength) { m_iMaxLength = iMaxLength; }

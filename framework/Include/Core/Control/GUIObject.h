@@ -73,8 +73,9 @@ public:
     virtual bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
     virtual bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
 
-    // Geometry setters: an unchanged value does nothing; a change is stored
-    // (nothing is invalidated) and the layouter is told.
+    // Geometry setters: an unchanged value, and one that is no finite number,
+    // does nothing; a change is stored (nothing is invalidated) and the
+    // layouter is told.
     virtual void SetRelXPos(const float& vX);
     virtual void SetRelYPos(const float& vY);
     virtual void SetWidth(const float& vWidth);

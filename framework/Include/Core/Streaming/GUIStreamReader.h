@@ -75,6 +75,12 @@ public:
     // Detaches the file and restarts the line count.
     void ResetStreamingFile();
 
+    // Checks a count just read under pcTag whose elements each take at least
+    // one byte of the file: a count above the bytes the attached file still
+    // holds logs an ERROR and throws CGUIStreamingException, before anything
+    // is allocated for it. Returns the count.
+    Vok_UInt CheckCount(Vok_UInt uiCount, const char* pcTag) const;
+
     Vok_UInt GetCurLine() const { return m_uiCurLine; }
     FileEndianess_t GetFileEndianess() const { return m_eFileEndianess; }
     FileType_t GetFileType() const { return m_eFileType; }

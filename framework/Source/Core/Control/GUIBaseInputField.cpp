@@ -12,7 +12,6 @@
 #include "GUIStreamWriter.h"
 #include "GUIValidator.h"
 #include "GUIValue.h"
-#include "ArabicUTFConverter.h"
 #include "GfxWrap.h"
 
 namespace
@@ -66,20 +65,19 @@ CGUIEditableText* CGUIBaseInputField::GetLabel() const
 
 Vok_String CGUIBaseInputField::GetText() const
 {
-    CGUIEditableText* pkText = GetLabel();
-    if (pkText == nullptr)
+    if (m_pkEdit == nullptr)
     {
         return Vok_String("");
     }
-    if (pkText->IsPasswordMode())
+    // A ligature typed into the last free place fits the edit's string but
+    // gives back two letters: what is given back stops at the maximum too.
+    Vok_String kText = m_pkEdit->GetGivenBackText();
+    const Vok_UInt uiMax = (m_pkEdit->GetMaxLength() < 0) ? 0 : static_cast<Vok_UInt>(m_pkEdit->GetMaxLength());
+    if (kText.GetLength() > uiMax)
     {
-        return pkText->GetPassword();
+        kText.CutString(uiMax, &kText, nullptr);
     }
-    if (pkText->IsBidi())
-    {
-        return ArabicUTFConverter::GetInternTextData(pkText->GetText(), true);
-    }
-    return pkText->GetText();
+    return kText;
 }
 
 void CGUIBaseInputField::SetText(const Vok_String& kText)

@@ -363,24 +363,26 @@ void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges)
     }
 }
 
+// The children are laid out again only when the object's setter took the
+// size: an unchanged size, or one it refuses, leaves them alone.
 void CGUICompositeObject::SetWidth(const float& vWidth)
 {
-    if (vWidth == m_vWidth)
-    {
-        return;
-    }
+    const float vOld = m_vWidth;
     CGUIObject::SetWidth(vWidth);
-    RefreshLayout(CGUILayouter::CHANGED_WIDTH);
+    if (m_vWidth != vOld)
+    {
+        RefreshLayout(CGUILayouter::CHANGED_WIDTH);
+    }
 }
 
 void CGUICompositeObject::SetHeight(const float& vHeight)
 {
-    if (vHeight == m_vHeight)
-    {
-        return;
-    }
+    const float vOld = m_vHeight;
     CGUIObject::SetHeight(vHeight);
-    RefreshLayout(CGUILayouter::CHANGED_HEIGHT);
+    if (m_vHeight != vOld)
+    {
+        RefreshLayout(CGUILayouter::CHANGED_HEIGHT);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "GUIEdit.h"
 
+#include "ArabicUTFConverter.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
@@ -148,12 +149,36 @@ void CGUIEdit::SetTextString(const Vok_String& kText)
         return;
     }
     Vok_String kCut(kText);
-    const Vok_Int iMax = (m_iMaxLength < 0) ? 0 : m_iMaxLength;
-    if (kCut.GetLength() > static_cast<Vok_UInt>(iMax))
+    const Vok_UInt uiMax = (m_iMaxLength < 0) ? 0 : static_cast<Vok_UInt>(m_iMaxLength);
+    if (kCut.GetLength() > uiMax)
     {
-        kCut.CutString(static_cast<Vok_UInt>(iMax), &kCut, nullptr);
+        kCut.CutString(uiMax, &kCut, nullptr);
     }
     m_pkText->SetTextString(kCut);
+    if (GetGivenBackText().GetLength() > uiMax)
+    {
+        // The longest start of the string whose given-back text fits (that
+        // text grows with the string), found by halving.
+        Vok_UInt uiFits = 0;
+        Vok_UInt uiTooLong = kCut.GetLength();
+        while (uiTooLong - uiFits > 1)
+        {
+            const Vok_UInt uiTry = uiFits + (uiTooLong - uiFits) / 2;
+            Vok_String kTry;
+            kCut.CutString(uiTry, &kTry, nullptr);
+            m_pkText->SetTextString(kTry);
+            if (GetGivenBackText().GetLength() > uiMax)
+            {
+                uiTooLong = uiTry;
+            }
+            else
+            {
+                uiFits = uiTry;
+            }
+        }
+        kCut.CutString(uiFits, &kCut, nullptr);
+        m_pkText->SetTextString(kCut);
+    }
     ReportChange();
     InvalidateArea();
 }
@@ -186,6 +211,23 @@ void CGUIEdit::InsertTextString(const Vok_String& kText)
     EnsureCursorVisible();
     ReportChange();
     InvalidateArea();
+}
+
+Vok_String CGUIEdit::GetGivenBackText() const
+{
+    if (m_pkText == nullptr)
+    {
+        return Vok_String("");
+    }
+    if (m_pkText->IsPasswordMode())
+    {
+        return m_pkText->GetPassword();
+    }
+    if (m_pkText->IsBidi())
+    {
+        return ArabicUTFConverter::GetInternTextData(m_pkText->GetText(), true);
+    }
+    return m_pkText->GetText();
 }
 
 Vok_String CGUIEdit::GetSelectedTextString() const

@@ -11,6 +11,7 @@
 #include "GUIOnscreenKeyboardLayout.h"
 #include "GUIResourceManager.h"
 #include "GUISetObjectStateCmd.h"
+#include "GUIStreamArrayFiller.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
 #include "GUIText.h"
@@ -56,20 +57,28 @@ CGUIResourceManager* Resources()
     return rkManager.HasResourceManager() ? &rkManager.GetResourceManager() : nullptr;
 }
 
-// The labels and widths of one row, freed when the row is built.
+// The labels and widths of one row, freed when the row is built. Room for the
+// number of keys the file gives is made at once.
 struct RowBuffer
 {
+    RowBuffer(unsigned int uiKeys, const char* pcCountTag)
+        : kWidths(), kLabels(), kWidthFiller(kWidths, uiKeys, pcCountTag), kLabelFiller(kLabels, uiKeys, pcCountTag)
+    {
+    }
+
     Vok_TArray<float> kWidths;
     Vok_TArray<Vok_String> kLabels;
+    CGUIStreamArrayFiller<float> kWidthFiller;
+    CGUIStreamArrayFiller<Vok_String> kLabelFiller;
 
     void Add(float vWidth, const Vok_String& kLabel)
     {
-        if (!kWidths.AddElement(vWidth, true) || !kLabels.AddElement(kLabel, true))
+        if (!kWidthFiller.Add(vWidth) || !kLabelFiller.Add(kLabel))
         {
             throw CGUIException();
         }
     }
-    unsigned int Count() const { return kLabels.GetQuantity(); }
+    unsigned int Count() const { return kLabelFiller.GetCount(); }
     const float* Widths() const { return (Count() != 0) ? &kWidths[0] : nullptr; }
     const Vok_String* Labels() const { return (Count() != 0) ? &kLabels[0] : nullptr; }
 };
@@ -248,14 +257,14 @@ void CGUIKeyboard::BuildVersion1(CGUICompositeObject* apkPages[4])
     {
         rkReader.DeleteCommentTag("Group");
         const Vok_Int iRows = rkReader.ReadInt("RowCount");
-        const unsigned int uiRows = (iRows > 0) ? static_cast<unsigned int>(iRows) : 0;
+        const unsigned int uiRows = rkReader.CheckCount((iRows > 0) ? static_cast<unsigned int>(iRows) : 0, "RowCount");
         for (unsigned int uiRow = 0; uiRow < uiRows; ++uiRow)
         {
             rkReader.DeleteCommentTag("Row");
             const float vRowWidth = rkReader.ReadFloat("RowWidth");
             const Vok_Int iChars = rkReader.ReadInt("CharCount");
             const unsigned int uiChars = (iChars > 0) ? static_cast<unsigned int>(iChars) : 0;
-            RowBuffer kRow;
+            RowBuffer kRow(uiChars, "CharCount");
             for (unsigned int uiChar = 0; uiChar < uiChars; ++uiChar)
             {
                 kRow.Add(vRowWidth / static_cast<float>(uiChars), rkReader.ReadString("Char"));
@@ -271,20 +280,21 @@ void CGUIKeyboard::BuildVersion1(CGUICompositeObject* apkPages[4])
 void CGUIKeyboard::BuildVersion2(CGUICompositeObject* apkPages[4])
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
-    const Vok_UInt uiPages = rkReader.ReadUInt("Pages");
+    const Vok_UInt uiPages = rkReader.CheckCount(rkReader.ReadUInt("Pages"), "Pages");
     for (Vok_UInt uiPage = 0; uiPage < uiPages; ++uiPage)
     {
         rkReader.DeleteCommentTag("Page");
         const unsigned int uiSlot = PageSlot(rkReader.ReadUInt("Type"));
         CGUICompositeObject* pkPage = (uiSlot < 4) ? apkPages[uiSlot] : nullptr;
-        const Vok_UInt uiRows = rkReader.ReadUInt("Rows");
+        const Vok_UInt uiRows = rkReader.CheckCount(rkReader.ReadUInt("Rows"), "Rows");
         for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
         {
             rkReader.DeleteCommentTag("Row");
             const Vok_Int iKeys = rkReader.ReadInt("NumKeys");
             const unsigned int uiKeys = (iKeys > 0) ? static_cast<unsigned int>(iKeys) : 0;
-            RowBuffer kRow;
+            RowBuffer kRow(uiKeys, "NumKeys");
             Vok_TArray<Vok_UByte> kWeights;
+            CGUIStreamArrayFiller<Vok_UByte> kWeightFiller(kWeights, uiKeys, "NumKeys");
             Vok_UByte ubSum = 0;
             for (unsigned int uiKey = 0; uiKey < uiKeys; ++uiKey)
             {
@@ -293,7 +303,7 @@ void CGUIKeyboard::BuildVersion2(CGUICompositeObject* apkPages[4])
                 const Vok_String kLabel = rkReader.ReadString("String");
                 rkReader.ReadUInt("Code");
                 const Vok_UByte ubWeight = rkReader.ReadUByte("Weight");
-                const Vok_UInt uiSubKeys = rkReader.ReadUInt("NumSubKeys");
+                const Vok_UInt uiSubKeys = rkReader.CheckCount(rkReader.ReadUInt("NumSubKeys"), "NumSubKeys");
                 for (Vok_UInt uiSub = 0; uiSub < uiSubKeys; ++uiSub)
                 {
                     rkReader.DeleteCommentTag("SubKey");
@@ -304,7 +314,7 @@ void CGUIKeyboard::BuildVersion2(CGUICompositeObject* apkPages[4])
                 }
                 rkReader.DeleteCommentTag("/Key");
                 kRow.Add(0.0f, kLabel);
-                if (!kWeights.AddElement(ubWeight, true))
+                if (!kWeightFiller.Add(ubWeight))
                 {
                     throw CGUIException();
                 }

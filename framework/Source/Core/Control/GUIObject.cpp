@@ -1,5 +1,6 @@
 #include "GUIObject.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -42,10 +43,12 @@ CGfxWrap& GfxWrap()
 }
 
 // Stores a new position or size in rvField; a change is told to the object's
-// layouter, when it has one.
+// layouter, when it has one. A value that is no finite number is refused: a
+// NaN never equals the stored value, so layouters that set it again on every
+// change would lay out for ever.
 void ChangeGeometry(float& rvField, float vValue, CGUILayouter* pkLayouter, CGUILayouter::eMovedEdges_t eEdge)
 {
-    if (vValue == rvField)
+    if (!std::isfinite(vValue) || (vValue == rvField))
     {
         return;
     }
@@ -54,6 +57,13 @@ void ChangeGeometry(float& rvField, float vValue, CGUILayouter* pkLayouter, CGUI
     {
         pkLayouter->InitLayouter(eEdge);
     }
+}
+
+// A position or size given where the object has none yet (a constructor's
+// rectangle, a record): a value that is no finite number counts as 0.
+float FiniteOrZero(float vValue)
+{
+    return std::isfinite(vValue) ? vValue : 0.0f;
 }
 } // namespace
 
@@ -94,10 +104,10 @@ CGUIObject::CGUIObject(CGUICompositeObject* pkParent, const CGUIRect& kRect, con
 
 void CGUIObject::Init(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID)
 {
-    m_vXPosRel = kRect.GetX1();
-    m_vYPosRel = kRect.GetY1();
-    m_vWidth = kRect.GetX2() - kRect.GetX1();
-    m_vHeight = kRect.GetY2() - kRect.GetY1();
+    m_vXPosRel = FiniteOrZero(kRect.GetX1());
+    m_vYPosRel = FiniteOrZero(kRect.GetY1());
+    m_vWidth = FiniteOrZero(kRect.GetX2() - kRect.GetX1());
+    m_vHeight = FiniteOrZero(kRect.GetY2() - kRect.GetY1());
     m_pkParentObject = nullptr;
     m_pkBehaviour = nullptr;
     m_pkLayouter = nullptr;
@@ -892,13 +902,13 @@ void CGUIObject::ReadFromStream()
     {
         rkReader.DeleteCommentTag("GUIObject");
     }
-    m_vXPosRel = rkReader.ReadFloat(XMLTAG_XPOS);
+    m_vXPosRel = FiniteOrZero(rkReader.ReadFloat(XMLTAG_XPOS));
     m_vXPosRelVisible = m_vXPosRel;
-    m_vYPosRel = rkReader.ReadFloat(XMLTAG_YPOS);
+    m_vYPosRel = FiniteOrZero(rkReader.ReadFloat(XMLTAG_YPOS));
     m_vYPosRelVisible = m_vYPosRel;
-    m_vWidth = rkReader.ReadFloat(XMLTAG_WIDTH);
+    m_vWidth = FiniteOrZero(rkReader.ReadFloat(XMLTAG_WIDTH));
     m_vWidthVisible = m_vWidth;
-    m_vHeight = rkReader.ReadFloat(XMLTAG_HEIGHT);
+    m_vHeight = FiniteOrZero(rkReader.ReadFloat(XMLTAG_HEIGHT));
     m_vHeightVisible = m_vHeight;
     m_eID = rkReader.ReadObjectID(XMLTAG_OBJECTID);
     m_bIsFocussable = rkReader.ReadBool(XMLTAG_FOCUSSABLE);

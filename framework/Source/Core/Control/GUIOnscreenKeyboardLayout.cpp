@@ -1,6 +1,7 @@
 #include "GUIOnscreenKeyboardLayout.h"
 
 #include "GUIException.h"
+#include "GUIStreamArrayFiller.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
 #include "GUITrace.h"
@@ -16,12 +17,21 @@ Vok_String CharString(Vok_UInt uiCode)
     return Vok_String(awcChar, 1);
 }
 
-// Appends an element the array then owns; on a failed allocation the element
+// Appends an element the array then owns; when it cannot be added the element
 // is deleted and the read is abandoned.
 template <typename T>
 void Append(Vok_TArray<T*>& rkArray, T* pkElement)
 {
     if (!rkArray.AddElement(pkElement, true))
+    {
+        delete pkElement;
+        throw CGUIException();
+    }
+}
+template <typename T>
+void Append(CGUIStreamArrayFiller<T*>& rkFiller, T* pkElement)
+{
+    if (!rkFiller.Add(pkElement))
     {
         delete pkElement;
         throw CGUIException();
@@ -36,6 +46,14 @@ void DeleteAll(Vok_TArray<T*>& rkArray)
         delete rkArray[i];
     }
     rkArray.SetQuantity(0, false);
+}
+
+// "Type", "String" and "Code" of a version-2 key or sub-key.
+void ReadKeyFields(CGUIStreamReader& rkReader, KeyboardKey_t& rkKey)
+{
+    rkKey.eType = static_cast<KeyboardKeyType_t>(rkReader.ReadUInt("Type") & 0xFF);
+    rkKey.kString = rkReader.ReadString("String");
+    rkKey.uiKeyCode = rkReader.ReadHex("Code");
 }
 
 const KeyboardPageType_t caeVersion1Pages[4] = {PT_UPPERCASE, PT_LOWERCASE, PT_NUMBERS, PT_SYMBOLS};
@@ -140,13 +158,15 @@ void CGUIOnscreenKeyboardLayout::ReadVersion1()
         pkPage->eType = caeVersion1Pages[uiGroup];
         Append(m_pkPages, pkPage);
         const Vok_UInt uiRows = rkReader.ReadUInt("RowCount");
+        CGUIStreamArrayFiller<KeyboardLine_t*> kLines(pkPage->pkLines, uiRows, "RowCount");
         for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
         {
             KeyboardLine_t* pkLine = new KeyboardLine_t;
-            Append(pkPage->pkLines, pkLine);
+            Append(kLines, pkLine);
             rkReader.DeleteCommentTag("Row");
             rkReader.ReadFloat("RowWidth");
             const Vok_UInt uiChars = rkReader.ReadUInt("CharCount");
+            CGUIStreamArrayFiller<KeyboardKey_t*> kKeys(pkLine->pkKeys, uiChars, "CharCount");
             for (Vok_UInt uiChar = 0; uiChar < uiChars; ++uiChar)
             {
                 const Vok_String kText = rkReader.ReadString("Char");
@@ -191,9 +211,9 @@ void CGUIOnscreenKeyboardLayout::ReadVersion1()
                     pkKey->eType = KT_PRINTABLE_KEY;
                     pkKey->uiKeyCode = kText.IsEmpty() ? 0u : kText.GetInternalUTF16()[0];
                 }
-                Append(pkLine->pkKeys, pkKey);
+                Append(kKeys, pkKey);
             }
-            pkLine->uiTotalWidth = pkLine->pkKeys.GetQuantity() & 0xFF;
+            pkLine->uiTotalWidth = kKeys.GetCount() & 0xFF;
             rkReader.DeleteCommentTag("/Row");
         }
         rkReader.DeleteCommentTag("/Group");
@@ -205,47 +225,47 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const Vok_UInt uiPages = rkReader.ReadUInt("Pages");
+    CGUIStreamArrayFiller<KeyboardPage_t*> kPages(m_pkPages, uiPages, "Pages");
     for (Vok_UInt uiPage = 0; uiPage < uiPages; ++uiPage)
     {
         KeyboardPage_t* pkPage = new KeyboardPage_t;
-        Append(m_pkPages, pkPage);
+        Append(kPages, pkPage);
         rkReader.DeleteCommentTag("Page");
         pkPage->eType = static_cast<KeyboardPageType_t>(rkReader.ReadUInt("Type") & 0xFF);
         const Vok_UInt uiRows = rkReader.ReadUInt("Rows");
+        CGUIStreamArrayFiller<KeyboardLine_t*> kLines(pkPage->pkLines, uiRows, "Rows");
         for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
         {
             KeyboardLine_t* pkLine = new KeyboardLine_t;
-            Append(pkPage->pkLines, pkLine);
+            Append(kLines, pkLine);
             rkReader.DeleteCommentTag("Row");
             const Vok_UInt uiKeys = rkReader.ReadUInt("NumKeys");
+            CGUIStreamArrayFiller<KeyboardKey_t*> kKeys(pkLine->pkKeys, uiKeys, "NumKeys");
             Vok_UByte ubSum = 0;
             for (Vok_UInt uiKey = 0; uiKey < uiKeys; ++uiKey)
             {
                 KeyboardKey_t* pkKey = new KeyboardKey_t;
-                Append(pkLine->pkKeys, pkKey);
+                Append(kKeys, pkKey);
                 rkReader.DeleteCommentTag("Key");
-                pkKey->eType = static_cast<KeyboardKeyType_t>(rkReader.ReadUInt("Type") & 0xFF);
-                pkKey->kString = rkReader.ReadString("String");
-                pkKey->uiKeyCode = rkReader.ReadHex("Code");
+                ReadKeyFields(rkReader, *pkKey);
                 pkKey->ubWidth = rkReader.ReadUByte("Weight");
                 const Vok_UInt uiSubKeys = rkReader.ReadUInt("NumSubKeys");
                 if (uiSubKeys != 0)
                 {
                     pkKey->pkSubChars = new KeyboardSubChars_t;
                     pkKey->pkSubChars->uiNumRows = (uiSubKeys > 5) ? 2 : 1;
-                }
-                for (Vok_UInt uiSub = 0; uiSub < uiSubKeys; ++uiSub)
-                {
-                    KeyboardKey_t* pkSubKey = new KeyboardKey_t;
-                    Append(pkKey->pkSubChars->pkKeys, pkSubKey);
-                    rkReader.DeleteCommentTag("SubKey");
-                    pkSubKey->eType = static_cast<KeyboardKeyType_t>(rkReader.ReadUInt("Type") & 0xFF);
-                    pkSubKey->kString = rkReader.ReadString("String");
-                    pkSubKey->uiKeyCode = rkReader.ReadHex("Code");
-                    rkReader.DeleteCommentTag("/SubKey");
-                    if (pkSubKey->kString.IsEmpty())
+                    CGUIStreamArrayFiller<KeyboardKey_t*> kSubKeys(pkKey->pkSubChars->pkKeys, uiSubKeys, "NumSubKeys");
+                    for (Vok_UInt uiSub = 0; uiSub < uiSubKeys; ++uiSub)
                     {
-                        pkSubKey->kString = CharString(pkSubKey->uiKeyCode);
+                        KeyboardKey_t* pkSubKey = new KeyboardKey_t;
+                        Append(kSubKeys, pkSubKey);
+                        rkReader.DeleteCommentTag("SubKey");
+                        ReadKeyFields(rkReader, *pkSubKey);
+                        rkReader.DeleteCommentTag("/SubKey");
+                        if (pkSubKey->kString.IsEmpty())
+                        {
+                            pkSubKey->kString = CharString(pkSubKey->uiKeyCode);
+                        }
                     }
                 }
                 if (pkKey->kString.IsEmpty())

@@ -1,5 +1,6 @@
 #include "GUIWheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,30 +21,38 @@ namespace
 {
 const char* const kpcSource = "framework/Source/Core/Control/GUIWheel";
 const unsigned int cuiTimerPeriod = 50;
+// A range gives at most this many entries: its first values in stepping
+// order. Each entry holds a text object, and more would not fit the board's
+// heap.
+const long long cllMaxRangeEntries = 1000;
 
 unsigned int Now()
 {
     return CGUIComponentManager::GetInstance().GetTimer().GetTime();
 }
 
+// An entry with its text read as a number once, for sorting.
+struct SortKey
+{
+    CGUIWheel::NodeInfo* pkNode;
+    bool bNumber;
+    int iValue;
+};
+
 // Numbers order by value and below every text that is no number; texts order
 // as strings. True when the first entry belongs before the second in the
 // wheel, which runs from the greatest to the smallest.
-bool Before(const Vok_String& kFirst, const Vok_String& kSecond)
+bool Before(const SortKey& rkFirst, const SortKey& rkSecond)
 {
-    int iFirst = 0;
-    int iSecond = 0;
-    const bool bFirstNumber = kFirst.ToInt(iFirst);
-    const bool bSecondNumber = kSecond.ToInt(iSecond);
-    if (bFirstNumber && bSecondNumber)
+    if (rkFirst.bNumber && rkSecond.bNumber)
     {
-        return iFirst > iSecond;
+        return rkFirst.iValue > rkSecond.iValue;
     }
-    if (bFirstNumber != bSecondNumber)
+    if (rkFirst.bNumber != rkSecond.bNumber)
     {
-        return bSecondNumber;
+        return rkSecond.bNumber;
     }
-    return kFirst > kSecond;
+    return rkFirst.pkNode->m_sNodeText > rkSecond.pkNode->m_sNodeText;
 }
 } // namespace
 
@@ -179,23 +188,34 @@ void CGUIWheel::DeleteAllEntries()
 
 void CGUIWheel::SortNodes()
 {
-    // Insertion sort: stable, and the lists are short.
-    for (unsigned int i = 1; i < m_kNodes.GetQuantity(); ++i)
+    // Stable, and each text is read as a number once, not at every comparison.
+    const unsigned int uiCount = m_kNodes.GetQuantity();
+    if (uiCount < 2)
     {
-        NodeInfo* pkNode = m_kNodes[i];
-        unsigned int j = i;
-        while ((j > 0) && Before(pkNode->m_sNodeText, m_kNodes[j - 1]->m_sNodeText))
-        {
-            m_kNodes[j] = m_kNodes[j - 1];
-            --j;
-        }
-        m_kNodes[j] = pkNode;
+        return;
+    }
+    Vok_TArray<SortKey> aKeys(uiCount);
+    if (aKeys.GetQuantity() != uiCount)
+    {
+        return;
+    }
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        aKeys[i].pkNode = m_kNodes[i];
+        aKeys[i].iValue = 0;
+        aKeys[i].bNumber = m_kNodes[i]->m_sNodeText.ToInt(aKeys[i].iValue);
+    }
+    std::stable_sort(aKeys.GetArray(), aKeys.GetArray() + uiCount, Before);
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        m_kNodes[i] = aKeys[i].pkNode;
     }
 }
 
 void CGUIWheel::CreateNodesFromRange()
 {
     DeleteAllEntries();
+    unsigned int uiCount = 0;
     if (m_iStepSize != 0)
     {
         if (m_iMaxValue < m_iMinValue)
@@ -204,16 +224,22 @@ void CGUIWheel::CreateNodesFromRange()
         }
         const long long llCount =
             llabs((static_cast<long long>(m_iMaxValue) - m_iMinValue) / m_iStepSize) + 1;
-        long long llValue = (m_iStepSize > 0) ? m_iMinValue : m_iMaxValue;
-        for (long long i = 0; (i < llCount) && (i < 100000); ++i)
+        uiCount = static_cast<unsigned int>(std::min(llCount, cllMaxRangeEntries));
+    }
+    // All entries in one allocation, in the wheel's order: from the greatest
+    // value down, so a growing range is placed from the back.
+    if ((uiCount != 0) && m_kNodes.SetQuantity(uiCount, false))
+    {
+        for (unsigned int i = 0; i < uiCount; ++i)
         {
-            NodeInfo* pkNode = new NodeInfo(this, NormalizeEntry(Vok_String(static_cast<int>(llValue))));
-            if (!m_kNodes.AddElement(pkNode, true))
-            {
-                delete pkNode;
-                break;
-            }
-            llValue += m_iStepSize;
+            m_kNodes[i] = nullptr;
+        }
+        const long long llFirst = (m_iStepSize > 0) ? m_iMinValue : m_iMaxValue;
+        for (unsigned int i = 0; i < uiCount; ++i)
+        {
+            const long long llValue = llFirst + static_cast<long long>(i) * m_iStepSize;
+            const unsigned int uiIndex = (m_iStepSize > 0) ? (uiCount - 1 - i) : i;
+            m_kNodes[uiIndex] = new NodeInfo(this, NormalizeEntry(Vok_String(static_cast<int>(llValue))));
         }
     }
     if (m_kNodes.GetQuantity() == 0)
@@ -224,6 +250,7 @@ void CGUIWheel::CreateNodesFromRange()
             delete pkNode;
         }
     }
+    // Fill-up, prefix and postfix can make texts that order otherwise.
     SortNodes();
     m_bHasCurrentNode = false;
     SetCurrentNode(0);

@@ -2,6 +2,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUIException.h"
+#include "GUIStreamingException.h"
 #include "GUITrace.h"
 #include "Vok_File.h"
 #include "Vok_TArrayStack.h"
@@ -156,6 +157,20 @@ void CGUIStreamReader::ResetStreamingFile()
 {
     m_pkCurrentInputFile = nullptr;
     m_uiCurLine = 1;
+}
+
+Vok_UInt CGUIStreamReader::CheckCount(Vok_UInt uiCount, const char* pcTag) const
+{
+    const Vok_UInt uiRemaining = (m_pkCurrentInputFile != nullptr) ? m_pkCurrentInputFile->GetRemainingBytes() : 0;
+    if (uiCount > uiRemaining)
+    {
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIStreamReader::CheckCount: ") + pcTag + " " + Vok_String(uiCount) +
+                           " exceeds the remaining " + Vok_String(uiRemaining) + " bytes.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException("", m_uiCurLine, "", "");
+    }
+    return uiCount;
 }
 
 void CGUIStreamReader::ResizeReadBuffer(bool bReset)

@@ -71,9 +71,17 @@ void ReplaceAll(Vok_String& rkText, const Vok_String& rkSearchText, const Vok_St
     {
         return;
     }
+    // The result is built in one pass: replacing in place would copy the
+    // whole text once per match. The search goes on behind each match, so a
+    // replacement is never searched again.
+    const Vok_UInt uiLength = rkText.GetLength();
     const Vok_UInt uiSearchLength = rkSearchText.GetLength();
+    const Vok_UTF16* pusText = rkText.GetInternalUTF16();
+    const Vok_UTF16* pusReplacement = rkReplacement.GetInternalUTF16();
     const Vok_UInt uiReplacementLength = rkReplacement.GetLength();
+    std::vector<Vok_UTF16> kUnits;
     Vok_UInt uiPos = 0;
+    bool bFound = false;
     for (;;)
     {
         const Vok_UInt uiFound = rkText.Find(rkSearchText, uiPos, false);
@@ -81,10 +89,20 @@ void ReplaceAll(Vok_String& rkText, const Vok_String& rkSearchText, const Vok_St
         {
             break;
         }
-        ReplaceCharacters(rkText, uiFound, uiSearchLength, rkReplacement);
-        // Continue behind the replacement, so that it is never searched again.
-        uiPos = uiFound + uiReplacementLength;
+        kUnits.insert(kUnits.end(), pusText + uiPos, pusText + uiFound);
+        if (uiReplacementLength > 0)
+        {
+            kUnits.insert(kUnits.end(), pusReplacement, pusReplacement + uiReplacementLength);
+        }
+        uiPos = uiFound + uiSearchLength;
+        bFound = true;
     }
+    if (!bFound)
+    {
+        return;
+    }
+    kUnits.insert(kUnits.end(), pusText + uiPos, pusText + uiLength);
+    rkText = MakeString(kUnits.data(), static_cast<Vok_UInt>(kUnits.size()));
 }
 
 void UnescapeXML(Vok_String& rkText)

@@ -280,6 +280,48 @@ TEST_F(InputFieldTest, ArabicAndMixedTypingPlacesTheCaretByTheEmbeddingLevels)
     EXPECT_EQ(std::string("\xD8\xA7\xD8\xA8\xD8\xAA" "12"), Utf8(pkField->GetText())) << "logical order";
 }
 
+TEST_F(InputFieldTest, RightToLeftTextGivenBackKeepsTheMaximum)
+{
+    // U+FEFA is the lam-alef ligature: one character in the field, two (lam,
+    // alef) in the text it gives back.
+    CGUIBiDiHelper::SetActive(true);
+    CGUIBaseInputField* pkField = new CGUIBaseInputField(m_pkRoot, 98, 48, 104, 24, "");
+    m_pkRoot->UpdateInvalidation();
+    pkField->SetMaxLength(4);
+    CGUIEdit& rkEdit = *pkField->GetEdit();
+    const std::string kHamza = "\xD8\xA1";
+    const std::string kLamAlef = "\xEF\xBB\xBA";
+    const std::string kLetters = "\xD9\x84\xD8\xA5";
+    struct Case
+    {
+        std::string kSet;
+        std::string kGivenBack;
+    };
+    const Case akCases[] = {
+        {kHamza + kLamAlef + kHamza, kHamza + kLetters + kHamza},
+        {kHamza + kHamza + kHamza + kLamAlef, kHamza + kHamza + kHamza},
+        {kHamza + kHamza + kLamAlef + kHamza + kHamza, kHamza + kHamza + kLetters},
+        {kLamAlef + kLamAlef + kLamAlef, kLetters + kLetters},
+    };
+    const auto fnString = [](const std::string& kUtf8) {
+        Vok_String kText;
+        kText.FromUTF8(reinterpret_cast<const unsigned char*>(kUtf8.c_str()));
+        return kText;
+    };
+    for (const Case& rkCase : akCases)
+    {
+        rkEdit.SetTextString(fnString(rkCase.kSet));
+        EXPECT_EQ(rkCase.kGivenBack, Utf8(pkField->GetText())) << rkCase.kSet;
+    }
+
+    // Typed at the last free place, the ligature fills it; what is given back
+    // still stops at the maximum.
+    rkEdit.SetTextString(fnString(kHamza + kHamza + kHamza));
+    rkEdit.GetLabel()->SetIndexOfWidthList(3);
+    rkEdit.DoChar(0xFEFA, GK_A, 0);
+    EXPECT_EQ(4u, pkField->GetText().GetLength());
+}
+
 TEST_F(InputFieldTest, CaretBlinksEveryHalfSecondAndStopsWhenTheFocusGoes)
 {
     CGUIEdit* pkEdit = MakeEdit("ab");

@@ -183,6 +183,14 @@ protected:
         Settle();
     }
     std::string Text() const { return zvtest::Utf8(m_pkEdit->GetLabel()->GetText()); }
+    static std::unique_ptr<zvtest::StreamBuilder> NewBuilder(bool bBinary)
+    {
+        if (bBinary)
+        {
+            return std::unique_ptr<zvtest::StreamBuilder>(new zvtest::BinaryStreamBuilder());
+        }
+        return std::unique_ptr<zvtest::StreamBuilder>(new zvtest::XmlStreamBuilder());
+    }
     static std::vector<bool> Visible(CGUIKeyboard& rkKeyboard)
     {
         std::vector<bool> abVisible;
@@ -266,11 +274,7 @@ TEST_F(KeyboardTest, OnlyVersionsOneAndTwoAreBuilt)
     {
         for (int iVersion : {0, 3})
         {
-            std::unique_ptr<zvtest::StreamBuilder> pkOut;
-            if (bBinary)
-                pkOut.reset(new zvtest::BinaryStreamBuilder());
-            else
-                pkOut.reset(new zvtest::XmlStreamBuilder());
+            std::unique_ptr<zvtest::StreamBuilder> pkOut = NewBuilder(bBinary);
             WriteVersion2(*pkOut, kV2, iVersion);
             std::vector<uint8_t> aBytes = pkOut->Bytes();
             m_kLog.Clear();
@@ -290,6 +294,55 @@ TEST_F(KeyboardTest, OnlyVersionsOneAndTwoAreBuilt)
     Vok_ROMFile kCut(aCut.data(), static_cast<Vok_UInt>(aCut.size()));
     EXPECT_FALSE(pkKeyboard->LoadLayout(&kCut, "xml"));
     EXPECT_TRUE(m_kLog.Contains("ERROR: CGUIKeyboard::LoadLayout: Caught a streaming exception."));
+}
+
+TEST_F(KeyboardTest, AKeyCountAboveTheBytesLeftIsRefusedBeforeItsKeysAreRead)
+{
+    // A row whose count promises 16777216 keys before three one-letter labels:
+    // not one of them is read (or copied), and the row builds nothing.
+    CGUIKeyboard* pkKeyboard = MakeKeyboard(V2_LAYOUT);
+    for (bool bBinary : {false, true})
+    {
+        for (int iVersion : {1, 2})
+        {
+            std::unique_ptr<zvtest::StreamBuilder> pkOut = NewBuilder(bBinary);
+            pkOut->CommentTag("KeyboardLayout").Int("Version", iVersion);
+            if (iVersion == 1)
+            {
+                pkOut->CommentTag("Group").Int("RowCount", 1).CommentTag("Row").Float("RowWidth", 1.0f);
+                pkOut->Int("CharCount", 16777216);
+            }
+            else
+            {
+                pkOut->UInt("Pages", 1).CommentTag("Page").UInt("Type", PT_UPPERCASE).UInt("Rows", 1);
+                pkOut->CommentTag("Row").Int("NumKeys", 16777216);
+            }
+            const size_t uiBeforeKeys = pkOut->Bytes().size();
+            for (const char* pcLabel : {"a", "b", "c"})
+            {
+                if (iVersion == 1)
+                {
+                    pkOut->String("Char", pcLabel);
+                }
+                else
+                {
+                    pkOut->CommentTag("Key").UInt("Type", 1).String("String", pcLabel).UInt("Code", 0);
+                    pkOut->UByte("Weight", 1).UInt("NumSubKeys", 0).CommentTag("/Key");
+                }
+            }
+            std::vector<uint8_t> aBytes = pkOut->Bytes();
+            m_kLog.Clear();
+            Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
+            EXPECT_FALSE(pkKeyboard->LoadLayout(&kFile, bBinary ? "bin" : "xml"));
+            const char* pcCount = (iVersion == 1) ? "CharCount" : "NumKeys";
+            EXPECT_TRUE(m_kLog.Contains(std::string("ERROR: CGUIStreamReader::CheckCount: ") + pcCount +
+                                        " 16777216 exceeds the remaining"))
+                << m_kLog.All();
+            EXPECT_TRUE(m_kLog.Contains("ERROR: CGUIKeyboard::LoadLayout: Caught a streaming exception."));
+            EXPECT_LE(kFile.GetPosition(), uiBeforeKeys) << "version " << iVersion << (bBinary ? " binary" : " XML");
+            EXPECT_EQ(0u, Page(*pkKeyboard, OBJ_KEYBOARD_LAYOUT_ABC_CAPITAL)->GetNumberOfChildren());
+        }
+    }
 }
 
 TEST_F(KeyboardTest, SetLayoutIgnoresTheSameIDAndTheDummy)

@@ -2,6 +2,8 @@
 // requests, attachments and stream record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "GUIFactoryManager.h"
 #include "GUIStandardFactory.h"
 #include "GUILayouter.h"
+#include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamWriter.h"
 #include "GUIStreamingException.h"
@@ -54,6 +57,15 @@ private:
 class ObjectTest : public ObjectTreeTest
 {
 };
+
+// "x y width height" of a rectangle.
+std::string Text(const CGUIRect& rkRect)
+{
+    char acText[80];
+    snprintf(acText, sizeof(acText), "%g %g %g %g", rkRect.GetX1(), rkRect.GetY1(), rkRect.GetX2() - rkRect.GetX1(),
+             rkRect.GetY2() - rkRect.GetY1());
+    return acText;
+}
 
 TEST_F(ObjectTest, HitTestTakesLeftAndTopEdgesAndMissesRightAndBottom)
 {
@@ -142,6 +154,39 @@ TEST_F(ObjectTest, GeometrySettersTellTheLayouterOnlyOfChanges)
     pkA->SetRelXPos(11);
     pkA->SetRelYPos(12);
     EXPECT_EQ(m_kJournal, Journal({"L.InitLayouter 0", "L.InitLayouter 1", "L.InitLayouter 2", "L.InitLayouter 3"}));
+}
+
+TEST_F(ObjectTest, PositionsAndSizesThatAreNoFiniteNumbersAreRefused)
+{
+    RecObject* pkA = new RecObject("A", m_kJournal, m_pkRoot, 10, 10, 20, 20);
+    pkA->SetLayouter(new RecLayouter("L", m_kJournal));
+    RecComposite* pkPanel = new RecComposite("P", m_kJournal, m_pkRoot, 30, 30, 40, 40);
+    RecObject* pkChild = new RecObject("C", m_kJournal, pkPanel, 0, 0, 5, 5);
+    pkChild->SetLayouter(new RecLayouter("CL", m_kJournal));
+    m_kJournal.clear();
+
+    const float avBad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+    for (const float vBad : avBad)
+    {
+        for (CGUIObject* pkObject : {static_cast<CGUIObject*>(pkA), static_cast<CGUIObject*>(pkPanel)})
+        {
+            pkObject->SetRelXPos(vBad);
+            pkObject->SetRelYPos(vBad);
+            pkObject->SetWidth(vBad);
+            pkObject->SetHeight(vBad);
+        }
+    }
+    EXPECT_EQ(Text(pkA->GetRelRect()), "10 10 20 20");
+    EXPECT_EQ(Text(pkPanel->GetRelRect()), "30 30 40 40");
+    EXPECT_TRUE(m_kJournal.empty()) << "no layouter hears of a refused value";
+
+    pkPanel->SetWidth(41);
+    EXPECT_EQ(m_kJournal, Journal({"CL.DoLayout 0"})) << "a real change still lays out the children";
+
+    // Made with such a rectangle, the object stands at 0 with size 0 there.
+    CGUIObject kMade(nullptr, std::numeric_limits<float>::quiet_NaN(), 2, std::numeric_limits<float>::infinity(), 4);
+    EXPECT_EQ(Text(kMade.GetRelRect()), "0 2 0 4");
 }
 
 TEST_F(ObjectTest, OpacitiesMultiplyDownTheTreeAndAreRestoredAfterEachObject)
@@ -386,7 +431,7 @@ protected:
         rkXml.Bool("OverriddenNeighbors", true).Int("NeighborRight", 11).Int("NeighborLeft", 12);
         rkXml.Int("NeighborTop", 13).Int("NeighborBottom", 14);
     }
-    static void EmptyMembers(zvtest::XmlStreamBuilder& rkXml)
+    static void EmptyMembers(zvtest::StreamBuilder& rkXml)
     {
         rkXml.CommentTag("GUIBehaviour").Int("BehaviourClassID", 0).CommentTag("/GUIBehaviour");
         rkXml.CommentTag("GUILayouter").Int("LayouterClassID", 0).CommentTag("/GUILayouter");
@@ -479,6 +524,28 @@ TEST_F(ObjectRecordTest, EachClassVersionIsReadInItsOwnLayout)
         ExpectRead(kObject, rkCase.ubAlpha, rkCase.bClickThrough);
     }
     EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+}
+
+TEST_F(ObjectRecordTest, PositionsAndSizesThatAreNoFiniteNumbersAreReadAsZero)
+{
+    zvtest::BinaryStreamBuilder kBin;
+    kBin.ClassVersion(6);
+    kBin.Float("XPos", std::numeric_limits<float>::quiet_NaN()).Float("YPos", 2.0f);
+    kBin.Float("Width", std::numeric_limits<float>::infinity()).Float("Height", -std::numeric_limits<float>::infinity());
+    kBin.Int("ObjectID", 7).Bool("Focussable", true).Bool("Invisible", false).Bool("GrayedOut", false);
+    kBin.Bool("Disabled", false).Bool("ClickThrough", false).UByte("Alpha", 255);
+    kBin.Bool("OverriddenNeighbors", false);
+    EmptyMembers(kBin);
+    std::vector<uint8_t> aBytes = kBin.Bytes();
+    Vok_ROMFile kFile(aBytes.data(), static_cast<Vok_UInt>(aBytes.size()));
+    CGUIStreamReaderBinary kReader;
+    kReader.SetStreamingFile(&kFile);
+    CGUIObject kObject(nullptr, 5, 5, 5, 5);
+    kObject.ReadFromStream();
+    kReader.ResetStreamingFile();
+
+    EXPECT_EQ(Text(kObject.GetRelRect()), "0 2 0 0");
+    EXPECT_EQ(Text(kObject.GetAbsRect()), "0 2 0 0") << "the drawn copy too";
 }
 
 TEST_F(ObjectRecordTest, VersionAboveTheCurrentOneIsRefused)

@@ -306,6 +306,56 @@ TEST_P(KeyboardLayoutTest, TruncatedFilesEndInAReportedStreamError)
     EXPECT_TRUE(m_kLog.Contains("ERROR: CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception."));
 }
 
+TEST_P(KeyboardLayoutTest, ACountAboveTheBytesLeftIsRefusedBeforeItsElementsAreMade)
+{
+    // One page, row and key with two sub-keys, one of whose counts promises
+    // 16777216 elements: no element is made below it (and none read).
+    struct Case
+    {
+        const char* pcTag;
+        unsigned int uiMade;
+    };
+    for (const Case& rkCase : {Case{"Pages", 0}, Case{"Rows", 1}, Case{"NumKeys", 2}, Case{"NumSubKeys", 3}})
+    {
+        const std::string kTag = rkCase.pcTag;
+        const auto fnCount = [&kTag](const char* pcTag, uint32_t uiCount) {
+            return (kTag == pcTag) ? 16777216u : uiCount;
+        };
+        std::unique_ptr<StreamBuilder> pkOut = NewBuilder();
+        pkOut->CommentTag("KeyboardLayout").Int("Version", 2).UInt("Pages", fnCount("Pages", 1));
+        pkOut->CommentTag("Page").UInt("Type", PT_LOWERCASE).UInt("Rows", fnCount("Rows", 1));
+        pkOut->CommentTag("Row").UInt("NumKeys", fnCount("NumKeys", 1));
+        pkOut->CommentTag("Key").UInt("Type", 1).String("String", "a").Hex("Code", 0x61).UByte("Weight", 1);
+        pkOut->UInt("NumSubKeys", fnCount("NumSubKeys", 2));
+        for (int i = 0; i < 2; ++i)
+        {
+            pkOut->CommentTag("SubKey").UInt("Type", 1).String("String", "b").Hex("Code", 0x62);
+            pkOut->CommentTag("/SubKey");
+        }
+        pkOut->CommentTag("/Key").CommentTag("/Row").CommentTag("/Page").CommentTag("/KeyboardLayout");
+        m_kLog.Clear();
+        EXPECT_FALSE(Read(pkOut->Bytes())) << kTag;
+        EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIStreamReader::CheckCount: " + kTag + " 16777216 exceeds the remaining"))
+            << m_kLog.All();
+        unsigned int uiMade = m_kModel.GetNumberOfPages();
+        for (unsigned int uiPage = 0; uiPage < m_kModel.GetNumberOfPages(); ++uiPage)
+        {
+            const KeyboardPage_t& rkPage = *m_kModel.GetPage(uiPage);
+            uiMade += rkPage.pkLines.GetQuantity();
+            for (unsigned int uiRow = 0; uiRow < rkPage.pkLines.GetQuantity(); ++uiRow)
+            {
+                uiMade += rkPage.pkLines[uiRow]->pkKeys.GetQuantity();
+                for (unsigned int uiKey = 0; uiKey < rkPage.pkLines[uiRow]->pkKeys.GetQuantity(); ++uiKey)
+                {
+                    const KeyboardSubChars_t* pkSub = rkPage.pkLines[uiRow]->pkKeys[uiKey]->pkSubChars;
+                    uiMade += (pkSub != nullptr) ? pkSub->pkKeys.GetQuantity() : 0;
+                }
+            }
+        }
+        EXPECT_EQ(rkCase.uiMade, uiMade) << kTag;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, KeyboardLayoutTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& rkInfo) {
                              return rkInfo.param ? std::string("Binary") : std::string("Xml");

@@ -90,6 +90,38 @@ TEST_F(WheelTest, RangeEntriesRunFromTheGreatestDown)
     }
 }
 
+TEST_F(WheelTest, ALongRangeKeepsItsFirstThousandValuesFromTheGreatestDown)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    struct Case
+    {
+        int iMin, iMax, iStep;
+        const char* pcFront;
+        const char* pcBack;
+    };
+    // The values are taken in stepping order from the end the step starts at.
+    const Case akCases[] = {
+        {-5000, 0, 1, "-4001", "-5000"},
+        {0, 5000, -1, "5000", "4001"},
+        {-2147483647 - 1, 2147483647, 4194304, "2042626048", "-2147483648"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        pkWheel->SetMinValue(rkCase.iMin);
+        pkWheel->SetMaxValue(rkCase.iMax);
+        pkWheel->SetStepSize(rkCase.iStep);
+        pkWheel->AdaptWheel();
+        const Strings aEntries = Entries(*pkWheel);
+        ASSERT_EQ(1000u, aEntries.size()) << rkCase.iMin << ".." << rkCase.iMax;
+        EXPECT_EQ(rkCase.pcFront, aEntries.front());
+        EXPECT_EQ(rkCase.pcBack, aEntries.back());
+        for (size_t i = 1; i < aEntries.size(); ++i)
+        {
+            ASSERT_GT(std::stoll(aEntries[i - 1]), std::stoll(aEntries[i])) << "at " << i;
+        }
+    }
+}
+
 TEST_F(WheelTest, FlickSpeedComesFromPressToReleaseAndIsZeroWhenItCannotBeMeasured)
 {
     CGUIWheel* pkWheel = MakeWheel();

@@ -2,6 +2,7 @@
 // the group layouters through the layout helper.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -154,6 +155,22 @@ TEST_F(LayoutersTest, ARepositionLayouterLaysOutAtOnceAndAgainForEveryNewChild)
     EXPECT_FLOAT_EQ(pkThird->GetRelYPos(), 5.0f) << "only the stacking coordinate is set";
     EXPECT_FLOAT_EQ(pkHidden->GetRelXPos(), 77.0f);
     EXPECT_FLOAT_EQ(m_pkPanel->GetWidth(), 68.0f);
+}
+
+TEST_F(LayoutersTest, ARepositionLayouterWhoseSumsAreNoNumbersLeavesTheSizeAlone)
+{
+    // A gap that is no number makes every sum after the first child NaN; a
+    // NaN size never equals the stored one, and stored it would lay out again
+    // on every change, for ever.
+    RecObject* pkFirst = Child(0, 3, 10, 10);
+    RecObject* pkSecond = Child(0, 7, 10, 20);
+    new CGUILayouterReposition(m_pkPanel, CGUILayoutHelper::REPOSITION_ALIGN_TOP,
+                               std::numeric_limits<float>::quiet_NaN(), false);
+    EXPECT_FLOAT_EQ(pkFirst->GetRelYPos(), 0.0f);
+    EXPECT_FLOAT_EQ(pkSecond->GetRelYPos(), 7.0f);
+    EXPECT_FLOAT_EQ(m_pkPanel->GetHeight(), 100.0f);
+    Child(0, 0, 10, 10);
+    EXPECT_FLOAT_EQ(m_pkPanel->GetHeight(), 100.0f);
 }
 
 TEST_F(LayoutersTest, RecordsWrittenAndReadAgainAreTheSame)
