@@ -1,0 +1,62 @@
+// One thing the framework's reader took from a dialog file: an element
+// boundary, the file header or one typed value, with the tag the reading code
+// asked for and the value exactly as read.
+#ifndef ZVDLG_STREAMTOKEN_H
+#define ZVDLG_STREAMTOKEN_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zvdlg
+{
+
+struct StreamToken
+{
+    enum Kind_t
+    {
+        TAG,         // an element boundary; kTag is its name ("GUIButton", "/GUIButton")
+        FILE_HEADER, // the file version, in uiValue
+        UBYTE,
+        BYTE,
+        USHORT,
+        SHORT,
+        UINT,
+        INT,
+        HEX,
+        FLOAT,       // uiValue holds the float's bits
+        BOOL,
+        COLOR,       // a literal ARGB colour
+        COLOR_PROPERTY, // a global property ID (as 32 bits)
+        STRING,      // kText, UTF-8
+        BINARY       // aData
+    };
+
+    Kind_t eKind = TAG;
+    std::string kTag;
+    // Integers as their low 32 bits (signed kinds sign-extended), float bits,
+    // 0 or 1 for a bool, the colour or property ID, the file version.
+    uint32_t uiValue = 0;
+    std::string kText;
+    std::vector<uint8_t> aData;
+    // Where the reading began: the line in an XML file, the byte offset in a
+    // binary one.
+    uint32_t uiPosition = 0;
+
+    bool operator==(const StreamToken& rkOther) const
+    {
+        return (eKind == rkOther.eKind) && (kTag == rkOther.kTag) && (uiValue == rkOther.uiValue) &&
+               (kText == rkOther.kText) && (aData == rkOther.aData);
+    }
+    bool operator!=(const StreamToken& rkOther) const { return !(*this == rkOther); }
+};
+
+// The kind's name as the guide and the messages use it ("int", "float", ...).
+const char* KindName(StreamToken::Kind_t eKind);
+
+// A token as one line of text, for messages and comparisons.
+std::string Describe(const StreamToken& rkToken);
+
+} // namespace zvdlg
+
+#endif
