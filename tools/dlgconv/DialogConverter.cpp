@@ -314,4 +314,27 @@ std::string Describe(const StreamToken& rkToken)
     return kText;
 }
 
+std::string FirstDifference(const std::vector<StreamToken>& aA, const std::vector<StreamToken>& aB)
+{
+    for (size_t i = 0; (i < aA.size()) && (i < aB.size()); ++i)
+    {
+        StreamToken kA = aA[i];
+        StreamToken kB = aB[i];
+        if (kA.bAnyName && kB.bAnyName)
+        {
+            kA.kTag.clear();
+            kB.kTag.clear();
+        }
+        if ((kA != kB) || (kA.bAnyName != kB.bAnyName))
+        {
+            return "token " + std::to_string(i) + ": " + Describe(aA[i]) + " / " + Describe(aB[i]);
+        }
+    }
+    if (aA.size() != aB.size())
+    {
+        return std::to_string(aA.size()) + " tokens / " + std::to_string(aB.size()) + " tokens";
+    }
+    return std::string();
+}
+
 } // namespace zvdlg

@@ -39,8 +39,11 @@ struct StreamToken
     uint32_t uiValue = 0;
     std::string kText;
     std::vector<uint8_t> aData;
-    // Where the reading began: the line in an XML file, the byte offset in a
-    // binary one.
+    // A boundary that the reading code takes under any name (the frame of an
+    // object or member): its name is not part of the dialog.
+    bool bAnyName = false;
+    // Where it was read: the line in an XML file, the byte offset in a binary
+    // one.
     uint32_t uiPosition = 0;
 
     bool operator==(const StreamToken& rkOther) const
@@ -56,6 +59,11 @@ const char* KindName(StreamToken::Kind_t eKind);
 
 // A token as one line of text, for messages and comparisons.
 std::string Describe(const StreamToken& rkToken);
+
+// Where two dialogs read differently: empty when they hold the same boundaries
+// and values in the same order (the names of any-name boundaries aside),
+// otherwise the first difference.
+std::string FirstDifference(const std::vector<StreamToken>& aA, const std::vector<StreamToken>& aB);
 
 } // namespace zvdlg
 

@@ -123,6 +123,7 @@ void TokenRecorder::Boundary(const std::string& kRequested, const std::string& k
     StreamToken kToken;
     kToken.eKind = StreamToken::TAG;
     kToken.kTag = m_bNamedBoundaries ? kRead : kRequested;
+    kToken.bAnyName = kRequested.empty();
     kToken.uiPosition = uiPosition;
     Settle(&kToken);
     m_aTokens.push_back(kToken);

@@ -1,0 +1,359 @@
+// The dialog converter: every dialog of the repository goes from XML to binary
+// and back unchanged, malformed files are refused with a message, and the
+// program does what it says.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "BuilderWriter.h"
+#include "ConverterEnvironment.h"
+#include "CustomExtensionFactory.h"
+#include "DialogConverter.h"
+#include "DialogRoundTrip.h"
+#include "GUIButton.h"
+#include "GUICommonEnums.h"
+#include "GUICompositeObject.h"
+#include "GUIComponentManager.h"
+#include "GUIFactoryManager.h"
+#include "GUIException.h"
+#include "GUIFactory.h"
+#include "GUIGeometryObject.h"
+#include "GUIStreamReader.h"
+#include "LogCapture.h"
+#include "StreamBuilder.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::vector<uint8_t> ReadBytes(const fs::path& kPath)
+{
+    std::ifstream kIn(kPath, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& kPath, const std::vector<uint8_t>& aData)
+{
+    std::ofstream kOut(kPath, std::ios::binary);
+    kOut.write(reinterpret_cast<const char*>(aData.data()), static_cast<std::streamsize>(aData.size()));
+}
+
+std::string Text(const std::vector<uint8_t>& aBytes)
+{
+    return std::string(aBytes.begin(), aBytes.end());
+}
+
+std::vector<uint8_t> Bytes(const std::string& kText)
+{
+    return std::vector<uint8_t>(kText.begin(), kText.end());
+}
+
+// Every XML file below the folder whose root tag is "Dialog".
+std::vector<fs::path> DialogFiles(const fs::path& kFolder)
+{
+    std::vector<fs::path> akFiles;
+    for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(kFolder))
+    {
+        if (rkEntry.is_regular_file() && (rkEntry.path().extension() == ".xml"))
+        {
+            const std::string kText = Text(ReadBytes(rkEntry.path()));
+            const size_t uiTag = kText.find('<');
+            if ((uiTag != std::string::npos) && (kText.compare(uiTag, 8, "<Dialog>") == 0))
+            {
+                akFiles.push_back(rkEntry.path());
+            }
+        }
+    }
+    return akFiles;
+}
+
+class DialogConverterTest : public ::testing::Test
+{
+protected:
+    // A composite holding a button and a geometry object, in either form.
+    static std::vector<uint8_t> SmallDialog(zvtest::StreamBuilder& rkB)
+    {
+        CGUICompositeObject* pkRoot = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 320.0f, 240.0f);
+        pkRoot->SetXMLTag("GUICompositeObject");
+        new CGUIButton(pkRoot, 10.0f, 20.0f, 100.0f, 30.0f, "OK", CGUICommandPtr());
+        new CGUIGeometryObject(pkRoot, 0.0f, 100.0f, 320.0f, 1.0f / 3.0f, 0xFF112233u,
+                               CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+        rkB.FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(rkB);
+            pkRoot->WriteToStream(true);
+        }
+        delete pkRoot;
+        return rkB.Bytes();
+    }
+    static std::vector<uint8_t> SmallXml()
+    {
+        zvtest::XmlStreamBuilder kXml;
+        return SmallDialog(kXml);
+    }
+    static std::vector<uint8_t> SmallBinary()
+    {
+        zvtest::BinaryStreamBuilder kBin(zvtest::BinaryStreamBuilder::BIG, zvtest::BinaryStreamBuilder::ALIGN_32BIT, 0);
+        return SmallDialog(kBin);
+    }
+
+    zvtest::LogCapture m_kLog;
+    zvdlg::ConverterEnvironment m_kEnvironment{{&CustomExtensionFactory::GetInstance()}};
+};
+
+TEST_F(DialogConverterTest, RoundTripsEveryDialogOfTheRepository)
+{
+    const std::vector<fs::path> akFiles = DialogFiles(ZV_RESOURCES_DIR);
+    ASSERT_FALSE(akFiles.empty()) << "no dialog found below " << ZV_RESOURCES_DIR;
+    for (const fs::path& rkFile : akFiles)
+    {
+        EXPECT_EQ("", zvtest::ConverterRoundTripProblem(ReadBytes(rkFile), {})) << rkFile;
+    }
+}
+
+TEST_F(DialogConverterTest, RoundTripsADialogWrittenByItsObjects)
+{
+    EXPECT_EQ("", zvtest::ConverterRoundTripProblem(SmallXml(), SmallBinary()));
+}
+
+// Values go through as they were read, not as the objects keep them: the
+// converter has no language table, so every text ID is unknown to it, and
+// the text object forgets it; the converted file keeps it.
+TEST_F(DialogConverterTest, KeepsWhatTheObjectsDropOnReading)
+{
+    const std::vector<uint8_t> aXml = ReadBytes(fs::path(ZV_RESOURCES_DIR) / "Menu.xml");
+    std::vector<uint8_t> aBinary;
+    std::vector<uint8_t> aXmlAgain;
+    std::string kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(aXml, zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError)) << kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(aBinary, zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXmlAgain, kError)) << kError;
+    EXPECT_TRUE(m_kLog.Contains("Encountered invalid text ID 1.")) << "the objects dropped the text ID";
+    EXPECT_NE(std::string::npos, Text(aXmlAgain).find("<TextID>1</TextID>"));
+}
+
+// XML made from binary frames each control by its class's tag and each member
+// by its kind; whatever names the XML had, the binary holds none.
+TEST_F(DialogConverterTest, NamesTheFramesOfABinaryDialog)
+{
+    // The frames of the root and of the button get other names; the tags
+    // that the objects' own readers check keep theirs.
+    std::string kXml = Text(SmallXml());
+    auto Rename = [&kXml](size_t uiAt, const std::string& kFrom, const std::string& kTo) {
+        ASSERT_NE(std::string::npos, uiAt) << kFrom;
+        kXml.replace(uiAt, kFrom.size(), kTo);
+    };
+    Rename(kXml.find("<GUICompositeObject>\n<ControlClassID>"), "<GUICompositeObject>", "<Anything>");
+    Rename(kXml.rfind("</GUICompositeObject>"), "</GUICompositeObject>", "</Anything>");
+    Rename(kXml.find("<GUIButton>\n<ControlClassID>"), "<GUIButton>", "<Anything>");
+    Rename(kXml.rfind("</GUIButton>"), "</GUIButton>", "</Anything>");
+    std::vector<uint8_t> aBinary;
+    std::vector<uint8_t> aOriginalBinary;
+    std::vector<uint8_t> aXml;
+    std::string kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(Bytes(kXml), zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError))
+        << kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(SmallXml(), zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aOriginalBinary, kError))
+        << kError;
+    EXPECT_EQ(aOriginalBinary, aBinary) << "frame names are not part of the binary form";
+    ASSERT_TRUE(zvdlg::ConvertDialog(SmallBinary(), zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXml, kError)) << kError;
+    const std::string kOut = Text(aXml);
+    EXPECT_EQ(0u, kOut.find("<Dialog>\n  <FileVersion>1</FileVersion>\n  <GUICompositeObject>\n"
+                            "    <ControlClassID>-21</ControlClassID>\n"))
+        << kOut;
+    for (const char* pcFrame : {"\n      <GUIButton>\n", "\n      </GUIButton>\n", "<GUIGeometryObject>", "<GUIText>",
+                                "<GUICommand>", "<GUIBehaviour>", "<GUILayouter>", "\n</Dialog>\n"})
+    {
+        EXPECT_NE(std::string::npos, kOut.find(pcFrame)) << pcFrame << "\n" << kOut;
+    }
+}
+
+TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
+{
+    const std::string kXml = Text(SmallXml());
+    const std::vector<uint8_t> aBinary = SmallBinary();
+    auto Replaced = [&kXml](const std::string& kFrom, const std::string& kTo) {
+        std::string kText = kXml;
+        const size_t uiAt = kText.find(kFrom);
+        EXPECT_NE(std::string::npos, uiAt) << kFrom;
+        return Bytes(kText.replace(uiAt, kFrom.size(), kTo));
+    };
+    std::vector<uint8_t> aShortBinary(aBinary.begin(), aBinary.end() - 1);
+    std::vector<uint8_t> aLongBinary = aBinary;
+    aLongBinary.push_back(0);
+    std::vector<uint8_t> aBadHeader = aBinary;
+    aBadHeader[0] = 2;
+    const struct
+    {
+        const char* pcName;
+        std::vector<uint8_t> aFile;
+        const char* pcMessage;
+    } akCases[] = {
+        {"empty", {}, "the file is empty"},
+        {"XML cut short", Bytes(kXml.substr(0, kXml.size() / 2)), "could not be read at line"},
+        {"XML with more after the dialog", Bytes(kXml + "</Dialog>\n<Dialog>\n"), "unexpected data after"},
+        {"XML with a value that is no number", Replaced("<ChildCount>2<", "<ChildCount>two<"),
+         "the int \"ChildCount\" could not be read at line"},
+        {"XML with a wrong tag", Replaced("<XPos>", "<XPosition>"), "<XPosition> found where <XPos> belongs"},
+        {"XML with an unknown class", Replaced("<ControlClassID>-20<", "<ControlClassID>-999<"),
+         "the object of class ID -999"},
+        {"XML with a class version too new", Replaced("<ControlClassID>-20</ControlClassID>\n<ClassVersion>4<",
+                                                      "<ControlClassID>-20</ControlClassID>\n<ClassVersion>99<"),
+         "Incompatible class version"},
+        {"XML of file version 2", Replaced("<FileVersion>1<", "<FileVersion>2<"), "Invalid file version 2"},
+        {"binary cut short", aShortBinary, "could not be read at byte"},
+        {"binary with a byte more", aLongBinary, "unexpected data after"},
+        {"binary with a bad header", aBadHeader, "Invalid file version -1"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        EXPECT_FALSE(zvdlg::ReadDialog(rkCase.aFile, zvdlg::DetectForm(rkCase.aFile), aTokens, kError))
+            << rkCase.pcName;
+        EXPECT_NE(std::string::npos, kError.find(rkCase.pcMessage)) << rkCase.pcName << ": " << kError;
+    }
+}
+
+// A control whose reader throws something other than a streaming exception is
+// kept by the factory manager as far as it was read, and the load goes on:
+// the converter refuses such a dialog instead of writing it as if whole.
+class HalfReadControl : public CGUIObject
+{
+public:
+    HalfReadControl() { SetXMLTag("HalfRead"); }
+    void ReadFromStream() override
+    {
+        CGUIObject::ReadFromStream();
+        throw CGUIException();
+    }
+};
+
+class HalfReadFactory : public CGUIFactory
+{
+protected:
+    CGUIObject* CreateControl(const ControlClassID_t& eID) override
+    {
+        return (static_cast<int>(eID) == 4711) ? new HalfReadControl() : nullptr;
+    }
+};
+
+// A root composite holding one object of class ID 4711 whose record is a
+// whole object record.
+std::vector<uint8_t> HalfReadDialog(zvtest::StreamBuilder& rkB)
+{
+    CGUIObject kPlain(nullptr, 0.0f, 0.0f, 10.0f, 10.0f);
+    rkB.FileHeader("Dialog", 1);
+    rkB.CommentTag("GUICompositeObject").Int("ControlClassID", -21);
+    rkB.ClassVersion(CGUICompositeObject::COMPOSITE_OBJECT_CLASS_VERSION);
+    {
+        zvtest::BuilderWriter kWriter(rkB);
+        kPlain.WriteToStream(false);
+    }
+    rkB.CommentTag("Children").Int("ChildCount", 1);
+    rkB.CommentTag("HalfRead").Int("ControlClassID", 4711);
+    {
+        zvtest::BuilderWriter kWriter(rkB);
+        kPlain.WriteToStream(false);
+    }
+    rkB.CommentTag("/HalfRead").CommentTag("/Children").CommentTag("/GUICompositeObject");
+    return rkB.Bytes();
+}
+
+TEST_F(DialogConverterTest, RefusesADialogWithAnObjectNotReadToItsEnd)
+{
+    HalfReadFactory kFactory;
+    CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(&kFactory, false);
+    zvtest::XmlStreamBuilder kXml;
+    zvtest::BinaryStreamBuilder kBin;
+    for (const std::vector<uint8_t>& rkFile : {HalfReadDialog(kXml), HalfReadDialog(kBin)})
+    {
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        EXPECT_FALSE(zvdlg::ReadDialog(rkFile, zvdlg::DetectForm(rkFile), aTokens, kError));
+        EXPECT_NE(std::string::npos, kError.find("the object of class ID 4711 that begins at")) << kError;
+    }
+}
+
+// The program: the form of the input tells the direction, options choose the
+// binary layout, a bad input or a bad call leaves no output behind.
+class DialogConverterProgram : public ::testing::Test
+{
+protected:
+    DialogConverterProgram()
+    {
+        char acTemplate[] = "/tmp/dlgconv_test_XXXXXX";
+        m_kDir = mkdtemp(acTemplate);
+    }
+    ~DialogConverterProgram() { fs::remove_all(m_kDir); }
+
+    int Run(const std::string& kArguments)
+    {
+        const fs::path kOutput = m_kDir / "output.txt";
+        const std::string kCommand =
+            std::string(ZV_DLGCONV_PATH) + " " + kArguments + " >" + kOutput.string() + " 2>&1";
+        const int iStatus = std::system(kCommand.c_str());
+        m_kOutput = Text(ReadBytes(kOutput));
+        return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
+    }
+
+    fs::path m_kDir;
+    std::string m_kOutput;
+};
+
+TEST_F(DialogConverterProgram, ConvertsBothWays)
+{
+    const fs::path kMenu = fs::path(ZV_RESOURCES_DIR) / "Menu.xml";
+    const fs::path kBin = m_kDir / "Menu.bin";
+    const fs::path kXml = m_kDir / "Menu.xml";
+    ASSERT_EQ(0, Run(kMenu.string() + " " + kBin.string())) << m_kOutput;
+    ASSERT_EQ(0, Run(kBin.string() + " " + kXml.string())) << m_kOutput;
+    EXPECT_EQ("", m_kOutput);
+    const std::vector<uint8_t> aBin = ReadBytes(kBin);
+    ASSERT_GE(aBin.size(), 4u);
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x02, 0x00, 0x01}), std::vector<uint8_t>(aBin.begin(), aBin.begin() + 4))
+        << "big-endian, 32-bit alignment, file version 1";
+    EXPECT_EQ(0u, Text(ReadBytes(kXml)).find("<Dialog>\n  <FileVersion>1</FileVersion>\n"));
+
+    const fs::path kLittle = m_kDir / "little.bin";
+    ASSERT_EQ(0, Run("--endian little --align 8 " + kXml.string() + " " + kLittle.string())) << m_kOutput;
+    const std::vector<uint8_t> aLittle = ReadBytes(kLittle);
+    ASSERT_GE(aLittle.size(), 4u);
+    EXPECT_EQ((std::vector<uint8_t>{0x01, 0x00, 0x00, 0x01}),
+              std::vector<uint8_t>(aLittle.begin(), aLittle.begin() + 4));
+}
+
+TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
+{
+    const fs::path kBroken = m_kDir / "Broken.xml";
+    WriteBytes(kBroken, Bytes("<Dialog>\n<FileVersion>1</FileVersion>\n<GUIObject>\n<ControlClassID>-22"));
+    const fs::path kOut = m_kDir / "out.bin";
+    EXPECT_EQ(1, Run(kBroken.string() + " " + kOut.string()));
+    EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: " + kBroken.string() + ": ")) << m_kOutput;
+    EXPECT_FALSE(fs::exists(kOut));
+
+    const fs::path kMenu = fs::path(ZV_RESOURCES_DIR) / "Menu.xml";
+    EXPECT_EQ(1, Run(kMenu.string() + " " + (m_kDir / "Menu.xml").string())) << "an XML input gives binary";
+    EXPECT_NE(std::string::npos, m_kOutput.find("cannot be named")) << m_kOutput;
+    EXPECT_FALSE(fs::exists(m_kDir / "Menu.xml"));
+
+    EXPECT_EQ(1, Run((m_kDir / "missing.xml").string() + " " + kOut.string()));
+    EXPECT_NE(std::string::npos, m_kOutput.find("cannot open")) << m_kOutput;
+
+    for (const std::string& kCall : std::vector<std::string>{"", kMenu.string(), "--align 24 " + kMenu.string() + " " + kOut.string(),
+                                    "--endian middle " + kMenu.string() + " " + kOut.string(),
+                                    "--verbose " + kMenu.string() + " " + kOut.string()})
+    {
+        EXPECT_EQ(2, Run(kCall)) << kCall;
+        EXPECT_NE(std::string::npos, m_kOutput.find("usage: zv_dlgconv")) << kCall;
+    }
+    EXPECT_FALSE(fs::exists(kOut));
+}
+
+} // namespace
