@@ -325,6 +325,18 @@ std::string FirstDifference(const std::vector<StreamToken>& aA, const std::vecto
             kA.kTag.clear();
             kB.kTag.clear();
         }
+        if ((kA.eKind == StreamToken::FLOAT) && (kB.eKind == StreamToken::FLOAT))
+        {
+            // A negative zero is zero: the XML form has no text for it.
+            float fA = 0.0f;
+            float fB = 0.0f;
+            std::memcpy(&fA, &kA.uiValue, sizeof(fA));
+            std::memcpy(&fB, &kB.uiValue, sizeof(fB));
+            if (fA == fB)
+            {
+                kB.uiValue = kA.uiValue;
+            }
+        }
         if ((kA != kB) || (kA.bAnyName != kB.bAnyName))
         {
             return "token " + std::to_string(i) + ": " + Describe(aA[i]) + " / " + Describe(aB[i]);
