@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "CustomExtensionFactory.h"
 #include "DialogConverter.h"
 #include "DialogRoundTrip.h"
+#include "GUIAnimationAttribute.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationSize.h"
+#include "GUIAnimationStdGUIObject.h"
+#include "GUIAnimationTrigger.h"
 #include "GUIButton.h"
 #include "GUICommonEnums.h"
 #include "GUICompositeObject.h"
@@ -55,23 +63,60 @@ std::vector<uint8_t> Bytes(const std::string& kText)
     return std::vector<uint8_t>(kText.begin(), kText.end());
 }
 
-// Every XML file below the folder whose root tag is "Dialog".
-std::vector<fs::path> DialogFiles(const fs::path& kFolder)
+// Every XML file below the folder whose root tag is that of a dialog or of
+// another file of a resource set, with its kind.
+std::vector<std::pair<fs::path, zvdlg::FileKind_t>> StreamFiles(const fs::path& kFolder)
 {
-    std::vector<fs::path> akFiles;
+    std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akFiles;
     for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(kFolder))
     {
-        if (rkEntry.is_regular_file() && (rkEntry.path().extension() == ".xml"))
+        zvdlg::FileKind_t eKind = zvdlg::KIND_DIALOG;
+        if (rkEntry.is_regular_file() && (rkEntry.path().extension() == ".xml") &&
+            zvdlg::KindOfXml(ReadBytes(rkEntry.path()), eKind))
         {
-            const std::string kText = Text(ReadBytes(rkEntry.path()));
-            const size_t uiTag = kText.find('<');
-            if ((uiTag != std::string::npos) && (kText.compare(uiTag, 8, "<Dialog>") == 0))
-            {
-                akFiles.push_back(rkEntry.path());
-            }
+            akFiles.emplace_back(rkEntry.path(), eKind);
         }
     }
     return akFiles;
+}
+
+// What is wrong with converting a file of a resource set that is not a dialog:
+// to binary in every layout, reading as the XML did, and back to XML and to
+// binary again without a change. Empty when nothing is.
+std::string SetFileRoundTripProblem(const std::vector<uint8_t>& aXml, zvdlg::FileKind_t eKind)
+{
+    using zvstream::BinaryStreamBuilder;
+    std::vector<zvdlg::StreamToken> aFromXml;
+    std::string kError;
+    if (!zvdlg::ReadStreamFile(aXml, zvdlg::FORM_XML, eKind, aFromXml, kError))
+    {
+        return "the XML does not read: " + kError;
+    }
+    const zvdlg::BinaryLayout akLayouts[] = {{}, {BinaryStreamBuilder::LITTLE, BinaryStreamBuilder::ALIGN_16BIT}};
+    for (const zvdlg::BinaryLayout& rkLayout : akLayouts)
+    {
+        std::vector<uint8_t> aBinary;
+        std::vector<uint8_t> aXmlAgain;
+        std::vector<uint8_t> aBinaryAgain;
+        std::vector<zvdlg::StreamToken> aFromBinary;
+        if (!zvdlg::ConvertStreamFile(aXml, eKind, zvdlg::FORM_BINARY, rkLayout, aBinary, kError) ||
+            !zvdlg::ReadStreamFile(aBinary, zvdlg::FORM_BINARY, eKind, aFromBinary, kError) ||
+            !zvdlg::ConvertStreamFile(aBinary, eKind, zvdlg::FORM_XML, rkLayout, aXmlAgain, kError) ||
+            !zvdlg::ConvertStreamFile(aXmlAgain, eKind, zvdlg::FORM_BINARY, rkLayout, aBinaryAgain, kError))
+        {
+            return "the file does not convert back and forth: " + kError;
+        }
+        const std::string kDifference = zvdlg::FirstDifference(aFromXml, aFromBinary);
+        if (!kDifference.empty())
+        {
+            return "the binary reads otherwise than the XML: " + kDifference;
+        }
+        if (aBinaryAgain != aBinary)
+        {
+            return "binary to XML to binary changes the bytes";
+        }
+    }
+    return std::string();
 }
 
 class DialogConverterTest : public ::testing::Test
@@ -108,13 +153,61 @@ protected:
     zvdlg::ConverterEnvironment m_kEnvironment{{&CustomExtensionFactory::GetInstance()}};
 };
 
-TEST_F(DialogConverterTest, RoundTripsEveryDialogOfTheRepository)
+TEST_F(DialogConverterTest, RoundTripsEveryDialogAndListOfTheRepository)
 {
-    const std::vector<fs::path> akFiles = DialogFiles(ZV_RESOURCES_DIR);
-    ASSERT_FALSE(akFiles.empty()) << "no dialog found below " << ZV_RESOURCES_DIR;
-    for (const fs::path& rkFile : akFiles)
+    bool bDialogSeen = false;
+    for (const auto& rkFile : StreamFiles(ZV_RESOURCES_DIR))
     {
-        EXPECT_EQ("", zvtest::ConverterRoundTripProblem(ReadBytes(rkFile), {})) << rkFile;
+        const std::vector<uint8_t> aXml = ReadBytes(rkFile.first);
+        if (rkFile.second == zvdlg::KIND_DIALOG)
+        {
+            bDialogSeen = true;
+            EXPECT_EQ("", zvtest::ConverterRoundTripProblem(aXml, {})) << rkFile.first;
+        }
+        else
+        {
+            EXPECT_EQ("", SetFileRoundTripProblem(aXml, rkFile.second)) << rkFile.first;
+        }
+    }
+    EXPECT_TRUE(bDialogSeen) << "no dialog found below " << ZV_RESOURCES_DIR;
+}
+
+// The other files of a resource set: the valid XML seeds of their fuzz targets
+// (a first byte that chooses the form, then the file).
+TEST_F(DialogConverterTest, RoundTripsTheOtherFilesOfAResourceSet)
+{
+    const struct
+    {
+        const char* pcCorpus;
+        std::vector<zvdlg::FileKind_t> aeKinds;
+    } akCorpora[] = {
+        {"resourcelist",
+         {zvdlg::KIND_IMAGES, zvdlg::KIND_FONTS, zvdlg::KIND_SOUNDS, zvdlg::KIND_GENERAL_RESOURCES}},
+        {"properties", {zvdlg::KIND_PROPERTIES}},
+        {"datapool", {zvdlg::KIND_DATA_POOL}},
+    };
+    for (const auto& rkCorpus : akCorpora)
+    {
+        unsigned uiRead = 0;
+        for (const fs::directory_entry& rkEntry : fs::directory_iterator(fs::path(ZV_FUZZ_CORPUS_DIR) / rkCorpus.pcCorpus))
+        {
+            const std::vector<uint8_t> aSeed = ReadBytes(rkEntry.path());
+            if (aSeed.size() < 2 || ((aSeed[0] & 1) != 0))
+            {
+                continue;
+            }
+            const std::vector<uint8_t> aXml(aSeed.begin() + 1, aSeed.end());
+            zvdlg::FileKind_t eKind = zvdlg::KIND_DIALOG;
+            std::vector<zvdlg::StreamToken> aTokens;
+            std::string kError;
+            if (!zvdlg::KindOfXml(aXml, eKind) || !zvdlg::ReadStreamFile(aXml, zvdlg::FORM_XML, eKind, aTokens, kError))
+            {
+                continue; // a seed of a damaged file
+            }
+            ++uiRead;
+            EXPECT_EQ("", SetFileRoundTripProblem(aXml, eKind)) << rkEntry.path();
+        }
+        EXPECT_NE(0u, uiRead) << "no seed of " << rkCorpus.pcCorpus << " reads";
     }
 }
 
@@ -219,6 +312,32 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
             << rkCase.pcName;
         EXPECT_NE(std::string::npos, kError.find(rkCase.pcMessage)) << rkCase.pcName << ": " << kError;
     }
+}
+
+// An animations file of one animation of each standard kind, as the
+// animations write themselves.
+TEST_F(DialogConverterTest, RoundTripsAnAnimationsFile)
+{
+    std::vector<std::unique_ptr<CGUIAnimation>> apAnimations;
+    apAnimations.emplace_back(new CGUIAnimationMove());
+    apAnimations.emplace_back(new CGUIAnimationSize());
+    apAnimations.emplace_back(new CGUIAnimationMoveInOut());
+    apAnimations.emplace_back(new CGUIAnimationBlinking());
+    apAnimations.emplace_back(new CGUIAnimationStdGUIObject());
+    apAnimations.emplace_back(new CGUIAnimationAttribute());
+    apAnimations.emplace_back(new CGUIAnimationTrigger());
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("Animations", 1).Int("AnimationCount", static_cast<int32_t>(apAnimations.size()));
+    {
+        zvtest::BuilderWriter kWriter(kXml);
+        for (const std::unique_ptr<CGUIAnimation>& rkAnimation : apAnimations)
+        {
+            rkAnimation->WriteToStream(true);
+        }
+    }
+    kXml.Int("AnimationChainCount", 0).CommentTag("/Animations");
+    apAnimations.clear();
+    EXPECT_EQ("", SetFileRoundTripProblem(kXml.Bytes(), zvdlg::KIND_ANIMATIONS));
 }
 
 // A control whose reader throws something other than a streaming exception is

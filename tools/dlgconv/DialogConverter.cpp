@@ -3,15 +3,21 @@
 #include <cstring>
 #include <memory>
 
+#include "GUIAnimationHandler.h"
 #include "GUIComponentManager.h"
+#include "GUIDataPool.h"
 #include "GUIException.h"
 #include "GUIFactoryManager.h"
+#include "GUIProperties.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIObject.h"
 #include "GUIObserver.h"
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
 #include "RecordingReader.h"
+#include "ResPackImage.h"
 #include "TokenRecorder.h"
 #include "Vok_File.h"
 #include "zvstream/VokText.h"
@@ -49,6 +55,7 @@ public:
             (kLine.find("CGUIText::ReadFromStream: Encountered invalid text ID") == std::string::npos) &&
             (kLine.find("CGUIResourceManager::") == std::string::npos))
         {
+            ++m_uiCount;
             m_kText += "  " + kLine;
             if (kLine.empty() || (kLine.back() != '\n'))
             {
@@ -59,9 +66,11 @@ public:
     using CGUIObserver::OnNotification;
 
     const std::string& Text() const { return m_kText; }
+    size_t Count() const { return m_uiCount; }
 
 private:
     std::string m_kText;
+    size_t m_uiCount = 0;
 };
 
 bool IsSpace(uint8_t ubByte)
@@ -115,32 +124,93 @@ bool LoadAndDiscard(Vok_File& rkFile, std::string& rkError)
         pkRoot = rkFactories.LoadDialogFromFile(&rkFile);
         bLoaded = (pkRoot != nullptr) && !rkFactories.DialogLoadingError();
     }
-    catch (const CGUIException&)
-    {
-        rkError = "the dialog could not be loaded";
-    }
     catch (...)
     {
-        rkError = "the dialog could not be loaded (unexpected exception)";
+        rkError = "the dialog could not be loaded";
     }
     rkFactories.SetSkipCorruptedData(bSkip);
     delete pkRoot;
     return bLoaded;
 }
 
+// The name under which a file other than a dialog is served to its reader.
+const char* const cpcServedName = "file";
+
+// Reads a file of a resource set through the framework's reader of its kind,
+// which opens it by name: it is served as the one file of a resource file
+// image. False when the reader failed or logged an error.
+bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const ErrorLines& rkErrors, std::string& rkError)
+{
+    std::vector<uint8_t> aImage;
+    std::string kImageError;
+    if (!respack::BuildImage({respack::InputFile{cpcServedName, aFile}}, aImage, kImageError))
+    {
+        rkError = kImageError;
+        return false;
+    }
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIResourceFileHandler& rkFiles = rkManager.GetResourceFileHandler();
+    rkFiles.UnloadResourceFile();
+    if (!rkFiles.SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())))
+    {
+        rkError = "the file could not be served to its reader";
+        return false;
+    }
+    // The animations and chains of one file do not meet those of another.
+    if (eKind == KIND_ANIMATIONS)
+    {
+        rkManager.GetAnimationHandler().RemoveAllAnimations();
+        rkManager.GetAnimationHandler().RemoveAllAnimationChains();
+    }
+    const size_t uiErrorsBefore = rkErrors.Count();
+    const Vok_String kName(cpcServedName);
+    bool bRead = true;
+    try
+    {
+        CGUIResourceManager& rkResources = rkManager.GetResourceManager();
+        switch (eKind)
+        {
+            case KIND_IMAGES: bRead = rkResources.RegisterImageResourcesFromFile(kName); break;
+            case KIND_FONTS: bRead = rkResources.RegisterFontResourcesFromFile(kName); break;
+            case KIND_SOUNDS: bRead = rkResources.RegisterSoundResourcesFromFile(kName); break;
+            case KIND_GENERAL_RESOURCES: bRead = rkResources.RegisterGeneralResourcesFromFile(kName); break;
+            case KIND_PROPERTIES: rkManager.GetProperties().ReadGlobalPropertiesFromFile(kName); break;
+            case KIND_DATA_POOL: CGUIDataPool::ReadDataPoolFromFile(kName); break;
+            case KIND_ANIMATIONS: bRead = rkManager.GetAnimationHandler().ReadAnimationsFromFile(kName); break;
+            case KIND_DIALOG: bRead = false; break;
+        }
+    }
+    catch (...)
+    {
+        bRead = false;
+    }
+    rkFiles.UnloadResourceFile();
+    if (eKind == KIND_ANIMATIONS)
+    {
+        rkManager.GetAnimationHandler().RemoveAllAnimations();
+        rkManager.GetAnimationHandler().RemoveAllAnimationChains();
+    }
+    if (!bRead || (rkErrors.Count() != uiErrorsBefore))
+    {
+        rkError = "the file could not be read";
+        return false;
+    }
+    return true;
+}
+
 template <typename Reader>
-bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,
-              std::string& rkError)
+bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind, const ErrorLines& rkErrors,
+              std::vector<StreamToken>& raTokens, std::string& rkError)
 {
     Vok_ROMFile kFile(aFile.data(), static_cast<Vok_UInt>(aFile.size()));
     TokenRecorder kRecorder(eForm == FORM_XML);
     std::string kLoadError;
     bool bLoaded = false;
-    size_t uiEnd = 0;
     {
         RecordingReader<Reader> kReader(kRecorder);
-        bLoaded = LoadAndDiscard(kFile, kLoadError);
-        uiEnd = kFile.GetPosition();
+        bLoaded = (eKind == KIND_DIALOG) ? LoadAndDiscard(kFile, kLoadError)
+                                         : LoadSetFile(aFile, eKind, rkErrors, kLoadError);
     }
     std::string kRecordError;
     const bool bRecorded = kRecorder.Finish(kRecordError);
@@ -151,21 +221,89 @@ bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector
     }
     if (!bLoaded)
     {
-        rkError = kLoadError.empty() ? "the dialog could not be loaded" : kLoadError;
+        rkError = kLoadError.empty() ? "the file could not be read" : kLoadError;
         return false;
     }
     const std::vector<StreamToken>& rkTokens = kRecorder.Tokens();
     const std::string kRoot = (!rkTokens.empty() && (rkTokens[0].eKind == StreamToken::TAG)) ? rkTokens[0].kTag : "";
-    if (!OnlyTheEndFollows(aFile, uiEnd, eForm, kRoot))
+    if (!OnlyTheEndFollows(aFile, kRecorder.End(), eForm, kRoot))
     {
-        rkError = "unexpected data after the dialog's root object (from byte " + std::to_string(uiEnd) + ")";
+        rkError = "unexpected data after the end of the file's content (from byte " +
+                  std::to_string(kRecorder.End()) + ")";
         return false;
     }
     raTokens = rkTokens;
     return true;
 }
 
+struct KindEntry
+{
+    FileKind_t eKind;
+    const char* pcRoot;
+    const char* pcPrefix;
+    const char* pcWord;
+};
+const KindEntry akKinds[] = {
+    {KIND_DIALOG, "Dialog", "", "dialog"},
+    {KIND_IMAGES, "Images", "images_", "images"},
+    {KIND_FONTS, "Fonts", "fonts_", "fonts"},
+    {KIND_SOUNDS, "Sounds", "sounds_", "sounds"},
+    {KIND_GENERAL_RESOURCES, "GeneralResources", "other_resources_", "resources"},
+    {KIND_PROPERTIES, "Properties", "properties_", "properties"},
+    {KIND_DATA_POOL, "DataPool", "", "datapool"},
+    {KIND_ANIMATIONS, "Animations", "animations_", "animations"},
+};
+
 } // namespace
+
+bool KindOfXml(const std::vector<uint8_t>& aFile, FileKind_t& reKind)
+{
+    const std::string kText(aFile.begin(), aFile.end());
+    const size_t uiOpen = kText.find('<');
+    const size_t uiClose = kText.find('>', uiOpen);
+    if ((uiOpen == std::string::npos) || (uiClose == std::string::npos))
+    {
+        return false;
+    }
+    const std::string kRoot = kText.substr(uiOpen + 1, uiClose - uiOpen - 1);
+    for (const KindEntry& rkKind : akKinds)
+    {
+        if (kRoot == rkKind.pcRoot)
+        {
+            reKind = rkKind.eKind;
+            return true;
+        }
+    }
+    return false;
+}
+
+FileKind_t KindOfName(const std::string& kFileName)
+{
+    const size_t uiSlash = kFileName.find_last_of('/');
+    const std::string kLeaf = (uiSlash == std::string::npos) ? kFileName : kFileName.substr(uiSlash + 1);
+    for (const KindEntry& rkKind : akKinds)
+    {
+        const std::string kPrefix(rkKind.pcPrefix);
+        if (!kPrefix.empty() && (kLeaf.compare(0, kPrefix.size(), kPrefix) == 0))
+        {
+            return rkKind.eKind;
+        }
+    }
+    return KIND_DIALOG;
+}
+
+bool KindOfWord(const std::string& kWord, FileKind_t& reKind)
+{
+    for (const KindEntry& rkKind : akKinds)
+    {
+        if (kWord == rkKind.pcWord)
+        {
+            reKind = rkKind.eKind;
+            return true;
+        }
+    }
+    return false;
+}
 
 DialogForm_t DetectForm(const std::vector<uint8_t>& aFile)
 {
@@ -184,6 +322,12 @@ DialogForm_t DetectForm(const std::vector<uint8_t>& aFile)
 bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,
                 std::string& rkError)
 {
+    return ReadStreamFile(aFile, eForm, KIND_DIALOG, raTokens, rkError);
+}
+
+bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
+                    std::vector<StreamToken>& raTokens, std::string& rkError)
+{
     raTokens.clear();
     if (aFile.empty())
     {
@@ -196,8 +340,9 @@ bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vect
         return false;
     }
     ErrorLines kErrors;
-    const bool bRead = (eForm == FORM_XML) ? ReadWith<CGUIStreamReaderXML>(aFile, eForm, raTokens, rkError)
-                                           : ReadWith<CGUIStreamReaderBinary>(aFile, eForm, raTokens, rkError);
+    const bool bRead = (eForm == FORM_XML)
+                           ? ReadWith<CGUIStreamReaderXML>(aFile, eForm, eKind, kErrors, raTokens, rkError)
+                           : ReadWith<CGUIStreamReaderBinary>(aFile, eForm, eKind, kErrors, raTokens, rkError);
     if (!bRead && !kErrors.Text().empty())
     {
         rkError += "\nThe framework logged:\n" + kErrors.Text();
@@ -205,7 +350,7 @@ bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vect
     return bRead;
 }
 
-bool WriteDialog(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, const BinaryLayout& rkLayout,
+bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, const BinaryLayout& rkLayout,
                  std::vector<uint8_t>& raFile, std::string& rkError)
 {
     zvstream::XmlStreamBuilder kXml(zvstream::XmlStreamBuilder::LAYOUT_AUTHOR);
@@ -261,7 +406,9 @@ bool WriteDialog(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, co
             }
         }
     }
-    if ((eForm == FORM_XML) && !kRoot.empty())
+    // A dialog's reader does not read the closing root tag; the others do.
+    if ((eForm == FORM_XML) && !kRoot.empty() &&
+        (aTokens.empty() || (aTokens.back().eKind != StreamToken::TAG) || (aTokens.back().kTag != "/" + kRoot)))
     {
         rkOut.CommentTag("/" + kRoot);
     }
@@ -269,12 +416,18 @@ bool WriteDialog(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, co
     return true;
 }
 
+bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
+                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError)
+{
+    std::vector<StreamToken> aTokens;
+    return ReadStreamFile(aInput, DetectForm(aInput), eKind, aTokens, rkError) &&
+           WriteStreamFile(aTokens, eOutputForm, rkLayout, raOutput, rkError);
+}
+
 bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,
                    std::vector<uint8_t>& raOutput, std::string& rkError)
 {
-    std::vector<StreamToken> aTokens;
-    return ReadDialog(aInput, DetectForm(aInput), aTokens, rkError) &&
-           WriteDialog(aTokens, eOutputForm, rkLayout, raOutput, rkError);
+    return ConvertStreamFile(aInput, KIND_DIALOG, eOutputForm, rkLayout, raOutput, rkError);
 }
 
 const char* KindName(StreamToken::Kind_t eKind)

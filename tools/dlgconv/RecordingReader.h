@@ -129,6 +129,10 @@ private:
             {
                 uiPosition = Position();
             }
+            if (this->m_pkCurrentInputFile != nullptr)
+            {
+                m_rkRecorder.NoteEnd(this->m_pkCurrentInputFile->GetPosition());
+            }
             Note(eKind, (pcTag != nullptr) ? pcTag : "", kValue, uiPosition);
             return kValue;
         }

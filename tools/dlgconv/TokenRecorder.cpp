@@ -29,7 +29,8 @@ TokenRecorder::TokenRecorder(bool bNamedBoundaries)
       m_bPending(false),
       m_uiPendingToken(0),
       m_pkCurrentAtPending(nullptr),
-      m_bAwaitingName(false)
+      m_bAwaitingName(false),
+      m_uiEnd(0)
 {
 }
 

@@ -46,6 +46,9 @@ public:
     bool Finish(std::string& rkError);
 
     bool HasFailed() const { return !m_kError.empty(); }
+    // The file position after the last read, kept by the reader.
+    void NoteEnd(uint32_t uiEnd) { m_uiEnd = uiEnd; }
+    uint32_t End() const { return m_uiEnd; }
     const std::vector<StreamToken>& Tokens() const { return m_aTokens; }
 
 private:
@@ -82,6 +85,7 @@ private:
     // A control frame whose opening boundary still needs its name.
     bool m_bAwaitingName;
     std::string m_kError;
+    uint32_t m_uiEnd;
 };
 
 } // namespace zvdlg

@@ -1,8 +1,14 @@
-// zv_dlgconv: converts a dialog file between the XML and the binary stream
-// form. An XML dialog becomes binary, a binary one XML; the form of the input
-// is told by its first character.
+// zv_dlgconv: converts a dialog file, or another file of a resource set,
+// between the XML and the binary stream form. An XML file becomes binary, a
+// binary one XML; the form of the input is told by its first character.
 //
-//   zv_dlgconv [--endian big|little] [--align 8|16|32|64] <input> <output>
+//   zv_dlgconv [--endian big|little] [--align 8|16|32|64] [--kind KIND] <input> <output>
+//
+// The kind of an XML file is told by its root tag; a binary file is a dialog
+// unless its name begins with the prefix of a resource set's other files
+// ("images_", "fonts_", "sounds_", "other_resources_", "properties_",
+// "animations_") or --kind names it: dialog, images, fonts, sounds, resources,
+// properties, datapool, animations.
 //
 // The binary form is written big-endian with 32-bit alignment unless the
 // options say otherwise; XML is written indented, one element a line. Every
@@ -27,8 +33,10 @@ namespace
 
 int Usage()
 {
-    std::cerr << "usage: zv_dlgconv [--endian big|little] [--align 8|16|32|64] <input> <output>\n"
-                 "Converts a dialog between the XML and the binary stream form.\n";
+    std::cerr << "usage: zv_dlgconv [--endian big|little] [--align 8|16|32|64] [--kind KIND] <input> <output>\n"
+                 "Converts a dialog, or another file of a resource set, between the XML and the binary\n"
+                 "stream form. KIND: dialog, images, fonts, sounds, resources, properties, datapool,\n"
+                 "animations (told by the root tag of XML, by the name's prefix of binary).\n";
     return 2;
 }
 
@@ -48,6 +56,8 @@ bool EndsWith(const std::string& kText, const std::string& kEnd)
 int main(int argc, char** argv)
 {
     zvdlg::BinaryLayout kLayout;
+    bool bKindGiven = false;
+    zvdlg::FileKind_t eKind = zvdlg::KIND_DIALOG;
     std::vector<std::string> akFiles;
     for (int i = 1; i < argc; ++i)
     {
@@ -92,6 +102,14 @@ int main(int argc, char** argv)
                 return Usage();
             }
         }
+        else if ((kArgument == "--kind") && (i + 1 < argc))
+        {
+            if (!zvdlg::KindOfWord(argv[++i], eKind))
+            {
+                return Usage();
+            }
+            bKindGiven = true;
+        }
         else if (!kArgument.empty() && (kArgument[0] == '-'))
         {
             return Usage();
@@ -119,8 +137,19 @@ int main(int argc, char** argv)
         return Fail("cannot read '" + rkInput + "'");
     }
 
-    const zvdlg::DialogForm_t eOutputForm =
-        (zvdlg::DetectForm(aInput) == zvdlg::FORM_XML) ? zvdlg::FORM_BINARY : zvdlg::FORM_XML;
+    const zvdlg::DialogForm_t eInputForm = zvdlg::DetectForm(aInput);
+    const zvdlg::DialogForm_t eOutputForm = (eInputForm == zvdlg::FORM_XML) ? zvdlg::FORM_BINARY : zvdlg::FORM_XML;
+    if (!bKindGiven)
+    {
+        if (eInputForm == zvdlg::FORM_BINARY)
+        {
+            eKind = zvdlg::KindOfName(rkInput);
+        }
+        else if (!zvdlg::KindOfXml(aInput, eKind))
+        {
+            return Fail("'" + rkInput + "' is neither a dialog nor a file of a resource set (unknown root tag)");
+        }
+    }
     // The framework finds a dialog by its suffix: an output named for the
     // other form would never be read as what it holds.
     if ((eOutputForm == zvdlg::FORM_XML) ? EndsWith(rkOutput, ".bin") : EndsWith(rkOutput, ".xml"))
@@ -134,7 +163,7 @@ int main(int argc, char** argv)
     std::string kError;
     {
         zvdlg::ConverterEnvironment kEnvironment({&CustomExtensionFactory::GetInstance()});
-        if (!zvdlg::ConvertDialog(aInput, eOutputForm, kLayout, aOutput, kError))
+        if (!zvdlg::ConvertStreamFile(aInput, eKind, eOutputForm, kLayout, aOutput, kError))
         {
             return Fail(rkInput + ": " + kError);
         }
