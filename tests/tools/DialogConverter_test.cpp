@@ -156,7 +156,10 @@ protected:
 TEST_F(DialogConverterTest, RoundTripsEveryDialogAndListOfTheRepository)
 {
     bool bDialogSeen = false;
-    for (const auto& rkFile : StreamFiles(ZV_RESOURCES_DIR))
+    std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akFiles = StreamFiles(ZV_RESOURCES_DIR);
+    const std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akExamples = StreamFiles(ZV_EXAMPLES_DIR);
+    akFiles.insert(akFiles.end(), akExamples.begin(), akExamples.end());
+    for (const auto& rkFile : akFiles)
     {
         const std::vector<uint8_t> aXml = ReadBytes(rkFile.first);
         if (rkFile.second == zvdlg::KIND_DIALOG)

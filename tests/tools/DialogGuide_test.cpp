@@ -14,7 +14,9 @@
 // absent from a record, so every row may go unused.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -427,6 +429,57 @@ TEST_F(DialogGuide, HasEveryClassWithItsRecord)
         else
         {
             EXPECT_FALSE(m_kLog.Contains("Versions before ")) << kWhat << ": version 0 is refused as too old";
+        }
+    }
+}
+
+// The anchor a heading gets: lower case, punctuation other than '-' dropped,
+// spaces as '-'.
+std::string Anchor(const std::string& kHeading)
+{
+    std::string kAnchor;
+    for (char c : kHeading)
+    {
+        if (std::isalnum(static_cast<unsigned char>(c)) || (c == '-'))
+        {
+            kAnchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        else if (c == ' ')
+        {
+            kAnchor += '-';
+        }
+    }
+    return kAnchor;
+}
+
+TEST(DialogGuideText, LinksPointAtItsHeadingsAndFiles)
+{
+    std::ifstream kIn(ZV_DIALOG_GUIDE);
+    const std::string kText((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(kText.empty());
+    std::set<std::string> kAnchors;
+    std::stringstream kLines(kText);
+    std::string kLine;
+    while (std::getline(kLines, kLine))
+    {
+        const size_t uiText = kLine.find_first_not_of('#');
+        if ((uiText != std::string::npos) && (uiText > 0) && (kLine[uiText] == ' '))
+        {
+            kAnchors.insert(Anchor(kLine.substr(uiText + 1)));
+        }
+    }
+    const std::string kGuideDir = std::string(ZV_DIALOG_GUIDE).substr(0, std::string(ZV_DIALOG_GUIDE).rfind('/') + 1);
+    const std::regex kLink(R"(\]\(([^)]+)\))");
+    for (auto kIter = std::sregex_iterator(kText.begin(), kText.end(), kLink); kIter != std::sregex_iterator(); ++kIter)
+    {
+        const std::string kTarget = (*kIter)[1];
+        if (kTarget[0] == '#')
+        {
+            EXPECT_EQ(1u, kAnchors.count(kTarget.substr(1))) << "no heading for the link " << kTarget;
+        }
+        else
+        {
+            EXPECT_TRUE(std::filesystem::exists(kGuideDir + kTarget)) << "no file for the link " << kTarget;
         }
     }
 }
