@@ -3,6 +3,7 @@
 // program does what it says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -268,6 +269,31 @@ TEST_F(DialogConverterTest, NamesTheFramesOfABinaryDialog)
     {
         EXPECT_NE(std::string::npos, kOut.find(pcFrame)) << pcFrame << "\n" << kOut;
     }
+}
+
+// A binary colour holds a type byte: 0 a colour, 1 a property, anything else
+// leaves the object's colour as it was. XML can say only the first two, so
+// such a colour is refused, not written as a property.
+TEST_F(DialogConverterTest, RefusesABinaryColourThatXmlCannotHold)
+{
+    std::vector<zvdlg::StreamToken> aTokens;
+    std::string kError;
+    ASSERT_TRUE(zvdlg::ReadDialog(SmallBinary(), zvdlg::FORM_BINARY, aTokens, kError)) << kError;
+    auto kIter = std::find_if(aTokens.begin(), aTokens.end(),
+                              [](const zvdlg::StreamToken& rkToken) { return rkToken.eKind == zvdlg::StreamToken::COLOR; });
+    ASSERT_NE(aTokens.end(), kIter);
+    kIter->eKind = zvdlg::StreamToken::COLOR_UNUSED;
+    kIter->uiType = 2;
+    const std::string kTag = kIter->kTag;
+    std::vector<uint8_t> aBinary;
+    ASSERT_TRUE(zvdlg::WriteStreamFile(aTokens, zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError)) << kError;
+
+    std::vector<zvdlg::StreamToken> aRead;
+    ASSERT_TRUE(zvdlg::ReadDialog(aBinary, zvdlg::FORM_BINARY, aRead, kError)) << kError;
+    EXPECT_EQ("", zvdlg::FirstDifference(aTokens, aRead)) << "the binary form keeps the type";
+    std::vector<uint8_t> aXml;
+    EXPECT_FALSE(zvdlg::ConvertDialog(aBinary, zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXml, kError));
+    EXPECT_NE(std::string::npos, kError.find("the colour \"" + kTag + "\" is of type 2")) << kError;
 }
 
 TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)

@@ -389,6 +389,17 @@ bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm
             case StreamToken::BOOL: rkOut.Bool(rkTag, rkToken.uiValue != 0); break;
             case StreamToken::COLOR: rkOut.Color(rkTag, rkToken.uiValue); break;
             case StreamToken::COLOR_PROPERTY: rkOut.ColorProperty(rkTag, static_cast<int32_t>(rkToken.uiValue)); break;
+            case StreamToken::COLOR_UNUSED:
+                if (eForm == FORM_XML)
+                {
+                    rkError = "the colour \"" + rkTag + "\" is of type " + std::to_string(rkToken.uiType) +
+                              ", which the XML form cannot hold (only colours and properties)";
+                    return false;
+                }
+                // The binary form: the type word, then the value.
+                kBinary.UInt(rkTag, rkToken.uiType);
+                kBinary.Int(rkTag, static_cast<int32_t>(rkToken.uiValue));
+                break;
             case StreamToken::STRING: rkOut.String(rkTag, rkToken.kText); break;
             case StreamToken::BINARY: rkOut.Binary(rkTag, rkToken.aData); break;
             case StreamToken::FLOAT:
@@ -447,6 +458,7 @@ const char* KindName(StreamToken::Kind_t eKind)
         case StreamToken::BOOL: return "bool";
         case StreamToken::COLOR: return "colour";
         case StreamToken::COLOR_PROPERTY: return "colour";
+        case StreamToken::COLOR_UNUSED: return "colour";
         case StreamToken::STRING: return "string";
         case StreamToken::BINARY: return "binary";
     }

@@ -214,9 +214,14 @@ private:
     }
     void Note(StreamToken::Kind_t, const std::string& kTag, const ColorValue_t& kColor, uint32_t uiPosition)
     {
-        const bool bProperty = (kColor.eType != CT_COLOR);
-        StreamToken kToken = Make(bProperty ? StreamToken::COLOR_PROPERTY : StreamToken::COLOR, kTag, uiPosition);
-        kToken.uiValue = bProperty ? static_cast<uint32_t>(kColor.iProperty) : kColor.uiColor;
+        // The objects take a colour of another type than colour or property
+        // as neither: they keep the colour they had.
+        const StreamToken::Kind_t eKind = (kColor.eType == CT_COLOR)      ? StreamToken::COLOR
+                                          : (kColor.eType == CT_PROPERTY) ? StreamToken::COLOR_PROPERTY
+                                                                          : StreamToken::COLOR_UNUSED;
+        StreamToken kToken = Make(eKind, kTag, uiPosition);
+        kToken.uiValue = kColor.uiColor;
+        kToken.uiType = static_cast<uint32_t>(kColor.eType);
         m_rkRecorder.Value(kToken);
     }
     void Note(StreamToken::Kind_t eKind, const std::string& kTag, const Vok_String& kText, uint32_t uiPosition)

@@ -28,6 +28,8 @@ struct StreamToken
         BOOL,
         COLOR,       // a literal ARGB colour
         COLOR_PROPERTY, // a global property ID (as 32 bits)
+        COLOR_UNUSED,   // a binary colour of another type (uiType), which
+                        // leaves the colour as it was; XML has no form for it
         STRING,      // kText, UTF-8
         BINARY       // aData
     };
@@ -39,6 +41,8 @@ struct StreamToken
     uint32_t uiValue = 0;
     std::string kText;
     std::vector<uint8_t> aData;
+    // The type of a COLOR_UNUSED colour (2 to 255).
+    uint32_t uiType = 0;
     // A boundary that the reading code takes under any name (the frame of an
     // object or member): its name is not part of the dialog.
     bool bAnyName = false;
@@ -49,7 +53,7 @@ struct StreamToken
     bool operator==(const StreamToken& rkOther) const
     {
         return (eKind == rkOther.eKind) && (kTag == rkOther.kTag) && (uiValue == rkOther.uiValue) &&
-               (kText == rkOther.kText) && (aData == rkOther.aData);
+               (kText == rkOther.kText) && (aData == rkOther.aData) && (uiType == rkOther.uiType);
     }
     bool operator!=(const StreamToken& rkOther) const { return !(*this == rkOther); }
 };
