@@ -193,7 +193,8 @@ TEST_F(DialogConverterTest, RoundTripsTheOtherFilesOfAResourceSet)
     for (const auto& rkCorpus : akCorpora)
     {
         unsigned uiRead = 0;
-        for (const fs::directory_entry& rkEntry : fs::directory_iterator(fs::path(ZV_FUZZ_CORPUS_DIR) / rkCorpus.pcCorpus))
+        const fs::path kCorpus = fs::path(ZV_FUZZ_CORPUS_DIR) / rkCorpus.pcCorpus;
+        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kCorpus))
         {
             const std::vector<uint8_t> aSeed = ReadBytes(rkEntry.path());
             if (aSeed.size() < 2 || ((aSeed[0] & 1) != 0))
@@ -280,7 +281,9 @@ TEST_F(DialogConverterTest, RefusesABinaryColourThatXmlCannotHold)
     std::string kError;
     ASSERT_TRUE(zvdlg::ReadDialog(SmallBinary(), zvdlg::FORM_BINARY, aTokens, kError)) << kError;
     auto kIter = std::find_if(aTokens.begin(), aTokens.end(),
-                              [](const zvdlg::StreamToken& rkToken) { return rkToken.eKind == zvdlg::StreamToken::COLOR; });
+                              [](const zvdlg::StreamToken& rkToken) {
+                                  return rkToken.eKind == zvdlg::StreamToken::COLOR;
+                              });
     ASSERT_NE(aTokens.end(), kIter);
     kIter->eKind = zvdlg::StreamToken::COLOR_UNUSED;
     kIter->uiType = 2;
@@ -494,9 +497,10 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
     EXPECT_EQ(1, Run((m_kDir / "missing.xml").string() + " " + kOut.string()));
     EXPECT_NE(std::string::npos, m_kOutput.find("cannot open")) << m_kOutput;
 
-    for (const std::string& kCall : std::vector<std::string>{"", kMenu.string(), "--align 24 " + kMenu.string() + " " + kOut.string(),
-                                    "--endian middle " + kMenu.string() + " " + kOut.string(),
-                                    "--verbose " + kMenu.string() + " " + kOut.string()})
+    const std::string kFiles = kMenu.string() + " " + kOut.string();
+    for (const std::string& kCall : std::vector<std::string>{"", kMenu.string(), "--align 24 " + kFiles,
+                                                             "--endian middle " + kFiles, "--verbose " + kFiles,
+                                                             "--kind menus " + kFiles})
     {
         EXPECT_EQ(2, Run(kCall)) << kCall;
         EXPECT_NE(std::string::npos, m_kOutput.find("usage: zv_dlgconv")) << kCall;

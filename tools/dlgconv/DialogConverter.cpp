@@ -473,7 +473,9 @@ std::string Describe(const StreamToken& rkToken)
         case StreamToken::TAG: break;
         case StreamToken::STRING: kText += " \"" + rkToken.kText + "\""; break;
         case StreamToken::BINARY: kText += " (" + std::to_string(rkToken.aData.size()) + " bytes)"; break;
-        case StreamToken::COLOR_PROPERTY: kText += " property " + std::to_string(static_cast<int32_t>(rkToken.uiValue)); break;
+        case StreamToken::COLOR_PROPERTY:
+            kText += " property " + std::to_string(static_cast<int32_t>(rkToken.uiValue));
+            break;
         default: kText += " " + std::to_string(rkToken.uiValue); break;
     }
     return kText;

@@ -90,7 +90,8 @@ void TokenRecorder::Settle(const StreamToken* pkNext)
     FrameKind_t eKind = FRAME_CONTROL;
     if ((pkNext != nullptr) && (pkNext->eKind == StreamToken::INT) && FrameKindOf(pkNext->kTag, eKind))
     {
-        m_aFrames.push_back(Frame{m_uiPendingToken, eKind, static_cast<int32_t>(pkNext->uiValue), m_pkCurrentAtPending});
+        m_aFrames.push_back(
+            Frame{m_uiPendingToken, eKind, static_cast<int32_t>(pkNext->uiValue), m_pkCurrentAtPending});
         if (eKind == FRAME_CONTROL)
         {
             m_bAwaitingName = true;
