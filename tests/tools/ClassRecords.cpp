@@ -192,6 +192,24 @@ ClassRecord MemberRecord(const char* pcKind, int iID, Member* pkMember)
     return kRecord;
 }
 
+// Members made for their records go again; a command is shared.
+void Dispose(CGUIText* pkText)
+{
+    delete pkText;
+}
+void Dispose(CGUIBehaviourDecorator* pkBehaviour)
+{
+    delete pkBehaviour;
+}
+void Dispose(CGUILayouter* pkLayouter)
+{
+    delete pkLayouter;
+}
+void Dispose(CGUICommand* pkCommand)
+{
+    CGUICommandPtr pkHeld(pkCommand);
+}
+
 } // namespace
 
 bool RecordReads(const ClassRecord& rkRecord, const std::vector<uint8_t>& aXml)
@@ -246,78 +264,51 @@ std::vector<RecordField> FieldsOf(const std::vector<zvdlg::StreamToken>& aTokens
 std::vector<ClassRecord> AllClassRecords()
 {
     std::vector<ClassRecord> akRecords;
-    OpenStandardFactory kStandard;
-    const CGUIFactory& rkApplication = CustomExtensionFactory::GetInstance();
-    CustomExtensionFactory& rkCustom = CustomExtensionFactory::GetInstance();
-
-    // Built-in IDs count down from -1; every ID the standard factory makes.
-    for (int iID = -1; iID >= -200; --iID)
-    {
-        if (CGUIObject* pkObject = kStandard.CreateControl(static_cast<ControlClassID_t>(iID)))
+    auto AddControl = [&akRecords](int iID, CGUIObject* pkObject) {
+        if (pkObject != nullptr)
         {
             akRecords.push_back(ControlRecord(iID, pkObject));
         }
-        if (CGUIText* pkText = kStandard.CreateText(static_cast<TextTypeID_t>(iID)))
+    };
+    auto AddMember = [&akRecords](const char* pcKind, int iID, auto* pkMember) {
+        if (pkMember != nullptr)
         {
-            akRecords.push_back(MemberRecord("text", iID, pkText));
-            delete pkText;
+            akRecords.push_back(MemberRecord(pcKind, iID, pkMember));
+            Dispose(pkMember);
         }
-        if (CGUICommand* pkRaw = kStandard.CreateCommand(static_cast<CommandClassID_t>(iID)))
-        {
-            CGUICommandPtr pkCommand(pkRaw);
-            akRecords.push_back(MemberRecord("command", iID, pkRaw));
-        }
-        if (CGUIBehaviourDecorator* pkBehaviour = kStandard.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)))
-        {
-            akRecords.push_back(MemberRecord("behaviour", iID, pkBehaviour));
-            delete pkBehaviour;
-        }
-        if (CGUILayouter* pkLayouter = kStandard.CreateLayouter(static_cast<LayouterClassID_t>(iID)))
-        {
-            akRecords.push_back(MemberRecord("layouter", iID, pkLayouter));
-            delete pkLayouter;
-        }
+    };
+
+    // Built-in IDs count down from -1; every ID the standard factory makes.
+    OpenStandardFactory kStandard;
+    for (int iID = -1; iID >= -200; --iID)
+    {
+        AddControl(iID, kStandard.CreateControl(static_cast<ControlClassID_t>(iID)));
+        AddMember("text", iID, kStandard.CreateText(static_cast<TextTypeID_t>(iID)));
+        AddMember("command", iID, kStandard.CreateCommand(static_cast<CommandClassID_t>(iID)));
+        AddMember("behaviour", iID, kStandard.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)));
+        AddMember("layouter", iID, kStandard.CreateLayouter(static_cast<LayouterClassID_t>(iID)));
     }
 
     // The application's classes, as registered with its factory.
-    const CGUIFactory::ControlVector& rkControls = FactoryArrays::Controls(rkApplication);
-    for (Vok_UInt i = 0; i < rkControls.GetQuantity(); ++i)
-    {
-        const int iID = rkControls[i].m_iID;
-        akRecords.push_back(ControlRecord(iID, rkCustom.CreateControl(static_cast<ControlClassID_t>(iID))));
-    }
-    const CGUIFactory::TextTypeVector& rkTexts = FactoryArrays::Texts(rkApplication);
-    for (Vok_UInt i = 0; i < rkTexts.GetQuantity(); ++i)
-    {
-        const int iID = rkTexts[i].m_iID;
-        CGUIText* pkText = rkCustom.CreateText(static_cast<TextTypeID_t>(iID));
-        akRecords.push_back(MemberRecord("text", iID, pkText));
-        delete pkText;
-    }
-    const CGUIFactory::CommandVector& rkCommands = FactoryArrays::Commands(rkApplication);
-    for (Vok_UInt i = 0; i < rkCommands.GetQuantity(); ++i)
-    {
-        const int iID = rkCommands[i].m_iID;
-        CGUICommand* pkRaw = rkCustom.CreateCommand(static_cast<CommandClassID_t>(iID));
-        CGUICommandPtr pkCommand(pkRaw);
-        akRecords.push_back(MemberRecord("command", iID, pkRaw));
-    }
-    const CGUIFactory::BehaviourVector& rkBehaviours = FactoryArrays::Behaviours(rkApplication);
-    for (Vok_UInt i = 0; i < rkBehaviours.GetQuantity(); ++i)
-    {
-        const int iID = rkBehaviours[i].m_iID;
-        CGUIBehaviourDecorator* pkBehaviour = rkCustom.CreateBehaviour(static_cast<BehaviourClassID_t>(iID));
-        akRecords.push_back(MemberRecord("behaviour", iID, pkBehaviour));
-        delete pkBehaviour;
-    }
-    const CGUIFactory::LayouterVector& rkLayouters = FactoryArrays::Layouters(rkApplication);
-    for (Vok_UInt i = 0; i < rkLayouters.GetQuantity(); ++i)
-    {
-        const int iID = rkLayouters[i].m_iID;
-        CGUILayouter* pkLayouter = rkCustom.CreateLayouter(static_cast<LayouterClassID_t>(iID));
-        akRecords.push_back(MemberRecord("layouter", iID, pkLayouter));
-        delete pkLayouter;
-    }
+    CustomExtensionFactory& rkCustom = CustomExtensionFactory::GetInstance();
+    auto ForEachID = [](const auto& rkVector, auto fnAdd) {
+        for (Vok_UInt i = 0; i < rkVector.GetQuantity(); ++i)
+        {
+            fnAdd(rkVector[i].m_iID);
+        }
+    };
+    ForEachID(FactoryArrays::Controls(rkCustom),
+              [&](int iID) { AddControl(iID, rkCustom.CreateControl(static_cast<ControlClassID_t>(iID))); });
+    ForEachID(FactoryArrays::Texts(rkCustom),
+              [&](int iID) { AddMember("text", iID, rkCustom.CreateText(static_cast<TextTypeID_t>(iID))); });
+    ForEachID(FactoryArrays::Commands(rkCustom),
+              [&](int iID) { AddMember("command", iID, rkCustom.CreateCommand(static_cast<CommandClassID_t>(iID))); });
+    ForEachID(FactoryArrays::Behaviours(rkCustom), [&](int iID) {
+        AddMember("behaviour", iID, rkCustom.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)));
+    });
+    ForEachID(FactoryArrays::Layouters(rkCustom), [&](int iID) {
+        AddMember("layouter", iID, rkCustom.CreateLayouter(static_cast<LayouterClassID_t>(iID)));
+    });
     return akRecords;
 }
 

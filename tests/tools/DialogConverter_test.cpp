@@ -35,6 +35,7 @@
 #include "GUIGeometryObject.h"
 #include "GUIStreamReader.h"
 #include "LogCapture.h"
+#include "ProgramTest.h"
 #include "StreamBuilder.h"
 
 namespace fs = std::filesystem;
@@ -42,17 +43,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::vector<uint8_t> ReadBytes(const fs::path& kPath)
-{
-    std::ifstream kIn(kPath, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& kPath, const std::vector<uint8_t>& aData)
-{
-    std::ofstream kOut(kPath, std::ios::binary);
-    kOut.write(reinterpret_cast<const char*>(aData.data()), static_cast<std::streamsize>(aData.size()));
-}
+using tooltest::ReadBytes;
+using tooltest::WriteBytes;
 
 std::string Text(const std::vector<uint8_t>& aBytes)
 {
@@ -434,28 +426,10 @@ TEST_F(DialogConverterTest, RefusesADialogWithAnObjectNotReadToItsEnd)
 
 // The program: the form of the input tells the direction, options choose the
 // binary layout, a bad input or a bad call leaves no output behind.
-class DialogConverterProgram : public ::testing::Test
+class DialogConverterProgram : public tooltest::ProgramTest
 {
 protected:
-    DialogConverterProgram()
-    {
-        char acTemplate[] = "/tmp/dlgconv_test_XXXXXX";
-        m_kDir = mkdtemp(acTemplate);
-    }
-    ~DialogConverterProgram() { fs::remove_all(m_kDir); }
-
-    int Run(const std::string& kArguments)
-    {
-        const fs::path kOutput = m_kDir / "output.txt";
-        const std::string kCommand =
-            std::string(ZV_DLGCONV_PATH) + " " + kArguments + " >" + kOutput.string() + " 2>&1";
-        const int iStatus = std::system(kCommand.c_str());
-        m_kOutput = Text(ReadBytes(kOutput));
-        return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
-    }
-
-    fs::path m_kDir;
-    std::string m_kOutput;
+    DialogConverterProgram() : tooltest::ProgramTest(ZV_DLGCONV_PATH) {}
 };
 
 TEST_F(DialogConverterProgram, ConvertsBothWays)

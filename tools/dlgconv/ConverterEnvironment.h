@@ -1,6 +1,5 @@
-// What reading a dialog needs of the framework when no board is there: a
-// graphics wrapper with no screen to draw on and no images, a font wrapper
-// that measures every text as empty, and the factory manager with the
+// What reading a dialog needs of the framework when no board is there: the
+// null graphics, font and sound wrappers, and the factory manager with the
 // standard factory first and the factories given after it. The objects a
 // dialog makes while it is read ask for these; nothing is drawn.
 #ifndef ZVDLG_CONVERTERENVIRONMENT_H
