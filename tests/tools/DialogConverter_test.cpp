@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -264,31 +265,51 @@ TEST_F(DialogConverterTest, NamesTheFramesOfABinaryDialog)
     }
 }
 
-// A binary colour holds a type byte: 0 a colour, 1 a property, anything else
-// leaves the object's colour as it was. XML can say only the first two, so
-// such a colour is refused, not written as a property.
-TEST_F(DialogConverterTest, RefusesABinaryColourThatXmlCannotHold)
+// Values of the binary form that XML cannot say are refused, not written in
+// another meaning or as text the reader refuses: a colour's type byte other
+// than colour (0) or property (1), which leaves the object's colour as it was,
+// and a float that is not a number.
+TEST_F(DialogConverterTest, RefusesBinaryValuesThatXmlCannotHold)
 {
-    std::vector<zvdlg::StreamToken> aTokens;
-    std::string kError;
-    ASSERT_TRUE(zvdlg::ReadDialog(SmallBinary(), zvdlg::FORM_BINARY, aTokens, kError)) << kError;
-    auto kIter = std::find_if(aTokens.begin(), aTokens.end(),
-                              [](const zvdlg::StreamToken& rkToken) {
-                                  return rkToken.eKind == zvdlg::StreamToken::COLOR;
-                              });
-    ASSERT_NE(aTokens.end(), kIter);
-    kIter->eKind = zvdlg::StreamToken::COLOR_UNUSED;
-    kIter->uiType = 2;
-    const std::string kTag = kIter->kTag;
-    std::vector<uint8_t> aBinary;
-    ASSERT_TRUE(zvdlg::WriteStreamFile(aTokens, zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError)) << kError;
+    const struct
+    {
+        const char* pcName;
+        zvdlg::StreamToken::Kind_t eFound;
+        std::function<void(zvdlg::StreamToken&)> fnChange;
+        const char* pcMessage;
+    } akCases[] = {
+        {"colour of type 2", zvdlg::StreamToken::COLOR,
+         [](zvdlg::StreamToken& rkToken) {
+             rkToken.eKind = zvdlg::StreamToken::COLOR_UNUSED;
+             rkToken.uiType = 2;
+         },
+         "is of type 2, which the XML form cannot hold"},
+        {"NaN", zvdlg::StreamToken::FLOAT, [](zvdlg::StreamToken& rkToken) { rkToken.uiValue = 0x7FC00000u; },
+         "is not a number, which the XML form cannot hold"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        ASSERT_TRUE(zvdlg::ReadDialog(SmallBinary(), zvdlg::FORM_BINARY, aTokens, kError)) << kError;
+        auto kIter = std::find_if(aTokens.begin(), aTokens.end(), [&rkCase](const zvdlg::StreamToken& rkToken) {
+            return rkToken.eKind == rkCase.eFound;
+        });
+        ASSERT_NE(aTokens.end(), kIter) << rkCase.pcName;
+        rkCase.fnChange(*kIter);
+        const std::string kTag = kIter->kTag;
+        std::vector<uint8_t> aBinary;
+        ASSERT_TRUE(zvdlg::WriteStreamFile(aTokens, zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError))
+            << kError;
 
-    std::vector<zvdlg::StreamToken> aRead;
-    ASSERT_TRUE(zvdlg::ReadDialog(aBinary, zvdlg::FORM_BINARY, aRead, kError)) << kError;
-    EXPECT_EQ("", zvdlg::FirstDifference(aTokens, aRead)) << "the binary form keeps the type";
-    std::vector<uint8_t> aXml;
-    EXPECT_FALSE(zvdlg::ConvertDialog(aBinary, zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXml, kError));
-    EXPECT_NE(std::string::npos, kError.find("the colour \"" + kTag + "\" is of type 2")) << kError;
+        std::vector<zvdlg::StreamToken> aRead;
+        ASSERT_TRUE(zvdlg::ReadDialog(aBinary, zvdlg::FORM_BINARY, aRead, kError)) << kError;
+        EXPECT_EQ("", zvdlg::FirstDifference(aTokens, aRead)) << rkCase.pcName << ": the binary form keeps it";
+        std::vector<uint8_t> aXml;
+        EXPECT_FALSE(zvdlg::ConvertDialog(aBinary, zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXml, kError))
+            << rkCase.pcName;
+        EXPECT_NE(std::string::npos, kError.find("\"" + kTag + "\" " + rkCase.pcMessage)) << kError;
+    }
 }
 
 TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
