@@ -31,10 +31,12 @@
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
 #include "GUIFactoryManager.h"
+#include "GUIFragmentContainer.h"
 #include "GUIException.h"
 #include "GUIFactory.h"
 #include "GUIGeometryObject.h"
 #include "GUIStreamReader.h"
+#include "GUIVideo.h"
 #include "LogCapture.h"
 #include "ProgramTest.h"
 #include "StreamBuilder.h"
@@ -55,6 +57,20 @@ std::string Text(const std::vector<uint8_t>& aBytes)
 std::vector<uint8_t> Bytes(const std::string& kText)
 {
     return std::vector<uint8_t>(kText.begin(), kText.end());
+}
+
+// The game's menu dialog, wherever below the resources it lies.
+fs::path MenuDialog()
+{
+    for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(ZV_RESOURCES_DIR))
+    {
+        if (rkEntry.path().filename() == "Menu.xml")
+        {
+            return rkEntry.path();
+        }
+    }
+    ADD_FAILURE() << "no Menu.xml below " << ZV_RESOURCES_DIR;
+    return fs::path();
 }
 
 // Every XML file below the folder whose root tag is that of a dialog or of
@@ -219,7 +235,7 @@ TEST_F(DialogConverterTest, RoundTripsADialogWrittenByItsObjects)
 // the text object forgets it; the converted file keeps it.
 TEST_F(DialogConverterTest, KeepsWhatTheObjectsDropOnReading)
 {
-    const std::vector<uint8_t> aXml = ReadBytes(fs::path(ZV_RESOURCES_DIR) / "Menu.xml");
+    const std::vector<uint8_t> aXml = ReadBytes(MenuDialog());
     std::vector<uint8_t> aBinary;
     std::vector<uint8_t> aXmlAgain;
     std::string kError;
@@ -263,6 +279,37 @@ TEST_F(DialogConverterTest, NamesTheFramesOfABinaryDialog)
     {
         EXPECT_NE(std::string::npos, kOut.find(pcFrame)) << pcFrame << "\n" << kOut;
     }
+}
+
+// Controls that reach beyond their record while they read it: a fragment
+// container loads its dialog through the GUI root, a video observes its
+// general resource. On the board both are there; the converter has neither a
+// dialog nor a list, yet reads such records whole.
+TEST_F(DialogConverterTest, ReadsControlsThatReachBeyondTheirRecord)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("Dialog", 1);
+    CGUICompositeObject* pkRoot = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+    pkRoot->SetXMLTag("GUICompositeObject");
+    pkRoot->AddObject(new CGUIFragmentContainer());
+    pkRoot->AddObject(new CGUIVideo());
+    {
+        zvtest::BuilderWriter kWriter(kXml);
+        pkRoot->WriteToStream(true);
+    }
+    delete pkRoot;
+    std::string kText = kXml.Text();
+    for (const auto& rkChange : std::vector<std::pair<std::string, std::string>>{
+             {"<FragmentFileName></FragmentFileName>", "<FragmentFileName>Elsewhere</FragmentFileName>"},
+             {"<VideoID>0</VideoID>", "<VideoID>1</VideoID>"}})
+    {
+        const size_t uiAt = kText.find(rkChange.first);
+        ASSERT_NE(std::string::npos, uiAt) << rkChange.first;
+        kText.replace(uiAt, rkChange.first.size(), rkChange.second);
+    }
+    std::vector<zvdlg::StreamToken> aTokens;
+    std::string kError;
+    EXPECT_TRUE(zvdlg::ReadDialog(Bytes(kText), zvdlg::FORM_XML, aTokens, kError)) << kError;
 }
 
 // Values of the binary form that XML cannot say are refused, not written in
@@ -455,7 +502,7 @@ protected:
 
 TEST_F(DialogConverterProgram, ConvertsBothWays)
 {
-    const fs::path kMenu = fs::path(ZV_RESOURCES_DIR) / "Menu.xml";
+    const fs::path kMenu = MenuDialog();
     const fs::path kBin = m_kDir / "Menu.bin";
     const fs::path kXml = m_kDir / "Menu.xml";
     ASSERT_EQ(0, Run(kMenu.string() + " " + kBin.string())) << m_kOutput;
@@ -484,7 +531,7 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
     EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: " + kBroken.string() + ": ")) << m_kOutput;
     EXPECT_FALSE(fs::exists(kOut));
 
-    const fs::path kMenu = fs::path(ZV_RESOURCES_DIR) / "Menu.xml";
+    const fs::path kMenu = MenuDialog();
     EXPECT_EQ(1, Run(kMenu.string() + " " + (m_kDir / "Menu.xml").string())) << "an XML input gives binary";
     EXPECT_NE(std::string::npos, m_kOutput.find("cannot be named")) << m_kOutput;
     EXPECT_FALSE(fs::exists(m_kDir / "Menu.xml"));
