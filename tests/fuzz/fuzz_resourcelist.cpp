@@ -9,89 +9,10 @@
 #include "FuzzHarness.h"
 #include "GUIGeneralResourceManager.h"
 #include "GUIResourceManager.h"
-#include "GfxWrap.h"
-#include "SndWrap.h"
+#include "NullWrappers.h"
 
-namespace
-{
-// A graphics wrapper that draws and loads nothing but lets the image table grow.
-class NullGfxWrap : public CGfxWrap
-{
-public:
-    ~NullGfxWrap() override { CGUIComponentManager::GetInstance().SetGfxWrap(nullptr); }
-    unsigned int GetVirtualScreenWidth() override { return 8; }
-    unsigned int GetVirtualScreenHeight() override { return 8; }
-    unsigned int GetPhysicalScreenWidth() override { return 8; }
-    unsigned int GetPhysicalScreenHeight() override { return 8; }
-    void SetCliprect(const CGUIRect& kRect) override { CGfxWrap::SetCliprect(kRect); }
-    bool ImageExists(ImageResource_t) override { return false; }
-
-protected:
-    void Line(const float&, const float&, const float&, const float&) override {}
-    void Rect(const float&, const float&, const float&, const float&) override {}
-    void FilledRect(const float&, const float&, const float&, const float&) override {}
-    void Ellipse(const float&, const float&, const float&, const float&, const bool&) override {}
-    void Arc(const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-             const bool&) override
-    {
-    }
-    void Ring(const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-              const float&, const bool&) override
-    {
-    }
-    bool Refresh(RefreshCall_t) override { return true; }
-    bool SetNOFImagesImpl(unsigned int uiNOFImages) override
-    {
-        if (uiNOFImages <= m_uiNOFImages)
-        {
-            return false;
-        }
-        m_uiNOFImages = uiNOFImages;
-        return true;
-    }
-    void LoadImgImpl(const Vok_String&, const ImageResource_t&) override {}
-    void LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,
-                     const ImageResource_t&) override
-    {
-    }
-    unsigned int GetImageSize(const ImageResource_t&) override { return 0; }
-    unsigned int GetImgWidthImpl(const ImageResource_t&) const override { return 0; }
-    unsigned int GetImgHeightImpl(const ImageResource_t&) const override { return 0; }
-    void BlitImgExtImpl(const ImageResource_t&, const unsigned int&, const unsigned int&, const unsigned int&,
-                        const unsigned int&, const float&, const float&, const float&, const float&,
-                        const unsigned char&, const float&, const float&, const float&) override
-    {
-    }
-    void BlitImgExtImpl(const CGUIImageData&, const float&, const float&) override {}
-    void SetForegroundColorImpl(const unsigned char&, const unsigned char&, const unsigned char&,
-                                const unsigned char&) override
-    {
-    }
-};
-
-// A sound wrapper that plays nothing but lets its table grow.
-class NullSndWrap : public CSndWrap
-{
-public:
-    NullSndWrap() { CGUIComponentManager::GetInstance().SetSndWrap(this); }
-    ~NullSndWrap() override { CGUIComponentManager::GetInstance().SetSndWrap(nullptr); }
-    unsigned char GetVolume() override { return 0; }
-    bool PauseSnd(const SoundResource_t&) override { return false; }
-    bool PlaySnd(const SoundResource_t&, unsigned int) override { return false; }
-    bool ResumeSnd(const SoundResource_t&) override { return false; }
-    bool SetVolume(unsigned char) override { return false; }
-    bool StopSnd(const SoundResource_t&) override { return false; }
-
-protected:
-    bool SetNOFSounds(unsigned int uiNOFSounds) override
-    {
-        m_uiNOFSounds = uiNOFSounds;
-        return true;
-    }
-    void LoadSnd(const Vok_String&, const SoundResource_t&, unsigned int) override {}
-    void UnloadSnd(const SoundResource_t&) override {}
-};
-} // namespace
+using zvdlg::NullGfxWrap;
+using zvdlg::NullSndWrap;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "Vok_String.h"
+#include "zvstream/VokText.h"
 
 namespace zvtest
 {
 
 // The string in UTF-8; empty when the conversion cannot allocate.
-std::string Utf8(const Vok_String& rkText);
+using zvstream::Utf8;
 
 // The string as the 8-bit text ToASCII gives; empty when the conversion cannot
 // allocate.

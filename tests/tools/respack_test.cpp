@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GUIComponentManager.h"
+#include "ProgramTest.h"
 #include "GUIResourceFileHandler.h"
 #include "ResourceImageBuilder.h"
 #include "Vok_File.h"
@@ -19,18 +20,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::vector<uint8_t> ReadBytes(const fs::path& kPath)
-{
-    std::ifstream kIn(kPath, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& kPath, const std::vector<uint8_t>& aData)
-{
-    fs::create_directories(kPath.parent_path());
-    std::ofstream kOut(kPath, std::ios::binary);
-    kOut.write(reinterpret_cast<const char*>(aData.data()), static_cast<std::streamsize>(aData.size()));
-}
+using tooltest::ReadBytes;
+using tooltest::WriteBytes;
 
 void WriteText(const fs::path& kPath, const std::string& kText)
 {
@@ -38,31 +29,12 @@ void WriteText(const fs::path& kPath, const std::string& kText)
 }
 
 // Runs respack in a fresh temporary folder.
-class RespackTest : public ::testing::Test
+class RespackTest : public tooltest::ProgramTest
 {
 protected:
-    RespackTest()
-    {
-        char acTemplate[] = "/tmp/respack_test_XXXXXX";
-        m_kDir = mkdtemp(acTemplate);
-    }
-    ~RespackTest() { fs::remove_all(m_kDir); }
-
-    // Exit code of respack with these arguments; its output goes to m_kOutput.
-    int Run(const std::string& kArguments)
-    {
-        const fs::path kOutput = m_kDir / "output.txt";
-        const std::string kCommand = std::string(ZV_RESPACK_PATH) + " " + kArguments + " >" + kOutput.string() + " 2>&1";
-        const int iStatus = std::system(kCommand.c_str());
-        const std::vector<uint8_t> aOutput = ReadBytes(kOutput);
-        m_kOutput.assign(aOutput.begin(), aOutput.end());
-        return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
-    }
+    RespackTest() : tooltest::ProgramTest(ZV_RESPACK_PATH) {}
 
     std::string Quote(const fs::path& kPath) const { return "'" + kPath.string() + "'"; }
-
-    fs::path m_kDir;
-    std::string m_kOutput;
 };
 
 // Files of a small tree: every byte value, nested folders, non-ASCII names.

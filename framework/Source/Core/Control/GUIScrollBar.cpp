@@ -1,5 +1,7 @@
 #include "GUIScrollBar.h"
 
+#include <limits>
+
 #include "GUI.h"
 #include "GUIButton.h"
 #include "GUIComponentManager.h"
@@ -385,8 +387,13 @@ void CGUIScrollBar::RecalculateScrollingRange(float vClipperSize)
                            ? m_pkScrolledObject->GetWidth() - vClipperSize + m_pkScrolledObject->GetRelXPos()
                            : m_pkScrolledObject->GetHeight() - vClipperSize + m_pkScrolledObject->GetRelYPos();
     SetValue(CGUIValue(iValue));
-    const int iMax = static_cast<int>(vMax);
-    m_pkSlider->SetRange(0, (iMax > 0) ? iMax : 0);
+    // Content larger than an int counts (a damaged record) scrolls as far as
+    // an int goes; no range below 0.
+    const float vIntLimit = static_cast<float>(std::numeric_limits<int>::max());
+    const int iMax = !(vMax > 0.0f) ? 0
+                     : (vMax >= vIntLimit) ? std::numeric_limits<int>::max()
+                                           : static_cast<int>(vMax);
+    m_pkSlider->SetRange(0, iMax);
     m_pkSlider->CheckForValueChange();
     AdaptSliderSize();
     AdaptKnobSize();

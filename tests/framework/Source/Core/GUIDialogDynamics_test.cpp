@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BuilderWriter.h"
 #include "Command/DynamicsFixture.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
@@ -30,41 +31,7 @@ using dialogtest::PlainObject;
 namespace
 {
 
-// The framework's own writer, writing into a test stream builder of either
-// form; it is the active writer while it exists.
-class BuilderWriter : public CGUIStreamWriter
-{
-public:
-    explicit BuilderWriter(zvtest::StreamBuilder& rkB)
-        : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_8BIT), m_rkB(rkB)
-    {
-    }
-    const Vok_String& GetFileSuffix() const override { return m_kSuffix; }
-    void WriteUByte(unsigned char ubValue, const char* pcTag) override { m_rkB.UByte(pcTag, ubValue); }
-    void WriteByte(signed char bValue, const char* pcTag) override { m_rkB.Byte(pcTag, bValue); }
-    void WriteUInt(unsigned uiValue, const char* pcTag) override { m_rkB.UInt(pcTag, uiValue); }
-    void WriteUShort(unsigned short usValue, const char* pcTag) override { m_rkB.UShort(pcTag, usValue); }
-    void WriteInt(int iValue, const char* pcTag) override { m_rkB.Int(pcTag, iValue); }
-    void WriteHex(unsigned uiValue, const char* pcTag) override { m_rkB.Hex(pcTag, uiValue); }
-    void WriteColor(ColorValue_t kValue, const char* pcTag) override { m_rkB.Color(pcTag, kValue.uiColor); }
-    void WriteFloat(float fValue, const char* pcTag) override { m_rkB.Float(pcTag, fValue); }
-    void WriteString(const Vok_String& kValue, const char* pcTag) override
-    {
-        m_rkB.String(pcTag, zvtest::Utf8(kValue));
-    }
-    void WriteShort(short sValue, const char* pcTag) override { m_rkB.Short(pcTag, sValue); }
-    void WriteBool(bool bValue, const char* pcTag) override { m_rkB.Bool(pcTag, bValue); }
-    void WriteBinary(const Vok_TArray<unsigned char>&, const char*) override {}
-    void WriteCommentTag(const char* pcTag) override { m_rkB.CommentTag(pcTag); }
-    void WriteCommentTag(const Vok_String& kTag) override { m_rkB.CommentTag(zvtest::Utf8(kTag)); }
-    void WriteStreamingFileHeader(int) override {}
-    bool SetFileEndianess(FileEndianess_t) override { return false; }
-    bool SetFileAlignment(FileAlignment_t) override { return false; }
-
-private:
-    zvtest::StreamBuilder& m_rkB;
-    Vok_String m_kSuffix;
-};
+using zvtest::BuilderWriter;
 
 typedef std::function<void(zvtest::StreamBuilder&)> Part;
 

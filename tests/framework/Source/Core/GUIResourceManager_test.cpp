@@ -13,6 +13,7 @@
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "LogCapture.h"
+#include "NullWrappers.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
 #include "SndWrap.h"
@@ -72,35 +73,14 @@ private:
 };
 
 // Sound wrapper that records loads and unloads and grows its table.
-class SoundWrap : public CSndWrap
+class SoundWrap : public zvdlg::NullSndWrap
 {
 public:
-    SoundWrap() { CGUIComponentManager::GetInstance().SetSndWrap(this); }
-    ~SoundWrap() override
-    {
-        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-        if (rkManager.HasSndWrap() && (&rkManager.GetSndWrap() == this))
-        {
-            rkManager.SetSndWrap(nullptr);
-        }
-    }
-    unsigned char GetVolume() override { return 0; }
-    bool PauseSnd(const SoundResource_t&) override { return false; }
-    bool PlaySnd(const SoundResource_t&, unsigned int) override { return false; }
-    bool ResumeSnd(const SoundResource_t&) override { return false; }
-    bool SetVolume(unsigned char) override { return false; }
-    bool StopSnd(const SoundResource_t&) override { return false; }
-
     std::vector<std::string> m_akCalls;
     // Grows the wrapper's count of sound IDs behind the resource manager's back.
     void GrowBehindTheManager(unsigned int uiNOFSounds) { m_uiNOFSounds = uiNOFSounds; }
 
 protected:
-    bool SetNOFSounds(unsigned int uiNOFSounds) override
-    {
-        m_uiNOFSounds = uiNOFSounds;
-        return true;
-    }
     void LoadSnd(const Vok_String& kPath, const SoundResource_t& eID, unsigned int uiFlags) override
     {
         m_akCalls.push_back("Load " + std::to_string(eID) + " " + Utf8(kPath) + " " + std::to_string(uiFlags));

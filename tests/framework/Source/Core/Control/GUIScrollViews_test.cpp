@@ -3,6 +3,8 @@
 // arrow repeat, and their records.
 #include "ControlFixture.h"
 
+#include <limits>
+
 #include "GUIButton.h"
 #include "GUIScrollBar.h"
 #include "GUIScrollView.h"
@@ -78,6 +80,14 @@ TEST_F(ScrollViewTest, TallContentGivesTheVerticalBarItsRangeAndKnob)
     EXPECT_EQ(-700.0f, pkContainer->GetRelYPos()) << "the value stays in the range";
     pkVer->SetValue(CGUIValue(0));
     EXPECT_EQ(0.0f, pkContainer->GetRelYPos());
+}
+
+// Content of a damaged record may be taller than an int counts: the range
+// ends where an int does, instead of at a number the conversion makes up.
+TEST_F(ScrollViewTest, ContentBeyondAnIntScrollsAsFarAsAnIntGoes)
+{
+    CGUIScrollView* pkView = View(100.0f, 3.7e19f);
+    EXPECT_EQ(std::numeric_limits<int>::max(), pkView->GetVerticalScrollBar()->GetRange().GetMaxValue());
 }
 
 TEST_F(ScrollViewTest, PoliciesDecideWhichBarsShow)

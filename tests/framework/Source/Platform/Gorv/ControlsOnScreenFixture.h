@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BuilderWriter.h"
+#include "DialogRoundTrip.h"
 #include "FntWrap.h"
 #include "GUI.h"
 #include "GUIComponentManager.h"
@@ -216,6 +217,13 @@ protected:
     // displayed frame's hash.
     std::string LoadAndDraw(FileType_t eForm, std::vector<uint8_t>& raRewritten)
     {
+        if (!m_bConverterChecked)
+        {
+            // The dialog converter takes both forms of the dialog to each
+            // other and back without a change.
+            m_bConverterChecked = true;
+            EXPECT_EQ("", zvtest::ConverterRoundTripProblem(m_aXml, m_aBin));
+        }
         CGUIComponentManager::GetInstance().GetFactoryManager().SetDefaultStreamingMode(eForm);
         bool bSnapshot = false;
         GUIBitmapPlaneID_t uiPlane = 0;
@@ -242,6 +250,7 @@ protected:
 
     std::vector<uint8_t> m_aXml;
     std::vector<uint8_t> m_aBin;
+    bool m_bConverterChecked = false;
 };
 
 } // namespace zvtest

@@ -1,9 +1,12 @@
-#include "StreamBuilder.h"
+#include "zvstream/StreamBuilder.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
-namespace zvtest
+#include "Vok_Printf.h"
+
+namespace zvstream
 {
 
 // ---- XML ----
@@ -16,14 +19,30 @@ StreamBuilder& XmlStreamBuilder::FileHeader(const std::string& kRootTag, uint16_
 
 StreamBuilder& XmlStreamBuilder::CommentTag(const std::string& kTag)
 {
-    m_kText += "<" + kTag + ">\n";
+    const bool bClosing = !kTag.empty() && (kTag[0] == '/');
+    if (bClosing && (m_uiDepth > 0))
+    {
+        --m_uiDepth;
+    }
+    m_kText += Indent() + "<" + kTag + ">\n";
+    if (!bClosing)
+    {
+        ++m_uiDepth;
+    }
     return *this;
 }
 
 XmlStreamBuilder& XmlStreamBuilder::Value(const std::string& kTag, const std::string& kText)
 {
-    m_kText += "<" + kTag + ">" + kText + "</" + kTag + ">\n";
+    m_kText += Indent() + "<" + kTag + ">" + kText + "</" + kTag + ">\n";
     return *this;
+}
+
+std::string XmlStreamBuilder::Indent() const
+{
+    // Only in front of a tag: the reader skips what lies between elements but
+    // keeps every character of a value.
+    return (m_eLayout == LAYOUT_AUTHOR) ? std::string(2 * m_uiDepth, ' ') : std::string();
 }
 
 XmlStreamBuilder& XmlStreamBuilder::Raw(const std::string& kText)
@@ -71,9 +90,96 @@ StreamBuilder& XmlStreamBuilder::Hex(const std::string& kTag, uint32_t uiValue)
 
 StreamBuilder& XmlStreamBuilder::Float(const std::string& kTag, float fValue)
 {
+    std::string kText;
+    if ((m_eLayout == LAYOUT_AUTHOR) && ExactFloatText(fValue, kText))
+    {
+        return Value(kTag, kText);
+    }
     char acText[64];
     std::snprintf(acText, sizeof(acText), "%.6f", static_cast<double>(fValue));
     return Value(kTag, acText);
+}
+
+namespace
+{
+
+// True when the XML reader's conversion of the text gives the value.
+bool ReadsBack(const std::string& kText, float fValue)
+{
+    float fRead = 0.0f;
+    return (Vok_sscanf(kText.c_str(), "%f", &fRead) == 1) && (fRead == fValue);
+}
+
+// The value as "%.<digits>e" with the exponent's plus sign and leading zeros
+// dropped: the reader takes a leading zero of the exponent for octal.
+std::string ExponentText(float fValue, int iDigits)
+{
+    char acText[64];
+    std::snprintf(acText, sizeof(acText), "%.*e", iDigits, static_cast<double>(fValue));
+    std::string kText(acText);
+    const size_t uiE = kText.find('e');
+    if (uiE == std::string::npos)
+    {
+        return kText;
+    }
+    std::string kExponent = kText.substr(uiE + 1);
+    std::string kSign;
+    if (!kExponent.empty() && ((kExponent[0] == '+') || (kExponent[0] == '-')))
+    {
+        kSign = (kExponent[0] == '-') ? "-" : "";
+        kExponent.erase(0, 1);
+    }
+    while ((kExponent.size() > 1) && (kExponent[0] == '0'))
+    {
+        kExponent.erase(0, 1);
+    }
+    return kText.substr(0, uiE) + "e" + kSign + kExponent;
+}
+
+} // namespace
+
+bool XmlStreamBuilder::ExactFloatText(float fValue, std::string& rkText)
+{
+    if (std::isnan(fValue))
+    {
+        return false;
+    }
+    if (std::isinf(fValue))
+    {
+        // Beyond the largest float, so the conversion gives infinity.
+        rkText = (fValue < 0.0f) ? "-1e39" : "1e39";
+        return ReadsBack(rkText, fValue);
+    }
+    // Fixed notation with the fewest decimals for the usual sizes, the
+    // exponent form with the fewest digits for very small and very large
+    // values; the other form when the first has no exact text.
+    std::vector<std::string> akFixed;
+    for (int iDecimals = 1; iDecimals <= 9; ++iDecimals)
+    {
+        char acText[64];
+        std::snprintf(acText, sizeof(acText), "%.*f", iDecimals, static_cast<double>(fValue));
+        akFixed.push_back(acText);
+    }
+    std::vector<std::string> akExponent;
+    for (int iDigits = 0; iDigits <= 16; ++iDigits)
+    {
+        akExponent.push_back(ExponentText(fValue, iDigits));
+    }
+    const float fMagnitude = std::fabs(fValue);
+    const bool bFixedFirst = (fMagnitude == 0.0f) || ((fMagnitude >= 1e-4f) && (fMagnitude < 1e9f));
+    for (const std::vector<std::string>* pakCandidates : {bFixedFirst ? &akFixed : &akExponent,
+                                                          bFixedFirst ? &akExponent : &akFixed})
+    {
+        for (const std::string& rkCandidate : *pakCandidates)
+        {
+            if (ReadsBack(rkCandidate, fValue))
+            {
+                rkText = rkCandidate;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 StreamBuilder& XmlStreamBuilder::Bool(const std::string& kTag, bool bValue)
@@ -157,8 +263,9 @@ std::string XmlStreamBuilder::Base64(const std::vector<uint8_t>& aData)
 
 // ---- binary ----
 
-BinaryStreamBuilder::BinaryStreamBuilder(Endian_t eEndian, Alignment_t eAlignment) :
-    m_eEndian(BIG), m_eAlignment(ALIGN_8BIT), m_eFileEndian(eEndian), m_eFileAlignment(eAlignment)
+BinaryStreamBuilder::BinaryStreamBuilder(Endian_t eEndian, Alignment_t eAlignment, uint8_t ubPadByte) :
+    m_eEndian(BIG), m_eAlignment(ALIGN_8BIT), m_eFileEndian(eEndian), m_eFileAlignment(eAlignment),
+    m_ubPadByte(ubPadByte)
 {
 }
 
@@ -203,8 +310,7 @@ uint32_t BinaryStreamBuilder::Padding(uint32_t uiSize) const
 
 void BinaryStreamBuilder::Pad(uint32_t uiSize)
 {
-    // Pad bytes are not zero, so that a reader taking them for data is caught.
-    m_aBytes.insert(m_aBytes.end(), Padding(uiSize), 0xEE);
+    m_aBytes.insert(m_aBytes.end(), Padding(uiSize), m_ubPadByte);
 }
 
 void BinaryStreamBuilder::Put16(uint16_t usValue)
@@ -311,4 +417,4 @@ StreamBuilder& BinaryStreamBuilder::Binary(const std::string&, const std::vector
     return *this;
 }
 
-} // namespace zvtest
+} // namespace zvstream

@@ -1,0 +1,553 @@
+// The dialog converter: every dialog of the repository goes from XML to binary
+// and back unchanged, malformed files are refused with a message, and the
+// program does what it says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BuilderWriter.h"
+#include "ConverterEnvironment.h"
+#include "CustomExtensionFactory.h"
+#include "DialogConverter.h"
+#include "DialogRoundTrip.h"
+#include "GUIAnimationAttribute.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationSize.h"
+#include "GUIAnimationStdGUIObject.h"
+#include "GUIAnimationTrigger.h"
+#include "GUIButton.h"
+#include "GUICommonEnums.h"
+#include "GUICompositeObject.h"
+#include "GUIComponentManager.h"
+#include "GUIFactoryManager.h"
+#include "GUIFragmentContainer.h"
+#include "GUIException.h"
+#include "GUIFactory.h"
+#include "GUIGeometryObject.h"
+#include "GUIStreamReader.h"
+#include "GUIVideo.h"
+#include "LogCapture.h"
+#include "ProgramTest.h"
+#include "StreamBuilder.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using tooltest::ReadBytes;
+using tooltest::WriteBytes;
+
+std::string Text(const std::vector<uint8_t>& aBytes)
+{
+    return std::string(aBytes.begin(), aBytes.end());
+}
+
+std::vector<uint8_t> Bytes(const std::string& kText)
+{
+    return std::vector<uint8_t>(kText.begin(), kText.end());
+}
+
+// The game's menu dialog, wherever below the resources it lies.
+fs::path MenuDialog()
+{
+    for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(ZV_RESOURCES_DIR))
+    {
+        if (rkEntry.path().filename() == "Menu.xml")
+        {
+            return rkEntry.path();
+        }
+    }
+    ADD_FAILURE() << "no Menu.xml below " << ZV_RESOURCES_DIR;
+    return fs::path();
+}
+
+// Every XML file below the folder whose root tag is that of a dialog or of
+// another file of a resource set, with its kind.
+std::vector<std::pair<fs::path, zvdlg::FileKind_t>> StreamFiles(const fs::path& kFolder)
+{
+    std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akFiles;
+    for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(kFolder))
+    {
+        zvdlg::FileKind_t eKind = zvdlg::KIND_DIALOG;
+        if (rkEntry.is_regular_file() && (rkEntry.path().extension() == ".xml") &&
+            zvdlg::KindOfXml(ReadBytes(rkEntry.path()), eKind))
+        {
+            akFiles.emplace_back(rkEntry.path(), eKind);
+        }
+    }
+    return akFiles;
+}
+
+// What is wrong with converting a file of a resource set that is not a dialog:
+// to binary in every layout, reading as the XML did, and back to XML and to
+// binary again without a change. Empty when nothing is.
+std::string SetFileRoundTripProblem(const std::vector<uint8_t>& aXml, zvdlg::FileKind_t eKind)
+{
+    using zvstream::BinaryStreamBuilder;
+    std::vector<zvdlg::StreamToken> aFromXml;
+    std::string kError;
+    if (!zvdlg::ReadStreamFile(aXml, zvdlg::FORM_XML, eKind, aFromXml, kError))
+    {
+        return "the XML does not read: " + kError;
+    }
+    const zvdlg::BinaryLayout akLayouts[] = {{}, {BinaryStreamBuilder::LITTLE, BinaryStreamBuilder::ALIGN_16BIT}};
+    for (const zvdlg::BinaryLayout& rkLayout : akLayouts)
+    {
+        std::vector<uint8_t> aBinary;
+        std::vector<uint8_t> aXmlAgain;
+        std::vector<uint8_t> aBinaryAgain;
+        std::vector<zvdlg::StreamToken> aFromBinary;
+        if (!zvdlg::ConvertStreamFile(aXml, eKind, zvdlg::FORM_BINARY, rkLayout, aBinary, kError) ||
+            !zvdlg::ReadStreamFile(aBinary, zvdlg::FORM_BINARY, eKind, aFromBinary, kError) ||
+            !zvdlg::ConvertStreamFile(aBinary, eKind, zvdlg::FORM_XML, rkLayout, aXmlAgain, kError) ||
+            !zvdlg::ConvertStreamFile(aXmlAgain, eKind, zvdlg::FORM_BINARY, rkLayout, aBinaryAgain, kError))
+        {
+            return "the file does not convert back and forth: " + kError;
+        }
+        const std::string kDifference = zvdlg::FirstDifference(aFromXml, aFromBinary);
+        if (!kDifference.empty())
+        {
+            return "the binary reads otherwise than the XML: " + kDifference;
+        }
+        if (aBinaryAgain != aBinary)
+        {
+            return "binary to XML to binary changes the bytes";
+        }
+    }
+    return std::string();
+}
+
+class DialogConverterTest : public ::testing::Test
+{
+protected:
+    // A composite holding a button and a geometry object, in either form.
+    static std::vector<uint8_t> SmallDialog(zvtest::StreamBuilder& rkB)
+    {
+        CGUICompositeObject* pkRoot = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 320.0f, 240.0f);
+        pkRoot->SetXMLTag("GUICompositeObject");
+        new CGUIButton(pkRoot, 10.0f, 20.0f, 100.0f, 30.0f, "OK", CGUICommandPtr());
+        new CGUIGeometryObject(pkRoot, 0.0f, 100.0f, 320.0f, 1.0f / 3.0f, 0xFF112233u,
+                               CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+        rkB.FileHeader("Dialog", 1);
+        {
+            zvtest::BuilderWriter kWriter(rkB);
+            pkRoot->WriteToStream(true);
+        }
+        delete pkRoot;
+        return rkB.Bytes();
+    }
+    static std::vector<uint8_t> SmallXml()
+    {
+        zvtest::XmlStreamBuilder kXml;
+        return SmallDialog(kXml);
+    }
+    static std::vector<uint8_t> SmallBinary()
+    {
+        zvtest::BinaryStreamBuilder kBin(zvtest::BinaryStreamBuilder::BIG, zvtest::BinaryStreamBuilder::ALIGN_32BIT, 0);
+        return SmallDialog(kBin);
+    }
+
+    zvtest::LogCapture m_kLog;
+    zvdlg::ConverterEnvironment m_kEnvironment{{&CustomExtensionFactory::GetInstance()}};
+};
+
+TEST_F(DialogConverterTest, RoundTripsEveryDialogAndListOfTheRepository)
+{
+    bool bDialogSeen = false;
+    std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akFiles = StreamFiles(ZV_RESOURCES_DIR);
+    const std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akExamples = StreamFiles(ZV_EXAMPLES_DIR);
+    akFiles.insert(akFiles.end(), akExamples.begin(), akExamples.end());
+    for (const auto& rkFile : akFiles)
+    {
+        const std::vector<uint8_t> aXml = ReadBytes(rkFile.first);
+        if (rkFile.second == zvdlg::KIND_DIALOG)
+        {
+            bDialogSeen = true;
+            EXPECT_EQ("", zvtest::ConverterRoundTripProblem(aXml, {})) << rkFile.first;
+        }
+        else
+        {
+            EXPECT_EQ("", SetFileRoundTripProblem(aXml, rkFile.second)) << rkFile.first;
+        }
+    }
+    EXPECT_TRUE(bDialogSeen) << "no dialog found below " << ZV_RESOURCES_DIR;
+}
+
+// The other files of a resource set: the valid XML seeds of their fuzz targets
+// (a first byte that chooses the form, then the file).
+TEST_F(DialogConverterTest, RoundTripsTheOtherFilesOfAResourceSet)
+{
+    const struct
+    {
+        const char* pcCorpus;
+        std::vector<zvdlg::FileKind_t> aeKinds;
+    } akCorpora[] = {
+        {"resourcelist",
+         {zvdlg::KIND_IMAGES, zvdlg::KIND_FONTS, zvdlg::KIND_SOUNDS, zvdlg::KIND_GENERAL_RESOURCES}},
+        {"properties", {zvdlg::KIND_PROPERTIES}},
+        {"datapool", {zvdlg::KIND_DATA_POOL}},
+    };
+    for (const auto& rkCorpus : akCorpora)
+    {
+        unsigned uiRead = 0;
+        const fs::path kCorpus = fs::path(ZV_FUZZ_CORPUS_DIR) / rkCorpus.pcCorpus;
+        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kCorpus))
+        {
+            const std::vector<uint8_t> aSeed = ReadBytes(rkEntry.path());
+            if (aSeed.size() < 2 || ((aSeed[0] & 1) != 0))
+            {
+                continue;
+            }
+            const std::vector<uint8_t> aXml(aSeed.begin() + 1, aSeed.end());
+            zvdlg::FileKind_t eKind = zvdlg::KIND_DIALOG;
+            std::vector<zvdlg::StreamToken> aTokens;
+            std::string kError;
+            if (!zvdlg::KindOfXml(aXml, eKind) || !zvdlg::ReadStreamFile(aXml, zvdlg::FORM_XML, eKind, aTokens, kError))
+            {
+                continue; // a seed of a damaged file
+            }
+            ++uiRead;
+            EXPECT_EQ("", SetFileRoundTripProblem(aXml, eKind)) << rkEntry.path();
+        }
+        EXPECT_NE(0u, uiRead) << "no seed of " << rkCorpus.pcCorpus << " reads";
+    }
+}
+
+TEST_F(DialogConverterTest, RoundTripsADialogWrittenByItsObjects)
+{
+    EXPECT_EQ("", zvtest::ConverterRoundTripProblem(SmallXml(), SmallBinary()));
+}
+
+// Values go through as they were read, not as the objects keep them: the
+// converter has no language table, so every text ID is unknown to it, and
+// the text object forgets it; the converted file keeps it.
+TEST_F(DialogConverterTest, KeepsWhatTheObjectsDropOnReading)
+{
+    const std::vector<uint8_t> aXml = ReadBytes(MenuDialog());
+    std::vector<uint8_t> aBinary;
+    std::vector<uint8_t> aXmlAgain;
+    std::string kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(aXml, zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError)) << kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(aBinary, zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXmlAgain, kError)) << kError;
+    EXPECT_TRUE(m_kLog.Contains("Encountered invalid text ID 1.")) << "the objects dropped the text ID";
+    EXPECT_NE(std::string::npos, Text(aXmlAgain).find("<TextID>1</TextID>"));
+}
+
+// XML made from binary frames each control by its class's tag and each member
+// by its kind; whatever names the XML had, the binary holds none.
+TEST_F(DialogConverterTest, NamesTheFramesOfABinaryDialog)
+{
+    // The frames of the root and of the button get other names; the tags
+    // that the objects' own readers check keep theirs.
+    std::string kXml = Text(SmallXml());
+    auto Rename = [&kXml](size_t uiAt, const std::string& kFrom, const std::string& kTo) {
+        ASSERT_NE(std::string::npos, uiAt) << kFrom;
+        kXml.replace(uiAt, kFrom.size(), kTo);
+    };
+    Rename(kXml.find("<GUICompositeObject>\n<ControlClassID>"), "<GUICompositeObject>", "<Anything>");
+    Rename(kXml.rfind("</GUICompositeObject>"), "</GUICompositeObject>", "</Anything>");
+    Rename(kXml.find("<GUIButton>\n<ControlClassID>"), "<GUIButton>", "<Anything>");
+    Rename(kXml.rfind("</GUIButton>"), "</GUIButton>", "</Anything>");
+    std::vector<uint8_t> aBinary;
+    std::vector<uint8_t> aOriginalBinary;
+    std::vector<uint8_t> aXml;
+    std::string kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(Bytes(kXml), zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError))
+        << kError;
+    ASSERT_TRUE(zvdlg::ConvertDialog(SmallXml(), zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aOriginalBinary, kError))
+        << kError;
+    EXPECT_EQ(aOriginalBinary, aBinary) << "frame names are not part of the binary form";
+    ASSERT_TRUE(zvdlg::ConvertDialog(SmallBinary(), zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXml, kError)) << kError;
+    const std::string kOut = Text(aXml);
+    EXPECT_EQ(0u, kOut.find("<Dialog>\n  <FileVersion>1</FileVersion>\n  <GUICompositeObject>\n"
+                            "    <ControlClassID>-21</ControlClassID>\n"))
+        << kOut;
+    for (const char* pcFrame : {"\n      <GUIButton>\n", "\n      </GUIButton>\n", "<GUIGeometryObject>", "<GUIText>",
+                                "<GUICommand>", "<GUIBehaviour>", "<GUILayouter>", "\n</Dialog>\n"})
+    {
+        EXPECT_NE(std::string::npos, kOut.find(pcFrame)) << pcFrame << "\n" << kOut;
+    }
+}
+
+// Controls that reach beyond their record while they read it: a fragment
+// container loads its dialog through the GUI root, a video observes its
+// general resource. On the board both are there; the converter has neither a
+// dialog nor a list, yet reads such records whole.
+TEST_F(DialogConverterTest, ReadsControlsThatReachBeyondTheirRecord)
+{
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("Dialog", 1);
+    CGUICompositeObject* pkRoot = new CGUICompositeObject(nullptr, 0.0f, 0.0f, 800.0f, 480.0f);
+    pkRoot->SetXMLTag("GUICompositeObject");
+    pkRoot->AddObject(new CGUIFragmentContainer());
+    pkRoot->AddObject(new CGUIVideo());
+    {
+        zvtest::BuilderWriter kWriter(kXml);
+        pkRoot->WriteToStream(true);
+    }
+    delete pkRoot;
+    std::string kText = kXml.Text();
+    for (const auto& rkChange : std::vector<std::pair<std::string, std::string>>{
+             {"<FragmentFileName></FragmentFileName>", "<FragmentFileName>Elsewhere</FragmentFileName>"},
+             {"<VideoID>0</VideoID>", "<VideoID>1</VideoID>"}})
+    {
+        const size_t uiAt = kText.find(rkChange.first);
+        ASSERT_NE(std::string::npos, uiAt) << rkChange.first;
+        kText.replace(uiAt, rkChange.first.size(), rkChange.second);
+    }
+    std::vector<zvdlg::StreamToken> aTokens;
+    std::string kError;
+    EXPECT_TRUE(zvdlg::ReadDialog(Bytes(kText), zvdlg::FORM_XML, aTokens, kError)) << kError;
+}
+
+// Values of the binary form that XML cannot say are refused, not written in
+// another meaning or as text the reader refuses: a colour's type byte other
+// than colour (0) or property (1), which leaves the object's colour as it was,
+// and a float that is not a number.
+TEST_F(DialogConverterTest, RefusesBinaryValuesThatXmlCannotHold)
+{
+    const struct
+    {
+        const char* pcName;
+        zvdlg::StreamToken::Kind_t eFound;
+        std::function<void(zvdlg::StreamToken&)> fnChange;
+        const char* pcMessage;
+    } akCases[] = {
+        {"colour of type 2", zvdlg::StreamToken::COLOR,
+         [](zvdlg::StreamToken& rkToken) {
+             rkToken.eKind = zvdlg::StreamToken::COLOR_UNUSED;
+             rkToken.uiType = 2;
+         },
+         "is of type 2, which the XML form cannot hold"},
+        {"NaN", zvdlg::StreamToken::FLOAT, [](zvdlg::StreamToken& rkToken) { rkToken.uiValue = 0x7FC00000u; },
+         "is not a number, which the XML form cannot hold"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        ASSERT_TRUE(zvdlg::ReadDialog(SmallBinary(), zvdlg::FORM_BINARY, aTokens, kError)) << kError;
+        auto kIter = std::find_if(aTokens.begin(), aTokens.end(), [&rkCase](const zvdlg::StreamToken& rkToken) {
+            return rkToken.eKind == rkCase.eFound;
+        });
+        ASSERT_NE(aTokens.end(), kIter) << rkCase.pcName;
+        rkCase.fnChange(*kIter);
+        const std::string kTag = kIter->kTag;
+        std::vector<uint8_t> aBinary;
+        ASSERT_TRUE(zvdlg::WriteStreamFile(aTokens, zvdlg::FORM_BINARY, zvdlg::BinaryLayout(), aBinary, kError))
+            << kError;
+
+        std::vector<zvdlg::StreamToken> aRead;
+        ASSERT_TRUE(zvdlg::ReadDialog(aBinary, zvdlg::FORM_BINARY, aRead, kError)) << kError;
+        EXPECT_EQ("", zvdlg::FirstDifference(aTokens, aRead)) << rkCase.pcName << ": the binary form keeps it";
+        std::vector<uint8_t> aXml;
+        EXPECT_FALSE(zvdlg::ConvertDialog(aBinary, zvdlg::FORM_XML, zvdlg::BinaryLayout(), aXml, kError))
+            << rkCase.pcName;
+        EXPECT_NE(std::string::npos, kError.find("\"" + kTag + "\" " + rkCase.pcMessage)) << kError;
+    }
+}
+
+TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
+{
+    const std::string kXml = Text(SmallXml());
+    const std::vector<uint8_t> aBinary = SmallBinary();
+    auto Replaced = [&kXml](const std::string& kFrom, const std::string& kTo) {
+        std::string kText = kXml;
+        const size_t uiAt = kText.find(kFrom);
+        EXPECT_NE(std::string::npos, uiAt) << kFrom;
+        return Bytes(kText.replace(uiAt, kFrom.size(), kTo));
+    };
+    std::vector<uint8_t> aShortBinary(aBinary.begin(), aBinary.end() - 1);
+    std::vector<uint8_t> aLongBinary = aBinary;
+    aLongBinary.push_back(0);
+    std::vector<uint8_t> aBadHeader = aBinary;
+    aBadHeader[0] = 2;
+    const struct
+    {
+        const char* pcName;
+        std::vector<uint8_t> aFile;
+        const char* pcMessage;
+    } akCases[] = {
+        {"empty", {}, "the file is empty"},
+        {"XML cut short", Bytes(kXml.substr(0, kXml.size() / 2)), "could not be read at line"},
+        {"XML with more after the dialog", Bytes(kXml + "</Dialog>\n<Dialog>\n"), "unexpected data after"},
+        {"XML with a value that is no number", Replaced("<ChildCount>2<", "<ChildCount>two<"),
+         "the int \"ChildCount\" could not be read at line"},
+        {"XML with a wrong tag", Replaced("<XPos>", "<XPosition>"), "<XPosition> found where <XPos> belongs"},
+        {"XML with an unknown class", Replaced("<ControlClassID>-20<", "<ControlClassID>-999<"),
+         "the object of class ID -999"},
+        {"XML with a class version too new", Replaced("<ControlClassID>-20</ControlClassID>\n<ClassVersion>4<",
+                                                      "<ControlClassID>-20</ControlClassID>\n<ClassVersion>99<"),
+         "Incompatible class version"},
+        {"XML of file version 2", Replaced("<FileVersion>1<", "<FileVersion>2<"), "Invalid file version 2"},
+        {"binary cut short", aShortBinary, "could not be read at byte"},
+        {"binary with a byte more", aLongBinary, "unexpected data after"},
+        {"binary with a bad header", aBadHeader, "Invalid file version -1"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        EXPECT_FALSE(zvdlg::ReadDialog(rkCase.aFile, zvdlg::DetectForm(rkCase.aFile), aTokens, kError))
+            << rkCase.pcName;
+        EXPECT_NE(std::string::npos, kError.find(rkCase.pcMessage)) << rkCase.pcName << ": " << kError;
+    }
+}
+
+// An animations file of one animation of each standard kind, as the
+// animations write themselves.
+TEST_F(DialogConverterTest, RoundTripsAnAnimationsFile)
+{
+    std::vector<std::unique_ptr<CGUIAnimation>> apAnimations;
+    apAnimations.emplace_back(new CGUIAnimationMove());
+    apAnimations.emplace_back(new CGUIAnimationSize());
+    apAnimations.emplace_back(new CGUIAnimationMoveInOut());
+    apAnimations.emplace_back(new CGUIAnimationBlinking());
+    apAnimations.emplace_back(new CGUIAnimationStdGUIObject());
+    apAnimations.emplace_back(new CGUIAnimationAttribute());
+    apAnimations.emplace_back(new CGUIAnimationTrigger());
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("Animations", 1).Int("AnimationCount", static_cast<int32_t>(apAnimations.size()));
+    {
+        zvtest::BuilderWriter kWriter(kXml);
+        for (const std::unique_ptr<CGUIAnimation>& rkAnimation : apAnimations)
+        {
+            rkAnimation->WriteToStream(true);
+        }
+    }
+    kXml.Int("AnimationChainCount", 0).CommentTag("/Animations");
+    apAnimations.clear();
+    EXPECT_EQ("", SetFileRoundTripProblem(kXml.Bytes(), zvdlg::KIND_ANIMATIONS));
+}
+
+// A control whose reader throws something other than a streaming exception is
+// kept by the factory manager as far as it was read, and the load goes on:
+// the converter refuses such a dialog instead of writing it as if whole.
+class HalfReadControl : public CGUIObject
+{
+public:
+    HalfReadControl() { SetXMLTag("HalfRead"); }
+    void ReadFromStream() override
+    {
+        CGUIObject::ReadFromStream();
+        throw CGUIException();
+    }
+};
+
+class HalfReadFactory : public CGUIFactory
+{
+protected:
+    CGUIObject* CreateControl(const ControlClassID_t& eID) override
+    {
+        return (static_cast<int>(eID) == 4711) ? new HalfReadControl() : nullptr;
+    }
+};
+
+// A root composite holding one object of class ID 4711 whose record is a
+// whole object record.
+std::vector<uint8_t> HalfReadDialog(zvtest::StreamBuilder& rkB)
+{
+    CGUIObject kPlain(nullptr, 0.0f, 0.0f, 10.0f, 10.0f);
+    rkB.FileHeader("Dialog", 1);
+    rkB.CommentTag("GUICompositeObject").Int("ControlClassID", -21);
+    rkB.ClassVersion(CGUICompositeObject::COMPOSITE_OBJECT_CLASS_VERSION);
+    {
+        zvtest::BuilderWriter kWriter(rkB);
+        kPlain.WriteToStream(false);
+    }
+    rkB.CommentTag("Children").Int("ChildCount", 1);
+    rkB.CommentTag("HalfRead").Int("ControlClassID", 4711);
+    {
+        zvtest::BuilderWriter kWriter(rkB);
+        kPlain.WriteToStream(false);
+    }
+    rkB.CommentTag("/HalfRead").CommentTag("/Children").CommentTag("/GUICompositeObject");
+    return rkB.Bytes();
+}
+
+TEST_F(DialogConverterTest, RefusesADialogWithAnObjectNotReadToItsEnd)
+{
+    HalfReadFactory kFactory;
+    CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(&kFactory, false);
+    zvtest::XmlStreamBuilder kXml;
+    zvtest::BinaryStreamBuilder kBin;
+    for (const std::vector<uint8_t>& rkFile : {HalfReadDialog(kXml), HalfReadDialog(kBin)})
+    {
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        EXPECT_FALSE(zvdlg::ReadDialog(rkFile, zvdlg::DetectForm(rkFile), aTokens, kError));
+        EXPECT_NE(std::string::npos, kError.find("the object of class ID 4711 that begins at")) << kError;
+    }
+}
+
+// The program: the form of the input tells the direction, options choose the
+// binary layout, a bad input or a bad call leaves no output behind.
+class DialogConverterProgram : public tooltest::ProgramTest
+{
+protected:
+    DialogConverterProgram() : tooltest::ProgramTest(ZV_DLGCONV_PATH) {}
+};
+
+TEST_F(DialogConverterProgram, ConvertsBothWays)
+{
+    const fs::path kMenu = MenuDialog();
+    const fs::path kBin = m_kDir / "Menu.bin";
+    const fs::path kXml = m_kDir / "Menu.xml";
+    ASSERT_EQ(0, Run(kMenu.string() + " " + kBin.string())) << m_kOutput;
+    ASSERT_EQ(0, Run(kBin.string() + " " + kXml.string())) << m_kOutput;
+    EXPECT_EQ("", m_kOutput);
+    const std::vector<uint8_t> aBin = ReadBytes(kBin);
+    ASSERT_GE(aBin.size(), 4u);
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x02, 0x00, 0x01}), std::vector<uint8_t>(aBin.begin(), aBin.begin() + 4))
+        << "big-endian, 32-bit alignment, file version 1";
+    EXPECT_EQ(0u, Text(ReadBytes(kXml)).find("<Dialog>\n  <FileVersion>1</FileVersion>\n"));
+
+    const fs::path kLittle = m_kDir / "little.bin";
+    ASSERT_EQ(0, Run("--endian little --align 8 " + kXml.string() + " " + kLittle.string())) << m_kOutput;
+    const std::vector<uint8_t> aLittle = ReadBytes(kLittle);
+    ASSERT_GE(aLittle.size(), 4u);
+    EXPECT_EQ((std::vector<uint8_t>{0x01, 0x00, 0x00, 0x01}),
+              std::vector<uint8_t>(aLittle.begin(), aLittle.begin() + 4));
+}
+
+TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
+{
+    const fs::path kBroken = m_kDir / "Broken.xml";
+    WriteBytes(kBroken, Bytes("<Dialog>\n<FileVersion>1</FileVersion>\n<GUIObject>\n<ControlClassID>-22"));
+    const fs::path kOut = m_kDir / "out.bin";
+    EXPECT_EQ(1, Run(kBroken.string() + " " + kOut.string()));
+    EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: " + kBroken.string() + ": ")) << m_kOutput;
+    EXPECT_FALSE(fs::exists(kOut));
+
+    const fs::path kMenu = MenuDialog();
+    EXPECT_EQ(1, Run(kMenu.string() + " " + (m_kDir / "Menu.xml").string())) << "an XML input gives binary";
+    EXPECT_NE(std::string::npos, m_kOutput.find("cannot be named")) << m_kOutput;
+    EXPECT_FALSE(fs::exists(m_kDir / "Menu.xml"));
+
+    EXPECT_EQ(1, Run((m_kDir / "missing.xml").string() + " " + kOut.string()));
+    EXPECT_NE(std::string::npos, m_kOutput.find("cannot open")) << m_kOutput;
+
+    const std::string kFiles = kMenu.string() + " " + kOut.string();
+    for (const std::string& kCall : std::vector<std::string>{"", kMenu.string(), "--align 24 " + kFiles,
+                                                             "--endian middle " + kFiles, "--verbose " + kFiles,
+                                                             "--kind menus " + kFiles})
+    {
+        EXPECT_EQ(2, Run(kCall)) << kCall;
+        EXPECT_NE(std::string::npos, m_kOutput.find("usage: zv_dlgconv")) << kCall;
+    }
+    EXPECT_FALSE(fs::exists(kOut));
+}
+
+} // namespace

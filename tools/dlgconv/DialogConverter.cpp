@@ -1,0 +1,519 @@
+#include "DialogConverter.h"
+
+#include <cstring>
+#include <memory>
+
+#include "GUIAnimationHandler.h"
+#include "GUIComponentManager.h"
+#include "GUIDataPool.h"
+#include "GUIException.h"
+#include "GUIFactoryManager.h"
+#include "GUIProperties.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
+#include "GUIObject.h"
+#include "GUIObserver.h"
+#include "GUIStreamReaderBinary.h"
+#include "GUIStreamReaderXML.h"
+#include "GUITrace.h"
+#include "RecordingReader.h"
+#include "ResPackImage.h"
+#include "TokenRecorder.h"
+#include "Vok_File.h"
+#include "zvstream/VokText.h"
+
+namespace zvdlg
+{
+
+namespace
+{
+
+// The ERROR lines logged while it exists: the framework's own account of a
+// failed read, shown with the converter's message. The converter has no
+// language table and no resource lists, so the objects' complaints about text
+// and resource IDs say nothing about the file and are left out.
+class ErrorLines : public CGUIObserver
+{
+public:
+    ErrorLines()
+    {
+        CGUITrace::CreateInstance();
+        CGUIComponentManager::GetInstance().GetTrace().AddObserver(this);
+    }
+    ~ErrorLines() override
+    {
+        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+        if (rkManager.HasTrace())
+        {
+            rkManager.GetTrace().RemoveObserver(this);
+        }
+    }
+    void OnNotification(const Vok_String& kMessage) override
+    {
+        const std::string kLine = zvstream::Utf8(kMessage);
+        if ((kLine.find("ERROR: ") != std::string::npos) &&
+            (kLine.find("CGUIText::ReadFromStream: Encountered invalid text ID") == std::string::npos) &&
+            (kLine.find("CGUIResourceManager::") == std::string::npos))
+        {
+            ++m_uiCount;
+            m_kText += "  " + kLine;
+            if (kLine.empty() || (kLine.back() != '\n'))
+            {
+                m_kText += "\n";
+            }
+        }
+    }
+    using CGUIObserver::OnNotification;
+
+    const std::string& Text() const { return m_kText; }
+    size_t Count() const { return m_uiCount; }
+
+private:
+    std::string m_kText;
+    size_t m_uiCount = 0;
+};
+
+bool IsSpace(uint8_t ubByte)
+{
+    return (ubByte == ' ') || (ubByte == '\t') || (ubByte == '\r') || (ubByte == '\n');
+}
+
+// What follows the dialog's root object: nothing but white space, and in XML
+// the closing tag of the file's root once.
+bool OnlyTheEndFollows(const std::vector<uint8_t>& aFile, size_t uiPosition, DialogForm_t eForm,
+                       const std::string& kRootTag)
+{
+    if (eForm == FORM_BINARY)
+    {
+        return uiPosition >= aFile.size();
+    }
+    const std::string kEnd = "</" + kRootTag + ">";
+    bool bEndSeen = false;
+    while (uiPosition < aFile.size())
+    {
+        if (IsSpace(aFile[uiPosition]))
+        {
+            ++uiPosition;
+        }
+        else if (!bEndSeen && (aFile.size() - uiPosition >= kEnd.size()) &&
+                 (std::memcmp(&aFile[uiPosition], kEnd.data(), kEnd.size()) == 0))
+        {
+            bEndSeen = true;
+            uiPosition += kEnd.size();
+        }
+        else
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Loads the dialog through the active reader and the factory manager, and
+// deletes what was made; false when the load failed.
+bool LoadAndDiscard(Vok_File& rkFile, std::string& rkError)
+{
+    CGUIFactoryManager& rkFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    // Every object must be read: a skipped one would be lost.
+    const bool bSkip = rkFactories.GetSkipCorruptedData();
+    rkFactories.SetSkipCorruptedData(false);
+    CGUIObject* pkRoot = nullptr;
+    bool bLoaded = false;
+    try
+    {
+        pkRoot = rkFactories.LoadDialogFromFile(&rkFile);
+        bLoaded = (pkRoot != nullptr) && !rkFactories.DialogLoadingError();
+    }
+    catch (...)
+    {
+        rkError = "the dialog could not be loaded";
+    }
+    rkFactories.SetSkipCorruptedData(bSkip);
+    delete pkRoot;
+    return bLoaded;
+}
+
+// The name under which a file other than a dialog is served to its reader.
+const char* const cpcServedName = "file";
+
+// Reads a file of a resource set through the framework's reader of its kind,
+// which opens it by name: it is served as the one file of a resource file
+// image. False when the reader failed or logged an error.
+bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const ErrorLines& rkErrors, std::string& rkError)
+{
+    std::vector<uint8_t> aImage;
+    std::string kImageError;
+    if (!respack::BuildImage({respack::InputFile{cpcServedName, aFile}}, aImage, kImageError))
+    {
+        rkError = kImageError;
+        return false;
+    }
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIResourceFileHandler& rkFiles = rkManager.GetResourceFileHandler();
+    rkFiles.UnloadResourceFile();
+    if (!rkFiles.SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())))
+    {
+        rkError = "the file could not be served to its reader";
+        return false;
+    }
+    // The animations and chains of one file do not meet those of another.
+    if (eKind == KIND_ANIMATIONS)
+    {
+        rkManager.GetAnimationHandler().RemoveAllAnimations();
+        rkManager.GetAnimationHandler().RemoveAllAnimationChains();
+    }
+    const size_t uiErrorsBefore = rkErrors.Count();
+    const Vok_String kName(cpcServedName);
+    bool bRead = true;
+    try
+    {
+        CGUIResourceManager& rkResources = rkManager.GetResourceManager();
+        switch (eKind)
+        {
+            case KIND_IMAGES: bRead = rkResources.RegisterImageResourcesFromFile(kName); break;
+            case KIND_FONTS: bRead = rkResources.RegisterFontResourcesFromFile(kName); break;
+            case KIND_SOUNDS: bRead = rkResources.RegisterSoundResourcesFromFile(kName); break;
+            case KIND_GENERAL_RESOURCES: bRead = rkResources.RegisterGeneralResourcesFromFile(kName); break;
+            case KIND_PROPERTIES: rkManager.GetProperties().ReadGlobalPropertiesFromFile(kName); break;
+            case KIND_DATA_POOL: CGUIDataPool::ReadDataPoolFromFile(kName); break;
+            case KIND_ANIMATIONS: bRead = rkManager.GetAnimationHandler().ReadAnimationsFromFile(kName); break;
+            case KIND_DIALOG: bRead = false; break;
+        }
+    }
+    catch (...)
+    {
+        bRead = false;
+    }
+    rkFiles.UnloadResourceFile();
+    if (eKind == KIND_ANIMATIONS)
+    {
+        rkManager.GetAnimationHandler().RemoveAllAnimations();
+        rkManager.GetAnimationHandler().RemoveAllAnimationChains();
+    }
+    if (!bRead || (rkErrors.Count() != uiErrorsBefore))
+    {
+        rkError = "the file could not be read";
+        return false;
+    }
+    return true;
+}
+
+template <typename Reader>
+bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind, const ErrorLines& rkErrors,
+              std::vector<StreamToken>& raTokens, std::string& rkError)
+{
+    Vok_ROMFile kFile(aFile.data(), static_cast<Vok_UInt>(aFile.size()));
+    TokenRecorder kRecorder(eForm == FORM_XML);
+    std::string kLoadError;
+    bool bLoaded = false;
+    {
+        RecordingReader<Reader> kReader(kRecorder);
+        bLoaded = (eKind == KIND_DIALOG) ? LoadAndDiscard(kFile, kLoadError)
+                                         : LoadSetFile(aFile, eKind, rkErrors, kLoadError);
+    }
+    std::string kRecordError;
+    const bool bRecorded = kRecorder.Finish(kRecordError);
+    if (!bRecorded)
+    {
+        rkError = kRecordError;
+        return false;
+    }
+    if (!bLoaded)
+    {
+        rkError = kLoadError.empty() ? "the file could not be read" : kLoadError;
+        return false;
+    }
+    const std::vector<StreamToken>& rkTokens = kRecorder.Tokens();
+    const std::string kRoot = (!rkTokens.empty() && (rkTokens[0].eKind == StreamToken::TAG)) ? rkTokens[0].kTag : "";
+    if (!OnlyTheEndFollows(aFile, kRecorder.End(), eForm, kRoot))
+    {
+        rkError = "unexpected data after the end of the file's content (from byte " +
+                  std::to_string(kRecorder.End()) + ")";
+        return false;
+    }
+    raTokens = rkTokens;
+    return true;
+}
+
+struct KindEntry
+{
+    FileKind_t eKind;
+    const char* pcRoot;
+    const char* pcPrefix;
+    const char* pcWord;
+};
+const KindEntry akKinds[] = {
+    {KIND_DIALOG, "Dialog", "", "dialog"},
+    {KIND_IMAGES, "Images", "images_", "images"},
+    {KIND_FONTS, "Fonts", "fonts_", "fonts"},
+    {KIND_SOUNDS, "Sounds", "sounds_", "sounds"},
+    {KIND_GENERAL_RESOURCES, "GeneralResources", "other_resources_", "resources"},
+    {KIND_PROPERTIES, "Properties", "properties_", "properties"},
+    {KIND_DATA_POOL, "DataPool", "", "datapool"},
+    {KIND_ANIMATIONS, "Animations", "animations_", "animations"},
+};
+
+} // namespace
+
+bool KindOfXml(const std::vector<uint8_t>& aFile, FileKind_t& reKind)
+{
+    const std::string kText(aFile.begin(), aFile.end());
+    const size_t uiOpen = kText.find('<');
+    const size_t uiClose = kText.find('>', uiOpen);
+    if ((uiOpen == std::string::npos) || (uiClose == std::string::npos))
+    {
+        return false;
+    }
+    const std::string kRoot = kText.substr(uiOpen + 1, uiClose - uiOpen - 1);
+    for (const KindEntry& rkKind : akKinds)
+    {
+        if (kRoot == rkKind.pcRoot)
+        {
+            reKind = rkKind.eKind;
+            return true;
+        }
+    }
+    return false;
+}
+
+FileKind_t KindOfName(const std::string& kFileName)
+{
+    const size_t uiSlash = kFileName.find_last_of('/');
+    const std::string kLeaf = (uiSlash == std::string::npos) ? kFileName : kFileName.substr(uiSlash + 1);
+    for (const KindEntry& rkKind : akKinds)
+    {
+        const std::string kPrefix(rkKind.pcPrefix);
+        if (!kPrefix.empty() && (kLeaf.compare(0, kPrefix.size(), kPrefix) == 0))
+        {
+            return rkKind.eKind;
+        }
+    }
+    return KIND_DIALOG;
+}
+
+bool KindOfWord(const std::string& kWord, FileKind_t& reKind)
+{
+    for (const KindEntry& rkKind : akKinds)
+    {
+        if (kWord == rkKind.pcWord)
+        {
+            reKind = rkKind.eKind;
+            return true;
+        }
+    }
+    return false;
+}
+
+DialogForm_t DetectForm(const std::vector<uint8_t>& aFile)
+{
+    size_t i = 0;
+    if ((aFile.size() >= 3) && (aFile[0] == 0xEF) && (aFile[1] == 0xBB) && (aFile[2] == 0xBF))
+    {
+        i = 3;
+    }
+    while ((i < aFile.size()) && IsSpace(aFile[i]))
+    {
+        ++i;
+    }
+    return ((i < aFile.size()) && (aFile[i] == '<')) ? FORM_XML : FORM_BINARY;
+}
+
+bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,
+                std::string& rkError)
+{
+    return ReadStreamFile(aFile, eForm, KIND_DIALOG, raTokens, rkError);
+}
+
+bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
+                    std::vector<StreamToken>& raTokens, std::string& rkError)
+{
+    raTokens.clear();
+    if (aFile.empty())
+    {
+        rkError = "the file is empty";
+        return false;
+    }
+    if (aFile.size() > 0x7FFFFFFFu)
+    {
+        rkError = "the file is too large";
+        return false;
+    }
+    ErrorLines kErrors;
+    const bool bRead = (eForm == FORM_XML)
+                           ? ReadWith<CGUIStreamReaderXML>(aFile, eForm, eKind, kErrors, raTokens, rkError)
+                           : ReadWith<CGUIStreamReaderBinary>(aFile, eForm, eKind, kErrors, raTokens, rkError);
+    if (!bRead && !kErrors.Text().empty())
+    {
+        rkError += "\nThe framework logged:\n" + kErrors.Text();
+    }
+    return bRead;
+}
+
+bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, const BinaryLayout& rkLayout,
+                 std::vector<uint8_t>& raFile, std::string& rkError)
+{
+    zvstream::XmlStreamBuilder kXml(zvstream::XmlStreamBuilder::LAYOUT_AUTHOR);
+    zvstream::BinaryStreamBuilder kBinary(rkLayout.eEndian, rkLayout.eAlignment, 0x00);
+    zvstream::StreamBuilder& rkOut = (eForm == FORM_XML) ? static_cast<zvstream::StreamBuilder&>(kXml) : kBinary;
+    std::string kRoot;
+    for (size_t i = 0; i < aTokens.size(); ++i)
+    {
+        const StreamToken& rkToken = aTokens[i];
+        const std::string& rkTag = rkToken.kTag;
+        switch (rkToken.eKind)
+        {
+            case StreamToken::TAG:
+                if ((i + 1 < aTokens.size()) && (aTokens[i + 1].eKind == StreamToken::FILE_HEADER))
+                {
+                    // The root tag and the version are the file's header.
+                    kRoot = rkTag;
+                    rkOut.FileHeader(rkTag, static_cast<uint16_t>(aTokens[++i].uiValue));
+                }
+                else
+                {
+                    rkOut.CommentTag(rkTag);
+                }
+                break;
+            case StreamToken::FILE_HEADER:
+                kRoot = "Dialog";
+                rkOut.FileHeader(kRoot, static_cast<uint16_t>(rkToken.uiValue));
+                break;
+            case StreamToken::UBYTE: rkOut.UByte(rkTag, static_cast<uint8_t>(rkToken.uiValue)); break;
+            case StreamToken::BYTE: rkOut.Byte(rkTag, static_cast<int8_t>(rkToken.uiValue)); break;
+            case StreamToken::USHORT: rkOut.UShort(rkTag, static_cast<uint16_t>(rkToken.uiValue)); break;
+            case StreamToken::SHORT: rkOut.Short(rkTag, static_cast<int16_t>(rkToken.uiValue)); break;
+            case StreamToken::UINT: rkOut.UInt(rkTag, rkToken.uiValue); break;
+            case StreamToken::INT: rkOut.Int(rkTag, static_cast<int32_t>(rkToken.uiValue)); break;
+            case StreamToken::HEX: rkOut.Hex(rkTag, rkToken.uiValue); break;
+            case StreamToken::BOOL: rkOut.Bool(rkTag, rkToken.uiValue != 0); break;
+            case StreamToken::COLOR: rkOut.Color(rkTag, rkToken.uiValue); break;
+            case StreamToken::COLOR_PROPERTY: rkOut.ColorProperty(rkTag, static_cast<int32_t>(rkToken.uiValue)); break;
+            case StreamToken::COLOR_UNUSED:
+                if (eForm == FORM_XML)
+                {
+                    rkError = "the colour \"" + rkTag + "\" is of type " + std::to_string(rkToken.uiType) +
+                              ", which the XML form cannot hold (only colours and properties)";
+                    return false;
+                }
+                // The binary form: the type word, then the value.
+                kBinary.UInt(rkTag, rkToken.uiType);
+                kBinary.Int(rkTag, static_cast<int32_t>(rkToken.uiValue));
+                break;
+            case StreamToken::STRING: rkOut.String(rkTag, rkToken.kText); break;
+            case StreamToken::BINARY: rkOut.Binary(rkTag, rkToken.aData); break;
+            case StreamToken::FLOAT:
+            {
+                float fValue = 0.0f;
+                std::memcpy(&fValue, &rkToken.uiValue, sizeof(fValue));
+                std::string kText;
+                if ((eForm == FORM_XML) && !zvstream::XmlStreamBuilder::ExactFloatText(fValue, kText))
+                {
+                    rkError = "the float \"" + rkTag + "\" is not a number, which the XML form cannot hold";
+                    return false;
+                }
+                rkOut.Float(rkTag, fValue);
+                break;
+            }
+        }
+    }
+    // A dialog's reader does not read the closing root tag; the others do.
+    if ((eForm == FORM_XML) && !kRoot.empty() &&
+        (aTokens.empty() || (aTokens.back().eKind != StreamToken::TAG) || (aTokens.back().kTag != "/" + kRoot)))
+    {
+        rkOut.CommentTag("/" + kRoot);
+    }
+    raFile = rkOut.Bytes();
+    return true;
+}
+
+bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
+                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError)
+{
+    std::vector<StreamToken> aTokens;
+    return ReadStreamFile(aInput, DetectForm(aInput), eKind, aTokens, rkError) &&
+           WriteStreamFile(aTokens, eOutputForm, rkLayout, raOutput, rkError);
+}
+
+bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,
+                   std::vector<uint8_t>& raOutput, std::string& rkError)
+{
+    return ConvertStreamFile(aInput, KIND_DIALOG, eOutputForm, rkLayout, raOutput, rkError);
+}
+
+const char* KindName(StreamToken::Kind_t eKind)
+{
+    switch (eKind)
+    {
+        case StreamToken::TAG: return "boundary";
+        case StreamToken::FILE_HEADER: return "file version";
+        case StreamToken::UBYTE: return "ubyte";
+        case StreamToken::BYTE: return "byte";
+        case StreamToken::USHORT: return "ushort";
+        case StreamToken::SHORT: return "short";
+        case StreamToken::UINT: return "uint";
+        case StreamToken::INT: return "int";
+        case StreamToken::HEX: return "hex";
+        case StreamToken::FLOAT: return "float";
+        case StreamToken::BOOL: return "bool";
+        case StreamToken::COLOR: return "colour";
+        case StreamToken::COLOR_PROPERTY: return "colour";
+        case StreamToken::COLOR_UNUSED: return "colour";
+        case StreamToken::STRING: return "string";
+        case StreamToken::BINARY: return "binary";
+    }
+    return "?";
+}
+
+std::string Describe(const StreamToken& rkToken)
+{
+    std::string kText = std::string(KindName(rkToken.eKind)) + " " + rkToken.kTag;
+    switch (rkToken.eKind)
+    {
+        case StreamToken::TAG: break;
+        case StreamToken::STRING: kText += " \"" + rkToken.kText + "\""; break;
+        case StreamToken::BINARY: kText += " (" + std::to_string(rkToken.aData.size()) + " bytes)"; break;
+        case StreamToken::COLOR_PROPERTY:
+            kText += " property " + std::to_string(static_cast<int32_t>(rkToken.uiValue));
+            break;
+        default: kText += " " + std::to_string(rkToken.uiValue); break;
+    }
+    return kText;
+}
+
+std::string FirstDifference(const std::vector<StreamToken>& aA, const std::vector<StreamToken>& aB)
+{
+    for (size_t i = 0; (i < aA.size()) && (i < aB.size()); ++i)
+    {
+        StreamToken kA = aA[i];
+        StreamToken kB = aB[i];
+        if (kA.bAnyName && kB.bAnyName)
+        {
+            kA.kTag.clear();
+            kB.kTag.clear();
+        }
+        if ((kA.eKind == StreamToken::FLOAT) && (kB.eKind == StreamToken::FLOAT))
+        {
+            // A negative zero is zero: the XML form has no text for it.
+            float fA = 0.0f;
+            float fB = 0.0f;
+            std::memcpy(&fA, &kA.uiValue, sizeof(fA));
+            std::memcpy(&fB, &kB.uiValue, sizeof(fB));
+            if (fA == fB)
+            {
+                kB.uiValue = kA.uiValue;
+            }
+        }
+        if ((kA != kB) || (kA.bAnyName != kB.bAnyName))
+        {
+            return "token " + std::to_string(i) + ": " + Describe(aA[i]) + " / " + Describe(aB[i]);
+        }
+    }
+    if (aA.size() != aB.size())
+    {
+        return std::to_string(aA.size()) + " tokens / " + std::to_string(aB.size()) + " tokens";
+    }
+    return std::string();
+}
+
+} // namespace zvdlg

@@ -1,0 +1,94 @@
+// Converts dialog files, and the other files of a resource set, between the
+// XML and the binary stream form.
+//
+// A file is read through the framework's own reader of its form and the
+// framework's own reading code for its kind (the factory chain for a dialog,
+// the resource manager for a resource list, ...), so that each object's reader
+// says what its record holds; a recording reader keeps every boundary and
+// value as it was read. Those tokens are then written in the other form,
+// value for value. Nothing of the record passes through the objects
+// themselves: what an object makes of a value on reading (a text ID the
+// language table lacks, a value out of its range) does not change what is
+// written.
+//
+// Reading makes the objects, so the framework must be set up for it: the
+// factories that know every class of the dialog, and wrappers that the
+// objects may ask for (ConverterEnvironment, or the caller's own).
+#ifndef ZVDLG_DIALOGCONVERTER_H
+#define ZVDLG_DIALOGCONVERTER_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "StreamToken.h"
+#include "zvstream/StreamBuilder.h"
+
+namespace zvdlg
+{
+
+enum DialogForm_t
+{
+    FORM_XML,
+    FORM_BINARY
+};
+
+// The kinds of files, each with its root tag and the prefix its name takes
+// in a resource set ("fonts_list.bin"); a dialog and the data pool have none.
+enum FileKind_t
+{
+    KIND_DIALOG,             // "Dialog"
+    KIND_IMAGES,             // "Images", "images_"
+    KIND_FONTS,              // "Fonts", "fonts_"
+    KIND_SOUNDS,             // "Sounds", "sounds_"
+    KIND_GENERAL_RESOURCES,  // "GeneralResources", "other_resources_"
+    KIND_PROPERTIES,         // "Properties", "properties_"
+    KIND_DATA_POOL,          // "DataPool"
+    KIND_ANIMATIONS          // "Animations", "animations_"
+};
+
+// Byte order and alignment of the binary form written.
+struct BinaryLayout
+{
+    zvstream::BinaryStreamBuilder::Endian_t eEndian = zvstream::BinaryStreamBuilder::BIG;
+    zvstream::BinaryStreamBuilder::Alignment_t eAlignment = zvstream::BinaryStreamBuilder::ALIGN_32BIT;
+};
+
+// XML when the first character that is not white space (after a UTF-8
+// byte-order mark) is '<'; binary otherwise.
+DialogForm_t DetectForm(const std::vector<uint8_t>& aFile);
+
+// The kind an XML file's root tag names; false for another root.
+bool KindOfXml(const std::vector<uint8_t>& aFile, FileKind_t& reKind);
+// The kind the name's prefix says (the name without folders); a dialog when
+// it has none of the prefixes.
+FileKind_t KindOfName(const std::string& kFileName);
+// The kind of a name given on the command line ("dialog", "images", "fonts",
+// "sounds", "resources", "properties", "datapool", "animations").
+bool KindOfWord(const std::string& kWord, FileKind_t& reKind);
+
+// Reads a file of the form and kind given and gives what was read in reading
+// order. False with the reason when the file does not read whole, or when
+// anything but white space (and the closing root tag in XML) follows it.
+// Files other than dialogs are served to their reader through the resource
+// file handler, whose images this replaces.
+bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
+                    std::vector<StreamToken>& raTokens, std::string& rkError);
+bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,
+                std::string& rkError);
+
+// Writes the tokens as a file of the form given: XML in the layout for
+// people to read, binary with zero pad bytes. False with the reason when a
+// value has no text in XML (a NaN float).
+bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, const BinaryLayout& rkLayout,
+                     std::vector<uint8_t>& raFile, std::string& rkError);
+
+// Reads the file in the form it has and writes it in the form given.
+bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
+                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError);
+bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,
+                   std::vector<uint8_t>& raOutput, std::string& rkError);
+
+} // namespace zvdlg
+
+#endif

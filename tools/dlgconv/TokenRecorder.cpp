@@ -1,0 +1,167 @@
+#include "TokenRecorder.h"
+
+#include <cstring>
+
+#include "GUIComponentManager.h"
+#include "GUIFactoryManager.h"
+#include "GUIObject.h"
+#include "zvstream/VokText.h"
+
+namespace zvdlg
+{
+
+namespace
+{
+
+// The frame names of members in a file that names none.
+const char* const apcMemberNames[] = {"", "GUIText", "GUICommand", "GUIBehaviour", "GUILayouter", "GUIAnimation"};
+
+CGUIObject* CurrentObject()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    return rkManager.HasFactoryManager() ? rkManager.GetFactoryManager().GetCurrentlyStreamingObject() : nullptr;
+}
+
+} // namespace
+
+TokenRecorder::TokenRecorder(bool bNamedBoundaries)
+    : m_bNamedBoundaries(bNamedBoundaries),
+      m_bPending(false),
+      m_uiPendingToken(0),
+      m_pkCurrentAtPending(nullptr),
+      m_bAwaitingName(false),
+      m_uiEnd(0)
+{
+}
+
+bool TokenRecorder::FrameKindOf(const std::string& kIDTag, FrameKind_t& reKind)
+{
+    static const struct
+    {
+        const char* pcTag;
+        FrameKind_t eKind;
+    } akIDTags[] = {
+        {"ControlClassID", FRAME_CONTROL},     {"TextTypeID", FRAME_TEXT},
+        {"CommandClassID", FRAME_COMMAND},     {"BehaviourClassID", FRAME_BEHAVIOUR},
+        {"LayouterClassID", FRAME_LAYOUTER},   {"AnimationClassID", FRAME_ANIMATION},
+    };
+    for (const auto& rkEntry : akIDTags)
+    {
+        if (kIDTag == rkEntry.pcTag)
+        {
+            reKind = rkEntry.eKind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string TokenRecorder::Where(uint32_t uiPosition) const
+{
+    return (m_bNamedBoundaries ? "line " : "byte ") + std::to_string(uiPosition);
+}
+
+void TokenRecorder::Settle(const StreamToken* pkNext)
+{
+    if (m_bAwaitingName)
+    {
+        // The first read after a control's class ID is its own reader's: the
+        // factories have made the object by now.
+        m_bAwaitingName = false;
+        const Frame& rkFrame = m_aFrames.back();
+        CGUIObject* pkObject = CurrentObject();
+        std::string kName;
+        if ((pkObject != nullptr) && (pkObject != rkFrame.pkPrevious))
+        {
+            kName = zvstream::Utf8(pkObject->GetXMLTag());
+        }
+        StreamToken& rkOpening = m_aTokens[rkFrame.uiToken];
+        if (rkOpening.kTag.empty())
+        {
+            rkOpening.kTag = kName.empty() ? "GUIObject" : kName;
+        }
+    }
+    if (!m_bPending)
+    {
+        return;
+    }
+    m_bPending = false;
+    StreamToken& rkBoundary = m_aTokens[m_uiPendingToken];
+    FrameKind_t eKind = FRAME_CONTROL;
+    if ((pkNext != nullptr) && (pkNext->eKind == StreamToken::INT) && FrameKindOf(pkNext->kTag, eKind))
+    {
+        m_aFrames.push_back(
+            Frame{m_uiPendingToken, eKind, static_cast<int32_t>(pkNext->uiValue), m_pkCurrentAtPending});
+        if (eKind == FRAME_CONTROL)
+        {
+            m_bAwaitingName = true;
+        }
+        else if (rkBoundary.kTag.empty())
+        {
+            rkBoundary.kTag = apcMemberNames[eKind];
+        }
+        return;
+    }
+    if (m_aFrames.empty())
+    {
+        Fail("a closing boundary at " + Where(rkBoundary.uiPosition) + " closes no object");
+        return;
+    }
+    const Frame kFrame = m_aFrames.back();
+    m_aFrames.pop_back();
+    if (rkBoundary.kTag.empty())
+    {
+        rkBoundary.kTag = "/" + m_aTokens[kFrame.uiToken].kTag;
+    }
+    if ((kFrame.eKind == FRAME_CONTROL) && (m_pkCurrentAtPending != kFrame.pkPrevious))
+    {
+        Fail("the object of class ID " + std::to_string(kFrame.iClassID) + " that begins at " +
+             Where(m_aTokens[kFrame.uiToken].uiPosition) + " could not be read to its end");
+    }
+}
+
+void TokenRecorder::Boundary(const std::string& kRequested, const std::string& kRead, uint32_t uiPosition)
+{
+    StreamToken kToken;
+    kToken.eKind = StreamToken::TAG;
+    kToken.kTag = m_bNamedBoundaries ? kRead : kRequested;
+    kToken.bAnyName = kRequested.empty();
+    kToken.uiPosition = uiPosition;
+    Settle(&kToken);
+    m_aTokens.push_back(kToken);
+    if (kRequested.empty())
+    {
+        m_bPending = true;
+        m_uiPendingToken = m_aTokens.size() - 1;
+        m_pkCurrentAtPending = CurrentObject();
+    }
+}
+
+void TokenRecorder::Value(const StreamToken& rkToken)
+{
+    Settle(&rkToken);
+    m_aTokens.push_back(rkToken);
+}
+
+void TokenRecorder::Fail(const std::string& kWhat)
+{
+    if (m_kError.empty())
+    {
+        m_kError = kWhat;
+    }
+}
+
+bool TokenRecorder::Finish(std::string& rkError)
+{
+    Settle(nullptr);
+    if (!m_aFrames.empty())
+    {
+        const Frame& rkFrame = m_aFrames.back();
+        Fail("the object of class ID " + std::to_string(rkFrame.iClassID) + " that begins at " +
+             Where(m_aTokens[rkFrame.uiToken].uiPosition) + " could not be read");
+    }
+    rkError = m_kError;
+    return m_kError.empty();
+}
+
+} // namespace zvdlg

@@ -1,0 +1,93 @@
+// Keeps the tokens that a recording reader passes on while the framework
+// reads a dialog file, and follows the object frames in them.
+//
+// The factory manager opens and closes every object and member with a
+// boundary of any name ("" as the expected tag). Such a boundary opens a
+// frame when the next read is a class ID ("ControlClassID", "CommandClassID",
+// ...) and closes the innermost frame otherwise. In a binary file the
+// boundaries have no names; they are named here: a control by the XML tag of
+// the object the factories made, a member by its kind ("GUIText",
+// "GUICommand", ...).
+//
+// The factory manager keeps what was read of a control whose reader threw an
+// exception other than a streaming one, and reads on. Such a control is
+// caught here: when its frame closes, the factory manager's current object is
+// not the one it was when the frame opened.
+#ifndef ZVDLG_TOKENRECORDER_H
+#define ZVDLG_TOKENRECORDER_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "StreamToken.h"
+
+class CGUIObject;
+
+namespace zvdlg
+{
+
+class TokenRecorder
+{
+public:
+    // bNamedBoundaries: the file names its boundaries (XML).
+    explicit TokenRecorder(bool bNamedBoundaries);
+
+    // A boundary consumed; kRequested is the name the reading code asked for
+    // ("" for any), kRead the name found in the file (empty in binary).
+    void Boundary(const std::string& kRequested, const std::string& kRead, uint32_t uiPosition);
+    void Value(const StreamToken& rkToken);
+    // The first failure is kept; later ones add nothing.
+    void Fail(const std::string& kWhat);
+
+    // Ends the recording: closes a boundary still undecided and checks that
+    // every frame was closed. False with the reason when the recording
+    // failed.
+    bool Finish(std::string& rkError);
+
+    bool HasFailed() const { return !m_kError.empty(); }
+    // The file position after the last read, kept by the reader.
+    void NoteEnd(uint32_t uiEnd) { m_uiEnd = uiEnd; }
+    uint32_t End() const { return m_uiEnd; }
+    const std::vector<StreamToken>& Tokens() const { return m_aTokens; }
+
+private:
+    enum FrameKind_t
+    {
+        FRAME_CONTROL,
+        FRAME_TEXT,
+        FRAME_COMMAND,
+        FRAME_BEHAVIOUR,
+        FRAME_LAYOUTER,
+        FRAME_ANIMATION
+    };
+    struct Frame
+    {
+        size_t uiToken;
+        FrameKind_t eKind;
+        int32_t iClassID;
+        CGUIObject* pkPrevious;
+    };
+
+    // Decides the boundary before the token about to be added, and names a
+    // control's opening boundary once its object exists.
+    void Settle(const StreamToken* pkNext);
+    static bool FrameKindOf(const std::string& kIDTag, FrameKind_t& reKind);
+    std::string Where(uint32_t uiPosition) const;
+
+    bool m_bNamedBoundaries;
+    std::vector<StreamToken> m_aTokens;
+    std::vector<Frame> m_aFrames;
+    // An any-name boundary whose role the next token tells.
+    bool m_bPending;
+    size_t m_uiPendingToken;
+    CGUIObject* m_pkCurrentAtPending;
+    // A control frame whose opening boundary still needs its name.
+    bool m_bAwaitingName;
+    std::string m_kError;
+    uint32_t m_uiEnd;
+};
+
+} // namespace zvdlg
+
+#endif

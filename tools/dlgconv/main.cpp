@@ -1,0 +1,184 @@
+// zv_dlgconv: converts a dialog file, or another file of a resource set,
+// between the XML and the binary stream form. An XML file becomes binary, a
+// binary one XML; the form of the input is told by its first character.
+//
+//   zv_dlgconv [--endian big|little] [--align 8|16|32|64] [--kind KIND] <input> <output>
+//
+// The kind of an XML file is told by its root tag; a binary file is a dialog
+// unless its name begins with the prefix of a resource set's other files
+// ("images_", "fonts_", "sounds_", "other_resources_", "properties_",
+// "animations_") or --kind names it: dialog, images, fonts, sounds, resources,
+// properties, datapool, animations.
+//
+// The binary form is written big-endian with 32-bit alignment unless the
+// options say otherwise; XML is written indented, one element a line. Every
+// class of the framework's standard factory and of the application's factory
+// is known.
+//
+// Exit code 0 on success, 1 when the input is not a dialog that loads whole
+// (with a message), 2 on wrong usage.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ConverterEnvironment.h"
+#include "CustomExtensionFactory.h"
+#include "DialogConverter.h"
+
+namespace
+{
+
+int Usage()
+{
+    std::cerr << "usage: zv_dlgconv [--endian big|little] [--align 8|16|32|64] [--kind KIND] <input> <output>\n"
+                 "Converts a dialog, or another file of a resource set, between the XML and the binary\n"
+                 "stream form. KIND: dialog, images, fonts, sounds, resources, properties, datapool,\n"
+                 "animations (told by the root tag of XML, by the name's prefix of binary).\n";
+    return 2;
+}
+
+int Fail(const std::string& kMessage)
+{
+    std::cerr << "zv_dlgconv: " << kMessage << "\n";
+    return 1;
+}
+
+bool EndsWith(const std::string& kText, const std::string& kEnd)
+{
+    return (kText.size() >= kEnd.size()) && (kText.compare(kText.size() - kEnd.size(), kEnd.size(), kEnd) == 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    zvdlg::BinaryLayout kLayout;
+    bool bKindGiven = false;
+    zvdlg::FileKind_t eKind = zvdlg::KIND_DIALOG;
+    std::vector<std::string> akFiles;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string kArgument = argv[i];
+        if ((kArgument == "--endian") && (i + 1 < argc))
+        {
+            const std::string kValue = argv[++i];
+            if (kValue == "big")
+            {
+                kLayout.eEndian = zvstream::BinaryStreamBuilder::BIG;
+            }
+            else if (kValue == "little")
+            {
+                kLayout.eEndian = zvstream::BinaryStreamBuilder::LITTLE;
+            }
+            else
+            {
+                return Usage();
+            }
+        }
+        else if ((kArgument == "--align") && (i + 1 < argc))
+        {
+            const std::string kValue = argv[++i];
+            if (kValue == "8")
+            {
+                kLayout.eAlignment = zvstream::BinaryStreamBuilder::ALIGN_8BIT;
+            }
+            else if (kValue == "16")
+            {
+                kLayout.eAlignment = zvstream::BinaryStreamBuilder::ALIGN_16BIT;
+            }
+            else if (kValue == "32")
+            {
+                kLayout.eAlignment = zvstream::BinaryStreamBuilder::ALIGN_32BIT;
+            }
+            else if (kValue == "64")
+            {
+                kLayout.eAlignment = zvstream::BinaryStreamBuilder::ALIGN_64BIT;
+            }
+            else
+            {
+                return Usage();
+            }
+        }
+        else if ((kArgument == "--kind") && (i + 1 < argc))
+        {
+            if (!zvdlg::KindOfWord(argv[++i], eKind))
+            {
+                return Usage();
+            }
+            bKindGiven = true;
+        }
+        else if (!kArgument.empty() && (kArgument[0] == '-'))
+        {
+            return Usage();
+        }
+        else
+        {
+            akFiles.push_back(kArgument);
+        }
+    }
+    if (akFiles.size() != 2)
+    {
+        return Usage();
+    }
+    const std::string& rkInput = akFiles[0];
+    const std::string& rkOutput = akFiles[1];
+
+    std::ifstream kIn(rkInput, std::ios::binary);
+    if (!kIn)
+    {
+        return Fail("cannot open '" + rkInput + "'");
+    }
+    const std::vector<uint8_t> aInput((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
+    if (kIn.bad())
+    {
+        return Fail("cannot read '" + rkInput + "'");
+    }
+
+    const zvdlg::DialogForm_t eInputForm = zvdlg::DetectForm(aInput);
+    const zvdlg::DialogForm_t eOutputForm = (eInputForm == zvdlg::FORM_XML) ? zvdlg::FORM_BINARY : zvdlg::FORM_XML;
+    if (!bKindGiven)
+    {
+        if (eInputForm == zvdlg::FORM_BINARY)
+        {
+            eKind = zvdlg::KindOfName(rkInput);
+        }
+        else if (!zvdlg::KindOfXml(aInput, eKind))
+        {
+            return Fail("'" + rkInput + "' is neither a dialog nor a file of a resource set (unknown root tag)");
+        }
+    }
+    // The framework finds a dialog by its suffix: an output named for the
+    // other form would never be read as what it holds.
+    if ((eOutputForm == zvdlg::FORM_XML) ? EndsWith(rkOutput, ".bin") : EndsWith(rkOutput, ".xml"))
+    {
+        return Fail("'" + rkInput + "' is in the " + ((eOutputForm == zvdlg::FORM_XML) ? "binary" : "XML") +
+                    " form, so its output is " + ((eOutputForm == zvdlg::FORM_XML) ? "XML" : "binary") +
+                    " and cannot be named '" + rkOutput + "'");
+    }
+
+    std::vector<uint8_t> aOutput;
+    std::string kError;
+    {
+        zvdlg::ConverterEnvironment kEnvironment({&CustomExtensionFactory::GetInstance()});
+        if (!zvdlg::ConvertStreamFile(aInput, eKind, eOutputForm, kLayout, aOutput, kError))
+        {
+            return Fail(rkInput + ": " + kError);
+        }
+    }
+
+    std::ofstream kOut(rkOutput, std::ios::binary | std::ios::trunc);
+    if (!kOut)
+    {
+        return Fail("cannot write '" + rkOutput + "'");
+    }
+    kOut.write(reinterpret_cast<const char*>(aOutput.data()), static_cast<std::streamsize>(aOutput.size()));
+    kOut.close();
+    if (!kOut)
+    {
+        return Fail("cannot write '" + rkOutput + "'");
+    }
+    return 0;
+}
