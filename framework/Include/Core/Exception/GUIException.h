@@ -1,11 +1,11 @@
 // The framework's exceptions: thrown by value when work cannot go on, caught by
 // reference. The streaming exceptions, which carry texts, are declared in
-// GUIStreamingException.h so that this header stays free of the string type
-// (the foundation's array stack throws from here, and the string is built on it).
+// GUIStreamingException.h. These two are header-only: the foundation's array
+// stack throws them, and the foundation links nothing of the framework.
 #ifndef GUIEXCEPTION_H
 #define GUIEXCEPTION_H
 
-class Vok_String;
+#include "Vok_String.h"
 
 class CGUIException
 {
@@ -13,8 +13,7 @@ public:
     CGUIException() {}
     virtual ~CGUIException() {}
 
-    // "A CGUIException is thrown: "
-    virtual Vok_String Report() const;
+    virtual Vok_String Report() const { return Vok_String("A CGUIException is thrown: "); }
 };
 
 // Thrown when an empty array stack is popped or its top is read.

@@ -1,6 +1,7 @@
 // The log. Every subsystem reports through CGUITrace::Log with four texts
 // (level, message, source file, source line); the log builds one line and hands
-// it to its outputs in the order they were created.
+// it to its outputs in the order they were created. While a log exists it is
+// also the sink of the lower libraries' lines (Vok_Log), which read the same.
 #ifndef GUITRACE_H
 #define GUITRACE_H
 
@@ -76,6 +77,9 @@ private:
     CGUITrace();
     CGUITrace(const CGUITrace&);
     CGUITrace& operator=(const CGUITrace&);
+
+    // The lower libraries' sink: a line with a file has its position.
+    static void LogLowerLibraryLine(const char* acLevel, const char* acFile, Vok_UInt uiLine, const char* acMessage);
 
     void WriteLine(const Vok_String& rkLogStr, const Vok_String& rkOutputStr,
                    const Vok_String& kFileName, const Vok_String& kLineNumber);

@@ -2,6 +2,7 @@
 
 #include "GUIComponentManager.h"
 #include "Vok_File.h"
+#include "Vok_Log.h"
 #include "Vok_Platform.h"
 #include "Vok_String.h"
 
@@ -18,6 +19,7 @@ CGUITrace::CGUITrace()
     ms_pkInstance = this;
     CGUIComponentManager::GetInstance().SetTrace(this);
     m_kSem.Create("GUILOG");
+    Vok_SetLogSink(&CGUITrace::LogLowerLibraryLine);
 }
 
 CGUITrace::~CGUITrace()
@@ -38,6 +40,12 @@ CGUITrace::~CGUITrace()
     {
         ms_pkInstance = nullptr;
     }
+    // Without a log the lower libraries' lines are dropped, as they are before
+    // the first log is made; a sink someone else installed stays.
+    if (Vok_GetLogSink() == &CGUITrace::LogLowerLibraryLine)
+    {
+        Vok_SetLogSink(nullptr);
+    }
 }
 
 void CGUITrace::CreateInstance()
@@ -57,6 +65,18 @@ void CGUITrace::Log(const Vok_String& rkLogStr, const Vok_String& rkOutputStr, c
                     const Vok_String& kLineNumber)
 {
     CGUIComponentManager::GetInstance().GetTrace().WriteLine(rkLogStr, rkOutputStr, kFileName, kLineNumber);
+}
+
+void CGUITrace::LogLowerLibraryLine(const char* acLevel, const char* acFile, Vok_UInt uiLine, const char* acMessage)
+{
+    if ((acFile == nullptr) || (acFile[0] == '\0'))
+    {
+        Log(acLevel, acMessage, "", "");
+    }
+    else
+    {
+        Log(acLevel, acMessage, acFile, Vok_String(uiLine));
+    }
 }
 
 void CGUITrace::WriteLine(const Vok_String& rkLogStr, const Vok_String& rkOutputStr, const Vok_String& kFileName,

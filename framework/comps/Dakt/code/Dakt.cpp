@@ -13,11 +13,10 @@
 #include "Dakt_RAW.h"
 #include "Dakt_RLE.h"
 #include "Dakt_tga.h"
-#include "GUITrace.h"
 #include "Gorv_Screen.h"
 #include "Sond_Assert.h"
 #include "Vok_File.h"
-#include "Vok_String.h"
+#include "Vok_Log.h"
 
 Dakt_Decoder* Dakt::apkDecoders[Dakt::DECODERTYPE_QUANTITY] = {nullptr, nullptr, nullptr, nullptr,
                                                                 nullptr, nullptr, nullptr};
@@ -26,7 +25,7 @@ static const char* const s_acSource = "framework/comps/Dakt/code/Dakt";
 
 void Dakt_Log(const char* acLevel, const char* acMessage, const char* acFile, Vok_UInt uiLine)
 {
-    CGUITrace::Log(acLevel, acMessage, acFile, Vok_String(uiLine));
+    Vok_Log(acLevel, acFile, uiLine, acMessage);
 }
 
 namespace

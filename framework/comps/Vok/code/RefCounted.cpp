@@ -1,7 +1,6 @@
 #include "RefCounted.h"
 
-#include "GUITrace.h"
-#include "Vok_String.h"
+#include "Vok_Log.h"
 
 namespace NSmartPtr
 {
@@ -10,7 +9,7 @@ RefCounted::~RefCounted()
 {
     if (m_iRefCount != 0)
     {
-        CGUITrace::Log("WARNING: ", "RefCounted::~RefCounted: reference count not 0.", "", "");
+        Vok_Log("WARNING: ", nullptr, 0, "RefCounted::~RefCounted: reference count not 0.");
     }
 }
 

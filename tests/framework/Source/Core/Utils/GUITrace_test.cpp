@@ -7,6 +7,7 @@
 #include "GUIObserver.h"
 #include "GUITrace.h"
 #include "LogCapture.h"
+#include "Vok_Log.h"
 #include "Vok_String.h"
 
 namespace
@@ -48,6 +49,56 @@ TEST_F(GUITraceTest, LineHasSourcePositionOnlyWhenFileAndLineAreGiven)
         ASSERT_EQ(kCapture.Lines().size(), 1u) << rkCase.pcExpected;
         EXPECT_EQ(kCapture.Lines()[0], rkCase.pcExpected);
     }
+}
+
+// The lower libraries log through the sink the log installs: their lines read
+// as the framework's own, with a position only when a file is given.
+TEST_F(GUITraceTest, LowerLibraryLinesReadAsTheLogsOwn)
+{
+    struct LowerCase
+    {
+        const char* pcLevel;
+        const char* pcFile;
+        Vok_UInt uiLine;
+        const char* pcMessage;
+        const char* pcExpected;
+    } const akCases[] = {
+        {"ERROR: ", "framework/comps/Dakt/code/Dakt", 42, "Dakt::Load_ImgExt: x.\n",
+         "framework/comps/Dakt/code/Dakt(42): ERROR: Dakt::Load_ImgExt: x.\n"},
+        {"WARNING: ", nullptr, 0, "RefCounted::~RefCounted: reference count not 0.",
+         "WARNING: RefCounted::~RefCounted: reference count not 0."},
+        {"INFO: ", "", 7, "no file, no position\n", "INFO: no file, no position\n"},
+        {"DEBUG: ", "f", 0, "line 0\n", "f(0): DEBUG: line 0\n"},
+    };
+    for (const LowerCase& rkCase : akCases)
+    {
+        zvtest::LogCapture kCapture;
+        Vok_Log(rkCase.pcLevel, rkCase.pcFile, rkCase.uiLine, rkCase.pcMessage);
+        ASSERT_EQ(kCapture.Lines().size(), 1u) << rkCase.pcExpected;
+        EXPECT_EQ(kCapture.Lines()[0], rkCase.pcExpected);
+    }
+}
+
+// A deleted log takes its sink with it, so no line reaches a log that is gone;
+// a sink installed by someone else stays when the log goes.
+TEST_F(GUITraceTest, DeletedLogUninstallsItsSinkOnly)
+{
+    Trace();
+    ASSERT_NE(nullptr, Vok_GetLogSink());
+    CGUITrace::DeleteInstance();
+    EXPECT_EQ(nullptr, Vok_GetLogSink());
+    Vok_Log("ERROR: ", "f", 1, "dropped\n");
+    EXPECT_FALSE(CGUIComponentManager::GetInstance().HasTrace()) << "a lower library's line makes no log";
+
+    struct Own
+    {
+        static void Sink(const char*, const char*, Vok_UInt, const char*) {}
+    };
+    Trace();
+    Vok_SetLogSink(&Own::Sink);
+    CGUITrace::DeleteInstance();
+    EXPECT_EQ(&Own::Sink, Vok_GetLogSink());
+    Vok_SetLogSink(nullptr);
 }
 
 // Records the lines it gets, with a shared record of who got which line.
