@@ -10,6 +10,7 @@
 #include "GUICommonEnums.h"
 #include "GUICompositeObject.h"
 #include "GUIEasing.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 #include "GUIPoint.h"
@@ -67,12 +68,12 @@ public:
     void SetOverShoot(float vOverShoot) { m_vOverShoot = vOverShoot; }
     float GetOverShoot() const { return m_vOverShoot; }
     void SetBackgroundImage(ImageResource_t eImage);
-    ImageResource_t GetBackgroundImage() const { return m_eBGImage; }
+    ImageResource_t GetBackgroundImage() const { return m_kImages[IMG_BACKGROUND]; }
     void SetIndicatorAlignment(CGUICommonEnums::Alignment_t eAlignment);
     CGUICommonEnums::Alignment_t GetIndicatorAlignment() const { return m_eIndicatorAlignment; }
     void SetIndicatorImages(ImageResource_t eActive, ImageResource_t eInactive);
-    ImageResource_t GetIndicatorActive() const { return m_ePageIndicatorActive; }
-    ImageResource_t GetIndicatorInactive() const { return m_ePageIndicatorInactive; }
+    ImageResource_t GetIndicatorActive() const { return m_kImages[IMG_INDICATOR_ACTIVE]; }
+    ImageResource_t GetIndicatorInactive() const { return m_kImages[IMG_INDICATOR_INACTIVE]; }
     void SetIndicatorSize(float vWidth, float vHeight);
     float GetIndicatorWidth() const { return m_vIndicatorWidth; }
     float GetIndicatorHeight() const { return m_vIndicatorHeight; }
@@ -101,6 +102,15 @@ protected:
     void StopScrollingAnimation();
 
 private:
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_INDICATOR_ACTIVE,
+        IMG_INDICATOR_INACTIVE,
+        NUM_IMAGES
+    };
+
     CGUIPageContainer(const CGUIPageContainer&);
     CGUIPageContainer& operator=(const CGUIPageContainer&);
 
@@ -122,11 +132,9 @@ private:
     float m_vMinimumDragDistance;
     float m_vSwipeDistance;
     float m_vOverShoot;
-    ImageResource_t m_eBGImage;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     CGUINinePatch m_kNinePatch;
     CGUICommonEnums::Alignment_t m_eIndicatorAlignment;
-    ImageResource_t m_ePageIndicatorInactive;
-    ImageResource_t m_ePageIndicatorActive;
     float m_vIndicatorWidth;
     float m_vIndicatorHeight;
     bool m_bIndicatorsActive;

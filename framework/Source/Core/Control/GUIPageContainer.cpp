@@ -24,9 +24,8 @@ unsigned int Now()
 
 CGUIPageContainer::CGUIPageContainer()
     : CGUICompositeObject(), m_eDirection(CGUICommonEnums::OR_VERTICAL), m_bDragActive(true),
-      m_vMinimumDragDistance(0.0f), m_vSwipeDistance(0.0f), m_vOverShoot(100.0f), m_eBGImage(DUMMY_IMAGE),
-      m_kNinePatch(0, 0, 0, 0), m_eIndicatorAlignment(CGUICommonEnums::ALIGN_BOTTOM),
-      m_ePageIndicatorInactive(DUMMY_IMAGE), m_ePageIndicatorActive(DUMMY_IMAGE), m_vIndicatorWidth(0.0f),
+      m_vMinimumDragDistance(0.0f), m_vSwipeDistance(0.0f), m_vOverShoot(100.0f), m_kImages(),
+      m_kNinePatch(0, 0, 0, 0), m_eIndicatorAlignment(CGUICommonEnums::ALIGN_BOTTOM), m_vIndicatorWidth(0.0f),
       m_vIndicatorHeight(0.0f), m_bIndicatorsActive(true), m_uiDragTimeStamp(0), m_uiDragStarted(0), m_kDragStart(),
       m_eCurrentEasingType(CGUIEasing::EASE_NONE), m_vCurrentEasingDuration(0.0f),
       m_eEasingTypeNormal(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationNormal(1500.0f),
@@ -55,12 +54,7 @@ void CGUIPageContainer::Init()
 
 void CGUIPageContainer::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eBGImage);
-    CGUIControlHelper::FreeImage(m_ePageIndicatorActive);
-    CGUIControlHelper::FreeImage(m_ePageIndicatorInactive);
-    m_eBGImage = DUMMY_IMAGE;
-    m_ePageIndicatorActive = DUMMY_IMAGE;
-    m_ePageIndicatorInactive = DUMMY_IMAGE;
+    m_kImages.Release();
 }
 
 float CGUIPageContainer::PageSize() const
@@ -84,9 +78,9 @@ void CGUIPageContainer::SetCurrentIndex(unsigned int uiIndex)
 void CGUIPageContainer::IndicatorLayout(float& rvStartX, float& rvStartY, float& rvStepX, float& rvStepY,
                                         float& rvWidth, float& rvHeight) const
 {
-    rvWidth = (m_vIndicatorWidth > 0.0f) ? m_vIndicatorWidth : CGUIControlHelper::ImgWidth(m_ePageIndicatorActive);
-    rvHeight =
-        (m_vIndicatorHeight > 0.0f) ? m_vIndicatorHeight : CGUIControlHelper::ImgHeight(m_ePageIndicatorActive);
+    const ImageResource_t eActive = m_kImages[IMG_INDICATOR_ACTIVE];
+    rvWidth = (m_vIndicatorWidth > 0.0f) ? m_vIndicatorWidth : CGUIControlHelper::ImgWidth(eActive);
+    rvHeight = (m_vIndicatorHeight > 0.0f) ? m_vIndicatorHeight : CGUIControlHelper::ImgHeight(eActive);
     const float vCount = static_cast<float>(GetNumberOfChildren());
     const float vW = GetWidth();
     const float vH = GetHeight();
@@ -223,7 +217,7 @@ void CGUIPageContainer::SetDirection(CGUICommonEnums::Orientation_t eDirection)
 
 void CGUIPageContainer::SetBackgroundImage(ImageResource_t eImage)
 {
-    CGUIControlHelper::ReplaceImage(m_eBGImage, eImage);
+    m_kImages.Replace(IMG_BACKGROUND, eImage);
     InvalidateArea();
 }
 
@@ -235,8 +229,8 @@ void CGUIPageContainer::SetIndicatorAlignment(CGUICommonEnums::Alignment_t eAlig
 
 void CGUIPageContainer::SetIndicatorImages(ImageResource_t eActive, ImageResource_t eInactive)
 {
-    CGUIControlHelper::ReplaceImage(m_ePageIndicatorActive, eActive);
-    CGUIControlHelper::ReplaceImage(m_ePageIndicatorInactive, eInactive);
+    m_kImages.Replace(IMG_INDICATOR_ACTIVE, eActive);
+    m_kImages.Replace(IMG_INDICATOR_INACTIVE, eInactive);
     ArrangeChildren();
 }
 
@@ -454,9 +448,10 @@ void CGUIPageContainer::DoAnimate(const float&)
 
 bool CGUIPageContainer::DoDraw()
 {
-    if (m_eBGImage != DUMMY_IMAGE)
+    if (m_kImages[IMG_BACKGROUND] != DUMMY_IMAGE)
     {
-        CGUIControlHelper::Gfx().BlitImgNinePatch(m_eBGImage, GetAbsRect(), m_kNinePatch, m_ubAlpha);
+        CGUIControlHelper::Gfx().BlitImgNinePatch(m_kImages[IMG_BACKGROUND], GetAbsRect(), m_kNinePatch,
+                                                  m_ubAlpha);
     }
     return CGUICompositeObject::DoDraw();
 }
@@ -476,8 +471,8 @@ bool CGUIPageContainer::DoPostDraw()
     unsigned int i = 0;
     for (ObjectPtrList::Iterator kIter = m_kDrawOrderList.GetBegin(); kIter.IsValid(); ++kIter, ++i)
     {
-        const ImageResource_t eImage = (*kIter == m_pkCurrentElement) ? m_ePageIndicatorActive
-                                                                      : m_ePageIndicatorInactive;
+        const ImageResource_t eImage = (*kIter == m_pkCurrentElement) ? m_kImages[IMG_INDICATOR_ACTIVE]
+                                                                      : m_kImages[IMG_INDICATOR_INACTIVE];
         rkGfx.BlitImgExt(eImage, vAbsX + static_cast<float>(i) * vStepX, vAbsY + static_cast<float>(i) * vStepY,
                          vWidth, vHeight, true, 255);
     }
@@ -509,12 +504,13 @@ void CGUIPageContainer::ReadFromStream()
         rkReader.ReadBool("AutoResize");
     }
     const unsigned int uiIndex = rkReader.ReadUInt("CurrentIndex");
-    const ImageResource_t eBackground = rkReader.ReadImageID("BackgroundImageID");
+    ImageResource_t aeImages[NUM_IMAGES];
+    aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("BackgroundImageID");
     m_kNinePatch.ReadFromStream();
     rkReader.DeleteCommentTag("Indicators");
     m_eIndicatorAlignment = static_cast<CGUICommonEnums::Alignment_t>(rkReader.ReadInt("Alignment") & 0xFF);
-    const ImageResource_t eActive = rkReader.ReadImageID("IndicatorActive");
-    const ImageResource_t eInactive = rkReader.ReadImageID("IndicatorInactive");
+    aeImages[IMG_INDICATOR_ACTIVE] = rkReader.ReadImageID("IndicatorActive");
+    aeImages[IMG_INDICATOR_INACTIVE] = rkReader.ReadImageID("IndicatorInactive");
     m_vIndicatorWidth = rkReader.ReadFloat("IndicatorWidth");
     m_vIndicatorHeight = rkReader.ReadFloat("IndicatorHeight");
     m_bIndicatorsActive = (uiVersion >= 2) ? rkReader.ReadBool("IndicatorNavigation") : true;
@@ -529,12 +525,7 @@ void CGUIPageContainer::ReadFromStream()
     rkReader.DeleteCommentTag("/BounceEasing");
     rkReader.DeleteCommentTag("/GUIPageContainer");
 
-    m_eBGImage = eBackground;
-    m_ePageIndicatorActive = eActive;
-    m_ePageIndicatorInactive = eInactive;
-    CGUIControlHelper::RequestImage(m_eBGImage);
-    CGUIControlHelper::RequestImage(m_ePageIndicatorActive);
-    CGUIControlHelper::RequestImage(m_ePageIndicatorInactive);
+    m_kImages.Set(aeImages);
     m_kIndicatorRects.SetQuantity(GetNumberOfChildren(), true);
     // An index past the pages is ignored, as ScrollTo ignores it.
     SetCurrentIndex((uiIndex < GetNumberOfChildren()) ? uiIndex : 0);
@@ -554,12 +545,12 @@ void CGUIPageContainer::WriteToStream(bool bWriteClassID)
     rkWriter.WriteFloat(m_vSwipeDistance, "SwipeDistance");
     rkWriter.WriteFloat(m_vOverShoot, "Overshoot");
     rkWriter.WriteUInt(m_uiCurrentIndex, "CurrentIndex");
-    rkWriter.WriteImageID(m_eBGImage, "BackgroundImageID");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "BackgroundImageID");
     m_kNinePatch.WriteToStream();
     rkWriter.WriteCommentTag("Indicators");
     rkWriter.WriteInt(static_cast<int>(m_eIndicatorAlignment), "Alignment");
-    rkWriter.WriteImageID(m_ePageIndicatorActive, "IndicatorActive");
-    rkWriter.WriteImageID(m_ePageIndicatorInactive, "IndicatorInactive");
+    rkWriter.WriteImageID(m_kImages[IMG_INDICATOR_ACTIVE], "IndicatorActive");
+    rkWriter.WriteImageID(m_kImages[IMG_INDICATOR_INACTIVE], "IndicatorInactive");
     rkWriter.WriteFloat(m_vIndicatorWidth, "IndicatorWidth");
     rkWriter.WriteFloat(m_vIndicatorHeight, "IndicatorHeight");
     rkWriter.WriteBool(m_bIndicatorsActive, "IndicatorNavigation");
