@@ -15,6 +15,7 @@
 #include "GUINinePatch.h"
 #include "GUIPoint.h"
 #include "GUIRect.h"
+#include "GUISnapAnimation.h"
 #include "Vok_TArray.h"
 
 class CGUIPageContainer : public CGUICompositeObject
@@ -51,7 +52,7 @@ public:
     CGUIObject* GetCurrentPage() const { return m_pkCurrentElement; }
     float GetCurrentPosition() const { return m_vCurrentPosition; }
     float GetTargetPosition() const { return m_vTargetPosition; }
-    bool IsAnimating() const { return m_bAnimating; }
+    bool IsAnimating() const { return m_kSnap.IsRunning(); }
     CGUIEasing::EasingType_t GetCurrentEasingType() const { return m_eCurrentEasingType; }
     float GetCurrentEasingDuration() const { return m_vCurrentEasingDuration; }
     // Indicator i's absolute rectangle as last arranged.
@@ -138,7 +139,7 @@ private:
     float m_vIndicatorWidth;
     float m_vIndicatorHeight;
     bool m_bIndicatorsActive;
-    unsigned int m_uiDragTimeStamp;
+    CGUISnapAnimation m_kSnap;
     unsigned int m_uiDragStarted;
     CGUIPoint m_kDragStart;
     CGUIEasing::EasingType_t m_eCurrentEasingType;
@@ -153,7 +154,6 @@ private:
     float m_vCurrentPosition;
     float m_vTargetPosition;
     Vok_TArray<CGUIRect> m_kIndicatorRects;
-    bool m_bAnimating;
 };
 
 #endif

@@ -26,24 +26,20 @@ CGUIPageContainer::CGUIPageContainer()
     : CGUICompositeObject(), m_eDirection(CGUICommonEnums::OR_VERTICAL), m_bDragActive(true),
       m_vMinimumDragDistance(0.0f), m_vSwipeDistance(0.0f), m_vOverShoot(100.0f), m_kImages(),
       m_kNinePatch(0, 0, 0, 0), m_eIndicatorAlignment(CGUICommonEnums::ALIGN_BOTTOM), m_vIndicatorWidth(0.0f),
-      m_vIndicatorHeight(0.0f), m_bIndicatorsActive(true), m_uiDragTimeStamp(0), m_uiDragStarted(0), m_kDragStart(),
-      m_eCurrentEasingType(CGUIEasing::EASE_NONE), m_vCurrentEasingDuration(0.0f),
+      m_vIndicatorHeight(0.0f), m_bIndicatorsActive(true), m_kSnap(cuiTimerPeriod), m_uiDragStarted(0),
+      m_kDragStart(), m_eCurrentEasingType(CGUIEasing::EASE_NONE), m_vCurrentEasingDuration(0.0f),
       m_eEasingTypeNormal(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationNormal(1500.0f),
       m_eEasingTypeBounce(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationBounce(1500.0f), m_pkCurrentElement(nullptr),
       m_uiCurrentIndex(0), m_vMaxPosition(0.0f), m_vCurrentPosition(0.0f), m_vTargetPosition(0.0f),
-      m_kIndicatorRects(), m_bAnimating(false)
+      m_kIndicatorRects()
 {
     Init();
 }
 
+// The held images are freed as m_kImages goes.
 CGUIPageContainer::~CGUIPageContainer()
 {
-    if (m_bAnimating)
-    {
-        CGUIControlHelper::RemoveTimerCallback(this);
-        m_bAnimating = false;
-    }
-    DeInit();
+    m_kSnap.Stop(this);
 }
 
 void CGUIPageContainer::Init()
@@ -147,7 +143,7 @@ void CGUIPageContainer::ArrangeChildren()
         m_kIndicatorRects[i] = CGUIRect(vX, vY, vX + vWidth, vY + vHeight);
     }
     // A resting container keeps showing its current page.
-    if (!m_bAnimating)
+    if (!m_kSnap.IsRunning())
     {
         m_vCurrentPosition = -static_cast<float>(m_uiCurrentIndex) * vSize;
         m_vTargetPosition = m_vCurrentPosition;
@@ -249,7 +245,6 @@ void CGUIPageContainer::ScrollTo(unsigned int uiIndex)
     {
         return;
     }
-    m_uiDragTimeStamp = Now();
     SetCurrentIndex(uiIndex);
     m_vTargetPosition = -static_cast<float>(uiIndex) * PageSize();
     m_vCurrentPosition = m_vTargetPosition;
@@ -263,7 +258,6 @@ void CGUIPageContainer::ScrollToAnimated(unsigned int uiIndex)
     {
         return;
     }
-    m_uiDragTimeStamp = Now();
     SetCurrentIndex(uiIndex);
     m_vTargetPosition = -static_cast<float>(uiIndex) * PageSize();
     m_eCurrentEasingType = m_eEasingTypeNormal;
@@ -374,7 +368,7 @@ bool CGUIPageContainer::DoDrag(const float& vDeltaX, const float& vDeltaY, const
     {
         return false;
     }
-    m_uiDragTimeStamp = Now();
+    m_kSnap.RestartClock();
     AdjustPosition(bHorizontal ? vDeltaX : vDeltaY, vDistance);
     return true;
 }
@@ -409,36 +403,28 @@ bool CGUIPageContainer::DoClick(const float& vAbsX, const float& vAbsY)
 
 void CGUIPageContainer::StartScrollingAnimation()
 {
-    m_uiDragTimeStamp = Now();
-    if (!m_bAnimating)
-    {
-        CGUIControlHelper::AddTimerCallback(cuiTimerPeriod, this);
-        m_bAnimating = true;
-    }
+    m_kSnap.Start(this);
 }
 
 void CGUIPageContainer::StopScrollingAnimation()
 {
-    if (!m_bAnimating)
+    if (!m_kSnap.IsRunning())
     {
         return;
     }
     m_vCurrentPosition = m_vTargetPosition;
     UpdateChildPositions(m_vCurrentPosition);
-    CGUIControlHelper::RemoveTimerCallback(this);
-    m_bAnimating = false;
+    m_kSnap.Stop(this);
     NotifyValueObservers(CGUIValue(static_cast<int>(m_uiCurrentIndex)), 0, 0);
     InvalidateArea();
 }
 
 void CGUIPageContainer::DoAnimate(const float&)
 {
-    const unsigned int uiElapsed = Now() - m_uiDragTimeStamp;
-    const CGUIEasing kEasing;
-    UpdateChildPositions(kEasing.Ease(m_eCurrentEasingType, static_cast<float>(uiElapsed), m_vCurrentPosition,
-                                      m_vTargetPosition - m_vCurrentPosition, m_vCurrentEasingDuration));
-    // The duration in whole milliseconds is less than the time passed.
-    if (!(m_vCurrentEasingDuration >= 0.0f) || (m_vCurrentEasingDuration < static_cast<float>(uiElapsed)))
+    const unsigned int uiElapsed = m_kSnap.Elapsed();
+    UpdateChildPositions(CGUISnapAnimation::Position(m_eCurrentEasingType, uiElapsed, m_vCurrentPosition,
+                                                     m_vTargetPosition, m_vCurrentEasingDuration));
+    if (CGUISnapAnimation::IsOver(m_vCurrentEasingDuration, uiElapsed))
     {
         StopScrollingAnimation();
     }
@@ -483,11 +469,7 @@ bool CGUIPageContainer::DoPostDraw()
 
 void CGUIPageContainer::ReadFromStream()
 {
-    if (m_bAnimating)
-    {
-        CGUIControlHelper::RemoveTimerCallback(this);
-        m_bAnimating = false;
-    }
+    m_kSnap.Stop(this);
     DeInit();
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(PAGECONTAINER_CLASS_VERSION, PAGECONTAINER_CLASS_MIN_VERSION);
