@@ -4,6 +4,7 @@
 #define GUIBUTTON_H
 
 #include "GUIBaseButton.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 
@@ -34,6 +35,8 @@ public:
     virtual bool DoDraw();
 
     void Init();
+    // Frees the five images; the button still names them, so its end frees
+    // them once more.
     void DeInit();
     // Replaces each image that differs from the held one; the blit rectangle
     // becomes the normal image's size.
@@ -57,13 +60,18 @@ protected:
     // The image by blit type. bFaded draws every blit with alpha ubAlpha (the
     // blend button); otherwise full alpha, tiles at the object's alpha.
     void DrawStateImage(const ImageResource_t& eImage, bool bFaded, unsigned char ubAlpha);
-    void RequestImages();
 
-    ImageResource_t m_eBtnNormal;
-    ImageResource_t m_eBtnHighlighted;
-    ImageResource_t m_eBtnPressed;
-    ImageResource_t m_eBtnGrayedOut;
-    ImageResource_t m_eBtnFocused;
+    // The state images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_PRESSED = 0,
+        IMG_HIGHLIGHTED,
+        IMG_NORMAL,
+        IMG_GRAYEDOUT,
+        IMG_FOCUSED,
+        NUM_IMAGES
+    };
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     CGUINinePatch m_kNinePatch;
     BlitType_t m_eBlitType;
     CGUIRect m_kBlitRect;

@@ -6,6 +6,7 @@
 #define GUICIRCULARSLIDER_H
 
 #include "GUIAbstractBar.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUIRect.h"
 
@@ -52,12 +53,23 @@ public:
     float GetAngle() const { return m_vAngle; }
     // The knob rectangle relative to the control.
     const CGUIRect& GetKnobRect() const { return m_kKnobRect; }
-    ImageResource_t GetBackgroundImage() const { return m_eCSldBG; }
-    ImageResource_t GetKnobImageNormal() const { return m_eCSldKnobNormal; }
+    ImageResource_t GetBackgroundImage() const { return m_kImages[IMG_BACKGROUND]; }
+    ImageResource_t GetKnobImageNormal() const { return m_kImages[IMG_KNOB_NORMAL]; }
 
 protected:
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_KNOB_NORMAL,
+        IMG_KNOB_HIGHLIGHTED,
+        IMG_KNOB_PRESSED,
+        IMG_KNOB_GRAYEDOUT,
+        NUM_IMAGES
+    };
+
+    // Frees the images and holds none.
     void DeInit();
-    void RequestImages();
     void UpdateAngle();
     void CalculateKnobRect();
     void UpdateValue();
@@ -65,11 +77,7 @@ protected:
     bool TakeTouch(const float& vAbsX, const float& vAbsY);
 
     CGUIRect m_kKnobRect;
-    ImageResource_t m_eCSldBG;
-    ImageResource_t m_eCSldKnobNormal;
-    ImageResource_t m_eCSldKnobHighlighted;
-    ImageResource_t m_eCSldKnobPressed;
-    ImageResource_t m_eCSldKnobGrayedOut;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     float m_vKnobSize;
     float m_vMinimumKnobSize;
     bool m_bSmoothControl;

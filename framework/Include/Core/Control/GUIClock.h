@@ -6,6 +6,7 @@
 #define GUICLOCK_H
 
 #include "GUIColorPropertyObserver.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUIObject.h"
 
@@ -60,16 +61,24 @@ public:
                         float vSecondLength, float vSecondWidth);
 
 protected:
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_HOUR,
+        IMG_MINUTE,
+        IMG_SECOND,
+        NUM_IMAGES
+    };
+
     void Init();
+    // Frees the images, holds none and stops the clock's timer.
     void DeInit();
     void CalculateEndpoint(float vAngle, float vLength);
     void DrawNeedle(float vAngle, float vWidth, float vLength, Vok_UInt uiColor, Vok_UInt uiShadowColor,
                     ImageResource_t eImage);
 
-    ImageResource_t m_eImageBackground;
-    ImageResource_t m_eImageHourHandle;
-    ImageResource_t m_eImageMinuteHandle;
-    ImageResource_t m_eImageSecondHandle;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     Vok_UByte m_ubHour;
     Vok_UByte m_ubMinute;
     Vok_UByte m_ubSecond;

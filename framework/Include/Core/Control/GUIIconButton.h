@@ -20,6 +20,7 @@ public:
     // Stores and requests the five icons; the icon alpha becomes 255.
     void Init(const ImageResource_t& eNormal, const ImageResource_t& ePressed, const ImageResource_t& eHighlighted,
               const ImageResource_t& eGrayedOut, const ImageResource_t& eFocussed);
+    // Frees the five icons and holds none.
     void DeInit();
     void SetIconPos(float vX, float vY)
     {
@@ -32,13 +33,17 @@ private:
     CGUIIconButton(const CGUIIconButton&);
     CGUIIconButton& operator=(const CGUIIconButton&);
 
-    void RequestIcons();
-
-    ImageResource_t m_eIconNormal;
-    ImageResource_t m_eIconHighlighted;
-    ImageResource_t m_eIconPressed;
-    ImageResource_t m_eIconGrayedOut;
-    ImageResource_t m_eIconFocussed;
+    // The icons, in the order they are freed and requested.
+    enum IconSlot_t
+    {
+        ICON_FOCUSSED = 0,
+        ICON_GRAYEDOUT,
+        ICON_HIGHLIGHTED,
+        ICON_NORMAL,
+        ICON_PRESSED,
+        NUM_ICONS
+    };
+    CGUIHeldImages<NUM_ICONS> m_kIcons;
     float m_vIconPosX;
     float m_vIconPosY;
     unsigned char m_ubIconAlpha;

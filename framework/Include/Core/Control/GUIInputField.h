@@ -4,6 +4,7 @@
 #define GUIINPUTFIELD_H
 
 #include "GUIBaseInputField.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 
@@ -27,21 +28,30 @@ public:
     void SetStandardImages();
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
     void SetNinePatch(const CGUINinePatch& kNinePatch) { m_kNinePatch.Assign(kNinePatch); }
-    ImageResource_t GetNormalImage() const { return m_eNormal; }
-    ImageResource_t GetHighlightedImage() const { return m_eHighlighted; }
-    ImageResource_t GetFocussedImage() const { return m_eFocussed; }
-    ImageResource_t GetGrayedOutImage() const { return m_eGrayedOut; }
+    ImageResource_t GetNormalImage() const { return m_kImages[IMG_NORMAL]; }
+    ImageResource_t GetHighlightedImage() const { return m_kImages[IMG_HIGHLIGHTED]; }
+    ImageResource_t GetFocussedImage() const { return m_kImages[IMG_FOCUSSED]; }
+    ImageResource_t GetGrayedOutImage() const { return m_kImages[IMG_GRAYEDOUT]; }
+    // Frees the four images and holds none.
     void DeInit();
 
 protected:
     static constexpr Vok_UInt INPUTFIELD_CLASS_VERSION = 4;
     static constexpr Vok_UInt INPUTFIELD_CLASS_MIN_VERSION = 3;
 
+    // The images, in the order they are freed (SetImages requests them in
+    // its own order).
+    enum ImageSlot_t
+    {
+        IMG_NORMAL = 0,
+        IMG_FOCUSSED,
+        IMG_GRAYEDOUT,
+        IMG_HIGHLIGHTED,
+        NUM_IMAGES
+    };
+
     CGUINinePatch m_kNinePatch;
-    ImageResource_t m_eNormal;
-    ImageResource_t m_eHighlighted;
-    ImageResource_t m_eGrayedOut;
-    ImageResource_t m_eFocussed;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "GUICompositeObject.h"
 #include "GUIFontResource.h"
 #include "GUIGeneralResource.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "Vok_String.h"
 
@@ -78,9 +79,20 @@ public:
     FontResource_t GetFont() const { return m_eFont; }
 
 protected:
+    // The key images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_NORMAL = 0,
+        IMG_HIGHLIGHTED,
+        IMG_PRESSED,
+        IMG_GRAYEDOUT,
+        IMG_FOCUSED,
+        NUM_IMAGES
+    };
+
     void Init();
+    // Requests the font, then the standard key images.
     void RequestResources();
-    void FreeResources();
     // Reads the layout file from the active reader and builds the pages.
     bool BuildFromStream();
     void BuildVersion1(CGUICompositeObject* apkPages[4]);
@@ -90,11 +102,7 @@ protected:
     ObjectHandle_t m_eTargetObject;
     GeneralResource_t m_eLayout;
     FontResource_t m_eFont;
-    ImageResource_t m_eImageNormal;
-    ImageResource_t m_eImageHighlighted;
-    ImageResource_t m_eImagePressed;
-    ImageResource_t m_eImageGrayedOut;
-    ImageResource_t m_eImageFocused;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
 
 private:
     CGUIKeyboard(const CGUIKeyboard&);

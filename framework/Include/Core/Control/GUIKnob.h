@@ -9,6 +9,7 @@
 #include "GUIAbstractBar.h"
 #include "GUIColorPropertyObserver.h"
 #include "GUICommonEnums.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 
 class CGUIKnob : public CGUIAbstractBar, public CGUIColorPropertyObserver
@@ -39,8 +40,8 @@ public:
 
     void SetImages(const ImageResource_t& eImageBG, const ImageResource_t& eImageKnob);
     void SetStandardImages();
-    ImageResource_t GetImageBG() const { return m_eImageBG; }
-    ImageResource_t GetImageKnob() const { return m_eImageKnob; }
+    ImageResource_t GetImageBG() const { return m_kImages[IMG_BACKGROUND]; }
+    ImageResource_t GetImageKnob() const { return m_kImages[IMG_KNOB]; }
 
     void SetAxisControl(bool bAxisControl) { m_bAxisControl = bAxisControl; }
     bool GetAxisControl() const { return m_bAxisControl; }
@@ -70,6 +71,15 @@ public:
     int GetImageHeight() const { return m_iImageHeight; }
 
 protected:
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_KNOB,
+        NUM_IMAGES
+    };
+
+    // Frees the images and holds none.
     void DeInit();
     // The value of the smooth angle, then the drawn angle.
     void UpdateValue();
@@ -81,8 +91,7 @@ protected:
     CGUICommonEnums::Orientation_t m_eDragOrientation;
     bool m_bAxisControl;
     bool m_bSmoothControl;
-    ImageResource_t m_eImageBG;
-    ImageResource_t m_eImageKnob;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     Vok_UInt m_uiKnobColor;
     float m_vKnobRadius;
     Vok_UInt m_uiLineColor;

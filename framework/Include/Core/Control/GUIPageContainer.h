@@ -10,10 +10,12 @@
 #include "GUICommonEnums.h"
 #include "GUICompositeObject.h"
 #include "GUIEasing.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 #include "GUIPoint.h"
 #include "GUIRect.h"
+#include "GUISnapAnimation.h"
 #include "Vok_TArray.h"
 
 class CGUIPageContainer : public CGUICompositeObject
@@ -50,7 +52,7 @@ public:
     CGUIObject* GetCurrentPage() const { return m_pkCurrentElement; }
     float GetCurrentPosition() const { return m_vCurrentPosition; }
     float GetTargetPosition() const { return m_vTargetPosition; }
-    bool IsAnimating() const { return m_bAnimating; }
+    bool IsAnimating() const { return m_kSnap.IsRunning(); }
     CGUIEasing::EasingType_t GetCurrentEasingType() const { return m_eCurrentEasingType; }
     float GetCurrentEasingDuration() const { return m_vCurrentEasingDuration; }
     // Indicator i's absolute rectangle as last arranged.
@@ -67,12 +69,12 @@ public:
     void SetOverShoot(float vOverShoot) { m_vOverShoot = vOverShoot; }
     float GetOverShoot() const { return m_vOverShoot; }
     void SetBackgroundImage(ImageResource_t eImage);
-    ImageResource_t GetBackgroundImage() const { return m_eBGImage; }
+    ImageResource_t GetBackgroundImage() const { return m_kImages[IMG_BACKGROUND]; }
     void SetIndicatorAlignment(CGUICommonEnums::Alignment_t eAlignment);
     CGUICommonEnums::Alignment_t GetIndicatorAlignment() const { return m_eIndicatorAlignment; }
     void SetIndicatorImages(ImageResource_t eActive, ImageResource_t eInactive);
-    ImageResource_t GetIndicatorActive() const { return m_ePageIndicatorActive; }
-    ImageResource_t GetIndicatorInactive() const { return m_ePageIndicatorInactive; }
+    ImageResource_t GetIndicatorActive() const { return m_kImages[IMG_INDICATOR_ACTIVE]; }
+    ImageResource_t GetIndicatorInactive() const { return m_kImages[IMG_INDICATOR_INACTIVE]; }
     void SetIndicatorSize(float vWidth, float vHeight);
     float GetIndicatorWidth() const { return m_vIndicatorWidth; }
     float GetIndicatorHeight() const { return m_vIndicatorHeight; }
@@ -101,6 +103,15 @@ protected:
     void StopScrollingAnimation();
 
 private:
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_INDICATOR_ACTIVE,
+        IMG_INDICATOR_INACTIVE,
+        NUM_IMAGES
+    };
+
     CGUIPageContainer(const CGUIPageContainer&);
     CGUIPageContainer& operator=(const CGUIPageContainer&);
 
@@ -122,15 +133,13 @@ private:
     float m_vMinimumDragDistance;
     float m_vSwipeDistance;
     float m_vOverShoot;
-    ImageResource_t m_eBGImage;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     CGUINinePatch m_kNinePatch;
     CGUICommonEnums::Alignment_t m_eIndicatorAlignment;
-    ImageResource_t m_ePageIndicatorInactive;
-    ImageResource_t m_ePageIndicatorActive;
     float m_vIndicatorWidth;
     float m_vIndicatorHeight;
     bool m_bIndicatorsActive;
-    unsigned int m_uiDragTimeStamp;
+    CGUISnapAnimation m_kSnap;
     unsigned int m_uiDragStarted;
     CGUIPoint m_kDragStart;
     CGUIEasing::EasingType_t m_eCurrentEasingType;
@@ -145,7 +154,6 @@ private:
     float m_vCurrentPosition;
     float m_vTargetPosition;
     Vok_TArray<CGUIRect> m_kIndicatorRects;
-    bool m_bAnimating;
 };
 
 #endif

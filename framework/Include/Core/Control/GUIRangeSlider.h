@@ -7,6 +7,7 @@
 
 #include "GUIAbstractBar.h"
 #include "GUICommonEnums.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUIRect.h"
 
@@ -42,7 +43,7 @@ public:
     virtual bool DoDraw();
     virtual bool IsHighlightable() const;
 
-    // Requests the new images and frees the old ones.
+    // Replaces each image that differs from the held one.
     void SetImages(ImageResource_t eBackground, ImageResource_t eRange, ImageResource_t eHandle);
     void GetImages(ImageResource_t& reBackground, ImageResource_t& reRange, ImageResource_t& reHandle) const;
     void SetOrientation(CGUICommonEnums::Orientation_t eOrientation);
@@ -57,7 +58,17 @@ public:
     MovingPart_t GetMovingPart() const { return m_eMovingHandle; }
 
 protected:
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_RANGE,
+        IMG_HANDLE,
+        NUM_IMAGES
+    };
+
     void Init();
+    // Frees the images and holds none.
     void DeInit();
     bool IsVertical() const { return m_eOrientation == CGUICommonEnums::OR_VERTICAL; }
     // Both handles from the two values.
@@ -75,9 +86,7 @@ protected:
     void PlaceHandle(CGUIRect& rkHandle, float vPosition);
 
     CGUICommonEnums::Orientation_t m_eOrientation;
-    ImageResource_t m_eBackground;
-    ImageResource_t m_eRange;
-    ImageResource_t m_eHandle;
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     float m_vMarginX;
     float m_vMarginY;
     MovingPart_t m_eMovingHandle;

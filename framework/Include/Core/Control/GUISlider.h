@@ -5,6 +5,7 @@
 #define GUISLIDER_H
 
 #include "GUIBaseSlider.h"
+#include "GUIHeldImages.h"
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 
@@ -37,6 +38,8 @@ public:
     bool GetStretchImages() const { return m_bStretchImages; }
     void SetBackgroundMargin(float vMargin) { m_vBkgndMargin = vMargin; }
     CGUINinePatch& GetNinePatch() { return m_kNinePatch; }
+    // Frees the five images; the slider still names them, so its end frees
+    // them once more.
     void DeInit();
 
 private:
@@ -44,13 +47,18 @@ private:
     CGUISlider& operator=(const CGUISlider&);
 
     void InitImages();
-    void RequestImages();
 
-    ImageResource_t m_eSldBG;
-    ImageResource_t m_eSldKnobNormal;
-    ImageResource_t m_eSldKnobHighlighted;
-    ImageResource_t m_eSldKnobPressed;
-    ImageResource_t m_eSldKnobGrayedOut;
+    // The images, in the order they are freed and requested.
+    enum ImageSlot_t
+    {
+        IMG_BACKGROUND = 0,
+        IMG_KNOB_NORMAL,
+        IMG_KNOB_HIGHLIGHTED,
+        IMG_KNOB_PRESSED,
+        IMG_KNOB_GRAYEDOUT,
+        NUM_IMAGES
+    };
+    CGUIHeldImages<NUM_IMAGES> m_kImages;
     CGUINinePatch m_kNinePatch;
     float m_vBkgndMargin;
     bool m_bStretchImages;

@@ -15,6 +15,7 @@
 #include "GUINinePatch.h"
 #include "GUIObject.h"
 #include "GUIPoint.h"
+#include "GUISnapAnimation.h"
 #include "Vok_String.h"
 #include "Vok_TArray.h"
 
@@ -153,7 +154,7 @@ protected:
     Vok_String m_kPrefixString;
     Vok_String m_kPostfixString;
     bool m_bFillFromBegin;
-    unsigned int m_uiDragTimeStamp;
+    CGUISnapAnimation m_kSnap;
     unsigned int m_uiDragStarted;
     CGUIPoint m_kDragStart;
     ImageResource_t m_eBGImage;
@@ -173,7 +174,6 @@ protected:
     float m_vAdditionalSpace;
     CGUINinePatch m_kNinePatch;
     bool m_bAnimatedUpdate;
-    bool m_bAnimating;
 
 private:
     static constexpr Vok_UInt WHEEL_CLASS_VERSION = 7;

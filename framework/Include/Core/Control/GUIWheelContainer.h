@@ -13,6 +13,7 @@
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 #include "GUIPoint.h"
+#include "GUISnapAnimation.h"
 
 class CGUIWheelContainer : public CGUICompositeObject
 {
@@ -51,7 +52,7 @@ public:
     // The selected child's leading edge along the direction.
     float GetCurrentScrollPosForCurrentDirection() const;
     CGUIObject* GetCurrentChild() const { return m_pkCurrentNode; }
-    bool IsAnimating() const { return m_bAnimating; }
+    bool IsAnimating() const { return m_kSnap.IsRunning(); }
     int GetAnimationTargetIndex() const { return m_iAniTargetNodeIndex; }
 
     void SetCyclic(bool bCyclic);
@@ -122,7 +123,7 @@ private:
     int m_iAniTargetNodeCycle;
     float m_vAniTargetScrollPos;
     bool m_bCyclic;
-    unsigned int m_uiDragTimeStamp;
+    CGUISnapAnimation m_kSnap;
     unsigned int m_uiDragStarted;
     CGUIPoint m_kDragStart;
     float m_vDistance;
@@ -136,7 +137,6 @@ private:
     float m_vSwipeDistance;
     float m_vScrollPos;
     bool m_bCenterChildren;
-    bool m_bAnimating;
     bool m_bIndexPending;
 };
 

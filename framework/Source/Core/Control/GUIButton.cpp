@@ -32,18 +32,11 @@ CGUIButton::CGUIButton(CGUICompositeObject* pkParent, const CGUIRect& kRect, con
     Init();
 }
 
-CGUIButton::~CGUIButton()
-{
-    DeInit();
-}
+// The held images are freed as m_kImages goes.
+CGUIButton::~CGUIButton() {}
 
 void CGUIButton::ZeroImages()
 {
-    m_eBtnNormal = DUMMY_IMAGE;
-    m_eBtnHighlighted = DUMMY_IMAGE;
-    m_eBtnPressed = DUMMY_IMAGE;
-    m_eBtnGrayedOut = DUMMY_IMAGE;
-    m_eBtnFocused = DUMMY_IMAGE;
     m_kNinePatch.Assign(0, 0, 0, 0);
     m_eBlitType = BBT_STRETCH;
     m_kBlitRect = CGUIRect(0.0f, 0.0f, 0.0f, 0.0f);
@@ -56,49 +49,36 @@ void CGUIButton::Init()
         SetStandardImages();
     }
     m_eBlitType = BBT_STRETCH;
-    m_kBlitRect = CGUIRect(0.0f, 0.0f, CGUIControlHelper::ImgWidth(m_eBtnNormal),
-                           CGUIControlHelper::ImgHeight(m_eBtnNormal));
+    m_kBlitRect = CGUIRect(0.0f, 0.0f, CGUIControlHelper::ImgWidth(m_kImages[IMG_NORMAL]),
+                           CGUIControlHelper::ImgHeight(m_kImages[IMG_NORMAL]));
 }
 
 void CGUIButton::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eBtnPressed);
-    CGUIControlHelper::FreeImage(m_eBtnHighlighted);
-    CGUIControlHelper::FreeImage(m_eBtnNormal);
-    CGUIControlHelper::FreeImage(m_eBtnGrayedOut);
-    CGUIControlHelper::FreeImage(m_eBtnFocused);
-}
-
-void CGUIButton::RequestImages()
-{
-    CGUIControlHelper::RequestImage(m_eBtnPressed);
-    CGUIControlHelper::RequestImage(m_eBtnHighlighted);
-    CGUIControlHelper::RequestImage(m_eBtnNormal);
-    CGUIControlHelper::RequestImage(m_eBtnGrayedOut);
-    CGUIControlHelper::RequestImage(m_eBtnFocused);
+    m_kImages.Free();
 }
 
 void CGUIButton::SetImages(const ImageResource_t& eNormal, const ImageResource_t& ePressed,
                            const ImageResource_t& eHighlighted, const ImageResource_t& eGrayedOut,
                            const ImageResource_t& eFocused)
 {
-    CGUIControlHelper::ReplaceImage(m_eBtnNormal, eNormal);
-    CGUIControlHelper::ReplaceImage(m_eBtnPressed, ePressed);
-    CGUIControlHelper::ReplaceImage(m_eBtnHighlighted, eHighlighted);
-    CGUIControlHelper::ReplaceImage(m_eBtnGrayedOut, eGrayedOut);
-    CGUIControlHelper::ReplaceImage(m_eBtnFocused, eFocused);
-    m_kBlitRect = CGUIRect(0.0f, 0.0f, CGUIControlHelper::ImgWidth(m_eBtnNormal),
-                           CGUIControlHelper::ImgHeight(m_eBtnNormal));
+    m_kImages.Replace(IMG_NORMAL, eNormal);
+    m_kImages.Replace(IMG_PRESSED, ePressed);
+    m_kImages.Replace(IMG_HIGHLIGHTED, eHighlighted);
+    m_kImages.Replace(IMG_GRAYEDOUT, eGrayedOut);
+    m_kImages.Replace(IMG_FOCUSED, eFocused);
+    m_kBlitRect = CGUIRect(0.0f, 0.0f, CGUIControlHelper::ImgWidth(m_kImages[IMG_NORMAL]),
+                           CGUIControlHelper::ImgHeight(m_kImages[IMG_NORMAL]));
 }
 
 void CGUIButton::GetImages(ImageResource_t& reNormal, ImageResource_t& rePressed, ImageResource_t& reHighlighted,
                            ImageResource_t& reGrayedOut, ImageResource_t& reFocused) const
 {
-    reNormal = m_eBtnNormal;
-    rePressed = m_eBtnPressed;
-    reHighlighted = m_eBtnHighlighted;
-    reGrayedOut = m_eBtnGrayedOut;
-    reFocused = m_eBtnFocused;
+    reNormal = m_kImages[IMG_NORMAL];
+    rePressed = m_kImages[IMG_PRESSED];
+    reHighlighted = m_kImages[IMG_HIGHLIGHTED];
+    reGrayedOut = m_kImages[IMG_GRAYEDOUT];
+    reFocused = m_kImages[IMG_FOCUSED];
 }
 
 void CGUIButton::SetStandardImages()
@@ -110,24 +90,21 @@ void CGUIButton::SetStandardImages()
 
 void CGUIButton::ReadFromStream()
 {
-    // Freed now, so a read that fails half-way leaves nothing to free twice.
-    DeInit();
-    m_eBtnNormal = DUMMY_IMAGE;
-    m_eBtnHighlighted = DUMMY_IMAGE;
-    m_eBtnPressed = DUMMY_IMAGE;
-    m_eBtnGrayedOut = DUMMY_IMAGE;
-    m_eBtnFocused = DUMMY_IMAGE;
+    // Freed now, and the new images held only once the record is read: a
+    // read that fails half-way leaves nothing to free twice.
+    m_kImages.Release();
+    ImageResource_t aeImages[NUM_IMAGES] = {};
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(BUTTON_CLASS_VERSION, BUTTON_CLASS_MIN_VERSION);
     if (uiVersion >= 3)
     {
         CGUIBaseButton::ReadFromStream();
         rkReader.DeleteCommentTag("GUIButton");
-        m_eBtnNormal = rkReader.ReadImageID("ImageIDNormal");
-        m_eBtnHighlighted = rkReader.ReadImageID("ImageIDHighlighted");
-        m_eBtnPressed = rkReader.ReadImageID("ImageIDPressed");
-        m_eBtnGrayedOut = rkReader.ReadImageID("ImageIDGrayedOut");
-        m_eBtnFocused = rkReader.ReadImageID("ImageIDFocused");
+        aeImages[IMG_NORMAL] = rkReader.ReadImageID("ImageIDNormal");
+        aeImages[IMG_HIGHLIGHTED] = rkReader.ReadImageID("ImageIDHighlighted");
+        aeImages[IMG_PRESSED] = rkReader.ReadImageID("ImageIDPressed");
+        aeImages[IMG_GRAYEDOUT] = rkReader.ReadImageID("ImageIDGrayedOut");
+        aeImages[IMG_FOCUSED] = rkReader.ReadImageID("ImageIDFocused");
         m_kNinePatch.ReadFromStream();
         if (uiVersion >= 4)
         {
@@ -144,18 +121,18 @@ void CGUIButton::ReadFromStream()
     }
     else
     {
-        m_eBtnNormal = rkReader.ReadImageID("ImageIDStandard");
-        m_eBtnHighlighted = rkReader.ReadImageID("ImageIDHighlighted");
-        m_eBtnPressed = rkReader.ReadImageID("ImageIDPressed");
-        m_eBtnGrayedOut = rkReader.ReadImageID("ImageIDGrayedOut");
-        m_eBtnFocused = rkReader.ReadImageID("ImageIDFocused");
+        aeImages[IMG_NORMAL] = rkReader.ReadImageID("ImageIDStandard");
+        aeImages[IMG_HIGHLIGHTED] = rkReader.ReadImageID("ImageIDHighlighted");
+        aeImages[IMG_PRESSED] = rkReader.ReadImageID("ImageIDPressed");
+        aeImages[IMG_GRAYEDOUT] = rkReader.ReadImageID("ImageIDGrayedOut");
+        aeImages[IMG_FOCUSED] = rkReader.ReadImageID("ImageIDFocused");
         if (uiVersion >= 2)
         {
             m_kNinePatch.ReadFromStream();
         }
         CGUIBaseButton::ReadFromStream();
     }
-    RequestImages();
+    m_kImages.Set(aeImages);
 }
 
 void CGUIButton::WriteButtonRecord()
@@ -163,11 +140,11 @@ void CGUIButton::WriteButtonRecord()
     CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
     CGUIBaseButton::WriteToStream(false);
     rkWriter.WriteCommentTag("GUIButton");
-    rkWriter.WriteImageID(m_eBtnNormal, "ImageIDNormal");
-    rkWriter.WriteImageID(m_eBtnHighlighted, "ImageIDHighlighted");
-    rkWriter.WriteImageID(m_eBtnPressed, "ImageIDPressed");
-    rkWriter.WriteImageID(m_eBtnGrayedOut, "ImageIDGrayedOut");
-    rkWriter.WriteImageID(m_eBtnFocused, "ImageIDFocused");
+    rkWriter.WriteImageID(m_kImages[IMG_NORMAL], "ImageIDNormal");
+    rkWriter.WriteImageID(m_kImages[IMG_HIGHLIGHTED], "ImageIDHighlighted");
+    rkWriter.WriteImageID(m_kImages[IMG_PRESSED], "ImageIDPressed");
+    rkWriter.WriteImageID(m_kImages[IMG_GRAYEDOUT], "ImageIDGrayedOut");
+    rkWriter.WriteImageID(m_kImages[IMG_FOCUSED], "ImageIDFocused");
     m_kNinePatch.WriteToStream();
     rkWriter.WriteInt(static_cast<int>(m_eBlitType), "ButtonBlitType");
     rkWriter.WriteCommentTag("ManualLayout");
@@ -190,21 +167,21 @@ ImageResource_t CGUIButton::ChooseStateImage() const
 {
     if (IsPressed())
     {
-        return m_eBtnPressed;
+        return m_kImages[IMG_PRESSED];
     }
     if (IsHighlighted())
     {
-        return m_eBtnHighlighted;
+        return m_kImages[IMG_HIGHLIGHTED];
     }
     if (IsGrayedOut())
     {
-        return m_eBtnGrayedOut;
+        return m_kImages[IMG_GRAYEDOUT];
     }
     if (IsFocussed())
     {
-        return m_eBtnFocused;
+        return m_kImages[IMG_FOCUSED];
     }
-    return m_eBtnNormal;
+    return m_kImages[IMG_NORMAL];
 }
 
 void CGUIButton::DrawStateImage(const ImageResource_t& eImage, bool bFaded, unsigned char ubAlpha)

@@ -11,18 +11,15 @@
 #include "GfxWrap.h"
 
 CGUICircularSlider::CGUICircularSlider()
-    : CGUIAbstractBar(), m_kKnobRect(0.0f, 0.0f, 0.0f, 0.0f), m_eCSldBG(DUMMY_IMAGE),
-      m_eCSldKnobNormal(DUMMY_IMAGE), m_eCSldKnobHighlighted(DUMMY_IMAGE), m_eCSldKnobPressed(DUMMY_IMAGE),
-      m_eCSldKnobGrayedOut(DUMMY_IMAGE), m_vKnobSize(10.0f), m_vMinimumKnobSize(10.0f), m_bSmoothControl(false),
-      m_vRadius(0.0f), m_vStartAngle(0.0f), m_vEndAngle(0.0f), m_vAngle(0.0f)
+    : CGUIAbstractBar(), m_kKnobRect(0.0f, 0.0f, 0.0f, 0.0f), m_kImages(), m_vKnobSize(10.0f),
+      m_vMinimumKnobSize(10.0f), m_bSmoothControl(false), m_vRadius(0.0f), m_vStartAngle(0.0f), m_vEndAngle(0.0f),
+      m_vAngle(0.0f)
 {
     Init(80.0f, 0.0f, 360.0f, 0, 0, 10, 1, CGUIRange::BASE_AT_MINIMUM);
 }
 
-CGUICircularSlider::~CGUICircularSlider()
-{
-    DeInit();
-}
+// The held images are freed as m_kImages goes.
+CGUICircularSlider::~CGUICircularSlider() {}
 
 void CGUICircularSlider::Init(const float& vRadius, const float& vStartAngle, const float& vEndAngle,
                               const int& iValue, const int& iMin, const int& iMax, const unsigned& uiStepSize,
@@ -56,47 +53,17 @@ void CGUICircularSlider::Init(const float& vRadius, const float& vStartAngle, co
 
 void CGUICircularSlider::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eCSldBG);
-    CGUIControlHelper::FreeImage(m_eCSldKnobNormal);
-    CGUIControlHelper::FreeImage(m_eCSldKnobHighlighted);
-    CGUIControlHelper::FreeImage(m_eCSldKnobPressed);
-    CGUIControlHelper::FreeImage(m_eCSldKnobGrayedOut);
-    m_eCSldBG = DUMMY_IMAGE;
-    m_eCSldKnobNormal = DUMMY_IMAGE;
-    m_eCSldKnobHighlighted = DUMMY_IMAGE;
-    m_eCSldKnobPressed = DUMMY_IMAGE;
-    m_eCSldKnobGrayedOut = DUMMY_IMAGE;
-}
-
-void CGUICircularSlider::RequestImages()
-{
-    CGUIControlHelper::RequestImage(m_eCSldBG);
-    CGUIControlHelper::RequestImage(m_eCSldKnobNormal);
-    CGUIControlHelper::RequestImage(m_eCSldKnobHighlighted);
-    CGUIControlHelper::RequestImage(m_eCSldKnobPressed);
-    CGUIControlHelper::RequestImage(m_eCSldKnobGrayedOut);
+    m_kImages.Release();
 }
 
 void CGUICircularSlider::SetImages(const ImageResource_t& eBackground, const ImageResource_t& eKnobNormal,
                                    const ImageResource_t& eKnobHighlighted, const ImageResource_t& eKnobPressed,
                                    const ImageResource_t& eKnobGrayedOut)
 {
-    // Copies first: the arguments may be this slider's own members, which
-    // DeInit clears.
-    const ImageResource_t aeNew[5] = {eBackground, eKnobNormal, eKnobHighlighted, eKnobPressed, eKnobGrayedOut};
-    // Requested before the old ones are freed, so that an image kept stays
-    // loaded.
-    for (ImageResource_t eID : aeNew)
-    {
-        CGUIControlHelper::RequestImage(eID);
-    }
-    DeInit();
-    m_eCSldBG = aeNew[0];
-    m_eCSldKnobNormal = aeNew[1];
-    m_eCSldKnobHighlighted = aeNew[2];
-    m_eCSldKnobPressed = aeNew[3];
-    m_eCSldKnobGrayedOut = aeNew[4];
-    SetKnobSize(CGUIControlHelper::ImgHeight(m_eCSldKnobNormal));
+    const ImageResource_t aeImages[NUM_IMAGES] = {eBackground, eKnobNormal, eKnobHighlighted, eKnobPressed,
+                                                  eKnobGrayedOut};
+    m_kImages.SetKeepingLoaded(aeImages);
+    SetKnobSize(CGUIControlHelper::ImgHeight(m_kImages[IMG_KNOB_NORMAL]));
     InvalidateArea();
 }
 
@@ -224,22 +191,22 @@ bool CGUICircularSlider::DoDragEnd(const float& vAbsX, const float& vAbsY)
 bool CGUICircularSlider::DoDraw()
 {
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
-    if (m_eCSldBG != DUMMY_IMAGE)
+    if (m_kImages[IMG_BACKGROUND] != DUMMY_IMAGE)
     {
-        rkGfx.BlitImgExt(m_eCSldBG, GetAbsRect(), true, 255);
+        rkGfx.BlitImgExt(m_kImages[IMG_BACKGROUND], GetAbsRect(), true, 255);
     }
-    ImageResource_t eKnob = m_eCSldKnobNormal;
+    ImageResource_t eKnob = m_kImages[IMG_KNOB_NORMAL];
     if (IsPressed())
     {
-        eKnob = m_eCSldKnobPressed;
+        eKnob = m_kImages[IMG_KNOB_PRESSED];
     }
     else if (IsHighlighted() || IsFocussed())
     {
-        eKnob = m_eCSldKnobHighlighted;
+        eKnob = m_kImages[IMG_KNOB_HIGHLIGHTED];
     }
     else if (IsGrayedOut())
     {
-        eKnob = m_eCSldKnobGrayedOut;
+        eKnob = m_kImages[IMG_KNOB_GRAYEDOUT];
     }
     if (eKnob != DUMMY_IMAGE)
     {
@@ -261,11 +228,12 @@ void CGUICircularSlider::ReadFromStream()
     CGUIAbstractBar::ReadFromStream();
     rkReader.DeleteCommentTag("GUICircularSlider");
     m_bSmoothControl = rkReader.ReadBool("SmoothControl");
-    const ImageResource_t eBackground = rkReader.ReadImageID("ImageIDBackground");
-    const ImageResource_t eKnobNormal = rkReader.ReadImageID("ImageIDKnobNormal");
-    const ImageResource_t eKnobHighlighted = rkReader.ReadImageID("ImageIDKnobHighlighted");
-    const ImageResource_t eKnobPressed = rkReader.ReadImageID("ImageIDKnobPressed");
-    const ImageResource_t eKnobGrayedOut = rkReader.ReadImageID("ImageIDKnobGrayedOut");
+    ImageResource_t aeImages[NUM_IMAGES];
+    aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("ImageIDBackground");
+    aeImages[IMG_KNOB_NORMAL] = rkReader.ReadImageID("ImageIDKnobNormal");
+    aeImages[IMG_KNOB_HIGHLIGHTED] = rkReader.ReadImageID("ImageIDKnobHighlighted");
+    aeImages[IMG_KNOB_PRESSED] = rkReader.ReadImageID("ImageIDKnobPressed");
+    aeImages[IMG_KNOB_GRAYEDOUT] = rkReader.ReadImageID("ImageIDKnobGrayedOut");
     m_vRadius = rkReader.ReadFloat("CircleRadius");
     m_vStartAngle = rkReader.ReadFloat("StartAngle");
     m_vEndAngle = rkReader.ReadFloat("EndAngle");
@@ -274,14 +242,9 @@ void CGUICircularSlider::ReadFromStream()
     {
         m_vStartAngle -= 360.0f;
     }
-    m_eCSldBG = eBackground;
-    m_eCSldKnobNormal = eKnobNormal;
-    m_eCSldKnobHighlighted = eKnobHighlighted;
-    m_eCSldKnobPressed = eKnobPressed;
-    m_eCSldKnobGrayedOut = eKnobGrayedOut;
-    RequestImages();
+    m_kImages.Set(aeImages);
     // The record's knob is as wide as its image, whatever the minimum.
-    m_vKnobSize = CGUIControlHelper::ImgWidth(m_eCSldKnobNormal);
+    m_vKnobSize = CGUIControlHelper::ImgWidth(m_kImages[IMG_KNOB_NORMAL]);
     UpdateAngle();
     CalculateKnobRect();
 }
@@ -293,11 +256,11 @@ void CGUICircularSlider::WriteToStream(bool bWriteClassID)
     CGUIAbstractBar::WriteToStream(false);
     rkWriter.WriteCommentTag("GUICircularSlider");
     rkWriter.WriteBool(m_bSmoothControl, "SmoothControl");
-    rkWriter.WriteImageID(m_eCSldBG, "ImageIDBackground");
-    rkWriter.WriteImageID(m_eCSldKnobNormal, "ImageIDKnobNormal");
-    rkWriter.WriteImageID(m_eCSldKnobHighlighted, "ImageIDKnobHighlighted");
-    rkWriter.WriteImageID(m_eCSldKnobPressed, "ImageIDKnobPressed");
-    rkWriter.WriteImageID(m_eCSldKnobGrayedOut, "ImageIDKnobGrayedOut");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "ImageIDBackground");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_NORMAL], "ImageIDKnobNormal");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_HIGHLIGHTED], "ImageIDKnobHighlighted");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_PRESSED], "ImageIDKnobPressed");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_GRAYEDOUT], "ImageIDKnobGrayedOut");
     rkWriter.WriteFloat(m_vRadius, "CircleRadius");
     rkWriter.WriteFloat(m_vStartAngle, "StartAngle");
     rkWriter.WriteFloat(m_vEndAngle, "EndAngle");

@@ -20,8 +20,7 @@ Vok_String TwoDigits(unsigned uiValue)
 } // namespace
 
 CGUIClock::CGUIClock()
-    : CGUIObject(), CGUIColorPropertyObserver(), m_eImageBackground(DUMMY_IMAGE), m_eImageHourHandle(DUMMY_IMAGE),
-      m_eImageMinuteHandle(DUMMY_IMAGE), m_eImageSecondHandle(DUMMY_IMAGE), m_ubHour(0), m_ubMinute(0),
+    : CGUIObject(), CGUIColorPropertyObserver(), m_kImages(), m_ubHour(0), m_ubMinute(0),
       m_ubSecond(0), m_ubStartHours(0), m_ubStartMinutes(0), m_ubStartSeconds(0), m_vHourAngle(0.0f),
       m_vMinuteAngle(0.0f), m_vSecondAngle(0.0f), m_vExactSeconds(0.0f), m_vEndX(0.0f), m_vEndY(0.0f),
       m_bShowShadows(false), m_vHourNeedleLength(50.0f), m_vMinuteNeedleLength(140.0f),
@@ -52,14 +51,7 @@ void CGUIClock::Init()
 
 void CGUIClock::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eImageBackground);
-    CGUIControlHelper::FreeImage(m_eImageHourHandle);
-    CGUIControlHelper::FreeImage(m_eImageMinuteHandle);
-    CGUIControlHelper::FreeImage(m_eImageSecondHandle);
-    m_eImageBackground = DUMMY_IMAGE;
-    m_eImageHourHandle = DUMMY_IMAGE;
-    m_eImageMinuteHandle = DUMMY_IMAGE;
-    m_eImageSecondHandle = DUMMY_IMAGE;
+    m_kImages.Release();
     CGUIControlHelper::RemoveTimerCallback(this);
 }
 
@@ -71,10 +63,10 @@ bool CGUIClock::IsHighlightable() const
 void CGUIClock::SetImages(ImageResource_t eBackground, ImageResource_t eHour, ImageResource_t eMinute,
                           ImageResource_t eSecond)
 {
-    CGUIControlHelper::ReplaceImage(m_eImageBackground, eBackground);
-    CGUIControlHelper::ReplaceImage(m_eImageHourHandle, eHour);
-    CGUIControlHelper::ReplaceImage(m_eImageMinuteHandle, eMinute);
-    CGUIControlHelper::ReplaceImage(m_eImageSecondHandle, eSecond);
+    m_kImages.Replace(IMG_BACKGROUND, eBackground);
+    m_kImages.Replace(IMG_HOUR, eHour);
+    m_kImages.Replace(IMG_MINUTE, eMinute);
+    m_kImages.Replace(IMG_SECOND, eSecond);
 }
 
 void CGUIClock::SetStandardImages()
@@ -195,19 +187,19 @@ void CGUIClock::DrawNeedle(float vAngle, float vWidth, float vLength, Vok_UInt u
 bool CGUIClock::DoDraw()
 {
     RecalculateAngles();
-    if (m_eImageBackground != DUMMY_IMAGE)
+    if (m_kImages[IMG_BACKGROUND] != DUMMY_IMAGE)
     {
-        CGUIControlHelper::Gfx().BlitImgExt(m_eImageBackground, GetAbsRect(), true, 255);
+        CGUIControlHelper::Gfx().BlitImgExt(m_kImages[IMG_BACKGROUND], GetAbsRect(), true, 255);
     }
     const Vok_UInt uiShadow = GetColorValue(INDEX_COLOR_SHADOW);
     DrawNeedle(m_vHourAngle, m_vHourNeedleWidth, m_vHourNeedleLength, GetColorValue(INDEX_COLOR_HOUR), uiShadow,
-               m_eImageHourHandle);
+               m_kImages[IMG_HOUR]);
     DrawNeedle(m_vMinuteAngle, m_vMinuteNeedleWidth, m_vMinuteNeedleLength, GetColorValue(INDEX_COLOR_MINUTE),
-               uiShadow, m_eImageMinuteHandle);
+               uiShadow, m_kImages[IMG_MINUTE]);
     if (m_bShowSecondHandle)
     {
         DrawNeedle(m_vSecondAngle, m_vSecondNeedleWidth, m_vSecondNeedleLength, GetColorValue(INDEX_COLOR_SECOND),
-                   uiShadow, m_eImageSecondHandle);
+                   uiShadow, m_kImages[IMG_SECOND]);
     }
     return true;
 }
@@ -223,16 +215,17 @@ void CGUIClock::ReadFromStream()
     m_ubStartHours = static_cast<Vok_UByte>(rkReader.ReadUByte("StartHours") % 24);
     m_ubStartMinutes = static_cast<Vok_UByte>(rkReader.ReadUByte("StartMinutes") % 60);
     m_ubStartSeconds = static_cast<Vok_UByte>(rkReader.ReadUByte("StartSeconds") % 60);
-    m_eImageBackground = rkReader.ReadImageID("ImageIDBackground");
-    m_eImageHourHandle = rkReader.ReadImageID("ImageIDHourHandle");
+    ImageResource_t aeImages[NUM_IMAGES];
+    aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("ImageIDBackground");
+    aeImages[IMG_HOUR] = rkReader.ReadImageID("ImageIDHourHandle");
     ReadColorProperty(INDEX_COLOR_HOUR, "HourNeedleColor", uiVersion >= 2);
     m_vHourNeedleLength = rkReader.ReadFloat("HourNeedleLength");
     m_vHourNeedleWidth = rkReader.ReadFloat("HourNeedleWidth");
-    m_eImageMinuteHandle = rkReader.ReadImageID("ImageIDMinuteHandle");
+    aeImages[IMG_MINUTE] = rkReader.ReadImageID("ImageIDMinuteHandle");
     ReadColorProperty(INDEX_COLOR_MINUTE, "MinuteNeedleColor", uiVersion >= 2);
     m_vMinuteNeedleLength = rkReader.ReadFloat("MinuteNeedleLength");
     m_vMinuteNeedleWidth = rkReader.ReadFloat("MinuteNeedleWidth");
-    m_eImageSecondHandle = rkReader.ReadImageID("ImageIDSecondHandle");
+    aeImages[IMG_SECOND] = rkReader.ReadImageID("ImageIDSecondHandle");
     ReadColorProperty(INDEX_COLOR_SECOND, "SecondNeedleColor", uiVersion >= 2);
     m_vSecondNeedleLength = rkReader.ReadFloat("SecondNeedleLength");
     m_vSecondNeedleWidth = rkReader.ReadFloat("SecondNeedleWidth");
@@ -241,10 +234,7 @@ void CGUIClock::ReadFromStream()
     ReadColorProperty(INDEX_COLOR_SHADOW, "ShadowColor", uiVersion >= 2);
     m_bAutoStart = rkReader.ReadBool("AutoStart");
     rkReader.DeleteCommentTag("/GUIClock");
-    CGUIControlHelper::RequestImage(m_eImageBackground);
-    CGUIControlHelper::RequestImage(m_eImageHourHandle);
-    CGUIControlHelper::RequestImage(m_eImageMinuteHandle);
-    CGUIControlHelper::RequestImage(m_eImageSecondHandle);
+    m_kImages.Set(aeImages);
     SetTime(m_ubStartHours, m_ubStartMinutes, m_ubStartSeconds);
     if (m_bAutoStart)
     {
@@ -262,16 +252,16 @@ void CGUIClock::WriteToStream(bool bWriteClassID)
     rkWriter.WriteUByte(m_ubStartHours, "StartHours");
     rkWriter.WriteUByte(m_ubStartMinutes, "StartMinutes");
     rkWriter.WriteUByte(m_ubStartSeconds, "StartSeconds");
-    rkWriter.WriteImageID(m_eImageBackground, "ImageIDBackground");
-    rkWriter.WriteImageID(m_eImageHourHandle, "ImageIDHourHandle");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "ImageIDBackground");
+    rkWriter.WriteImageID(m_kImages[IMG_HOUR], "ImageIDHourHandle");
     rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_HOUR), "HourNeedleColor");
     rkWriter.WriteFloat(m_vHourNeedleLength, "HourNeedleLength");
     rkWriter.WriteFloat(m_vHourNeedleWidth, "HourNeedleWidth");
-    rkWriter.WriteImageID(m_eImageMinuteHandle, "ImageIDMinuteHandle");
+    rkWriter.WriteImageID(m_kImages[IMG_MINUTE], "ImageIDMinuteHandle");
     rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_MINUTE), "MinuteNeedleColor");
     rkWriter.WriteFloat(m_vMinuteNeedleLength, "MinuteNeedleLength");
     rkWriter.WriteFloat(m_vMinuteNeedleWidth, "MinuteNeedleWidth");
-    rkWriter.WriteImageID(m_eImageSecondHandle, "ImageIDSecondHandle");
+    rkWriter.WriteImageID(m_kImages[IMG_SECOND], "ImageIDSecondHandle");
     rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_SECOND), "SecondNeedleColor");
     rkWriter.WriteFloat(m_vSecondNeedleLength, "SecondNeedleLength");
     rkWriter.WriteFloat(m_vSecondNeedleWidth, "SecondNeedleWidth");

@@ -7,58 +7,38 @@
 #include "GfxWrap.h"
 
 CGUIIconButton::CGUIIconButton()
-    : CGUIButton(), m_eIconNormal(DUMMY_IMAGE), m_eIconHighlighted(DUMMY_IMAGE), m_eIconPressed(DUMMY_IMAGE),
-      m_eIconGrayedOut(DUMMY_IMAGE), m_eIconFocussed(DUMMY_IMAGE), m_vIconPosX(0.0f), m_vIconPosY(0.0f),
-      m_ubIconAlpha(255)
+    : CGUIButton(), m_kIcons(), m_vIconPosX(0.0f), m_vIconPosY(0.0f), m_ubIconAlpha(255)
 {
     SetXMLTag("GUIIconButton");
 }
 
-CGUIIconButton::~CGUIIconButton()
-{
-    DeInit();
-}
-
-void CGUIIconButton::RequestIcons()
-{
-    CGUIControlHelper::RequestImage(m_eIconFocussed);
-    CGUIControlHelper::RequestImage(m_eIconGrayedOut);
-    CGUIControlHelper::RequestImage(m_eIconHighlighted);
-    CGUIControlHelper::RequestImage(m_eIconNormal);
-    CGUIControlHelper::RequestImage(m_eIconPressed);
-}
+// The icons are freed as m_kIcons goes.
+CGUIIconButton::~CGUIIconButton() {}
 
 void CGUIIconButton::Init(const ImageResource_t& eNormal, const ImageResource_t& ePressed,
                           const ImageResource_t& eHighlighted, const ImageResource_t& eGrayedOut,
                           const ImageResource_t& eFocussed)
 {
-    DeInit();
-    m_eIconNormal = eNormal;
-    m_eIconPressed = ePressed;
-    m_eIconHighlighted = eHighlighted;
-    m_eIconGrayedOut = eGrayedOut;
-    m_eIconFocussed = eFocussed;
-    RequestIcons();
+    ImageResource_t aeIcons[NUM_ICONS];
+    aeIcons[ICON_NORMAL] = eNormal;
+    aeIcons[ICON_PRESSED] = ePressed;
+    aeIcons[ICON_HIGHLIGHTED] = eHighlighted;
+    aeIcons[ICON_GRAYEDOUT] = eGrayedOut;
+    aeIcons[ICON_FOCUSSED] = eFocussed;
+    m_kIcons.Set(aeIcons);
     m_ubIconAlpha = 255;
 }
 
 void CGUIIconButton::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eIconFocussed);
-    CGUIControlHelper::FreeImage(m_eIconGrayedOut);
-    CGUIControlHelper::FreeImage(m_eIconHighlighted);
-    CGUIControlHelper::FreeImage(m_eIconNormal);
-    CGUIControlHelper::FreeImage(m_eIconPressed);
-    m_eIconFocussed = DUMMY_IMAGE;
-    m_eIconGrayedOut = DUMMY_IMAGE;
-    m_eIconHighlighted = DUMMY_IMAGE;
-    m_eIconNormal = DUMMY_IMAGE;
-    m_eIconPressed = DUMMY_IMAGE;
+    m_kIcons.Release();
 }
 
 void CGUIIconButton::ReadFromStream()
 {
+    // The icons are held only once the whole record is read.
     DeInit();
+    ImageResource_t aeIcons[NUM_ICONS] = {};
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(ICONBUTTON_CLASS_VERSION, ICONBUTTON_CLASS_MIN_VERSION);
     if (uiVersion >= 3)
@@ -67,11 +47,11 @@ void CGUIIconButton::ReadFromStream()
         rkReader.DeleteCommentTag("GUIIconButton");
         m_vIconPosX = rkReader.ReadFloat("IconPosX");
         m_vIconPosY = rkReader.ReadFloat("IconPosY");
-        m_eIconNormal = rkReader.ReadImageID("IconIDNormal");
-        m_eIconHighlighted = rkReader.ReadImageID("IconIDHighlighted");
-        m_eIconPressed = rkReader.ReadImageID("IconIDPressed");
-        m_eIconGrayedOut = rkReader.ReadImageID("IconIDGrayedOut");
-        m_eIconFocussed = rkReader.ReadImageID("IconIDFocussed");
+        aeIcons[ICON_NORMAL] = rkReader.ReadImageID("IconIDNormal");
+        aeIcons[ICON_HIGHLIGHTED] = rkReader.ReadImageID("IconIDHighlighted");
+        aeIcons[ICON_PRESSED] = rkReader.ReadImageID("IconIDPressed");
+        aeIcons[ICON_GRAYEDOUT] = rkReader.ReadImageID("IconIDGrayedOut");
+        aeIcons[ICON_FOCUSSED] = rkReader.ReadImageID("IconIDFocussed");
         m_ubIconAlpha = static_cast<unsigned char>(rkReader.ReadInt("IconAlpha"));
         rkReader.DeleteCommentTag("/GUIIconButton");
     }
@@ -79,15 +59,15 @@ void CGUIIconButton::ReadFromStream()
     {
         m_vIconPosX = rkReader.ReadFloat("IconPosX");
         m_vIconPosY = rkReader.ReadFloat("IconPosY");
-        m_eIconPressed = rkReader.ReadImageID("IconPressed");
-        m_eIconNormal = rkReader.ReadImageID("IconNormal");
-        m_eIconFocussed = rkReader.ReadImageID("IconFocussed");
-        m_eIconGrayedOut = rkReader.ReadImageID("IconGreyedOut");
-        m_eIconHighlighted = rkReader.ReadImageID("IconHighlighted");
+        aeIcons[ICON_PRESSED] = rkReader.ReadImageID("IconPressed");
+        aeIcons[ICON_NORMAL] = rkReader.ReadImageID("IconNormal");
+        aeIcons[ICON_FOCUSSED] = rkReader.ReadImageID("IconFocussed");
+        aeIcons[ICON_GRAYEDOUT] = rkReader.ReadImageID("IconGreyedOut");
+        aeIcons[ICON_HIGHLIGHTED] = rkReader.ReadImageID("IconHighlighted");
         m_ubIconAlpha = static_cast<unsigned char>(rkReader.ReadInt("IconAlpha"));
         CGUIButton::ReadFromStream();
     }
-    RequestIcons();
+    m_kIcons.Set(aeIcons);
 }
 
 void CGUIIconButton::WriteToStream(bool bWriteClassID)
@@ -98,11 +78,11 @@ void CGUIIconButton::WriteToStream(bool bWriteClassID)
     rkWriter.WriteCommentTag("GUIIconButton");
     rkWriter.WriteFloat(m_vIconPosX, "IconPosX");
     rkWriter.WriteFloat(m_vIconPosY, "IconPosY");
-    rkWriter.WriteImageID(m_eIconNormal, "IconIDNormal");
-    rkWriter.WriteImageID(m_eIconHighlighted, "IconIDHighlighted");
-    rkWriter.WriteImageID(m_eIconPressed, "IconIDPressed");
-    rkWriter.WriteImageID(m_eIconGrayedOut, "IconIDGrayedOut");
-    rkWriter.WriteImageID(m_eIconFocussed, "IconIDFocussed");
+    rkWriter.WriteImageID(m_kIcons[ICON_NORMAL], "IconIDNormal");
+    rkWriter.WriteImageID(m_kIcons[ICON_HIGHLIGHTED], "IconIDHighlighted");
+    rkWriter.WriteImageID(m_kIcons[ICON_PRESSED], "IconIDPressed");
+    rkWriter.WriteImageID(m_kIcons[ICON_GRAYEDOUT], "IconIDGrayedOut");
+    rkWriter.WriteImageID(m_kIcons[ICON_FOCUSSED], "IconIDFocussed");
     rkWriter.WriteInt(static_cast<int>(m_ubIconAlpha), "IconAlpha");
     rkWriter.WriteCommentTag("/GUIIconButton");
     WriteStreamingFooter(bWriteClassID);
@@ -111,22 +91,22 @@ void CGUIIconButton::WriteToStream(bool bWriteClassID)
 bool CGUIIconButton::DoDraw()
 {
     CGUIButton::DoDraw();
-    ImageResource_t eIcon = m_eIconNormal;
+    ImageResource_t eIcon = m_kIcons[ICON_NORMAL];
     if (IsPressed())
     {
-        eIcon = m_eIconPressed;
+        eIcon = m_kIcons[ICON_PRESSED];
     }
     else if (IsHighlighted())
     {
-        eIcon = m_eIconHighlighted;
+        eIcon = m_kIcons[ICON_HIGHLIGHTED];
     }
     else if (IsGrayedOut())
     {
-        eIcon = m_eIconGrayedOut;
+        eIcon = m_kIcons[ICON_GRAYEDOUT];
     }
     else if (IsFocussed())
     {
-        eIcon = m_eIconFocussed;
+        eIcon = m_kIcons[ICON_FOCUSSED];
     }
     if (eIcon != DUMMY_IMAGE)
     {

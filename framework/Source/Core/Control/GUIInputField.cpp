@@ -13,8 +13,7 @@ const char* const cpcInputFieldTag = "GUIInputField";
 } // namespace
 
 CGUIInputField::CGUIInputField()
-    : CGUIBaseInputField(), m_kNinePatch(), m_eNormal(DUMMY_IMAGE), m_eHighlighted(DUMMY_IMAGE),
-      m_eGrayedOut(DUMMY_IMAGE), m_eFocussed(DUMMY_IMAGE)
+    : CGUIBaseInputField(), m_kNinePatch(), m_kImages()
 {
     SetXMLTag(cpcInputFieldTag);
 }
@@ -23,7 +22,7 @@ CGUIInputField::CGUIInputField(CGUICompositeObject* pkParent, const float& vX, c
                                const float& vHeight, const Vok_String& kText,
                                const CGUIEdit::AcceptedChars_t& eAcceptedChars, const ObjectHandle_t& eID)
     : CGUIBaseInputField(pkParent, vX, vY, vWidth, vHeight, kText, eAcceptedChars, eID), m_kNinePatch(),
-      m_eNormal(DUMMY_IMAGE), m_eHighlighted(DUMMY_IMAGE), m_eGrayedOut(DUMMY_IMAGE), m_eFocussed(DUMMY_IMAGE)
+      m_kImages()
 {
     SetXMLTag(cpcInputFieldTag);
     if (CGUIControlHelper::GlobalBool(GUI_PROP_USE_STANDARD_IMAGES))
@@ -34,38 +33,29 @@ CGUIInputField::CGUIInputField(CGUICompositeObject* pkParent, const float& vX, c
     m_kNinePatch.Assign(10, 10, 10, 10);
 }
 
+// The held images are freed as m_kImages goes, unless the resource manager
+// is gone already.
 CGUIInputField::~CGUIInputField()
 {
-    if (CGUIComponentManager::GetInstance().HasResourceManager())
+    if (!CGUIComponentManager::GetInstance().HasResourceManager())
     {
-        DeInit();
+        m_kImages.Forget();
     }
 }
 
 void CGUIInputField::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eNormal);
-    CGUIControlHelper::FreeImage(m_eFocussed);
-    CGUIControlHelper::FreeImage(m_eGrayedOut);
-    CGUIControlHelper::FreeImage(m_eHighlighted);
-    m_eNormal = DUMMY_IMAGE;
-    m_eFocussed = DUMMY_IMAGE;
-    m_eGrayedOut = DUMMY_IMAGE;
-    m_eHighlighted = DUMMY_IMAGE;
+    m_kImages.Release();
 }
 
 void CGUIInputField::SetImages(const ImageResource_t& eNormal, const ImageResource_t& eHighlighted,
                                const ImageResource_t& eFocussed, const ImageResource_t& eGrayedOut)
 {
     DeInit();
-    m_eNormal = eNormal;
-    m_eHighlighted = eHighlighted;
-    m_eFocussed = eFocussed;
-    m_eGrayedOut = eGrayedOut;
-    CGUIControlHelper::RequestImage(m_eNormal);
-    CGUIControlHelper::RequestImage(m_eHighlighted);
-    CGUIControlHelper::RequestImage(m_eFocussed);
-    CGUIControlHelper::RequestImage(m_eGrayedOut);
+    m_kImages.Replace(IMG_NORMAL, eNormal);
+    m_kImages.Replace(IMG_HIGHLIGHTED, eHighlighted);
+    m_kImages.Replace(IMG_FOCUSSED, eFocussed);
+    m_kImages.Replace(IMG_GRAYEDOUT, eGrayedOut);
 }
 
 void CGUIInputField::SetStandardImages()
@@ -76,18 +66,18 @@ void CGUIInputField::SetStandardImages()
 
 bool CGUIInputField::DoDraw()
 {
-    ImageResource_t eImage = m_eNormal;
+    ImageResource_t eImage = m_kImages[IMG_NORMAL];
     if (IsHighlighted() && ((m_pkEdit == nullptr) || !m_pkEdit->IsFocussed()))
     {
-        eImage = m_eHighlighted;
+        eImage = m_kImages[IMG_HIGHLIGHTED];
     }
     else if (IsFocussed())
     {
-        eImage = m_eFocussed;
+        eImage = m_kImages[IMG_FOCUSSED];
     }
     else if (IsGrayedOut())
     {
-        eImage = m_eGrayedOut;
+        eImage = m_kImages[IMG_GRAYEDOUT];
     }
     CGUIControlHelper::Gfx().BlitImgNinePatch(eImage, GetAbsRect(), m_kNinePatch, 255);
     return true;
@@ -132,10 +122,10 @@ void CGUIInputField::WriteToStream(bool bWriteClassID)
     CGUIBaseInputField::WriteToStream(false);
     CGUIStreamWriter& rkWriter = CGUIStreamWriter::GetInstance();
     rkWriter.WriteCommentTag(cpcInputFieldTag);
-    rkWriter.WriteImageID(m_eNormal, "ImageIDNormal");
-    rkWriter.WriteImageID(m_eHighlighted, "ImageIDHighlighted");
-    rkWriter.WriteImageID(m_eGrayedOut, "ImageIDGrayedOut");
-    rkWriter.WriteImageID(m_eFocussed, "ImageIDFocussed");
+    rkWriter.WriteImageID(m_kImages[IMG_NORMAL], "ImageIDNormal");
+    rkWriter.WriteImageID(m_kImages[IMG_HIGHLIGHTED], "ImageIDHighlighted");
+    rkWriter.WriteImageID(m_kImages[IMG_GRAYEDOUT], "ImageIDGrayedOut");
+    rkWriter.WriteImageID(m_kImages[IMG_FOCUSSED], "ImageIDFocussed");
     m_kNinePatch.WriteToStream();
     rkWriter.WriteCommentTag(Vok_String("/") + cpcInputFieldTag);
     WriteStreamingFooter(bWriteClassID);

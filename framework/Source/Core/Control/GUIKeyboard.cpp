@@ -110,16 +110,18 @@ const Vok_String CGUIKeyboard::ms_kSymLayout("SYM");
 
 CGUIKeyboard::CGUIKeyboard()
     : CGUICompositeObject(), CGUIColorPropertyObserver(), m_eTargetObject(NO_HANDLE), m_eLayout(DUMMY_RESOURCE),
-      m_eFont(FNT_KEYBOARD), m_eImageNormal(IMG_STDCTRL_KEYBOARDBTN_STANDARD),
-      m_eImageHighlighted(IMG_STDCTRL_KEYBOARDBTN_HIGHLIGHTED), m_eImagePressed(IMG_STDCTRL_KEYBOARDBTN_PRESSED),
-      m_eImageGrayedOut(IMG_STDCTRL_KEYBOARDBTN_GRAYED_OUT), m_eImageFocused(IMG_STDCTRL_KEYBOARDBTN_FOCUSED)
+      m_eFont(FNT_KEYBOARD), m_kImages()
 {
     Init();
 }
 
+// The key images are freed as m_kImages goes, after the font.
 CGUIKeyboard::~CGUIKeyboard()
 {
-    FreeResources();
+    if (CGUIResourceManager* pkResources = Resources())
+    {
+        pkResources->FreeFontResource(m_eFont);
+    }
 }
 
 void CGUIKeyboard::Init()
@@ -138,24 +140,10 @@ void CGUIKeyboard::RequestResources()
     {
         pkResources->RequestFontResource(m_eFont);
     }
-    CGUIControlHelper::RequestImage(m_eImageNormal);
-    CGUIControlHelper::RequestImage(m_eImageHighlighted);
-    CGUIControlHelper::RequestImage(m_eImagePressed);
-    CGUIControlHelper::RequestImage(m_eImageGrayedOut);
-    CGUIControlHelper::RequestImage(m_eImageFocused);
-}
-
-void CGUIKeyboard::FreeResources()
-{
-    if (CGUIResourceManager* pkResources = Resources())
-    {
-        pkResources->FreeFontResource(m_eFont);
-    }
-    CGUIControlHelper::FreeImage(m_eImageNormal);
-    CGUIControlHelper::FreeImage(m_eImageHighlighted);
-    CGUIControlHelper::FreeImage(m_eImagePressed);
-    CGUIControlHelper::FreeImage(m_eImageGrayedOut);
-    CGUIControlHelper::FreeImage(m_eImageFocused);
+    const ImageResource_t aeImages[NUM_IMAGES] = {IMG_STDCTRL_KEYBOARDBTN_STANDARD, IMG_STDCTRL_KEYBOARDBTN_HIGHLIGHTED,
+                                                  IMG_STDCTRL_KEYBOARDBTN_PRESSED, IMG_STDCTRL_KEYBOARDBTN_GRAYED_OUT,
+                                                  IMG_STDCTRL_KEYBOARDBTN_FOCUSED};
+    m_kImages.Set(aeImages);
 }
 
 void CGUIKeyboard::SetFont(FontResource_t eFont)
@@ -166,11 +154,11 @@ void CGUIKeyboard::SetFont(FontResource_t eFont)
 void CGUIKeyboard::SetImages(ImageResource_t eNormal, ImageResource_t eHighlighted, ImageResource_t ePressed,
                              ImageResource_t eGrayedOut, ImageResource_t eFocused)
 {
-    CGUIControlHelper::ReplaceImage(m_eImageNormal, eNormal);
-    CGUIControlHelper::ReplaceImage(m_eImageHighlighted, eHighlighted);
-    CGUIControlHelper::ReplaceImage(m_eImagePressed, ePressed);
-    CGUIControlHelper::ReplaceImage(m_eImageGrayedOut, eGrayedOut);
-    CGUIControlHelper::ReplaceImage(m_eImageFocused, eFocused);
+    m_kImages.Replace(IMG_NORMAL, eNormal);
+    m_kImages.Replace(IMG_HIGHLIGHTED, eHighlighted);
+    m_kImages.Replace(IMG_PRESSED, ePressed);
+    m_kImages.Replace(IMG_GRAYEDOUT, eGrayedOut);
+    m_kImages.Replace(IMG_FOCUSED, eFocused);
 }
 
 // Layout
@@ -437,7 +425,8 @@ void CGUIKeyboard::ApplyToButton(CGUIButton& rkButton)
             pkLabel->SetColorProperty(i, GetColorProperty(i));
         }
     }
-    rkButton.SetImages(m_eImageNormal, m_eImagePressed, m_eImageHighlighted, m_eImageGrayedOut, m_eImageFocused);
+    rkButton.SetImages(m_kImages[IMG_NORMAL], m_kImages[IMG_PRESSED], m_kImages[IMG_HIGHLIGHTED],
+                       m_kImages[IMG_GRAYEDOUT], m_kImages[IMG_FOCUSED]);
 }
 
 void CGUIKeyboard::UpdateButtons()
@@ -516,11 +505,11 @@ void CGUIKeyboard::WriteToStream(bool bWriteClassID)
     rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_GRAYEDOUT), "TextColorGrayedOut");
     rkWriter.WriteColor(GetColorProperty(INDEX_COLOR_PRESSED), "TextColorPressed");
     rkWriter.WriteFontID(m_eFont, "Font");
-    rkWriter.WriteImageID(m_eImageNormal, "ImageIDNormal");
-    rkWriter.WriteImageID(m_eImageHighlighted, "ImageIDHighlighted");
-    rkWriter.WriteImageID(m_eImagePressed, "ImageIDPressed");
-    rkWriter.WriteImageID(m_eImageGrayedOut, "ImageIDGrayedOut");
-    rkWriter.WriteImageID(m_eImageFocused, "ImageIDFocused");
+    rkWriter.WriteImageID(m_kImages[IMG_NORMAL], "ImageIDNormal");
+    rkWriter.WriteImageID(m_kImages[IMG_HIGHLIGHTED], "ImageIDHighlighted");
+    rkWriter.WriteImageID(m_kImages[IMG_PRESSED], "ImageIDPressed");
+    rkWriter.WriteImageID(m_kImages[IMG_GRAYEDOUT], "ImageIDGrayedOut");
+    rkWriter.WriteImageID(m_kImages[IMG_FOCUSED], "ImageIDFocused");
     rkWriter.WriteCommentTag("/GUIKeyboard");
     WriteStreamingFooter(bWriteClassID);
 }

@@ -25,19 +25,16 @@ float EndAngleInRange(float vAngle)
 
 CGUIKnob::CGUIKnob()
     : CGUIAbstractBar(), CGUIColorPropertyObserver(), m_eDragOrientation(CGUICommonEnums::OR_HORIZONTAL),
-      m_bAxisControl(false), m_bSmoothControl(false), m_eImageBG(DUMMY_IMAGE), m_eImageKnob(DUMMY_IMAGE),
-      m_uiKnobColor(0xFF888888u), m_vKnobRadius(50.0f), m_uiLineColor(0xFFFF0000u), m_vLineWidth(3.0f),
-      m_vLineLength(15.0f), m_vStartAngle(0.0f), m_vEndAngle(0.0f), m_vDrawAngle(0.0f), m_vSmoothAngle(0.0f),
-      m_vLineStartX(0.0f), m_vLineEndX(0.0f), m_vLineStartY(0.0f), m_vLineEndY(0.0f), m_iImageWidth(0),
-      m_iImageHeight(0)
+      m_bAxisControl(false), m_bSmoothControl(false), m_kImages(), m_uiKnobColor(0xFF888888u),
+      m_vKnobRadius(50.0f), m_uiLineColor(0xFFFF0000u), m_vLineWidth(3.0f), m_vLineLength(15.0f),
+      m_vStartAngle(0.0f), m_vEndAngle(0.0f), m_vDrawAngle(0.0f), m_vSmoothAngle(0.0f), m_vLineStartX(0.0f),
+      m_vLineEndX(0.0f), m_vLineStartY(0.0f), m_vLineEndY(0.0f), m_iImageWidth(0), m_iImageHeight(0)
 {
     Init(0.0f, 360.0f, 0, 0, 10, 1, CGUIRange::BASE_AT_MINIMUM);
 }
 
-CGUIKnob::~CGUIKnob()
-{
-    DeInit();
-}
+// The held images are freed as m_kImages goes.
+CGUIKnob::~CGUIKnob() {}
 
 void CGUIKnob::Init(const float& vStartAngle, const float& vEndAngle, const int& iValue, const int& iMin,
                     const int& iMax, const unsigned& uiStepSize, CGUIRange::Base_t eBase)
@@ -74,10 +71,7 @@ void CGUIKnob::Init(const float& vStartAngle, const float& vEndAngle, const int&
 
 void CGUIKnob::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eImageBG);
-    CGUIControlHelper::FreeImage(m_eImageKnob);
-    m_eImageBG = DUMMY_IMAGE;
-    m_eImageKnob = DUMMY_IMAGE;
+    m_kImages.Release();
 }
 
 bool CGUIKnob::IsHighlightable() const
@@ -87,18 +81,10 @@ bool CGUIKnob::IsHighlightable() const
 
 void CGUIKnob::SetImages(const ImageResource_t& eImageBG, const ImageResource_t& eImageKnob)
 {
-    // Copies first: the arguments may be this knob's own members, which
-    // DeInit clears. Requested before the old ones are freed, so that an
-    // image kept stays loaded.
-    const ImageResource_t eNewBG = eImageBG;
-    const ImageResource_t eNewKnob = eImageKnob;
-    CGUIControlHelper::RequestImage(eNewBG);
-    CGUIControlHelper::RequestImage(eNewKnob);
-    DeInit();
-    m_eImageBG = eNewBG;
-    m_eImageKnob = eNewKnob;
-    m_iImageWidth = static_cast<int>(CGUIControlHelper::ImgWidth(eNewKnob));
-    m_iImageHeight = static_cast<int>(CGUIControlHelper::ImgHeight(eNewKnob));
+    const ImageResource_t aeImages[NUM_IMAGES] = {eImageBG, eImageKnob};
+    m_kImages.SetKeepingLoaded(aeImages);
+    m_iImageWidth = static_cast<int>(CGUIControlHelper::ImgWidth(m_kImages[IMG_KNOB]));
+    m_iImageHeight = static_cast<int>(CGUIControlHelper::ImgHeight(m_kImages[IMG_KNOB]));
     InvalidateArea();
 }
 
@@ -269,13 +255,13 @@ bool CGUIKnob::DoDraw()
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
     const float vX = GetAbsXPos();
     const float vY = GetAbsYPos();
-    if (m_eImageBG != DUMMY_IMAGE)
+    if (m_kImages[IMG_BACKGROUND] != DUMMY_IMAGE)
     {
-        rkGfx.BlitImgExt(m_eImageBG, vX, vY, GetWidth(), GetHeight(), true, 255);
+        rkGfx.BlitImgExt(m_kImages[IMG_BACKGROUND], vX, vY, GetWidth(), GetHeight(), true, 255);
     }
-    if (m_eImageKnob != DUMMY_IMAGE)
+    if (m_kImages[IMG_KNOB] != DUMMY_IMAGE)
     {
-        rkGfx.BlitImgExt(m_eImageKnob, 0u, 0u, static_cast<unsigned int>(m_iImageWidth),
+        rkGfx.BlitImgExt(m_kImages[IMG_KNOB], 0u, 0u, static_cast<unsigned int>(m_iImageWidth),
                          static_cast<unsigned int>(m_iImageHeight), vX, vY, GetWidth(), GetHeight(), 255,
                          m_vDrawAngle, 0.5f, 0.5f);
         return true;
@@ -303,8 +289,8 @@ void CGUIKnob::ReadFromStream()
     m_bAxisControl = rkReader.ReadBool("AxisControl");
     m_eDragOrientation = static_cast<CGUICommonEnums::Orientation_t>(rkReader.ReadInt("Orientation"));
     m_bSmoothControl = rkReader.ReadBool("SmoothControl");
-    const ImageResource_t eImageBG = rkReader.ReadImageID("ImageIDBackground");
-    ImageResource_t eImageKnob = DUMMY_IMAGE;
+    ImageResource_t aeImages[NUM_IMAGES] = {};
+    aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("ImageIDBackground");
     if (uiVersion == 1)
     {
         // The old state images of the knob are no longer drawn.
@@ -315,7 +301,7 @@ void CGUIKnob::ReadFromStream()
     }
     else
     {
-        eImageKnob = rkReader.ReadImageID("ImageIDKnob");
+        aeImages[IMG_KNOB] = rkReader.ReadImageID("ImageIDKnob");
         SetKnobColor(rkReader.ReadHex("KnobColor"));
         m_vKnobRadius = rkReader.ReadFloat("KnobRadius");
         SetLineColor(rkReader.ReadHex("LineColor"));
@@ -325,12 +311,9 @@ void CGUIKnob::ReadFromStream()
     m_vStartAngle = StartAngleInRange(rkReader.ReadFloat("StartAngle"));
     m_vEndAngle = EndAngleInRange(rkReader.ReadFloat("EndAngle"));
     rkReader.DeleteCommentTag("/GUIKnob");
-    m_eImageBG = eImageBG;
-    m_eImageKnob = eImageKnob;
-    CGUIControlHelper::RequestImage(m_eImageBG);
-    CGUIControlHelper::RequestImage(m_eImageKnob);
-    m_iImageWidth = static_cast<int>(CGUIControlHelper::ImgWidth(m_eImageKnob));
-    m_iImageHeight = static_cast<int>(CGUIControlHelper::ImgHeight(m_eImageKnob));
+    m_kImages.Set(aeImages);
+    m_iImageWidth = static_cast<int>(CGUIControlHelper::ImgWidth(m_kImages[IMG_KNOB]));
+    m_iImageHeight = static_cast<int>(CGUIControlHelper::ImgHeight(m_kImages[IMG_KNOB]));
     SetValue(CGUIValue(m_kRange.GetValue()));
     UpdateValue();
     AdjustDrawAngle();
@@ -345,8 +328,8 @@ void CGUIKnob::WriteToStream(bool bWriteClassID)
     rkWriter.WriteBool(m_bAxisControl, "AxisControl");
     rkWriter.WriteInt(static_cast<int>(m_eDragOrientation), "Orientation");
     rkWriter.WriteBool(m_bSmoothControl, "SmoothControl");
-    rkWriter.WriteImageID(m_eImageBG, "ImageIDBackground");
-    rkWriter.WriteImageID(m_eImageKnob, "ImageIDKnob");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "ImageIDBackground");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB], "ImageIDKnob");
     rkWriter.WriteHex(m_uiKnobColor, "KnobColor");
     rkWriter.WriteFloat(m_vKnobRadius, "KnobRadius");
     rkWriter.WriteHex(m_uiLineColor, "LineColor");

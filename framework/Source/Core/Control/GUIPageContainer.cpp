@@ -24,27 +24,22 @@ unsigned int Now()
 
 CGUIPageContainer::CGUIPageContainer()
     : CGUICompositeObject(), m_eDirection(CGUICommonEnums::OR_VERTICAL), m_bDragActive(true),
-      m_vMinimumDragDistance(0.0f), m_vSwipeDistance(0.0f), m_vOverShoot(100.0f), m_eBGImage(DUMMY_IMAGE),
-      m_kNinePatch(0, 0, 0, 0), m_eIndicatorAlignment(CGUICommonEnums::ALIGN_BOTTOM),
-      m_ePageIndicatorInactive(DUMMY_IMAGE), m_ePageIndicatorActive(DUMMY_IMAGE), m_vIndicatorWidth(0.0f),
-      m_vIndicatorHeight(0.0f), m_bIndicatorsActive(true), m_uiDragTimeStamp(0), m_uiDragStarted(0), m_kDragStart(),
-      m_eCurrentEasingType(CGUIEasing::EASE_NONE), m_vCurrentEasingDuration(0.0f),
+      m_vMinimumDragDistance(0.0f), m_vSwipeDistance(0.0f), m_vOverShoot(100.0f), m_kImages(),
+      m_kNinePatch(0, 0, 0, 0), m_eIndicatorAlignment(CGUICommonEnums::ALIGN_BOTTOM), m_vIndicatorWidth(0.0f),
+      m_vIndicatorHeight(0.0f), m_bIndicatorsActive(true), m_kSnap(cuiTimerPeriod), m_uiDragStarted(0),
+      m_kDragStart(), m_eCurrentEasingType(CGUIEasing::EASE_NONE), m_vCurrentEasingDuration(0.0f),
       m_eEasingTypeNormal(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationNormal(1500.0f),
       m_eEasingTypeBounce(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationBounce(1500.0f), m_pkCurrentElement(nullptr),
       m_uiCurrentIndex(0), m_vMaxPosition(0.0f), m_vCurrentPosition(0.0f), m_vTargetPosition(0.0f),
-      m_kIndicatorRects(), m_bAnimating(false)
+      m_kIndicatorRects()
 {
     Init();
 }
 
+// The held images are freed as m_kImages goes.
 CGUIPageContainer::~CGUIPageContainer()
 {
-    if (m_bAnimating)
-    {
-        CGUIControlHelper::RemoveTimerCallback(this);
-        m_bAnimating = false;
-    }
-    DeInit();
+    m_kSnap.Stop(this);
 }
 
 void CGUIPageContainer::Init()
@@ -55,12 +50,7 @@ void CGUIPageContainer::Init()
 
 void CGUIPageContainer::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eBGImage);
-    CGUIControlHelper::FreeImage(m_ePageIndicatorActive);
-    CGUIControlHelper::FreeImage(m_ePageIndicatorInactive);
-    m_eBGImage = DUMMY_IMAGE;
-    m_ePageIndicatorActive = DUMMY_IMAGE;
-    m_ePageIndicatorInactive = DUMMY_IMAGE;
+    m_kImages.Release();
 }
 
 float CGUIPageContainer::PageSize() const
@@ -84,9 +74,9 @@ void CGUIPageContainer::SetCurrentIndex(unsigned int uiIndex)
 void CGUIPageContainer::IndicatorLayout(float& rvStartX, float& rvStartY, float& rvStepX, float& rvStepY,
                                         float& rvWidth, float& rvHeight) const
 {
-    rvWidth = (m_vIndicatorWidth > 0.0f) ? m_vIndicatorWidth : CGUIControlHelper::ImgWidth(m_ePageIndicatorActive);
-    rvHeight =
-        (m_vIndicatorHeight > 0.0f) ? m_vIndicatorHeight : CGUIControlHelper::ImgHeight(m_ePageIndicatorActive);
+    const ImageResource_t eActive = m_kImages[IMG_INDICATOR_ACTIVE];
+    rvWidth = (m_vIndicatorWidth > 0.0f) ? m_vIndicatorWidth : CGUIControlHelper::ImgWidth(eActive);
+    rvHeight = (m_vIndicatorHeight > 0.0f) ? m_vIndicatorHeight : CGUIControlHelper::ImgHeight(eActive);
     const float vCount = static_cast<float>(GetNumberOfChildren());
     const float vW = GetWidth();
     const float vH = GetHeight();
@@ -153,7 +143,7 @@ void CGUIPageContainer::ArrangeChildren()
         m_kIndicatorRects[i] = CGUIRect(vX, vY, vX + vWidth, vY + vHeight);
     }
     // A resting container keeps showing its current page.
-    if (!m_bAnimating)
+    if (!m_kSnap.IsRunning())
     {
         m_vCurrentPosition = -static_cast<float>(m_uiCurrentIndex) * vSize;
         m_vTargetPosition = m_vCurrentPosition;
@@ -223,7 +213,7 @@ void CGUIPageContainer::SetDirection(CGUICommonEnums::Orientation_t eDirection)
 
 void CGUIPageContainer::SetBackgroundImage(ImageResource_t eImage)
 {
-    CGUIControlHelper::ReplaceImage(m_eBGImage, eImage);
+    m_kImages.Replace(IMG_BACKGROUND, eImage);
     InvalidateArea();
 }
 
@@ -235,8 +225,8 @@ void CGUIPageContainer::SetIndicatorAlignment(CGUICommonEnums::Alignment_t eAlig
 
 void CGUIPageContainer::SetIndicatorImages(ImageResource_t eActive, ImageResource_t eInactive)
 {
-    CGUIControlHelper::ReplaceImage(m_ePageIndicatorActive, eActive);
-    CGUIControlHelper::ReplaceImage(m_ePageIndicatorInactive, eInactive);
+    m_kImages.Replace(IMG_INDICATOR_ACTIVE, eActive);
+    m_kImages.Replace(IMG_INDICATOR_INACTIVE, eInactive);
     ArrangeChildren();
 }
 
@@ -255,7 +245,6 @@ void CGUIPageContainer::ScrollTo(unsigned int uiIndex)
     {
         return;
     }
-    m_uiDragTimeStamp = Now();
     SetCurrentIndex(uiIndex);
     m_vTargetPosition = -static_cast<float>(uiIndex) * PageSize();
     m_vCurrentPosition = m_vTargetPosition;
@@ -269,7 +258,6 @@ void CGUIPageContainer::ScrollToAnimated(unsigned int uiIndex)
     {
         return;
     }
-    m_uiDragTimeStamp = Now();
     SetCurrentIndex(uiIndex);
     m_vTargetPosition = -static_cast<float>(uiIndex) * PageSize();
     m_eCurrentEasingType = m_eEasingTypeNormal;
@@ -380,7 +368,7 @@ bool CGUIPageContainer::DoDrag(const float& vDeltaX, const float& vDeltaY, const
     {
         return false;
     }
-    m_uiDragTimeStamp = Now();
+    m_kSnap.RestartClock();
     AdjustPosition(bHorizontal ? vDeltaX : vDeltaY, vDistance);
     return true;
 }
@@ -415,36 +403,28 @@ bool CGUIPageContainer::DoClick(const float& vAbsX, const float& vAbsY)
 
 void CGUIPageContainer::StartScrollingAnimation()
 {
-    m_uiDragTimeStamp = Now();
-    if (!m_bAnimating)
-    {
-        CGUIControlHelper::AddTimerCallback(cuiTimerPeriod, this);
-        m_bAnimating = true;
-    }
+    m_kSnap.Start(this);
 }
 
 void CGUIPageContainer::StopScrollingAnimation()
 {
-    if (!m_bAnimating)
+    if (!m_kSnap.IsRunning())
     {
         return;
     }
     m_vCurrentPosition = m_vTargetPosition;
     UpdateChildPositions(m_vCurrentPosition);
-    CGUIControlHelper::RemoveTimerCallback(this);
-    m_bAnimating = false;
+    m_kSnap.Stop(this);
     NotifyValueObservers(CGUIValue(static_cast<int>(m_uiCurrentIndex)), 0, 0);
     InvalidateArea();
 }
 
 void CGUIPageContainer::DoAnimate(const float&)
 {
-    const unsigned int uiElapsed = Now() - m_uiDragTimeStamp;
-    const CGUIEasing kEasing;
-    UpdateChildPositions(kEasing.Ease(m_eCurrentEasingType, static_cast<float>(uiElapsed), m_vCurrentPosition,
-                                      m_vTargetPosition - m_vCurrentPosition, m_vCurrentEasingDuration));
-    // The duration in whole milliseconds is less than the time passed.
-    if (!(m_vCurrentEasingDuration >= 0.0f) || (m_vCurrentEasingDuration < static_cast<float>(uiElapsed)))
+    const unsigned int uiElapsed = m_kSnap.Elapsed();
+    UpdateChildPositions(CGUISnapAnimation::Position(m_eCurrentEasingType, uiElapsed, m_vCurrentPosition,
+                                                     m_vTargetPosition, m_vCurrentEasingDuration));
+    if (CGUISnapAnimation::IsOver(m_vCurrentEasingDuration, uiElapsed))
     {
         StopScrollingAnimation();
     }
@@ -454,9 +434,10 @@ void CGUIPageContainer::DoAnimate(const float&)
 
 bool CGUIPageContainer::DoDraw()
 {
-    if (m_eBGImage != DUMMY_IMAGE)
+    if (m_kImages[IMG_BACKGROUND] != DUMMY_IMAGE)
     {
-        CGUIControlHelper::Gfx().BlitImgNinePatch(m_eBGImage, GetAbsRect(), m_kNinePatch, m_ubAlpha);
+        CGUIControlHelper::Gfx().BlitImgNinePatch(m_kImages[IMG_BACKGROUND], GetAbsRect(), m_kNinePatch,
+                                                  m_ubAlpha);
     }
     return CGUICompositeObject::DoDraw();
 }
@@ -476,8 +457,8 @@ bool CGUIPageContainer::DoPostDraw()
     unsigned int i = 0;
     for (ObjectPtrList::Iterator kIter = m_kDrawOrderList.GetBegin(); kIter.IsValid(); ++kIter, ++i)
     {
-        const ImageResource_t eImage = (*kIter == m_pkCurrentElement) ? m_ePageIndicatorActive
-                                                                      : m_ePageIndicatorInactive;
+        const ImageResource_t eImage = (*kIter == m_pkCurrentElement) ? m_kImages[IMG_INDICATOR_ACTIVE]
+                                                                      : m_kImages[IMG_INDICATOR_INACTIVE];
         rkGfx.BlitImgExt(eImage, vAbsX + static_cast<float>(i) * vStepX, vAbsY + static_cast<float>(i) * vStepY,
                          vWidth, vHeight, true, 255);
     }
@@ -488,11 +469,7 @@ bool CGUIPageContainer::DoPostDraw()
 
 void CGUIPageContainer::ReadFromStream()
 {
-    if (m_bAnimating)
-    {
-        CGUIControlHelper::RemoveTimerCallback(this);
-        m_bAnimating = false;
-    }
+    m_kSnap.Stop(this);
     DeInit();
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(PAGECONTAINER_CLASS_VERSION, PAGECONTAINER_CLASS_MIN_VERSION);
@@ -509,12 +486,13 @@ void CGUIPageContainer::ReadFromStream()
         rkReader.ReadBool("AutoResize");
     }
     const unsigned int uiIndex = rkReader.ReadUInt("CurrentIndex");
-    const ImageResource_t eBackground = rkReader.ReadImageID("BackgroundImageID");
+    ImageResource_t aeImages[NUM_IMAGES];
+    aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("BackgroundImageID");
     m_kNinePatch.ReadFromStream();
     rkReader.DeleteCommentTag("Indicators");
     m_eIndicatorAlignment = static_cast<CGUICommonEnums::Alignment_t>(rkReader.ReadInt("Alignment") & 0xFF);
-    const ImageResource_t eActive = rkReader.ReadImageID("IndicatorActive");
-    const ImageResource_t eInactive = rkReader.ReadImageID("IndicatorInactive");
+    aeImages[IMG_INDICATOR_ACTIVE] = rkReader.ReadImageID("IndicatorActive");
+    aeImages[IMG_INDICATOR_INACTIVE] = rkReader.ReadImageID("IndicatorInactive");
     m_vIndicatorWidth = rkReader.ReadFloat("IndicatorWidth");
     m_vIndicatorHeight = rkReader.ReadFloat("IndicatorHeight");
     m_bIndicatorsActive = (uiVersion >= 2) ? rkReader.ReadBool("IndicatorNavigation") : true;
@@ -529,12 +507,7 @@ void CGUIPageContainer::ReadFromStream()
     rkReader.DeleteCommentTag("/BounceEasing");
     rkReader.DeleteCommentTag("/GUIPageContainer");
 
-    m_eBGImage = eBackground;
-    m_ePageIndicatorActive = eActive;
-    m_ePageIndicatorInactive = eInactive;
-    CGUIControlHelper::RequestImage(m_eBGImage);
-    CGUIControlHelper::RequestImage(m_ePageIndicatorActive);
-    CGUIControlHelper::RequestImage(m_ePageIndicatorInactive);
+    m_kImages.Set(aeImages);
     m_kIndicatorRects.SetQuantity(GetNumberOfChildren(), true);
     // An index past the pages is ignored, as ScrollTo ignores it.
     SetCurrentIndex((uiIndex < GetNumberOfChildren()) ? uiIndex : 0);
@@ -554,12 +527,12 @@ void CGUIPageContainer::WriteToStream(bool bWriteClassID)
     rkWriter.WriteFloat(m_vSwipeDistance, "SwipeDistance");
     rkWriter.WriteFloat(m_vOverShoot, "Overshoot");
     rkWriter.WriteUInt(m_uiCurrentIndex, "CurrentIndex");
-    rkWriter.WriteImageID(m_eBGImage, "BackgroundImageID");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "BackgroundImageID");
     m_kNinePatch.WriteToStream();
     rkWriter.WriteCommentTag("Indicators");
     rkWriter.WriteInt(static_cast<int>(m_eIndicatorAlignment), "Alignment");
-    rkWriter.WriteImageID(m_ePageIndicatorActive, "IndicatorActive");
-    rkWriter.WriteImageID(m_ePageIndicatorInactive, "IndicatorInactive");
+    rkWriter.WriteImageID(m_kImages[IMG_INDICATOR_ACTIVE], "IndicatorActive");
+    rkWriter.WriteImageID(m_kImages[IMG_INDICATOR_INACTIVE], "IndicatorInactive");
     rkWriter.WriteFloat(m_vIndicatorWidth, "IndicatorWidth");
     rkWriter.WriteFloat(m_vIndicatorHeight, "IndicatorHeight");
     rkWriter.WriteBool(m_bIndicatorsActive, "IndicatorNavigation");

@@ -31,19 +31,17 @@ Vok_Int ValueAt(const CGUIRange& rkRange, float vPosition, float vTrackLength)
 } // namespace
 
 CGUIRangeSlider::CGUIRangeSlider()
-    : CGUIAbstractBar(), m_eOrientation(CGUICommonEnums::OR_HORIZONTAL), m_eBackground(DUMMY_IMAGE),
-      m_eRange(DUMMY_IMAGE), m_eHandle(DUMMY_IMAGE), m_vMarginX(0.0f), m_vMarginY(0.0f), m_eMovingHandle(MP_NONE),
-      m_kHandle1(), m_kHandle2(), m_vHandleWidth(0.0f), m_vHandleHeight(0.0f), m_vRangeWidth(0.0f),
-      m_vRangeHeight(0.0f), m_vBackgroundWidth(0.0f), m_vBackgroundHeight(0.0f), m_vBackgroundPosX(0.0f),
-      m_vBackgroundPosY(0.0f), m_kRangeRect(), m_kRange2(), m_bSelfUpdate(false)
+    : CGUIAbstractBar(), m_eOrientation(CGUICommonEnums::OR_HORIZONTAL), m_kImages(), m_vMarginX(0.0f),
+      m_vMarginY(0.0f), m_eMovingHandle(MP_NONE), m_kHandle1(), m_kHandle2(), m_vHandleWidth(0.0f),
+      m_vHandleHeight(0.0f), m_vRangeWidth(0.0f), m_vRangeHeight(0.0f), m_vBackgroundWidth(0.0f),
+      m_vBackgroundHeight(0.0f), m_vBackgroundPosX(0.0f), m_vBackgroundPosY(0.0f), m_kRangeRect(), m_kRange2(),
+      m_bSelfUpdate(false)
 {
     Init();
 }
 
-CGUIRangeSlider::~CGUIRangeSlider()
-{
-    DeInit();
-}
+// The held images are freed as m_kImages goes.
+CGUIRangeSlider::~CGUIRangeSlider() {}
 
 void CGUIRangeSlider::Init()
 {
@@ -61,12 +59,7 @@ void CGUIRangeSlider::Init()
 
 void CGUIRangeSlider::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eBackground);
-    CGUIControlHelper::FreeImage(m_eRange);
-    CGUIControlHelper::FreeImage(m_eHandle);
-    m_eBackground = DUMMY_IMAGE;
-    m_eRange = DUMMY_IMAGE;
-    m_eHandle = DUMMY_IMAGE;
+    m_kImages.Release();
 }
 
 bool CGUIRangeSlider::IsHighlightable() const
@@ -76,9 +69,9 @@ bool CGUIRangeSlider::IsHighlightable() const
 
 void CGUIRangeSlider::SetImages(ImageResource_t eBackground, ImageResource_t eRange, ImageResource_t eHandle)
 {
-    CGUIControlHelper::ReplaceImage(m_eBackground, eBackground);
-    CGUIControlHelper::ReplaceImage(m_eRange, eRange);
-    CGUIControlHelper::ReplaceImage(m_eHandle, eHandle);
+    m_kImages.Replace(IMG_BACKGROUND, eBackground);
+    m_kImages.Replace(IMG_RANGE, eRange);
+    m_kImages.Replace(IMG_HANDLE, eHandle);
     CalculateImageSizes();
     CalculateHandle();
 }
@@ -86,9 +79,9 @@ void CGUIRangeSlider::SetImages(ImageResource_t eBackground, ImageResource_t eRa
 void CGUIRangeSlider::GetImages(ImageResource_t& reBackground, ImageResource_t& reRange,
                                 ImageResource_t& reHandle) const
 {
-    reBackground = m_eBackground;
-    reRange = m_eRange;
-    reHandle = m_eHandle;
+    reBackground = m_kImages[IMG_BACKGROUND];
+    reRange = m_kImages[IMG_RANGE];
+    reHandle = m_kImages[IMG_HANDLE];
 }
 
 void CGUIRangeSlider::SetOrientation(CGUICommonEnums::Orientation_t eOrientation)
@@ -139,12 +132,12 @@ void CGUIRangeSlider::SetHeight(const float& vHeight)
 
 void CGUIRangeSlider::CalculateImageSizes()
 {
-    m_vHandleWidth = CGUIControlHelper::ImgWidth(m_eHandle);
-    m_vHandleHeight = CGUIControlHelper::ImgHeight(m_eHandle);
-    m_vRangeWidth = CGUIControlHelper::ImgWidth(m_eRange);
-    m_vRangeHeight = CGUIControlHelper::ImgHeight(m_eRange);
-    m_vBackgroundWidth = CGUIControlHelper::ImgWidth(m_eBackground);
-    m_vBackgroundHeight = CGUIControlHelper::ImgHeight(m_eBackground);
+    m_vHandleWidth = CGUIControlHelper::ImgWidth(m_kImages[IMG_HANDLE]);
+    m_vHandleHeight = CGUIControlHelper::ImgHeight(m_kImages[IMG_HANDLE]);
+    m_vRangeWidth = CGUIControlHelper::ImgWidth(m_kImages[IMG_RANGE]);
+    m_vRangeHeight = CGUIControlHelper::ImgHeight(m_kImages[IMG_RANGE]);
+    m_vBackgroundWidth = CGUIControlHelper::ImgWidth(m_kImages[IMG_BACKGROUND]);
+    m_vBackgroundHeight = CGUIControlHelper::ImgHeight(m_kImages[IMG_BACKGROUND]);
     m_kHandle1.SetWidth(m_vHandleWidth);
     m_kHandle1.SetHeight(m_vHandleHeight);
     m_kHandle2.SetWidth(m_vHandleWidth);
@@ -251,15 +244,15 @@ bool CGUIRangeSlider::DoDraw()
     }
     CGUIRect kBackground(m_vMarginX, m_vMarginY, m_vMarginX + m_vBackgroundWidth, m_vMarginY + m_vBackgroundHeight);
     kBackground.Move(m_vMarginX + vAX + m_vBackgroundPosX, m_vMarginY + vAY + m_vBackgroundPosY);
-    rkGfx.BlitImgExt(m_eBackground, kBackground, true, 255);
+    rkGfx.BlitImgExt(m_kImages[IMG_BACKGROUND], kBackground, true, 255);
 
     CalculateRangeRect();
     CGUIRect kRange(m_kRangeRect);
     kRange.Move(vAX, vAY);
-    rkGfx.BlitImgExt(m_eRange, kRange, true, 255);
+    rkGfx.BlitImgExt(m_kImages[IMG_RANGE], kRange, true, 255);
 
-    rkGfx.BlitImg(m_eHandle, vAX + m_kHandle1.GetX1(), vAY + m_kHandle1.GetY1());
-    rkGfx.BlitImg(m_eHandle, vAX + m_kHandle2.GetX1(), vAY + m_kHandle2.GetY1());
+    rkGfx.BlitImg(m_kImages[IMG_HANDLE], vAX + m_kHandle1.GetX1(), vAY + m_kHandle1.GetY1());
+    rkGfx.BlitImg(m_kImages[IMG_HANDLE], vAX + m_kHandle2.GetX1(), vAY + m_kHandle2.GetY1());
     return true;
 }
 
@@ -422,9 +415,10 @@ void CGUIRangeSlider::ReadFromStream()
     ReadStreamingHeader(RANGESLIDER_CLASS_VERSION, RANGESLIDER_CLASS_MIN_VERSION);
     CGUIAbstractBar::ReadFromStream();
     rkReader.DeleteCommentTag("GUIRangeSlider");
-    const ImageResource_t eBackground = rkReader.ReadImageID("BackgroundImage");
-    const ImageResource_t eHandle = rkReader.ReadImageID("HandleImage");
-    const ImageResource_t eRange = rkReader.ReadImageID("RangeImage");
+    ImageResource_t aeImages[NUM_IMAGES];
+    aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("BackgroundImage");
+    aeImages[IMG_HANDLE] = rkReader.ReadImageID("HandleImage");
+    aeImages[IMG_RANGE] = rkReader.ReadImageID("RangeImage");
     m_eOrientation = static_cast<CGUICommonEnums::Orientation_t>(rkReader.ReadUInt("Orientation"));
     m_vMarginX = rkReader.ReadFloat("MarginX");
     m_vMarginY = rkReader.ReadFloat("MarginY");
@@ -432,12 +426,7 @@ void CGUIRangeSlider::ReadFromStream()
     rkReader.DeleteCommentTag("/GUIRangeSlider");
     m_kRange2 = m_kRange;
     m_kRange2.SetValue(iValue2);
-    m_eBackground = eBackground;
-    m_eHandle = eHandle;
-    m_eRange = eRange;
-    CGUIControlHelper::RequestImage(m_eBackground);
-    CGUIControlHelper::RequestImage(m_eRange);
-    CGUIControlHelper::RequestImage(m_eHandle);
+    m_kImages.Set(aeImages);
     CalculateImageSizes();
     CalculateHandle();
 }
@@ -448,9 +437,9 @@ void CGUIRangeSlider::WriteToStream(bool bWriteClassID)
     WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_RANGESLIDER, RANGESLIDER_CLASS_VERSION);
     CGUIAbstractBar::WriteToStream(false);
     rkWriter.WriteCommentTag("GUIRangeSlider");
-    rkWriter.WriteImageID(m_eBackground, "BackgroundImage");
-    rkWriter.WriteImageID(m_eHandle, "HandleImage");
-    rkWriter.WriteImageID(m_eRange, "RangeImage");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "BackgroundImage");
+    rkWriter.WriteImageID(m_kImages[IMG_HANDLE], "HandleImage");
+    rkWriter.WriteImageID(m_kImages[IMG_RANGE], "RangeImage");
     rkWriter.WriteUInt(static_cast<unsigned>(m_eOrientation), "Orientation");
     rkWriter.WriteFloat(m_vMarginX, "MarginX");
     rkWriter.WriteFloat(m_vMarginY, "MarginY");

@@ -28,21 +28,14 @@ CGUISlider::CGUISlider(CGUICompositeObject* pkParent, const float& vX, const flo
     InitImages();
 }
 
-CGUISlider::~CGUISlider()
-{
-    DeInit();
-}
+// The held images are freed as m_kImages goes.
+CGUISlider::~CGUISlider() {}
 
 void CGUISlider::InitImages()
 {
     SetXMLTag("GUISlider");
     m_vBkgndMargin = 0.0f;
     m_bStretchImages = false;
-    m_eSldBG = DUMMY_IMAGE;
-    m_eSldKnobNormal = DUMMY_IMAGE;
-    m_eSldKnobHighlighted = DUMMY_IMAGE;
-    m_eSldKnobPressed = DUMMY_IMAGE;
-    m_eSldKnobGrayedOut = DUMMY_IMAGE;
     if (CGUIControlHelper::GlobalBool(GUI_PROP_USE_STANDARD_IMAGES))
     {
         SetStandardImages();
@@ -52,39 +45,19 @@ void CGUISlider::InitImages()
 
 void CGUISlider::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eSldBG);
-    CGUIControlHelper::FreeImage(m_eSldKnobNormal);
-    CGUIControlHelper::FreeImage(m_eSldKnobHighlighted);
-    CGUIControlHelper::FreeImage(m_eSldKnobPressed);
-    CGUIControlHelper::FreeImage(m_eSldKnobGrayedOut);
-}
-
-void CGUISlider::RequestImages()
-{
-    CGUIControlHelper::RequestImage(m_eSldBG);
-    CGUIControlHelper::RequestImage(m_eSldKnobNormal);
-    CGUIControlHelper::RequestImage(m_eSldKnobHighlighted);
-    CGUIControlHelper::RequestImage(m_eSldKnobPressed);
-    CGUIControlHelper::RequestImage(m_eSldKnobGrayedOut);
+    m_kImages.Free();
 }
 
 void CGUISlider::SetImages(ImageResource_t eBackground, ImageResource_t eKnobNormal,
                            ImageResource_t eKnobHighlighted, ImageResource_t eKnobPressed,
                            ImageResource_t eKnobGrayedOut)
 {
-    CGUIControlHelper::RequestImage(eBackground);
-    CGUIControlHelper::RequestImage(eKnobNormal);
-    CGUIControlHelper::RequestImage(eKnobHighlighted);
-    CGUIControlHelper::RequestImage(eKnobPressed);
-    CGUIControlHelper::RequestImage(eKnobGrayedOut);
-    SetKnobSizeVertical(CGUIControlHelper::ImgHeight(eKnobNormal));
-    SetKnobSizeHorizontal(CGUIControlHelper::ImgWidth(eKnobNormal));
-    DeInit();
-    m_eSldBG = eBackground;
-    m_eSldKnobNormal = eKnobNormal;
-    m_eSldKnobHighlighted = eKnobHighlighted;
-    m_eSldKnobPressed = eKnobPressed;
-    m_eSldKnobGrayedOut = eKnobGrayedOut;
+    const ImageResource_t aeImages[NUM_IMAGES] = {eBackground, eKnobNormal, eKnobHighlighted, eKnobPressed,
+                                                  eKnobGrayedOut};
+    m_kImages.SetKeepingLoaded(aeImages, [this, eKnobNormal] {
+        SetKnobSizeVertical(CGUIControlHelper::ImgHeight(eKnobNormal));
+        SetKnobSizeHorizontal(CGUIControlHelper::ImgWidth(eKnobNormal));
+    });
 }
 
 void CGUISlider::SetStandardImages()
@@ -104,23 +77,20 @@ void CGUISlider::SetStretchImages(const bool& bStretch)
 
 void CGUISlider::ReadFromStream()
 {
-    DeInit();
-    m_eSldBG = DUMMY_IMAGE;
-    m_eSldKnobNormal = DUMMY_IMAGE;
-    m_eSldKnobHighlighted = DUMMY_IMAGE;
-    m_eSldKnobPressed = DUMMY_IMAGE;
-    m_eSldKnobGrayedOut = DUMMY_IMAGE;
+    // The images are held only once the whole record is read.
+    m_kImages.Release();
+    ImageResource_t aeImages[NUM_IMAGES] = {};
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(SLIDER_CLASS_VERSION, SLIDER_CLASS_MIN_VERSION);
     if (uiVersion >= 3)
     {
         CGUIBaseSlider::ReadFromStream();
         rkReader.DeleteCommentTag("GUISlider");
-        m_eSldBG = rkReader.ReadImageID("ImageIDBackground");
-        m_eSldKnobNormal = rkReader.ReadImageID("ImageIDKnobNormal");
-        m_eSldKnobHighlighted = rkReader.ReadImageID("ImageIDKnobHighlighted");
-        m_eSldKnobPressed = rkReader.ReadImageID("ImageIDKnobPressed");
-        m_eSldKnobGrayedOut = rkReader.ReadImageID("ImageIDKnobGrayedOut");
+        aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("ImageIDBackground");
+        aeImages[IMG_KNOB_NORMAL] = rkReader.ReadImageID("ImageIDKnobNormal");
+        aeImages[IMG_KNOB_HIGHLIGHTED] = rkReader.ReadImageID("ImageIDKnobHighlighted");
+        aeImages[IMG_KNOB_PRESSED] = rkReader.ReadImageID("ImageIDKnobPressed");
+        aeImages[IMG_KNOB_GRAYEDOUT] = rkReader.ReadImageID("ImageIDKnobGrayedOut");
         m_vBkgndMargin = rkReader.ReadFloat("BackgroundMargin");
         if (uiVersion >= 4)
         {
@@ -131,10 +101,10 @@ void CGUISlider::ReadFromStream()
     }
     else
     {
-        m_eSldBG = rkReader.ReadImageID("ImageIDBackground");
-        m_eSldKnobNormal = rkReader.ReadImageID("ImageIDKnobNormal");
-        m_eSldKnobHighlighted = rkReader.ReadImageID("ImageIDKnobHighlighted");
-        m_eSldKnobPressed = rkReader.ReadImageID("ImageIDKnobPressed");
+        aeImages[IMG_BACKGROUND] = rkReader.ReadImageID("ImageIDBackground");
+        aeImages[IMG_KNOB_NORMAL] = rkReader.ReadImageID("ImageIDKnobNormal");
+        aeImages[IMG_KNOB_HIGHLIGHTED] = rkReader.ReadImageID("ImageIDKnobHighlighted");
+        aeImages[IMG_KNOB_PRESSED] = rkReader.ReadImageID("ImageIDKnobPressed");
         m_vBkgndMargin = rkReader.ReadFloat("BackgroundMargin");
         if (uiVersion == 2)
         {
@@ -142,9 +112,9 @@ void CGUISlider::ReadFromStream()
         }
         CGUIBaseSlider::ReadFromStream();
     }
-    RequestImages();
-    SetKnobSizeVertical(CGUIControlHelper::ImgHeight(m_eSldKnobNormal));
-    SetKnobSizeHorizontal(CGUIControlHelper::ImgWidth(m_eSldKnobNormal));
+    m_kImages.Set(aeImages);
+    SetKnobSizeVertical(CGUIControlHelper::ImgHeight(m_kImages[IMG_KNOB_NORMAL]));
+    SetKnobSizeHorizontal(CGUIControlHelper::ImgWidth(m_kImages[IMG_KNOB_NORMAL]));
 }
 
 void CGUISlider::WriteToStream(bool bWriteClassID)
@@ -153,11 +123,11 @@ void CGUISlider::WriteToStream(bool bWriteClassID)
     WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, GUI_SLIDER, SLIDER_CLASS_VERSION);
     CGUIBaseSlider::WriteToStream(false);
     rkWriter.WriteCommentTag("GUISlider");
-    rkWriter.WriteImageID(m_eSldBG, "ImageIDBackground");
-    rkWriter.WriteImageID(m_eSldKnobNormal, "ImageIDKnobNormal");
-    rkWriter.WriteImageID(m_eSldKnobHighlighted, "ImageIDKnobHighlighted");
-    rkWriter.WriteImageID(m_eSldKnobPressed, "ImageIDKnobPressed");
-    rkWriter.WriteImageID(m_eSldKnobGrayedOut, "ImageIDKnobGrayedOut");
+    rkWriter.WriteImageID(m_kImages[IMG_BACKGROUND], "ImageIDBackground");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_NORMAL], "ImageIDKnobNormal");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_HIGHLIGHTED], "ImageIDKnobHighlighted");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_PRESSED], "ImageIDKnobPressed");
+    rkWriter.WriteImageID(m_kImages[IMG_KNOB_GRAYEDOUT], "ImageIDKnobGrayedOut");
     rkWriter.WriteFloat(m_vBkgndMargin, "BackgroundMargin");
     rkWriter.WriteBool(m_bStretchImages, "Stretch");
     m_kNinePatch.WriteToStream();
@@ -172,18 +142,20 @@ bool CGUISlider::DoDraw()
     const float vAY = GetAbsYPos();
     const float vW = GetWidth();
     const float vH = GetHeight();
-    const float vBW = CGUIControlHelper::ImgWidth(m_eSldBG);
-    const float vBH = CGUIControlHelper::ImgHeight(m_eSldBG);
+    const ImageResource_t eBackground = m_kImages[IMG_BACKGROUND];
+    const float vBW = CGUIControlHelper::ImgWidth(eBackground);
+    const float vBH = CGUIControlHelper::ImgHeight(eBackground);
     if (m_eStyle == CGUICommonEnums::OR_HORIZONTAL)
     {
         if (m_bStretchImages)
         {
-            rkGfx.BlitImgNinePatch(m_eSldBG, CGUIRect(vAX + m_vBkgndMargin, vAY, vAX + vW - m_vBkgndMargin, vAY + vH),
+            rkGfx.BlitImgNinePatch(eBackground,
+                                   CGUIRect(vAX + m_vBkgndMargin, vAY, vAX + vW - m_vBkgndMargin, vAY + vH),
                                    m_kNinePatch, 255);
         }
         else
         {
-            rkGfx.BlitImgExt(m_eSldBG, vAX + m_vBkgndMargin, vAY + vH * 0.5f - vBH * 0.5f,
+            rkGfx.BlitImgExt(eBackground, vAX + m_vBkgndMargin, vAY + vH * 0.5f - vBH * 0.5f,
                              vW - 2.0f * m_vBkgndMargin, vBH, true, 255);
         }
     }
@@ -191,11 +163,11 @@ bool CGUISlider::DoDraw()
     {
         if (m_bStretchImages)
         {
-            rkGfx.BlitImgNinePatch(m_eSldBG, CGUIRect(vAX, vAY, vAX + vW, vAY + vH), m_kNinePatch, 255);
+            rkGfx.BlitImgNinePatch(eBackground, CGUIRect(vAX, vAY, vAX + vW, vAY + vH), m_kNinePatch, 255);
         }
         else
         {
-            rkGfx.BlitImgExt(m_eSldBG, vAX + vW * 0.5f - vBW * 0.5f, vAY + m_vBkgndMargin, vBW,
+            rkGfx.BlitImgExt(eBackground, vAX + vW * 0.5f - vBW * 0.5f, vAY + m_vBkgndMargin, vBW,
                              vH - 2.0f * m_vBkgndMargin, true, 255);
         }
     }
@@ -205,18 +177,18 @@ bool CGUISlider::DoDraw()
     }
     m_kKnobAbsRect = CalculateKnobRect();
     m_kKnobAbsRect.Move(vAX, vAY);
-    ImageResource_t eKnob = m_eSldKnobNormal;
+    ImageResource_t eKnob = m_kImages[IMG_KNOB_NORMAL];
     if (IsPressed())
     {
-        eKnob = m_eSldKnobPressed;
+        eKnob = m_kImages[IMG_KNOB_PRESSED];
     }
     else if (IsHighlighted() || IsFocussed())
     {
-        eKnob = m_eSldKnobHighlighted;
+        eKnob = m_kImages[IMG_KNOB_HIGHLIGHTED];
     }
     else if (IsGrayedOut())
     {
-        eKnob = m_eSldKnobGrayedOut;
+        eKnob = m_kImages[IMG_KNOB_GRAYEDOUT];
     }
     if (m_bStretchImages)
     {

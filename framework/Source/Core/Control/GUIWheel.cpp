@@ -76,14 +76,13 @@ CGUIWheel::CGUIWheel()
       m_vAniStartScrollPos(0.0f), m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0), m_vAniTargetScrollPos(0.0f),
       m_vNodeDefaultWidth(100.0f), m_vNodeDefaultHeight(20.0f), m_bCyclic(true), m_bUseRange(true),
       m_iMinValue(-10), m_iMaxValue(10), m_iStepSize(2), m_iMinDigitNumber(0), m_kFillupString(""),
-      m_kPrefixString(""), m_kPostfixString(""), m_bFillFromBegin(true), m_uiDragTimeStamp(0), m_uiDragStarted(0),
+      m_kPrefixString(""), m_kPostfixString(""), m_bFillFromBegin(true), m_kSnap(cuiTimerPeriod), m_uiDragStarted(0),
       m_kDragStart(), m_eBGImage(DUMMY_IMAGE), m_eDirection(CGUICommonEnums::OR_HORIZONTAL),
       m_eEasingTypeCurrent(CGUIEasing::EASE_OUT_EXPO), m_eEasingTypeNormal(CGUIEasing::EASE_OUT_EXPO),
       m_eEasingTypeBack(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationCurrent(1500.0f),
       m_vEasingDurationNormal(1500.0f), m_vEasingDurationBack(750.0f), m_eEntriesFont(DUMMY_FONT),
       m_eFocussedEntryFont(DUMMY_FONT), m_kFocussedValue("0"), m_vNodeX(0.0f), m_vNodeY(0.0f),
-      m_uiNumOfVisibleNodes(0), m_vAdditionalSpace(0.0f), m_kNinePatch(0, 0, 0, 0), m_bAnimatedUpdate(false),
-      m_bAnimating(false)
+      m_uiNumOfVisibleNodes(0), m_vAdditionalSpace(0.0f), m_kNinePatch(0, 0, 0, 0), m_bAnimatedUpdate(false)
 {
     AddColorProperty(INDEX_COLOR_ENTRY, false, 0xFF000000, DUMMY_PROPERTY);
     AddColorProperty(INDEX_COLOR_FOCUSSEDENTRY, false, 0xFF000000, DUMMY_PROPERTY);
@@ -690,31 +689,21 @@ bool CGUIWheel::SetValue(const CGUIValue& kValue)
 
 void CGUIWheel::StartScrollingAnimation()
 {
-    m_uiDragTimeStamp = Now();
-    if (!m_bAnimating)
-    {
-        CGUIControlHelper::AddTimerCallback(cuiTimerPeriod, this);
-        m_bAnimating = true;
-    }
+    m_kSnap.Start(this);
 }
 
 void CGUIWheel::StopScrollingAnimation()
 {
-    if (m_bAnimating)
-    {
-        CGUIControlHelper::RemoveTimerCallback(this);
-        m_bAnimating = false;
-    }
+    m_kSnap.Stop(this);
 }
 
 void CGUIWheel::DoAnimate(const float&)
 {
-    const unsigned int uiElapsed = Now() - m_uiDragTimeStamp;
+    const unsigned int uiElapsed = m_kSnap.Elapsed();
     const float vFrom = IndexCycleOffsetToPixel(m_iAniStartNodeIndex, m_iAniStartNodeCycle, m_vAniStartScrollPos);
     const float vTo = IndexCycleOffsetToPixel(m_iAniTargetNodeIndex, m_iAniTargetNodeCycle, m_vAniTargetScrollPos);
-    const CGUIEasing kEasing;
-    const float vPixel = kEasing.Ease(m_eEasingTypeCurrent, static_cast<float>(uiElapsed), vFrom, vTo - vFrom,
-                                      m_vEasingDurationCurrent);
+    const float vPixel =
+        CGUISnapAnimation::Position(m_eEasingTypeCurrent, uiElapsed, vFrom, vTo, m_vEasingDurationCurrent);
     int iIndex = 0;
     int iCycle = 0;
     float vOffset = 0.0f;
@@ -731,7 +720,7 @@ void CGUIWheel::DoAnimate(const float&)
     }
     SetCurrentScrollPosForCurrentDirection(vOffset);
     AdjustNodesRelativePositions();
-    if ((m_vEasingDurationCurrent < 0.0f) || (static_cast<unsigned int>(m_vEasingDurationCurrent) < uiElapsed))
+    if (CGUISnapAnimation::IsOver(m_vEasingDurationCurrent, uiElapsed))
     {
         StopScrollingAnimation();
     }
@@ -754,7 +743,7 @@ bool CGUIWheel::DoButtonDown(const float& vAbsX, const float& vAbsY)
 
 bool CGUIWheel::DoDrag(const float& vDeltaX, const float& vDeltaY, const float&, const float&)
 {
-    m_uiDragTimeStamp = Now();
+    m_kSnap.RestartClock();
     AdjustCurrentScrollPosAndNode((m_eDirection == CGUICommonEnums::OR_VERTICAL) ? vDeltaY : vDeltaX);
     return true;
 }
@@ -765,7 +754,8 @@ bool CGUIWheel::DoDragEnd(const float& vAbsX, const float& vAbsY)
     float vSpeed = 0.0f;
     const unsigned int uiPressed = uiNow - m_uiDragStarted;
     // A press and release in the same millisecond has no measurable speed.
-    if (((uiNow - m_uiDragTimeStamp) < 100) && (uiPressed != 0))
+    // The snap's clock restarted with the last drag step.
+    if (((uiNow - m_kSnap.GetClockStart()) < 100) && (uiPressed != 0))
     {
         const float vDistance = (m_eDirection == CGUICommonEnums::OR_VERTICAL) ? (vAbsY - m_kDragStart.m_vY)
                                                                                : (vAbsX - m_kDragStart.m_vX);

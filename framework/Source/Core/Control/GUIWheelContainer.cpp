@@ -34,22 +34,18 @@ CGUIWheelContainer::CGUIWheelContainer()
     : CGUICompositeObject(), m_pkCurrentNode(nullptr), m_uiCurrentNodeIndex(0), m_vCurrentScrollPosX(0.0f),
       m_vCurrentScrollPosY(0.0f), m_iAniStartNodeIndex(0), m_iAniStartNodeCycle(0), m_vAniStartScrollPos(0.0f),
       m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0), m_vAniTargetScrollPos(0.0f), m_bCyclic(true),
-      m_uiDragTimeStamp(0), m_uiDragStarted(0), m_kDragStart(), m_vDistance(0.0f), m_eBGImage(DUMMY_IMAGE),
+      m_kSnap(cuiTimerPeriod), m_uiDragStarted(0), m_kDragStart(), m_vDistance(0.0f), m_eBGImage(DUMMY_IMAGE),
       m_eDirection(CGUICommonEnums::OR_VERTICAL), m_eEasingType(CGUIEasing::EASE_OUT_EXPO),
       m_vEasingDuration(1500.0f), m_kNinePatch(0, 0, 0, 0), m_vTargetSnappingPos(0.0f),
       m_vMinimumDragDistance(10.0f), m_vSwipeDistance(20.0f), m_vScrollPos(0.0f), m_bCenterChildren(true),
-      m_bAnimating(false), m_bIndexPending(false)
+      m_bIndexPending(false)
 {
     Init();
 }
 
 CGUIWheelContainer::~CGUIWheelContainer()
 {
-    if (m_bAnimating)
-    {
-        CGUIControlHelper::RemoveTimerCallback(this);
-        m_bAnimating = false;
-    }
+    m_kSnap.Stop(this);
     CGUIControlHelper::FreeImage(m_eBGImage);
     m_eBGImage = DUMMY_IMAGE;
 }
@@ -207,7 +203,7 @@ void CGUIWheelContainer::Select(unsigned int uiIndex)
     {
         return;
     }
-    if (m_bAnimating)
+    if (m_kSnap.IsRunning())
     {
         m_bIndexPending = true;
     }
@@ -503,7 +499,7 @@ bool CGUIWheelContainer::DoButtonDown(const float& vAbsX, const float& vAbsY)
     {
         return false;
     }
-    if (m_bAnimating)
+    if (m_kSnap.IsRunning())
     {
         // The snap ends at once on its target.
         int iTarget = m_iAniTargetNodeIndex % static_cast<int>(uiCount);
@@ -531,7 +527,7 @@ bool CGUIWheelContainer::DoDrag(const float& vDeltaX, const float& vDeltaY, cons
     {
         return false;
     }
-    m_uiDragTimeStamp = Now();
+    m_kSnap.RestartClock();
     const float vDelta = bHorizontal ? vDeltaX : vDeltaY;
     m_vScrollPos += vDelta;
     m_vDistance += vDelta;
@@ -604,22 +600,15 @@ bool CGUIWheelContainer::DoDragEnd(const float&, const float&)
 
 void CGUIWheelContainer::StartScrollingAnimation()
 {
-    m_uiDragTimeStamp = Now();
-    if (!m_bAnimating)
-    {
-        CGUIControlHelper::AddTimerCallback(cuiTimerPeriod, this);
-        m_bAnimating = true;
-    }
+    m_kSnap.Start(this);
 }
 
 void CGUIWheelContainer::StopScrollingAnimation()
 {
-    if (!m_bAnimating)
+    if (!m_kSnap.Stop(this))
     {
         return;
     }
-    CGUIControlHelper::RemoveTimerCallback(this);
-    m_bAnimating = false;
     if (m_bIndexPending)
     {
         m_bIndexPending = false;
@@ -629,14 +618,11 @@ void CGUIWheelContainer::StopScrollingAnimation()
 
 void CGUIWheelContainer::DoAnimate(const float&)
 {
-    const unsigned int uiElapsed = Now() - m_uiDragTimeStamp;
+    const unsigned int uiElapsed = m_kSnap.Elapsed();
     const float vFrom = GetPositionForNodeIndex(m_iAniStartNodeIndex, m_iAniStartNodeCycle, m_vAniStartScrollPos);
     const float vTo = GetPositionForNodeIndex(m_iAniTargetNodeIndex, m_iAniTargetNodeCycle, m_vAniTargetScrollPos);
-    const CGUIEasing kEasing;
-    SetScrollPosition(kEasing.Ease(m_eEasingType, static_cast<float>(uiElapsed), vFrom, vTo - vFrom,
-                                   m_vEasingDuration));
-    // The duration in whole milliseconds is less than the time passed.
-    if (!(m_vEasingDuration >= 0.0f) || (m_vEasingDuration < static_cast<float>(uiElapsed)))
+    SetScrollPosition(CGUISnapAnimation::Position(m_eEasingType, uiElapsed, vFrom, vTo, m_vEasingDuration));
+    if (CGUISnapAnimation::IsOver(m_vEasingDuration, uiElapsed))
     {
         StopScrollingAnimation();
     }
