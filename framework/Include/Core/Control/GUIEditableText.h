@@ -6,7 +6,8 @@
 // character index. A word-wrapped text concatenates the entries of its lines.
 // For a bidirectional (right-to-left) string the entries belong to the logical
 // order of the string and the entries of a left-to-right run inside it are
-// stored in reverse. A word-wrapped text keeps its lines in logical order and
+// stored in reverse. A single-line text keeps its string in logical order
+// beside the shown one; a word-wrapped text keeps its lines in logical order and
 // re-wraps them from the edited line on; a right-to-left line is shaped and
 // reordered on its own when it is drawn. The text does not handle events: its
 // owner turns keys and presses into the operations below.
@@ -233,6 +234,9 @@ protected:
     // Whether the lines of a word-wrapped text still hold its string (their
     // logical order, given in rkLines, is the one shown).
     bool LinesHoldText(Vok_String& rkLines) const;
+    // Whether the string last given to the text is still the one shown (not
+    // replaced behind the editable text's back).
+    bool ShowsLogicalString() const;
     unsigned int LineLength(unsigned int uiLine) const;
     unsigned int LineStartIndex(unsigned int uiLine) const;
     unsigned int LineCountForIndices() const;
@@ -255,6 +259,10 @@ protected:
     bool m_bPasswordMode;
     Vok_String* m_pkPassword;
     Vok_String m_kPwdChar;
+    // The string as it was last set or edited, in logical order: the shown
+    // string of a right-to-left text is shaped and reordered, and turning it
+    // back would reorder mixed runs.
+    Vok_String m_kLogicalString;
 };
 
 #endif

@@ -59,10 +59,14 @@ void CGUIBaseMessageBox::Init(const float& vX, const float& vY, const float& vWi
     }
     const float vBoxWidth = m_pkContainer->GetWidth();
     const float vBoxHeight = m_pkContainer->GetHeight();
-    m_pkBackground = new CGUIGeometryObject(m_pkContainer, 0.0f, 0.0f, vBoxWidth, vBoxHeight, kuiBackgroundColor,
-                                            CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    // The record of a box holds the OK button as its first child: the button
+    // comes first, and the background is then put below it in the drawing
+    // order.
     m_pkOKButton = new CGUIBaseButton(m_pkContainer, (vWidth - kvButtonWidth) / 2.0f, vHeight - kvButtonBottomSpace,
                                       kvButtonWidth, kvButtonHeight, Vok_String("OK"), CGUICommandPtr());
+    m_pkBackground = new CGUIGeometryObject(m_pkContainer, 0.0f, 0.0f, vBoxWidth, vBoxHeight, kuiBackgroundColor,
+                                            CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    m_pkContainer->DrawOnTopOf(m_pkBackground, m_pkContainer);
     m_pkMessageBoxText = new CGUIBaseTextField(m_pkContainer, 0.0f, 0.0f, vWidth, m_pkOKButton->GetRelYPos(),
                                                Vok_String(), true, 0u);
     CGUIText* pkText = m_pkMessageBoxText->GetLabel();
@@ -195,6 +199,12 @@ void CGUIBaseMessageBox::ReadFromStream()
     ReadStreamingHeader(BASEMESSAGEBOX_CLASS_VERSION, BASEMESSAGEBOX_CLASS_MIN_VERSION);
     CGUICompositeObject::ReadFromStream();
     FindParts();
+    // The button that closes the box comes first in the record, so it would
+    // be drawn first; it goes on top, where a background cannot hide it.
+    if (m_pkOKButton != nullptr)
+    {
+        DrawOnTop(m_pkOKButton);
+    }
 }
 
 void CGUIBaseMessageBox::WriteToStream(bool bWriteClassID)

@@ -1,5 +1,7 @@
 #include "GUIEdit.h"
 
+#include <new>
+
 #include "ArabicUTFConverter.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
@@ -20,6 +22,43 @@ namespace
 {
 
 const char* const cpcEditTag = "GUIEdit";
+
+// A logical-order string with every Arabic presentation form turned into its
+// letter and a lam-alef ligature into the lam and the alef, in that order.
+Vok_String LettersOf(const Vok_String& kLogical)
+{
+    const unsigned int uiLength = kLogical.GetLength();
+    const unsigned short* pusText = kLogical.GetInternalUTF16();
+    if ((uiLength == 0) || (pusText == nullptr))
+    {
+        return kLogical;
+    }
+    unsigned short* pusLetters = new (std::nothrow) unsigned short[2 * uiLength + 1];
+    if (pusLetters == nullptr)
+    {
+        return kLogical;
+    }
+    unsigned int uiOut = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const unsigned short usUnit = pusText[i];
+        const unsigned short* pusPair = ArabicUTFConverter::GetCombCode(usUnit);
+        if (pusPair != nullptr)
+        {
+            pusLetters[uiOut++] = pusPair[0];
+            pusLetters[uiOut++] = pusPair[1];
+        }
+        else
+        {
+            const unsigned short usLetter = ArabicUTFConverter::GetCode(usUnit);
+            pusLetters[uiOut++] = (usLetter != 0) ? usLetter : usUnit;
+        }
+    }
+    pusLetters[uiOut] = 0;
+    const Vok_String kLetters(pusLetters, uiOut);
+    delete[] pusLetters;
+    return kLetters;
+}
 
 bool IsAsciiLetter(unsigned int uiCode)
 {
@@ -225,7 +264,9 @@ Vok_String CGUIEdit::GetGivenBackText() const
     }
     if (m_pkText->IsBidi())
     {
-        return ArabicUTFConverter::GetInternTextData(m_pkText->GetText(), true);
+        // The string as it was typed: turning the shown string back would
+        // reorder mixed runs.
+        return LettersOf(m_pkText->GetLogicalText());
     }
     return m_pkText->GetText();
 }

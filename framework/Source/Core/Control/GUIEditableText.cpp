@@ -125,7 +125,7 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const Vok_S
     // string is shaped as every other string of a text.
     if (!kText.IsEmpty())
     {
-        CGUIText::SetTextString(kText);
+        ReplaceString(kText);
     }
     Init(vTextWidth);
 }
@@ -219,6 +219,7 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& rkSource)
     {
         m_kAccumulatedWidth = rkSource.m_kAccumulatedWidth;
         m_kListStringsExtended = rkSource.m_kListStringsExtended;
+        m_kLogicalString = rkSource.m_kLogicalString;
         ResetTurningPoints();
         unsigned int uiValue = 0;
         for (bool bMore = const_cast<Vok_TList<unsigned int>&>(rkSource.m_kBidiTurnPoints.fromRtLIndex).GetFirst(uiValue);
@@ -309,9 +310,20 @@ Vok_String CGUIEditableText::GetLogicalText() const
     }
     if (IsBidi())
     {
+        // A single line keeps the string it was given for the same reason.
+        if (IsTextSingleLine() && ShowsLogicalString())
+        {
+            return m_kLogicalString;
+        }
         return ArabicUTFConverter::GetInternTextData(GetText(), true);
     }
     return GetText();
+}
+
+bool CGUIEditableText::ShowsLogicalString() const
+{
+    bool bConverted = false;
+    return ArabicUTFConverter::ConvertArabic(m_kLogicalString, bConverted) == GetText();
 }
 
 bool CGUIEditableText::LinesHoldText(Vok_String& rkLines) const
@@ -1137,6 +1149,7 @@ Vok_String CGUIEditableText::GetPassword() const
 void CGUIEditableText::ReplaceString(const Vok_String& kNewLogical)
 {
     CGUIText::SetTextString(kNewLogical);
+    m_kLogicalString = kNewLogical;
 }
 
 void CGUIEditableText::ClearText()
@@ -1149,7 +1162,7 @@ void CGUIEditableText::ClearText()
     {
         m_kListStringsExtended.AddAtEnd(ExtendedString_t(Vok_String(""), 0.0f, m_vLineHeight));
     }
-    CGUIText::SetTextString(Vok_String(""));
+    ReplaceString(Vok_String(""));
     m_bAdaptText = false;
     if (m_pkPassword != nullptr)
     {

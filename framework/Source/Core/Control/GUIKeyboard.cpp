@@ -1,5 +1,7 @@
 #include "GUIKeyboard.h"
 
+#include <new>
+
 #include "GUIButton.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
@@ -211,8 +213,16 @@ bool CGUIKeyboard::BuildFromStream()
     CGUICompositeObject* apkPages[4];
     for (unsigned int i = 0; i < 4; ++i)
     {
-        apkPages[i] = new CGUICompositeObject(this, 0.0f, 0.0f, 0.0f, 0.0f, caePageIDs[i]);
-        apkPages[i]->SetLayouter(new CGUILayouterPercentage(nullptr, 0.0f, 0.0f, 1.0f, 1.0f));
+        // A page that cannot be made ends the reading as a read error does.
+        apkPages[i] = new (std::nothrow) CGUICompositeObject(this, 0.0f, 0.0f, 0.0f, 0.0f, caePageIDs[i]);
+        CGUILayouter* pkLayouter =
+            (apkPages[i] != nullptr) ? new (std::nothrow) CGUILayouterPercentage(nullptr, 0.0f, 0.0f, 1.0f, 1.0f)
+                                     : nullptr;
+        if (pkLayouter == nullptr)
+        {
+            throw CGUIException();
+        }
+        apkPages[i]->SetLayouter(pkLayouter);
     }
     if (iVersion == 1)
     {
@@ -342,8 +352,19 @@ unsigned int CGUIKeyboard::CreateKeyboardRow(CGUICompositeObject* pkPage, unsign
         CGUIButton* pkButton = CreateKeyboardButton(pkLabels[i], pkPage);
         if (pkButton != nullptr)
         {
-            pkButton->SetFocussable(false);
-            pkButton->SetLayouter(new CGUILayouterPercentage(nullptr, vX, vTop, pvWidths[i], vHeight));
+            // A key that cannot be placed is left out like one that could
+            // not be made.
+            CGUILayouter* pkLayouter =
+                new (std::nothrow) CGUILayouterPercentage(nullptr, vX, vTop, pvWidths[i], vHeight);
+            if (pkLayouter != nullptr)
+            {
+                pkButton->SetFocussable(false);
+                pkButton->SetLayouter(pkLayouter);
+            }
+            else
+            {
+                delete pkButton;
+            }
         }
         vX += pvWidths[i];
     }
@@ -394,11 +415,20 @@ CGUIButton* CGUIKeyboard::CreateKeyboardButton(const Vok_String& kLabel, CGUICom
     if (eTarget != NO_HANDLE)
     {
         // A page key: shows its page and hides its own, and types nothing.
-        pkButton->SetBehaviour(nullptr);
+        // Without the memory for both commands the key is not made.
         const ObjectHandle_t eOwnPage = (pkParent != nullptr) ? pkParent->GetID() : NO_HANDLE;
-        CGUICommandPtr pkShow(new CGUISetObjectStateCmd(eTarget, false, false, false, false, false));
-        CGUICommandPtr pkHide(new CGUISetObjectStateCmd(eOwnPage, false, false, true, false, false));
-        pkShow->AddAdditionalCmd(pkHide, false);
+        CGUICommandPtr pkShow(new (std::nothrow) CGUISetObjectStateCmd(eTarget, false, false, false, false, false));
+        CGUICommandPtr pkHide(new (std::nothrow) CGUISetObjectStateCmd(eOwnPage, false, false, true, false, false));
+        if (pkShow && pkHide)
+        {
+            pkShow->AddAdditionalCmd(pkHide, false);
+        }
+        if (!pkShow || !pkShow->GetAdditionalCmd(0))
+        {
+            delete pkButton;
+            return nullptr;
+        }
+        pkButton->SetBehaviour(nullptr);
         pkButton->SetCommand(pkShow);
     }
     return pkButton;
@@ -407,10 +437,23 @@ CGUIButton* CGUIKeyboard::CreateKeyboardButton(const Vok_String& kLabel, CGUICom
 CGUIButton* CGUIKeyboard::CreateKeyboardButton(const Vok_String& kLabel, unsigned int uiKeyCode,
                                                CGUICompositeObject* pkParent)
 {
-    CGUIButton* pkButton = new CGUIButton(pkParent, 0.0f, 0.0f, 0.0f, 0.0f, kLabel, CGUICommandPtr(), NO_HANDLE);
+    // A key whose button or key behaviour cannot be made is not made: the
+    // caller gets null.
+    CGUIButton* pkButton =
+        new (std::nothrow) CGUIButton(pkParent, 0.0f, 0.0f, 0.0f, 0.0f, kLabel, CGUICommandPtr(), NO_HANDLE);
+    if (pkButton == nullptr)
+    {
+        return nullptr;
+    }
+    CGUIKeyboardBehaviour* pkBehaviour = new (std::nothrow) CGUIKeyboardBehaviour(uiKeyCode, NO_HANDLE);
+    if (pkBehaviour == nullptr)
+    {
+        delete pkButton;
+        return nullptr;
+    }
     ApplyToButton(*pkButton);
     pkButton->GetNinePatch().Assign(5, 5, 5, 5);
-    pkButton->SetBehaviour(new CGUIKeyboardBehaviour(uiKeyCode, NO_HANDLE));
+    pkButton->SetBehaviour(pkBehaviour);
     return pkButton;
 }
 

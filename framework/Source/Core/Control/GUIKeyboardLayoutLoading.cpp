@@ -1,5 +1,7 @@
 #include "GUIKeyboardLayoutLoading.h"
 
+#include <new>
+
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIFileSysWrap.h"
@@ -47,11 +49,22 @@ bool ReadFile(Vok_File* pkFile, const Vok_String& kFileExtension, const char* pc
     CGUIStreamReader* pkReader = nullptr;
     if (kFileExtension == Vok_String("xml"))
     {
-        pkReader = new CGUIStreamReaderXML;
+        pkReader = new (std::nothrow) CGUIStreamReaderXML;
     }
     else
     {
-        pkReader = new CGUIStreamReaderBinary;
+        pkReader = new (std::nothrow) CGUIStreamReaderBinary;
+    }
+    if (pkReader == nullptr)
+    {
+        // Without a reader nothing can be read: reported as a failed read.
+        CGUITrace::Log("ERROR: ", Vok_String(pcClass) + "::LoadLayout: Could not read layout.", kpcSource,
+                       Vok_String(__LINE__));
+        if (CGUIComponentManager::GetInstance().HasResourceFileHandler())
+        {
+            CGUIComponentManager::GetInstance().GetResourceFileHandler().Close(pkFile);
+        }
+        return false;
     }
     bool bRead = false;
     if (pkFile != nullptr)

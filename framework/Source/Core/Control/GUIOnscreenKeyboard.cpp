@@ -1,6 +1,7 @@
 #include "GUIOnscreenKeyboard.h"
 
 #include <cmath>
+#include <new>
 
 #include "GUI.h"
 #include "GUIBaseInputField.h"
@@ -10,6 +11,7 @@
 #include "GUIEdit.h"
 #include "GUIEvent.h"
 #include "GUIEventHandler.h"
+#include "GUIException.h"
 #include "GUIKeyboardLayoutLoading.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
@@ -61,7 +63,12 @@ public:
     {
         if (m_rpkModel == nullptr)
         {
-            m_rpkModel = new CGUIOnscreenKeyboardLayout();
+            // A model that cannot be made fails the read.
+            m_rpkModel = new (std::nothrow) CGUIOnscreenKeyboardLayout();
+            if (m_rpkModel == nullptr)
+            {
+                throw CGUIException();
+            }
         }
         m_rpkModel->ReadFromStream();
     }

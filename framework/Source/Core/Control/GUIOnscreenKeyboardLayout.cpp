@@ -1,5 +1,7 @@
 #include "GUIOnscreenKeyboardLayout.h"
 
+#include <new>
+
 #include "GUIException.h"
 #include "GUIStreamArrayFiller.h"
 #include "GUIStreamReader.h"
@@ -15,6 +17,18 @@ Vok_String CharString(Vok_UInt uiCode)
 {
     const unsigned short awcChar[2] = {static_cast<unsigned short>(uiCode & 0xFFFF), 0};
     return Vok_String(awcChar, 1);
+}
+
+// A new node of the model; a node that cannot be made ends the reading.
+template <typename T>
+T* NewNode()
+{
+    T* pkNode = new (std::nothrow) T;
+    if (pkNode == nullptr)
+    {
+        throw CGUIException();
+    }
+    return pkNode;
 }
 
 // Appends an element the array then owns; when it cannot be added the element
@@ -154,14 +168,14 @@ void CGUIOnscreenKeyboardLayout::ReadVersion1()
     for (Vok_UInt uiGroup = 0; uiGroup < 4; ++uiGroup)
     {
         rkReader.DeleteCommentTag("Group");
-        KeyboardPage_t* pkPage = new KeyboardPage_t;
+        KeyboardPage_t* pkPage = NewNode<KeyboardPage_t>();
         pkPage->eType = caeVersion1Pages[uiGroup];
         Append(m_pkPages, pkPage);
         const Vok_UInt uiRows = rkReader.ReadUInt("RowCount");
         CGUIStreamArrayFiller<KeyboardLine_t*> kLines(pkPage->pkLines, uiRows, "RowCount");
         for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
         {
-            KeyboardLine_t* pkLine = new KeyboardLine_t;
+            KeyboardLine_t* pkLine = NewNode<KeyboardLine_t>();
             Append(kLines, pkLine);
             rkReader.DeleteCommentTag("Row");
             rkReader.ReadFloat("RowWidth");
@@ -170,7 +184,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion1()
             for (Vok_UInt uiChar = 0; uiChar < uiChars; ++uiChar)
             {
                 const Vok_String kText = rkReader.ReadString("Char");
-                KeyboardKey_t* pkKey = new KeyboardKey_t;
+                KeyboardKey_t* pkKey = NewNode<KeyboardKey_t>();
                 pkKey->kString = kText;
                 if (kText == kAbc)
                 {
@@ -228,7 +242,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
     CGUIStreamArrayFiller<KeyboardPage_t*> kPages(m_pkPages, uiPages, "Pages");
     for (Vok_UInt uiPage = 0; uiPage < uiPages; ++uiPage)
     {
-        KeyboardPage_t* pkPage = new KeyboardPage_t;
+        KeyboardPage_t* pkPage = NewNode<KeyboardPage_t>();
         Append(kPages, pkPage);
         rkReader.DeleteCommentTag("Page");
         pkPage->eType = static_cast<KeyboardPageType_t>(rkReader.ReadUInt("Type") & 0xFF);
@@ -236,7 +250,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
         CGUIStreamArrayFiller<KeyboardLine_t*> kLines(pkPage->pkLines, uiRows, "Rows");
         for (Vok_UInt uiRow = 0; uiRow < uiRows; ++uiRow)
         {
-            KeyboardLine_t* pkLine = new KeyboardLine_t;
+            KeyboardLine_t* pkLine = NewNode<KeyboardLine_t>();
             Append(kLines, pkLine);
             rkReader.DeleteCommentTag("Row");
             const Vok_UInt uiKeys = rkReader.ReadUInt("NumKeys");
@@ -244,7 +258,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
             Vok_UByte ubSum = 0;
             for (Vok_UInt uiKey = 0; uiKey < uiKeys; ++uiKey)
             {
-                KeyboardKey_t* pkKey = new KeyboardKey_t;
+                KeyboardKey_t* pkKey = NewNode<KeyboardKey_t>();
                 Append(kKeys, pkKey);
                 rkReader.DeleteCommentTag("Key");
                 ReadKeyFields(rkReader, *pkKey);
@@ -252,12 +266,12 @@ void CGUIOnscreenKeyboardLayout::ReadVersion2()
                 const Vok_UInt uiSubKeys = rkReader.ReadUInt("NumSubKeys");
                 if (uiSubKeys != 0)
                 {
-                    pkKey->pkSubChars = new KeyboardSubChars_t;
+                    pkKey->pkSubChars = NewNode<KeyboardSubChars_t>();
                     pkKey->pkSubChars->uiNumRows = (uiSubKeys > 5) ? 2 : 1;
                     CGUIStreamArrayFiller<KeyboardKey_t*> kSubKeys(pkKey->pkSubChars->pkKeys, uiSubKeys, "NumSubKeys");
                     for (Vok_UInt uiSub = 0; uiSub < uiSubKeys; ++uiSub)
                     {
-                        KeyboardKey_t* pkSubKey = new KeyboardKey_t;
+                        KeyboardKey_t* pkSubKey = NewNode<KeyboardKey_t>();
                         Append(kSubKeys, pkSubKey);
                         rkReader.DeleteCommentTag("SubKey");
                         ReadKeyFields(rkReader, *pkSubKey);

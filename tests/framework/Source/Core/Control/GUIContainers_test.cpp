@@ -243,6 +243,7 @@ TEST_F(LayerContainerTest, EveryVersionOfTheRecordIsRead)
 // ---------------------------------------------------------------------------
 // The message box.
 
+#include "BuilderWriter.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseMessageBox.h"
 #include "GUIBaseTextField.h"
@@ -368,6 +369,45 @@ TEST_F(MessageBoxTest, ReadBoxFindsItsOwnChildrenAgain)
         pkBox->SetText("after reading");
         delete pkBox;
     });
+}
+
+// A box the framework writes reads back with its OK button as child 0, drawn
+// over the background, and a click on it closes the box.
+TEST_F(MessageBoxTest, AWrittenBoxReadsBackWithAnOKButtonThatClosesIt)
+{
+    CGUIBaseMessageBox* pkSource = new CGUIBaseMessageBox(m_pkRoot, 100.0f, 100.0f, 200.0f, 100.0f, "Done", false);
+    EXPECT_EQ(pkSource->GetChild(0), pkSource->GetOKButton()) << "the record's order";
+    zvtest::XmlStreamBuilder kXml;
+    zvtest::BinaryStreamBuilder kBin;
+    for (zvtest::StreamBuilder* pkBuilder : std::vector<zvtest::StreamBuilder*>{&kXml, &kBin})
+    {
+        zvtest::BuilderWriter kWriter(*pkBuilder);
+        pkSource->WriteToStream(false);
+    }
+    delete pkSource;
+    const auto fnCheck = [this](const std::function<void(const std::function<void()>&)>& fnRead) {
+        CGUIBaseMessageBox* pkBox = new CGUIBaseMessageBox(m_pkRoot, 0.0f, 0.0f, 100.0f, 100.0f, "x", false);
+        CSafeGUIObjectPtr kBox(pkBox);
+        fnRead([pkBox] { pkBox->ReadFromStream(); });
+        ASSERT_EQ(3u, pkBox->GetNumberOfChildren());
+        ASSERT_NE(nullptr, pkBox->GetOKButton());
+        EXPECT_EQ(pkBox->GetChild(0), pkBox->GetOKButton());
+        ASSERT_NE(nullptr, pkBox->GetTextField());
+        ASSERT_NE(nullptr, pkBox->GetTextField()->GetLabel());
+        EXPECT_EQ("Done", zvtest::Utf8(pkBox->GetTextField()->GetLabel()->GetText()));
+        EXPECT_EQ(0xFFFFFFFFu, pkBox->GetBackground()->GetColor());
+        Settle();
+        // The button lies at (50, 60) in the box, 100 x 30.
+        Mouse(ET_LBUTTONDOWN, 200, 175);
+        Mouse(ET_LBUTTONUP, 200, 175);
+        EXPECT_EQ(nullptr, static_cast<CGUIObject*>(kBox));
+        if (static_cast<CGUIObject*>(kBox) != nullptr)
+        {
+            delete pkBox;
+        }
+    };
+    fnCheck([&kXml](const std::function<void()>& fnRead) { ReadWith<CGUIStreamReaderXML>(kXml.Bytes(), fnRead); });
+    fnCheck([&kBin](const std::function<void()>& fnRead) { ReadWith<CGUIStreamReaderBinary>(kBin.Bytes(), fnRead); });
 }
 
 } // namespace

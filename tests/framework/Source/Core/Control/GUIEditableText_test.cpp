@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ArabicUTFConverter.h"
 #include "FntWrap.h"
 #include "GUIBiDiHelper.h"
 #include "GUIComponentManager.h"
@@ -563,6 +564,70 @@ TEST_F(EditableTextTest, CaretOfARightToLeftStringRunsLeftwardsAndThroughANumber
     EXPECT_EQ("12", Utf8(pkText->GetText()));
     EXPECT_EQ(Widths({0, 10, 20}), List(*pkText));
     ExpectInside(*pkText);
+}
+
+TEST_F(EditableTextTest, SingleLineRightToLeftEditsKeepTheLogicalOrder)
+{
+    CGUIBiDiHelper::SetActive(true);
+    const auto V = [](const std::u16string& kText) {
+        return Vok_String(reinterpret_cast<const unsigned short*>(kText.c_str()), static_cast<unsigned>(kText.size()));
+    };
+    // At a character position: remove that many characters, then insert.
+    struct Edit
+    {
+        unsigned int uiAt;
+        unsigned int uiRemove;
+        std::u16string kInsert;
+    };
+    struct Case
+    {
+        std::u16string kStart;
+        std::vector<Edit> akEdits;
+    };
+    // Mixed runs whose shown order, turned back, is not the order typed:
+    // Latin and digits between Arabic words, a Latin start, brackets and a
+    // decimal number, and a lam-alef pair that is shown as one ligature.
+    const Case akCases[] = {
+        {u"\u0627\u0628 12 ab \u062B\u062C",
+         {{0, 0, u"\u062A"}, {12, 0, u"\u062D"}, {5, 0, u"3"}, {8, 0, u"c"}, {6, 1, u""}, {3, 4, u""}, {2, 0, u" x"}}},
+        {u"ab \u0627\u0628 12 cd",
+         {{11, 0, u"\u062A"}, {0, 0, u"\u062B "}, {7, 0, u"x"}, {4, 2, u""}, {9, 3, u""}}},
+        {u"\u0627 (x) 3.5 \u0628",
+         {{3, 0, u"y"}, {7, 0, u"\u062A"}, {10, 2, u""}, {1, 0, u" 7"}}},
+        {u"\u0644\u0627 ab 9",
+         {{1, 0, u"\u0628"}, {0, 0, u"1 "}, {6, 1, u""}, {4, 2, u"cd"}}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        std::u16string kModel = rkCase.kStart;
+        std::unique_ptr<CGUIEditableText> pkText = Make(Utf8(V(kModel)));
+        ASSERT_TRUE(pkText->IsBidi()) << Utf8(V(kModel));
+        EXPECT_EQ(Utf8(V(kModel)), Utf8(pkText->GetLogicalText()));
+        for (const Edit& rkEdit : rkCase.akEdits)
+        {
+            const std::string kStep = "from \"" + Utf8(V(kModel)) + "\" at " + std::to_string(rkEdit.uiAt) + " remove " +
+                                      std::to_string(rkEdit.uiRemove) + " insert \"" + Utf8(V(rkEdit.kInsert)) + "\"";
+            if (rkEdit.uiRemove != 0)
+            {
+                pkText->RemoveString(rkEdit.uiAt, rkEdit.uiAt + rkEdit.uiRemove);
+                kModel.erase(rkEdit.uiAt, rkEdit.uiRemove);
+                EXPECT_EQ(rkEdit.uiAt, pkText->GetIndexOfWidthList()) << kStep;
+            }
+            if (!rkEdit.kInsert.empty())
+            {
+                pkText->SetIndexOfWidthList(rkEdit.uiAt);
+                pkText->Insert(V(rkEdit.kInsert));
+                kModel.insert(rkEdit.uiAt, rkEdit.kInsert);
+                EXPECT_EQ(rkEdit.uiAt + rkEdit.kInsert.size(), pkText->GetIndexOfWidthList()) << kStep;
+            }
+            EXPECT_EQ(Utf8(V(kModel)), Utf8(pkText->GetLogicalText())) << kStep;
+            // What is shown is the string typed, shaped and reordered.
+            bool bConverted = false;
+            EXPECT_EQ(Utf8(ArabicUTFConverter::ConvertArabic(V(kModel), bConverted)), Utf8(pkText->GetText())) << kStep;
+            EXPECT_EQ(kModel.size() + 1, pkText->GetWidths().GetQuantity()) << kStep;
+            ExpectInside(*pkText);
+        }
+    }
 }
 
 TEST_F(EditableTextTest, WrappedRightToLeftLinesAreShapedAndDrawnFromTheRight)

@@ -280,6 +280,34 @@ TEST_F(InputFieldTest, ArabicAndMixedTypingPlacesTheCaretByTheEmbeddingLevels)
     EXPECT_EQ(std::string("\xD8\xA7\xD8\xA8\xD8\xAA" "12"), Utf8(pkField->GetText())) << "logical order";
 }
 
+TEST_F(InputFieldTest, MixedRightToLeftTextIsGivenBackInTheOrderTyped)
+{
+    CGUIBiDiHelper::SetActive(true);
+    CGUIBaseInputField* pkField = new CGUIBaseInputField(m_pkRoot, 98, 48, 104, 24, "");
+    m_pkRoot->UpdateInvalidation();
+    CGUIEdit& rkEdit = *pkField->GetEdit();
+    rkEdit.SetMaxLength(40);
+    rkEdit.AddTextChangedObserver(&m_kChanges);
+    // Alef, beh, " 12 ab ", theh, jeem: typed one key after the other, the
+    // number and the Latin word between the Arabic words.
+    const std::u16string kTyped = u"\u0627\u0628 12 ab \u062B\u062C";
+    for (char16_t cKey : kTyped)
+    {
+        rkEdit.DoChar(cKey, GK_A, 0);
+    }
+    const Vok_String kExpected(reinterpret_cast<const unsigned short*>(kTyped.c_str()),
+                               static_cast<unsigned>(kTyped.size()));
+    EXPECT_EQ(Utf8(kExpected), Utf8(pkField->GetText()));
+    // Set as a whole, it comes back the same, and setting it again changes
+    // nothing.
+    pkField->SetText(Vok_String("x"));
+    pkField->SetText(kExpected);
+    EXPECT_EQ(Utf8(kExpected), Utf8(pkField->GetText()));
+    const int iChanges = m_kChanges.Count();
+    pkField->SetText(kExpected);
+    EXPECT_EQ(iChanges, m_kChanges.Count());
+}
+
 TEST_F(InputFieldTest, RightToLeftTextGivenBackKeepsTheMaximum)
 {
     // U+FEFA is the lam-alef ligature: one character in the field, two (lam,

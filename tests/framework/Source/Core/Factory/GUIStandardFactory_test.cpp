@@ -138,6 +138,10 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
     kMade.insert({GUI_GRAPH, GUI_PLOT});
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
+    // Controls that animate (the centre-focus container registers at once)
+    // make the GUI's timer when there is none; it goes with the test.
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    const bool bHadTimer = rkManager.HasTimer();
     OpenStandardFactory kFactory;
     for (int iID : IDsAround(CTRL_START_TAG))
     {
@@ -176,7 +180,11 @@ TEST(StandardFactoryTest, IDsOfClassesNotBuiltYetAreUnknown)
         EXPECT_EQ(pkAnimation != nullptr, (iID >= -7) && (iID <= -1)) << "animation " << iID;
         delete pkAnimation;
     }
-    CGUIComponentManager::GetInstance().DeleteGfxWrap();
+    if (!bHadTimer && rkManager.HasTimer())
+    {
+        rkManager.DeleteTimer();
+    }
+    rkManager.DeleteGfxWrap();
 }
 
 } // namespace

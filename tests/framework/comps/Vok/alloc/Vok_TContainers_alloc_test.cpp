@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "FreeRTOS.h"
+#include "HeapExhaustion.h"
 #include "Vok_Memory.h"
 #include "Vok_TArray.h"
 #include "Vok_TArrayStack.h"
@@ -19,18 +19,13 @@ namespace
 {
 typedef Vok_TListDoubleLinked<int> IntList;
 
-// Takes every byte of the RTOS heap until Release. Between Exhaust and
-// Release the test records its observations in plain variables only:
-// GoogleTest itself cannot allocate then.
+// Exhausts the RTOS heap between Exhaust and Release.
 class AllocFailure : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_apBlocks.reserve(4096);
-        vPortFree(pvPortMalloc(16)); // the RTOS heap is in use from here
-        Vok_Free(Vok_Malloc(16));
-        if (Vok_GetAvailableMemory() == 0)
+        if (!zvtest::HeapExhaustion::UseRTOSHeap())
         {
             GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
         }
@@ -38,43 +33,8 @@ protected:
 
     void TearDown() override { Release(); }
 
-    // False when new does not reach the exhausted heap (then nothing can be
-    // shown here).
-    bool Exhaust()
-    {
-        size_t tSize = Vok_GetFreeMemory();
-        while ((tSize > 0) && (m_apBlocks.size() < m_apBlocks.capacity()))
-        {
-            void* p = Vok_Malloc(tSize);
-            if (p != nullptr)
-            {
-                m_apBlocks.push_back(p);
-            }
-            else
-            {
-                tSize /= 2;
-            }
-        }
-        // A direct call: a new-expression whose result is only tested may be
-        // optimised away.
-        void* pProbe = ::operator new(1, std::nothrow);
-        if (pProbe != nullptr)
-        {
-            ::operator delete(pProbe);
-            Release();
-            return false;
-        }
-        return true;
-    }
-
-    void Release()
-    {
-        for (void* p : m_apBlocks)
-        {
-            Vok_Free(p);
-        }
-        m_apBlocks.clear();
-    }
+    bool Exhaust() { return m_kHeap.Exhaust(); }
+    void Release() { m_kHeap.Release(); }
 
     static std::vector<int> Values(const IntList& kList)
     {
@@ -93,7 +53,7 @@ protected:
         return kOut;
     }
 
-    std::vector<void*> m_apBlocks;
+    zvtest::HeapExhaustion m_kHeap;
 };
 
 #define EXHAUST_OR_SKIP()                                                                    \
