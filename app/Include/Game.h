@@ -33,10 +33,10 @@ class CGame : public CGUIAnimatable, public CGUISubject
 {
 public:
     explicit CGame(CHardware* pkHardware);
-    virtual ~CGame();
+    ~CGame() override;
 
     // One game step; vTimes is the elapsed time in timer periods.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void Start();
     void Stop();

@@ -17,10 +17,10 @@ class CHardware : public CGUIAnimatable
 {
 public:
     CHardware();
-    virtual ~CHardware();
+    ~CHardware() override;
 
     // Polls button 1, then button 2, and reports each new press.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
     // The three raw axes; an axis the accelerometer did not deliver reads 0.
     virtual void GetAccelerometerData(int& riX, int& riY, int& riZ) = 0;
     // True while the button (1 or 2) is pressed.
@@ -50,8 +50,8 @@ class CHardwareRZA2M : public CHardware
 public:
     // Starts the 100 ms button poll and initialises the accelerometer.
     CHardwareRZA2M();
-    virtual void GetAccelerometerData(int& riX, int& riY, int& riZ);
-    virtual bool GetButtonData(float vButton);
+    void GetAccelerometerData(int& riX, int& riY, int& riZ) override;
+    bool GetButtonData(float vButton) override;
 };
 
 #endif

@@ -22,14 +22,14 @@ class CMyGUI : public NStreamRuntime::CStreamRuntimeGUI,
 {
 public:
     CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t eID);
-    virtual ~CMyGUI();
+    ~CMyGUI() override;
 
-    virtual void DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam);
-    virtual void OnNotification(const CGUIValue& kValue, const CGUIObject* pkUpdatedObject, unsigned int uiX,
-                                unsigned int uiY);
+    void DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam) override;
+    void OnNotification(const CGUIValue& kValue, const CGUIObject* pkUpdatedObject, unsigned int uiX,
+                                unsigned int uiY) override;
     using CGUIObserver::OnNotification;
-    virtual void OnHardwareChange(int iButton);
-    virtual void OnGameStateChange(GameState_t eState);
+    void OnHardwareChange(int iButton) override;
+    void OnGameStateChange(GameState_t eState) override;
 
     void SwitchDialog(Vok_String kDialogName);
     void InitLevel(ObjectHandle_t eDialogID, bool bInstantStart);
@@ -46,7 +46,7 @@ private:
     {
     public:
         explicit CSwitchWaiter(CMyGUI& rkGUI) : m_rkGUI(rkGUI) {}
-        virtual void DoAnimate(const float& vTimes = 1.0f);
+        void DoAnimate(const float& vTimes = 1.0f) override;
 
     private:
         CMyGUI& m_rkGUI;

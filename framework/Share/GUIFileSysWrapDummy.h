@@ -9,25 +9,25 @@ class CGUIFileSysWrapDummy : public CGUIFileSysWrap
 {
 public:
     CGUIFileSysWrapDummy();
-    virtual ~CGUIFileSysWrapDummy();
+    ~CGUIFileSysWrapDummy() override;
 
-    virtual Vok_String GetExecutablePath();
-    virtual DirInfoPtrList_t& GetDrives();
-    virtual Vok_String GetHomePath() const;
-    virtual const Vok_String& GetRootPath() const;
-    virtual const Vok_String& GetDirSeparator() const;
-    virtual bool SetCurrentPath(const Vok_String& kPath);
-    virtual CGUIDirectory* DirAlloc(const Vok_String& kPath, const Vok_String& kNameFilter) const;
-    virtual CGUIDirectory* DirAlloc(const Vok_String& kPath, const StringList_t& kNameFilters, Vok_UInt uiFilter,
-                                    CGUIDirectory::SortFlag_t eSort, bool bCaseInsensitive) const;
-    virtual Vok_String MakePlatformPath(const Vok_String& kOrgPath) const;
-    virtual bool IsStrAbsolute(const Vok_String& kPath) const;
-    virtual bool IsDrive(const Vok_String& kPath) const;
-    virtual bool CpFile(Vok_String kSource, Vok_String kDest, bool bOverwrite, bool bOverwriteExportFiles);
-    virtual bool CheckIfFileOrDirectoryExists(const Vok_String& kPath) const;
-    virtual bool CheckIfFileExists(const Vok_String& kPath) const;
-    virtual bool CheckIfDirectoryExists(const Vok_String& kPath) const;
-    virtual bool RemoveFile(const Vok_String& kPath) const;
+    Vok_String GetExecutablePath() override;
+    DirInfoPtrList_t& GetDrives() override;
+    Vok_String GetHomePath() const override;
+    const Vok_String& GetRootPath() const override;
+    const Vok_String& GetDirSeparator() const override;
+    bool SetCurrentPath(const Vok_String& kPath) override;
+    CGUIDirectory* DirAlloc(const Vok_String& kPath, const Vok_String& kNameFilter) const override;
+    CGUIDirectory* DirAlloc(const Vok_String& kPath, const StringList_t& kNameFilters, Vok_UInt uiFilter,
+                                    CGUIDirectory::SortFlag_t eSort, bool bCaseInsensitive) const override;
+    Vok_String MakePlatformPath(const Vok_String& kOrgPath) const override;
+    bool IsStrAbsolute(const Vok_String& kPath) const override;
+    bool IsDrive(const Vok_String& kPath) const override;
+    bool CpFile(Vok_String kSource, Vok_String kDest, bool bOverwrite, bool bOverwriteExportFiles) override;
+    bool CheckIfFileOrDirectoryExists(const Vok_String& kPath) const override;
+    bool CheckIfFileExists(const Vok_String& kPath) const override;
+    bool CheckIfDirectoryExists(const Vok_String& kPath) const override;
+    bool RemoveFile(const Vok_String& kPath) const override;
 };
 
 #endif

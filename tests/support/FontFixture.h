@@ -51,11 +51,11 @@ public:
     unsigned int m_uiWorkingMemoryOut = 0;
     bool m_bRefuseWorkingMemory = false;
 
-    virtual unsigned char* GetWorkingMemory(const unsigned int& uiSize);
-    virtual void ReleaseWorkingMemory(unsigned char* pkMemory);
+    unsigned char* GetWorkingMemory(const unsigned int& uiSize) override;
+    void ReleaseWorkingMemory(unsigned char* pkMemory) override;
 
 protected:
-    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY);
+    void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY) override;
     using RecordingGfxWrap::BlitImgExtImpl;
 
 private:

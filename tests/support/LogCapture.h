@@ -15,9 +15,9 @@ class LogCapture : public CGUIObserver
 {
 public:
     LogCapture();
-    virtual ~LogCapture();
+    ~LogCapture() override;
 
-    virtual void OnNotification(const Vok_String& kMessage);
+    void OnNotification(const Vok_String& kMessage) override;
     using CGUIObserver::OnNotification;
 
     // Every line, as UTF-8.

@@ -14,7 +14,7 @@ class ManualTimer : public CGUITimer
 public:
     explicit ManualTimer(unsigned int uiNow = 0) : CGUITimer(), m_uiNow(uiNow) {}
 
-    virtual unsigned int GetTime() { return m_uiNow; }
+    unsigned int GetTime() override { return m_uiNow; }
 
     void Set(unsigned int uiNow) { m_uiNow = uiNow; }
     void Advance(unsigned int uiMs) { m_uiNow += uiMs; }

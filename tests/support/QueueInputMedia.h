@@ -27,9 +27,9 @@ public:
 
     // Registers itself with the component manager.
     QueueInputMedia();
-    virtual ~QueueInputMedia();
+    ~QueueInputMedia() override;
 
-    virtual CGUIEvent* GetEvent(unsigned int uiIdleTime);
+    CGUIEvent* GetEvent(unsigned int uiIdleTime) override;
 
     // Takes the event; from any task.
     void AddEvent(CGUIEvent* pkEvent);

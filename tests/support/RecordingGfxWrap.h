@@ -18,7 +18,7 @@ class RecordingGfxWrap : public CGfxWrap
 public:
     // Registers itself with the component manager; a screen of the size given.
     explicit RecordingGfxWrap(unsigned int uiWidth = 800, unsigned int uiHeight = 480);
-    virtual ~RecordingGfxWrap();
+    ~RecordingGfxWrap() override;
 
     // Makes the image of the ID "loaded" with the size given.
     void AddImage(ImageResource_t eID, unsigned int uiWidth, unsigned int uiHeight);
@@ -48,43 +48,43 @@ public:
     using CGfxWrap::SetInvalidatedRect;
     bool IsCurrentlyRedrawing() const { return m_bCurrentlyRedrawing; }
 
-    virtual unsigned int GetVirtualScreenWidth() { return m_uiScreenWidth; }
-    virtual unsigned int GetVirtualScreenHeight() { return m_uiScreenHeight; }
-    virtual unsigned int GetPhysicalScreenWidth() { return m_uiScreenWidth; }
-    virtual unsigned int GetPhysicalScreenHeight() { return m_uiScreenHeight; }
-    virtual void SetCliprect(const CGUIRect& NewClipRect);
-    virtual bool ImageExists(ImageResource_t eID);
+    unsigned int GetVirtualScreenWidth() override { return m_uiScreenWidth; }
+    unsigned int GetVirtualScreenHeight() override { return m_uiScreenHeight; }
+    unsigned int GetPhysicalScreenWidth() override { return m_uiScreenWidth; }
+    unsigned int GetPhysicalScreenHeight() override { return m_uiScreenHeight; }
+    void SetCliprect(const CGUIRect& NewClipRect) override;
+    bool ImageExists(ImageResource_t eID) override;
 
 protected:
-    virtual void Line(const float& vX1, const float& vY1, const float& vX2, const float& vY2);
-    virtual void Rect(const float& vX1, const float& vY1, const float& vX2, const float& vY2);
-    virtual void FilledRect(const float& vX1, const float& vY1, const float& vX2, const float& vY2);
-    virtual void Ellipse(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
-                         const bool& bFilled);
-    virtual void Arc(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+    void Line(const float& vX1, const float& vY1, const float& vX2, const float& vY2) override;
+    void Rect(const float& vX1, const float& vY1, const float& vX2, const float& vY2) override;
+    void FilledRect(const float& vX1, const float& vY1, const float& vX2, const float& vY2) override;
+    void Ellipse(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+                         const bool& bFilled) override;
+    void Arc(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
                      const float& vStartAngle, const float& vEndAngle, const float& vRotationAngle,
-                     const bool& bFilled);
-    virtual void Ring(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+                     const bool& bFilled) override;
+    void Ring(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
                       const float& vRingWidth, const float& vStartAngle, const float& vEndAngle,
-                      const float& vRotationAngle, const bool& bFilled);
-    virtual bool Refresh(RefreshCall_t eRefreshCallType);
-    virtual void StartHandleDraw(const CGUIRect& crkClipRect);
-    virtual void StartRedrawGUI();
-    virtual void EndRedrawGUI();
-    virtual void LoadImgImpl(const Vok_String& kPath, const ImageResource_t& eID);
-    virtual void LoadImgImpl(void* pkMemory, const unsigned int& uiWidth, const unsigned int& uiHeight,
-                             const unsigned int& eImageType, const ImageResource_t& eID);
-    virtual unsigned int GetImageSize(const ImageResource_t& eID);
-    virtual unsigned int GetImgWidthImpl(const ImageResource_t& eID) const;
-    virtual unsigned int GetImgHeightImpl(const ImageResource_t& eID) const;
-    virtual void BlitImgExtImpl(const ImageResource_t& eID, const unsigned int& uiAbsSrcX,
+                      const float& vRotationAngle, const bool& bFilled) override;
+    bool Refresh(RefreshCall_t eRefreshCallType) override;
+    void StartHandleDraw(const CGUIRect& crkClipRect) override;
+    void StartRedrawGUI() override;
+    void EndRedrawGUI() override;
+    void LoadImgImpl(const Vok_String& kPath, const ImageResource_t& eID) override;
+    void LoadImgImpl(void* pkMemory, const unsigned int& uiWidth, const unsigned int& uiHeight,
+                             const unsigned int& eImageType, const ImageResource_t& eID) override;
+    unsigned int GetImageSize(const ImageResource_t& eID) override;
+    unsigned int GetImgWidthImpl(const ImageResource_t& eID) const override;
+    unsigned int GetImgHeightImpl(const ImageResource_t& eID) const override;
+    void BlitImgExtImpl(const ImageResource_t& eID, const unsigned int& uiAbsSrcX,
                                 const unsigned int& uiAbsSrcY, const unsigned int& uiSrcWidth,
                                 const unsigned int& uiSrcHeight, const float& vAbsDestX, const float& vAbsDestY,
                                 const float& vDestWidth, const float& vDestHeight, const unsigned char& ubAlpha,
-                                const float& vAngle, const float& vRotCenterX, const float& vRotCenterY);
-    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY);
-    virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
-                                        const unsigned char& ubBlue, const unsigned char& ubAlpha);
+                                const float& vAngle, const float& vRotCenterX, const float& vRotCenterY) override;
+    void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY) override;
+    void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
+                                        const unsigned char& ubBlue, const unsigned char& ubAlpha) override;
 
     // Appends a line of the caller's own (for wrappers that record more).
     void AddCall(const std::string& kLine) { m_aCalls.push_back(kLine); }

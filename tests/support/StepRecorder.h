@@ -14,7 +14,7 @@ namespace zvtest
 class StepRecorder : public CGUIAnimatable
 {
 public:
-    virtual void DoAnimate(const float& vTimes)
+    void DoAnimate(const float& vTimes) override
     {
         m_avSteps.push_back(vTimes);
         if (m_kAction)

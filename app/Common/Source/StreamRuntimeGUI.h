@@ -16,14 +16,14 @@ class CStreamRuntimeGUI : public CGUI
 {
 public:
     CStreamRuntimeGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t eID);
-    virtual ~CStreamRuntimeGUI();
+    ~CStreamRuntimeGUI() override;
 
     static void SetConfigurator(Configurator* pkConfigurator) { ms_pkConfigurator = pkConfigurator; }
     static Configurator* GetConfigurator() { return ms_pkConfigurator; }
 
     void Init();
     void StreamGUI();
-    virtual bool DoDraw();
+    bool DoDraw() override;
 
 protected:
     static Configurator* ms_pkConfigurator;

@@ -14,7 +14,7 @@ class CDataPoolConnector : public CGUIObserver, public CGUISubject
 {
 public:
     explicit CDataPoolConnector(CGUIObject* pkParentObject);
-    virtual ~CDataPoolConnector();
+    ~CDataPoolConnector() override;
 
     using CGUIObserver::OnNotification;
     // A delivered change: the owning object's SetValue(entry); nothing without

@@ -19,7 +19,7 @@ class CDataPoolEntry : public CGUIObserver, public CGUISubject
 {
 public:
     CDataPoolEntry();
-    virtual ~CDataPoolEntry();
+    ~CDataPoolEntry() override;
 
     // Cell (uiX, uiY); the first cell when it lies outside the matrix.
     virtual const CGUIValue& Get(unsigned int uiX = 0, unsigned int uiY = 0) const;
@@ -32,8 +32,8 @@ public:
 
     // An object's value change: stored into the cell under the data pool's
     // lock.
-    virtual void OnNotification(const CGUIValue& kObservedValue, const CGUIObject* pkUpdatedObject,
-                                Vok_UInt uiX, Vok_UInt uiY);
+    void OnNotification(const CGUIValue& kObservedValue, const CGUIObject* pkUpdatedObject,
+                                Vok_UInt uiX, Vok_UInt uiY) override;
     using CGUIObserver::OnNotification;
 
     // Resizes the matrix to uiMaxX columns by uiMaxY rows; with bPreserve the

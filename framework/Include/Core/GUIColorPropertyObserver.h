@@ -23,7 +23,7 @@ public:
     };
 
     CGUIColorPropertyObserver() : CGUIObserver(), m_kColorProperties() {}
-    virtual ~CGUIColorPropertyObserver();
+    ~CGUIColorPropertyObserver() override;
 
     // Grows the slot array when needed and writes the slot; registers nothing.
     void AddColorProperty(Vok_UInt uiIndex, bool bColorIsProperty, Vok_UInt uiColorValue,
@@ -49,7 +49,7 @@ public:
     void RemoveColorProperty(Vok_UInt uiIndex);
 
     // Refreshes every bound slot, then calls OnColorPropertyChange once.
-    virtual void OnNotification();
+    void OnNotification() override;
     using CGUIObserver::OnNotification;
 
     // Controls override it to redraw themselves.

@@ -139,7 +139,7 @@ public:
           m_bRightButtonPressed(bRightButtonPressed), m_vWheelDelta(vWheelDelta)
     {
     }
-    virtual ~CGUIMouseEvent();
+    ~CGUIMouseEvent() override;
 
     // Pointer position in screen pixels.
     int m_iX;
@@ -159,7 +159,7 @@ public:
         : CGUIEvent(eType, uiModifiers), m_uiKey(uiKey), m_eKeyIdentifier(eKeyIdentifier)
     {
     }
-    virtual ~CGUIKeyboardEvent();
+    ~CGUIKeyboardEvent() override;
 
     // The character code of an ET_CHAR event.
     unsigned int m_uiKey;

@@ -19,7 +19,7 @@ public:
     // Has the component manager delete the handler.
     static void DeleteInstance();
 
-    virtual ~CGUILocalisationHandler();
+    ~CGUILocalisationHandler() override;
 
     // Makes the table when there is none.
     void Init();

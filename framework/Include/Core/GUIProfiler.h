@@ -58,10 +58,10 @@ public:
     // Has the component manager delete the profiler.
     static void DeleteInstance();
 
-    virtual ~CGUIProfiler();
+    ~CGUIProfiler() override;
 
     // Timer callback: Update, then the log line when it is on.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     // Settings.
     void SetActive(const bool& bActive);

@@ -20,7 +20,7 @@ public:
     CGUIRange();
     CGUIRange(const CGUIRange& rkOther);
     CGUIRange& operator=(const CGUIRange& rkOther);
-    virtual ~CGUIRange();
+    ~CGUIRange() override;
 
     // Copies everything except the streamable base.
     void CopyAttributes(const CGUIRange& rkOther);
@@ -52,8 +52,8 @@ public:
     void SetMaximumLevelIsAlwaysValid(Vok_Bool bAlwaysValid) { m_bMaximumLevelIsAlwaysValid = bAlwaysValid; }
     void ClipToBounds(Vok_Int& riValue) const;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     static constexpr Vok_UInt RANGE_CLASS_VERSION = 1;
 

@@ -39,7 +39,7 @@ public:
     // Stores the text with the given type; a VOK_HEX text is also parsed.
     CGUIValue(const Vok_String& StringValue, const GUIValue_t& eType);
     CGUIValue(const CGUIValue& rkOther);
-    virtual ~CGUIValue();
+    ~CGUIValue() override;
 
     // Copies the type and the value of that type (not the streamable base).
     CGUIValue& operator=(const CGUIValue& rkOther);
@@ -65,8 +65,8 @@ public:
     Vok_Bool ConvertTo(const GUIValue_t& eType);
 
     // Record (class version 2): "PropertyType", then "PropertyValue".
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     static const Vok_String ms_TrueString;
     static const Vok_String ms_FalseString;

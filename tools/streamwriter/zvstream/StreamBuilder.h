@@ -62,22 +62,22 @@ public:
 
     explicit XmlStreamBuilder(Layout_t eLayout = LAYOUT_FLAT) : m_eLayout(eLayout), m_uiDepth(0) {}
 
-    virtual StreamBuilder& FileHeader(const std::string& kRootTag, uint16_t usVersion);
-    virtual StreamBuilder& CommentTag(const std::string& kTag);
-    virtual StreamBuilder& UByte(const std::string& kTag, uint8_t ubValue);
-    virtual StreamBuilder& Byte(const std::string& kTag, int8_t bValue);
-    virtual StreamBuilder& UShort(const std::string& kTag, uint16_t usValue);
-    virtual StreamBuilder& Short(const std::string& kTag, int16_t sValue);
-    virtual StreamBuilder& UInt(const std::string& kTag, uint32_t uiValue);
-    virtual StreamBuilder& Int(const std::string& kTag, int32_t iValue);
-    virtual StreamBuilder& Hex(const std::string& kTag, uint32_t uiValue);
-    virtual StreamBuilder& Float(const std::string& kTag, float fValue);
-    virtual StreamBuilder& Bool(const std::string& kTag, bool bValue);
-    virtual StreamBuilder& Color(const std::string& kTag, uint32_t uiColor);
-    virtual StreamBuilder& ColorProperty(const std::string& kTag, int32_t iProperty);
-    virtual StreamBuilder& String(const std::string& kTag, const std::string& kValue);
-    virtual StreamBuilder& Binary(const std::string& kTag, const std::vector<uint8_t>& aData);
-    virtual std::vector<uint8_t> Bytes() const;
+    StreamBuilder& FileHeader(const std::string& kRootTag, uint16_t usVersion) override;
+    StreamBuilder& CommentTag(const std::string& kTag) override;
+    StreamBuilder& UByte(const std::string& kTag, uint8_t ubValue) override;
+    StreamBuilder& Byte(const std::string& kTag, int8_t bValue) override;
+    StreamBuilder& UShort(const std::string& kTag, uint16_t usValue) override;
+    StreamBuilder& Short(const std::string& kTag, int16_t sValue) override;
+    StreamBuilder& UInt(const std::string& kTag, uint32_t uiValue) override;
+    StreamBuilder& Int(const std::string& kTag, int32_t iValue) override;
+    StreamBuilder& Hex(const std::string& kTag, uint32_t uiValue) override;
+    StreamBuilder& Float(const std::string& kTag, float fValue) override;
+    StreamBuilder& Bool(const std::string& kTag, bool bValue) override;
+    StreamBuilder& Color(const std::string& kTag, uint32_t uiColor) override;
+    StreamBuilder& ColorProperty(const std::string& kTag, int32_t iProperty) override;
+    StreamBuilder& String(const std::string& kTag, const std::string& kValue) override;
+    StreamBuilder& Binary(const std::string& kTag, const std::vector<uint8_t>& aData) override;
+    std::vector<uint8_t> Bytes() const override;
 
     // An element with the value text exactly as given (no escaping).
     XmlStreamBuilder& Value(const std::string& kTag, const std::string& kText);
@@ -124,22 +124,22 @@ public:
     // ship are padded with 0.
     BinaryStreamBuilder(Endian_t eEndian = BIG, Alignment_t eAlignment = ALIGN_8BIT, uint8_t ubPadByte = 0xEE);
 
-    virtual StreamBuilder& FileHeader(const std::string& kRootTag, uint16_t usVersion);
-    virtual StreamBuilder& CommentTag(const std::string& kTag);
-    virtual StreamBuilder& UByte(const std::string& kTag, uint8_t ubValue);
-    virtual StreamBuilder& Byte(const std::string& kTag, int8_t bValue);
-    virtual StreamBuilder& UShort(const std::string& kTag, uint16_t usValue);
-    virtual StreamBuilder& Short(const std::string& kTag, int16_t sValue);
-    virtual StreamBuilder& UInt(const std::string& kTag, uint32_t uiValue);
-    virtual StreamBuilder& Int(const std::string& kTag, int32_t iValue);
-    virtual StreamBuilder& Hex(const std::string& kTag, uint32_t uiValue);
-    virtual StreamBuilder& Float(const std::string& kTag, float fValue);
-    virtual StreamBuilder& Bool(const std::string& kTag, bool bValue);
-    virtual StreamBuilder& Color(const std::string& kTag, uint32_t uiColor);
-    virtual StreamBuilder& ColorProperty(const std::string& kTag, int32_t iProperty);
-    virtual StreamBuilder& String(const std::string& kTag, const std::string& kValue);
-    virtual StreamBuilder& Binary(const std::string& kTag, const std::vector<uint8_t>& aData);
-    virtual std::vector<uint8_t> Bytes() const { return m_aBytes; }
+    StreamBuilder& FileHeader(const std::string& kRootTag, uint16_t usVersion) override;
+    StreamBuilder& CommentTag(const std::string& kTag) override;
+    StreamBuilder& UByte(const std::string& kTag, uint8_t ubValue) override;
+    StreamBuilder& Byte(const std::string& kTag, int8_t bValue) override;
+    StreamBuilder& UShort(const std::string& kTag, uint16_t usValue) override;
+    StreamBuilder& Short(const std::string& kTag, int16_t sValue) override;
+    StreamBuilder& UInt(const std::string& kTag, uint32_t uiValue) override;
+    StreamBuilder& Int(const std::string& kTag, int32_t iValue) override;
+    StreamBuilder& Hex(const std::string& kTag, uint32_t uiValue) override;
+    StreamBuilder& Float(const std::string& kTag, float fValue) override;
+    StreamBuilder& Bool(const std::string& kTag, bool bValue) override;
+    StreamBuilder& Color(const std::string& kTag, uint32_t uiColor) override;
+    StreamBuilder& ColorProperty(const std::string& kTag, int32_t iProperty) override;
+    StreamBuilder& String(const std::string& kTag, const std::string& kValue) override;
+    StreamBuilder& Binary(const std::string& kTag, const std::vector<uint8_t>& aData) override;
+    std::vector<uint8_t> Bytes() const override { return m_aBytes; }
 
     // The header word with any byte values (for malformed headers).
     BinaryStreamBuilder& HeaderBytes(uint8_t ubEndian, uint8_t ubAlignment, uint16_t usVersion);

@@ -16,9 +16,9 @@ public:
     CallApplicationAPICmd(const Vok_String& kAPI, const Vok_String& kParam);
     static CGUICommand* Create();
 
-    virtual void Do();
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void Do() override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     const Vok_String& GetAPI() const { return m_kAPI; }
     const Vok_String& GetParam() const { return m_kParam; }

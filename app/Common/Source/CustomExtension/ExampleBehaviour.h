@@ -19,9 +19,9 @@ public:
     ExampleBehaviour(DragAction eDragAction, CGUIObject* pkObject);
     static CGUIBehaviourDecorator* Create();
 
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     DragAction m_eDragAction;

@@ -16,9 +16,9 @@ public:
     ExampleCommand(ObjectHandle_t eTargetObject, float vStepSize);
     static CGUICommand* Create();
 
-    virtual void Do();
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void Do() override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     ObjectHandle_t m_eTargetObject;

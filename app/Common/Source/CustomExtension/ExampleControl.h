@@ -20,9 +20,9 @@ public:
                    const ObjectHandle_t& eID);
     static CGUIObject* Create();
 
-    virtual bool DoDraw();
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool DoDraw() override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     unsigned int GetInnerColor() const { return GetColorValue(INDEX_INNERCOLOR); }
     unsigned int GetBorderColor() const { return GetColorValue(INDEX_BORDERCOLOR); }

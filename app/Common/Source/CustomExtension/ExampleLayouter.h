@@ -15,10 +15,10 @@ public:
     ExampleLayouter(bool bHorizontal, bool bVertical, CGUIObject* pkObject);
     static CGUILayouter* Create();
 
-    virtual bool IsDependentOnParentSize();
-    virtual void DoLayout(const eMovedEdges_t eMovedEdges);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool IsDependentOnParentSize() override;
+    void DoLayout(const eMovedEdges_t eMovedEdges) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     bool m_bHorizontal;

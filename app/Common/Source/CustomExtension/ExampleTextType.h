@@ -17,8 +17,8 @@ public:
     ExampleTextType(CGUICompositeObject* pkParent, const float& vX, const float& vY, const Vok_String& kText);
     static CGUIText* Create();
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 };
 
 #endif

@@ -44,20 +44,20 @@ public:
                   bool bDeletedAfterFinish);
     // Stops the animation, reports ANIMATION_DELETED and makes the handler
     // forget it.
-    virtual ~CGUIAnimation();
+    ~CGUIAnimation() override;
 
     // The timer step: applies the animation for the time since its start and
     // finishes it once the duration has run out.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual void StartAnimation();
-    virtual void StopAnimation();
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    void StartAnimation() override;
+    void StopAnimation() override;
     // Sets the object's attributes for the time since the start.
     virtual void ApplyAnimation(unsigned int uiElapsedTime) = 0;
     // Called at every start; nothing here.
     virtual void InitAttributes();
     // The base part of the animation record.
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Tells every observer, front to back.
     virtual void OnStatusChanged(AnimationStatus_t eStatus);
 

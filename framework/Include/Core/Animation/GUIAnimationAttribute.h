@@ -17,10 +17,10 @@ public:
                            CGUIAnimatedAttribute::AnimatedAttribute_t eAttribute,
                            CGUIEasing::EasingType_t eEasingType, float vStartValue, float vTargetValue);
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
-    virtual void OnStatusChanged(AnimationStatus_t eStatus);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
+    void OnStatusChanged(AnimationStatus_t eStatus) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 };
 
 #endif

@@ -14,10 +14,10 @@ public:
     CGUIAnimationBlinking(CGUIObject* pkObject, unsigned int uiOnTime, unsigned int uiOffTime,
                           unsigned int uiDuration, unsigned int uiStepTime);
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
-    virtual void OnStatusChanged(AnimationStatus_t eStatus);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
+    void OnStatusChanged(AnimationStatus_t eStatus) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     unsigned int m_uiOnTime;

@@ -40,17 +40,17 @@ public:
     CGUIAnimationChain();
     CGUIAnimationChain(AnimationChain_t eType, bool bCyclic);
     // Removes (and so deletes) the entries' animations from the handler.
-    virtual ~CGUIAnimationChain();
+    ~CGUIAnimationChain() override;
 
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
     // Starts from the first entry; a chain that ran to its end or was stopped
     // starts again from its beginning.
-    virtual void StartAnimation();
-    virtual void StopAnimation();
-    virtual bool IsAnimating() const;
-    virtual void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation* pkAnimation);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void StartAnimation() override;
+    void StopAnimation() override;
+    bool IsAnimating() const override;
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation* pkAnimation) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     void AddAnimation(CGUIAnimation* pkAnimation, unsigned int uiOffset);
     // The largest offset + duration over the entries.

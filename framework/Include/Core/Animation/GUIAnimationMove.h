@@ -17,10 +17,10 @@ public:
                       float vStartX, float vStartY, float vTargetX, float vTargetY, unsigned int uiDuration,
                       bool bUseCurrentPosition, unsigned int uiStepTime);
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
-    virtual void InitAttributes();
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
+    void InitAttributes() override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     void SetStartPos(float vX, float vY);
     void SetTargetPos(float vX, float vY);

@@ -24,14 +24,14 @@ public:
                            CGUIEasing::EasingType_t eEasingY, bool bMoveOut, unsigned int uiDuration,
                            unsigned int uiStepTime);
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
     // Takes the object's present place as its place and computes the point
     // outside; makes the object visible.
-    virtual void InitAttributes();
+    void InitAttributes() override;
     // Moving out, the object is hidden at every status but running.
-    virtual void OnStatusChanged(AnimationStatus_t eStatus);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void OnStatusChanged(AnimationStatus_t eStatus) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     bool IsMovingOut() const { return m_bMoveOut; }
     float GetOriginalXPos() const { return m_vOriginalXPos; }

@@ -17,9 +17,9 @@ public:
                       float vTargetWidth, float vTargetHeight, bool bKeepCenterPosition, unsigned int uiDuration,
                       unsigned int uiStepTime);
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     void SetAttributes(CGUIEasing::EasingType_t eEasingWidth, CGUIEasing::EasingType_t eEasingHeight,

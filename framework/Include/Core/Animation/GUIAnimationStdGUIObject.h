@@ -15,9 +15,9 @@ public:
 
     CGUIAnimationStdGUIObject();
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Sets attribute n (0 x, 1 y, 2 width, 3 height, 4 alpha) of the object and
     // invalidates its area.

@@ -14,10 +14,10 @@ public:
     CGUIAnimationTrigger();
     explicit CGUIAnimationTrigger(CGUICommandPtr pkCommand);
 
-    virtual void ApplyAnimation(unsigned int uiElapsedTime);
-    virtual void OnStatusChanged(AnimationStatus_t eStatus);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ApplyAnimation(unsigned int uiElapsedTime) override;
+    void OnStatusChanged(AnimationStatus_t eStatus) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     CGUICommandPtr GetCommand() const { return m_pkCommand; }
 

@@ -24,14 +24,14 @@ public:
     CGUIAutoRepeatBehaviour();
     CGUIAutoRepeatBehaviour(bool bUseLongClick, unsigned int uiInitialDelay, unsigned int uiInterval);
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoLongClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual void StartAnimation() {}
-    virtual void StopAnimation() {}
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoLongClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    void StartAnimation() override {}
+    void StopAnimation() override {}
 
     // Repeats with this interval from now on.
     void EnterRepeatPhase(const unsigned int& uiInterval);
@@ -40,8 +40,8 @@ public:
     void AddAdditionalPhase(unsigned int uiStartTime, unsigned int uiInterval);
     unsigned int GetNumberOfAdditionalPhases() const { return m_uiNumAdditionalPhases; }
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     bool m_bUseLongClick;

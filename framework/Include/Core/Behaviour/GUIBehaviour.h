@@ -48,7 +48,7 @@ public:
     static const char* const XMLTAG_BEHAVIOURCLASSID;
 
     CGUIBehaviour();
-    virtual ~CGUIBehaviour();
+    ~CGUIBehaviour() override;
 
     // Positions are absolute, in float pixels.
     virtual bool DoClick(const float& vAbsX, const float& vAbsY);

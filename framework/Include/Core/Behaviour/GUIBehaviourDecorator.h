@@ -16,7 +16,7 @@ class CGUIBehaviourDecorator : public CGUIBehaviour
     friend class CGUICompositeBehaviour;
 
 public:
-    virtual ~CGUIBehaviourDecorator();
+    ~CGUIBehaviourDecorator() override;
 
     // A new decorator of the same kind, bound to nothing. The base one reacts
     // to nothing.

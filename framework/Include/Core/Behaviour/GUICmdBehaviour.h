@@ -12,33 +12,33 @@ class CGUICmdBehaviour : public CGUIBehaviourDecorator
 public:
     CGUICmdBehaviour();
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoLongClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseLeave(const float& vAbsX, const float& vAbsY);
-    virtual bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
-    virtual bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
-    virtual void GetFocus();
-    virtual void LoseFocus();
-    virtual bool Decrease();
-    virtual bool Increase();
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
-                        const unsigned int& uiModifiers);
-    virtual bool DoScrollUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollLeft(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollRight(const float& vAbsX, const float& vAbsY);
-    virtual void OnCreate();
-    virtual void OnDelete();
-    virtual void OnShow();
-    virtual void OnHide();
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoLongClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDoubleClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseEnter(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseLeave(const float& vAbsX, const float& vAbsY) override;
+    bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
+    bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
+    void GetFocus() override;
+    void LoseFocus() override;
+    bool Decrease() override;
+    bool Increase() override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
+                        const unsigned int& uiModifiers) override;
+    bool DoScrollUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollLeft(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollRight(const float& vAbsX, const float& vAbsY) override;
+    void OnCreate() override;
+    void OnDelete() override;
+    void OnShow() override;
+    void OnHide() override;
 
     // Queues the command for this kind of event, if the class has one.
     virtual void ExecuteCommand(const BehaviourType_t& eFromBehaviour) = 0;

@@ -18,7 +18,7 @@ public:
 
     CGUICompositeBehaviour();
     // Deletes every member, then tells a watching caller.
-    virtual ~CGUICompositeBehaviour();
+    ~CGUICompositeBehaviour() override;
 
     // A member is appended or put at the front; null or a member already
     // held is ignored. The member leaves the object it was bound to.
@@ -30,36 +30,36 @@ public:
     void CopyBehaviours(const CGUICompositeBehaviour& rSource);
     const BehaviourList& GetBehaviours() const { return m_Behaviours; }
 
-    virtual CGUIBehaviourDecorator* Clone() const;
-    virtual bool IsCompositeBehaviour() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    CGUIBehaviourDecorator* Clone() const override;
+    bool IsCompositeBehaviour() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoLongClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseLeave(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseMove(const float& vAbsX, const float& vAbsY);
-    virtual bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
-    virtual bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
-    virtual void GetFocus();
-    virtual void LoseFocus();
-    virtual bool Decrease();
-    virtual bool Increase();
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
-                        const unsigned int& uiModifiers);
-    virtual bool DoScrollUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollLeft(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollRight(const float& vAbsX, const float& vAbsY);
-    virtual bool DoUserEvent(CGUIEvent* pEvent);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoLongClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDoubleClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseEnter(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseLeave(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseMove(const float& vAbsX, const float& vAbsY) override;
+    bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
+    bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
+    void GetFocus() override;
+    void LoseFocus() override;
+    bool Decrease() override;
+    bool Increase() override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
+                        const unsigned int& uiModifiers) override;
+    bool DoScrollUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollLeft(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollRight(const float& vAbsX, const float& vAbsY) override;
+    bool DoUserEvent(CGUIEvent* pEvent) override;
 
 private:
     // Passes a call to the members in order and returns the last answer.

@@ -14,9 +14,9 @@ public:
 
     CGUIConditionalBehaviour();
 
-    virtual void ExecuteCommand(const BehaviourType_t& eFromBehaviour);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ExecuteCommand(const BehaviourType_t& eFromBehaviour) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     void SetDataPoolID(DataPoolResource_t eID) { m_eDataPoolID = eID; }
     DataPoolResource_t GetDataPoolID() const { return m_eDataPoolID; }

@@ -51,11 +51,11 @@ public:
     void CopyAttributes(CGUIHotkeysBehaviour& rkTarget) const;
     void SetMarkAlwaysAsHandled(bool bMark) { m_bMarkAlwaysAsHandled = bMark; }
 
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual CGUIBehaviourDecorator* Clone() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    CGUIBehaviourDecorator* Clone() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     bool HandleHotKeyContent(GUIKeyIdentifier_t eKey, unsigned int uiModifiers, CallSlot eSlot);

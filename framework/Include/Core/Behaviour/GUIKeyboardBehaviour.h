@@ -13,12 +13,12 @@ public:
 
     CGUIKeyboardBehaviour(unsigned int uiKeyCode = 0, ObjectHandle_t eTargetObject = NO_HANDLE);
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
     void HandleKey(unsigned int uiKeyCode);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     ObjectHandle_t m_eTargetObject;

@@ -13,13 +13,13 @@ public:
 
     CGUIMultiCmdBehaviour();
 
-    virtual void ExecuteCommand(const BehaviourType_t& eFromBehaviour);
+    void ExecuteCommand(const BehaviourType_t& eFromBehaviour) override;
     void SetCmdForBehaviour(CGUICommandPtr pkCommand, const BehaviourType_t& eBehaviourType);
     CGUICommandPtr GetCommand(const BehaviourType_t& eBehaviourType) const;
 
-    virtual CGUIBehaviourDecorator* Clone() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    CGUIBehaviourDecorator* Clone() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     CGUICommandPtr m_apkCommands[SLOT_COUNT];

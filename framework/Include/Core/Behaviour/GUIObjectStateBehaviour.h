@@ -15,9 +15,9 @@ public:
     CGUIObjectStateBehaviour(ObjectHandle_t eObjID, bool bToggle, bool bFocusable, bool bInvisible, bool bGrayedOut,
                              bool bDisabled);
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     ObjectHandle_t m_eObjID;
@@ -35,9 +35,9 @@ public:
 
     CGUIObjectVisualsBehaviour();
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     ObjectHandle_t m_eTargetObject;
@@ -59,9 +59,9 @@ public:
     CGUITabSwitchBehaviour();
     CGUITabSwitchBehaviour(ObjectHandle_t eContainer, ObjectHandle_t eTargetObject);
 
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     ObjectHandle_t m_eContainer;

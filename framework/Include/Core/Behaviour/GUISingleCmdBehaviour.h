@@ -11,14 +11,14 @@ public:
 
     CGUISingleCmdBehaviour();
 
-    virtual void ExecuteCommand(const BehaviourType_t& eFromBehaviour);
+    void ExecuteCommand(const BehaviourType_t& eFromBehaviour) override;
     void SetCmdForBehaviour(CGUICommandPtr pkCommand, const BehaviourType_t& eBehaviourType);
     CGUICommandPtr GetCommand() const { return m_pkCommand; }
     BehaviourType_t GetBehaviourType() const { return m_eBehaviourType; }
 
-    virtual CGUIBehaviourDecorator* Clone() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    CGUIBehaviourDecorator* Clone() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     BehaviourType_t m_eBehaviourType;

@@ -12,14 +12,14 @@ class CGUITabItemBehaviour : public CGUIBehaviourDecorator
 {
 public:
     explicit CGUITabItemBehaviour(const unsigned& uiTabItemIndex);
-    virtual ~CGUITabItemBehaviour();
+    ~CGUITabItemBehaviour() override;
 
-    virtual CGUIBehaviourDecorator* Clone() const;
+    CGUIBehaviourDecorator* Clone() const override;
     // Never consumes the click.
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
     // Written as no behaviour at all: a generated behaviour never appears in
     // a stream, even when its button is written on its own.
-    virtual void WriteToStream(bool bWriteClassID);
+    void WriteToStream(bool bWriteClassID) override;
 
     // The composite whose children are the pages (the client area).
     void SetContainer(CGUICompositeObject* pkContainer) { m_pkContainer = pkContainer; }

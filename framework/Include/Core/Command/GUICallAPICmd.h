@@ -12,9 +12,9 @@ public:
     CGUICallAPICmd();
     CGUICallAPICmd(const Vok_String& kAPI, const Vok_String& kParam);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     const Vok_String& GetAPI() const { return m_kAPI; }
     const Vok_String& GetParam() const { return m_kParam; }

@@ -45,11 +45,11 @@ public:
 
     CGUICommand(unsigned int uiPriority, unsigned int uiTimeUntilFirstExecution, bool bFinished);
     // Releases every additional-command entry.
-    virtual ~CGUICommand();
+    ~CGUICommand() override;
 
     // The base part of the command record.
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // The command's work, on the GUI task.
     virtual void Do() = 0;

@@ -14,9 +14,9 @@ public:
     CGUIDelayCmd();
 
     // Reading makes the duration the time until the first run.
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     unsigned int GetDuration() const { return m_uiDuration; }
     void SetDuration(unsigned int uiDuration) { m_uiDuration = uiDuration; }

@@ -14,11 +14,11 @@ public:
 
     CGUILoadAnimationsCmd();
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // With delete-existing, the handler's chains and animations are removed
     // first, so that exactly the file's content is left.
-    virtual void Do();
+    void Do() override;
 
     Vok_String m_kFileName;
     bool m_bDeleteExistingAnimations;

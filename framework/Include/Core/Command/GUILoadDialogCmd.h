@@ -18,9 +18,9 @@ public:
     CGUILoadDialogCmd();
     CGUILoadDialogCmd(const Vok_String& rkFileName, ObjectHandle_t eParent, ObjectHandle_t eDelete);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     const Vok_String& GetFileName() const { return m_kFileName; }
     ObjectHandle_t GetParentID() const { return m_eParent; }

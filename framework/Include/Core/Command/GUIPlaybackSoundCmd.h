@@ -12,11 +12,11 @@ public:
     static constexpr unsigned PLAYBACKSOUND_CMD_CLASS_VERSION = 1;
 
     CGUIPlaybackSoundCmd();
-    virtual ~CGUIPlaybackSoundCmd();
+    ~CGUIPlaybackSoundCmd() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     SoundResource_t GetSoundID() const { return m_eID; }
 

@@ -11,9 +11,9 @@ public:
 
     CGUIQuitCmd();
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 };
 
 #endif

@@ -13,9 +13,9 @@ public:
 
     CGUISetDataPoolCmd();
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     DataPoolResource_t m_eDataPoolID;
     CGUIValue m_kValue;

@@ -15,9 +15,9 @@ public:
     CGUISetObjectStateCmd(ObjectHandle_t eTargetObject, bool bToggle, bool bFocussable, bool bInvisible,
                           bool bGrayedOut, bool bDisabled);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
 private:
     ObjectHandle_t m_eTargetObject;

@@ -15,9 +15,9 @@ public:
 
     CGUISetObjectVisualsCmd();
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     // Filled directly by code or read from a stream.
     ObjectHandle_t m_eTargetObject;

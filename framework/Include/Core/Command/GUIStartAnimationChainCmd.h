@@ -12,9 +12,9 @@ public:
 
     explicit CGUIStartAnimationChainCmd(AnimationHandle_t eAnimationChainID = DUMMY_ANIMATION);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     AnimationHandle_t GetChainID() const { return m_eAnimationChainID; }
 

@@ -12,9 +12,9 @@ public:
 
     CGUIStopAnimationChainCmd(AnimationHandle_t eAnimationChainID = DUMMY_ANIMATION, bool bStopAllChains = false);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
 private:
     AnimationHandle_t m_eAnimationChainID;

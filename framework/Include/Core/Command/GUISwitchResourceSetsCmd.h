@@ -26,9 +26,9 @@ public:
     CGUISwitchResourceSetsCmd();
     CGUISwitchResourceSetsCmd(ResourceType_t eResourceType, Vok_String kResourceSetName);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
 private:
     ResourceType_t m_eResourceType;

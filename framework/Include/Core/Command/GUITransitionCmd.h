@@ -49,9 +49,9 @@ public:
     CGUITransitionCmd(const TransitionType_t& eTransType, const ObjectHandle_t& eSource,
                       const Vok_String& rkDestFileName, const unsigned int& uiTransitionTime);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void Do();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void Do() override;
 
     void SetTransitionTime(unsigned int uiTime) { m_uiTransitionTime = uiTime; }
     unsigned int GetTransitionTime() const { return m_uiTransitionTime; }

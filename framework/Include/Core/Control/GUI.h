@@ -46,12 +46,12 @@ public:
                                    GUIBitmapPlaneID_t& eBitmapPlaneID);
 
     // The composite's FocusAny; when it fails the focus is lost.
-    virtual bool FocusAny();
+    bool FocusAny() override;
     // Moves the focus in a direction: overridden neighbours first, then the
     // nearest candidate in the direction's sector.
     void FourWayFocusNext(CGUIObject::FourWayFocus_t eFocusDirection);
     // Draws the fake cursor when there is one.
-    virtual bool DoPostDraw();
+    bool DoPostDraw() override;
 
     void SetFakeMouseCursor(CGUIFakeMouseCursor* pkMouseCursor) { m_pkMouseCursor = pkMouseCursor; }
 
@@ -62,7 +62,7 @@ public:
 
     // Deletes the tree, shuts the framework's components down and gives up
     // the single instance.
-    virtual ~CGUI();
+    ~CGUI() override;
 
 protected:
     // The root at (vX, vY) of the given size, without parent. A second root

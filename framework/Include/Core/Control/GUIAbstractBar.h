@@ -18,19 +18,19 @@ public:
     CGUIAbstractBar(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID = NO_HANDLE);
     CGUIAbstractBar(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                     const float& vHeight, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIAbstractBar();
+    ~CGUIAbstractBar() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // One step of the range; never consume the event.
-    virtual bool Decrease();
-    virtual bool Increase();
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool Decrease() override;
+    bool Increase() override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
     // Hook of a value change: true when it has invalidated what is needed.
     virtual bool OnValueChange();
     // One step of the animated approach.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void SetLevel(float vLevel);
     void SetLevelPercentage(unsigned int uiPercentage);

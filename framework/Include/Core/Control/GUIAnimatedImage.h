@@ -11,13 +11,13 @@ public:
     static constexpr unsigned ANIMATEDIMAGE_CLASS_MIN_VERSION = 2;
 
     CGUIAnimatedImage();
-    virtual ~CGUIAnimatedImage();
+    ~CGUIAnimatedImage() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
     // One frame step.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     unsigned int GetVisibleImageIndex() const { return m_uiVisibleImageIndex; }
     void SetRepeat(bool bRepeat) { m_bRepeat = bRepeat; }

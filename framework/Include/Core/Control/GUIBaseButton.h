@@ -21,20 +21,20 @@ public:
                    const ObjectHandle_t& eID = NO_HANDLE);
     CGUIBaseButton(CGUICompositeObject* pkParent, const CGUIRect& kRect, const Vok_String& kLabel,
                    CGUICommandPtr pkCommand, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIBaseButton();
+    ~CGUIBaseButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Runs the command when there is one; never consumes the click.
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
     // The label's text area follows the change of the button's size.
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
     // Shows the value's text in the label and tells the value observers.
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
 
     // Makes a centred single-line label of the string (none when empty).

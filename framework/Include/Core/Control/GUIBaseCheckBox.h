@@ -26,13 +26,13 @@ public:
     CGUIBaseCheckBox();
     CGUIBaseCheckBox(CGUICompositeObject* pkParent, const CGUIRect& kRect, const bool& bSelected,
                      const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIBaseCheckBox();
+    ~CGUIBaseCheckBox() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDraw();
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDraw() override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIBaseButton::SetValue;
 
     // Stores a changed selection, invalidates and tells the selection

@@ -22,23 +22,23 @@ public:
                        const float& vHeight, const Vok_String& kText,
                        const CGUIEdit::AcceptedChars_t& eAcceptedChars = CGUIEdit::AC_ALL,
                        const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIBaseInputField();
+    ~CGUIBaseInputField() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual void GetFocus();
-    virtual void LoseFocus();
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    void GetFocus() override;
+    void LoseFocus() override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoKeyUp(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
     // Shows the value's string; a string longer than the edit's maximum
     // length is cut to it.
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUICompositeObject::SetValue;
-    virtual void RemoveObject(CGUIObject* pkObject);
+    void RemoveObject(CGUIObject* pkObject) override;
     virtual void SetText(const Vok_String& kText);
     virtual void StartEditing();
 

@@ -21,16 +21,16 @@ public:
     // A box in the parent with the text; modal boxes cover the parent.
     CGUIBaseMessageBox(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                        const float& vHeight, const Vok_String& kText, const bool& bModal);
-    virtual ~CGUIBaseMessageBox();
+    ~CGUIBaseMessageBox() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // A click on the OK button deletes the box.
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
     // Moves the box (the inner box when modal) inside the parent.
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool ClaimFocus();
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool ClaimFocus() override;
 
     // Creates the children: see the class comment.
     void Init(const float& vX, const float& vY, const float& vWidth, const float& vHeight, const bool& bModal);

@@ -17,12 +17,12 @@ public:
     // Made without a parent and adopted by the group.
     CGUIBaseRadioButton(CGUIRadioButtonGroup* pkGroup, const CGUIRect& kRect, const bool& bSelected,
                         const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIBaseRadioButton();
+    ~CGUIBaseRadioButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDraw() override;
 
     void SetRadioButtonGroup(CGUIRadioButtonGroup* pkGroup) { m_pkRbGroup = pkGroup; }
     CGUIRadioButtonGroup* GetRadioButtonGroup() const { return m_pkRbGroup; }

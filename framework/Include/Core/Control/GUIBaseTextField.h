@@ -21,14 +21,14 @@ public:
     CGUIBaseTextField(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                       const float& vHeight, const Vok_String& kText, const bool& bMultiLine,
                       const unsigned int& uiBackgroundColor, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIBaseTextField();
+    ~CGUIBaseTextField() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
 
     // Not focussable; a new single- or multi-line text of the string.

@@ -14,12 +14,12 @@ public:
     static constexpr unsigned BLEND_PERIOD = 25;
 
     CGUIBlendButton();
-    virtual ~CGUIBlendButton();
+    ~CGUIBlendButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void SetBlendDuration(unsigned int uiDuration) { m_uiBlendDuration = uiDuration; }
     unsigned int GetBlendDuration() const { return m_uiBlendDuration; }

@@ -28,11 +28,11 @@ public:
                const ObjectHandle_t& eID = NO_HANDLE);
     CGUIButton(CGUICompositeObject* pkParent, const CGUIRect& kRect, const Vok_String& kLabel,
                CGUICommandPtr pkCommand, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIButton();
+    ~CGUIButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     void Init();
     // Frees the five images; the button still names them, so its end frees

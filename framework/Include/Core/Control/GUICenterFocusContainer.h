@@ -16,15 +16,15 @@ public:
     static constexpr unsigned CENTERFOCUSCONTAINER_CLASS_MIN_VERSION = 2;
 
     CGUICenterFocusContainer();
-    virtual ~CGUICenterFocusContainer();
+    ~CGUICenterFocusContainer() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
     // Takes a newly focussed descendant as the object to centre.
-    virtual void GetFocus();
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void GetFocus() override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     // The focus centre in absolute coordinates: the parent's current position
     // plus the centre point.

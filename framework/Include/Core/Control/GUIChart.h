@@ -62,22 +62,22 @@ public:
     };
 
     CGUIChart();
-    virtual ~CGUIChart();
+    ~CGUIChart() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool IsHighlightable() const;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool IsHighlightable() const override;
     // Rows of the entry are series, its columns value indices.
-    virtual bool SetValue(CDataPoolEntry& kEntry);
+    bool SetValue(CDataPoolEntry& kEntry) override;
     using CGUIObject::SetValue;
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    void OnColorPropertyChange() override { InvalidateArea(); }
 
     // Appends a value to the series (connected to the data pool) or to series
     // 0 (not connected). A series that does not exist takes nothing.

@@ -14,11 +14,11 @@ public:
     CGUICheckBox();
     CGUICheckBox(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                  const float& vHeight, const bool& bChecked, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUICheckBox();
+    ~CGUICheckBox() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     // Selected focussed, highlighted, pressed, normal, grayed out, then the
     // same five not selected.

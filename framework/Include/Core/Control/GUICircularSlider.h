@@ -17,19 +17,19 @@ public:
     static constexpr unsigned CIRCULARSLIDER_CLASS_MIN_VERSION = 1;
 
     CGUICircularSlider();
-    virtual ~CGUICircularSlider();
+    ~CGUICircularSlider() override;
 
     void Init(const float& vRadius, const float& vStartAngle, const float& vEndAngle, const int& iValue,
               const int& iMin, const int& iMax, const unsigned& uiStepSize, CGUIRange::Base_t eBase);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDraw();
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoDraw() override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIAbstractBar::SetValue;
 
     void SetImages(const ImageResource_t& eBackground, const ImageResource_t& eKnobNormal,

@@ -22,17 +22,17 @@ public:
     static constexpr unsigned int CLOCK_PERIOD_MS = 1000;
 
     CGUIClock();
-    virtual ~CGUIClock();
+    ~CGUIClock() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
     // Takes the value as seconds of the day and publishes "hh:mm:ss".
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    virtual bool IsHighlightable() const;
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    bool IsHighlightable() const override;
+    void OnColorPropertyChange() override { InvalidateArea(); }
 
     void SetImages(ImageResource_t eBackground, ImageResource_t eHour, ImageResource_t eMinute,
                    ImageResource_t eSecond);

@@ -35,37 +35,37 @@ public:
     };
 
     CGUIComboBox();
-    virtual ~CGUIComboBox();
+    ~CGUIComboBox() override;
 
     virtual void Open();
     virtual void Close();
     // The header's input field reports the start and the end of input here.
-    virtual void OnNotification(const CGUIValue& kValue, const CGUIObject* pkUpdatedObject, Vok_UInt uiX,
-                                Vok_UInt uiY);
+    void OnNotification(const CGUIValue& kValue, const CGUIObject* pkUpdatedObject, Vok_UInt uiX,
+                                Vok_UInt uiY) override;
     using CGUIColorPropertyObserver::OnNotification;
 
-    virtual bool SetValue(const CGUIValue& kValue);
-    virtual bool SetValue(CDataPoolEntry& kEntry);
-    virtual bool DoDraw();
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoUserEvent(CGUIEvent* pkEvent);
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
-                        const unsigned int& uiModifiers);
-    virtual void LoseFocus();
-    virtual bool FocusAny();
+    bool SetValue(const CGUIValue& kValue) override;
+    bool SetValue(CDataPoolEntry& kEntry) override;
+    bool DoDraw() override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoUserEvent(CGUIEvent* pkEvent) override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
+                        const unsigned int& uiModifiers) override;
+    void LoseFocus() override;
+    bool FocusAny() override;
     // Both apply the flag to the box and every descendant.
-    virtual void SetGrayedOut(const bool& bGrayOut);
-    virtual void SetDisabled(const bool& bDisabled);
+    void SetGrayedOut(const bool& bGrayOut) override;
+    void SetDisabled(const bool& bDisabled) override;
     using CGUICompositeObject::SetGrayedOut;
     using CGUICompositeObject::SetDisabled;
-    virtual void SetWidth(const float& vWidth);
+    void SetWidth(const float& vWidth) override;
     // Sets the header's height; the box's own height follows its state.
-    virtual void SetHeight(const float& vHeight);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    void SetHeight(const float& vHeight) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void OnColorPropertyChange() override { InvalidateArea(); }
 
     // The header, then the list box below it, closed.
     void Init(const float& vHeaderButtonWidth);

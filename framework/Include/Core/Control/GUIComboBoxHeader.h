@@ -24,17 +24,17 @@ public:
     CGUIComboBoxHeader(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                        const float& vHeight, const Vok_String& kText, const float& vButtonWidth,
                        const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIComboBoxHeader();
+    ~CGUIComboBoxHeader() override;
 
     // The input field's text, when there is a field.
     virtual void SetText(const Vok_String& kText);
     // The field takes the width left of the button.
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
     // Forgets the field or the button when it goes.
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void RemoveObject(CGUIObject* pkObject) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // The field at (0, 0) left of a button of the given width, both of the
     // header's height.

@@ -23,32 +23,32 @@ public:
     CGUICompositeObject(CGUICompositeObject* pkParent, const CGUIRect& kRect,
                         const ObjectHandle_t& eID = NO_HANDLE);
     // Deletes the children first.
-    virtual ~CGUICompositeObject();
+    ~CGUICompositeObject() override;
 
     // The children read replace the existing ones.
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
-    virtual bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
-    virtual bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
+    bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
+    bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
     // A size change also runs the layouts of the children.
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
     // Topmost object under the point within this subtree; children outside
     // the composite's rectangle cannot be hit.
-    virtual CGUIObject* FindObject(const float& vX, const float& vY);
-    virtual bool FocusAny();
-    virtual void RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges);
+    CGUIObject* FindObject(const float& vX, const float& vY) override;
+    bool FocusAny() override;
+    void RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) override;
     // The one-argument setters change the composite's own flag only.
-    virtual void SetGrayedOut(const bool& bGrayOut);
-    virtual void SetInvisible(const bool& bInvisible);
-    virtual void SetDisabled(const bool& bDisabled);
-    virtual void SetFocussable(const bool& bFocussable);
-    virtual bool IsCompositeObject() const;
-    virtual bool FourWayNext(FourWayFocus_t eFocusDirection);
-    virtual void HandleDraw(const CGUIRect& kClipRect);
-    virtual bool FocusNextDown();
-    virtual bool FocusPreviousDown();
+    void SetGrayedOut(const bool& bGrayOut) override;
+    void SetInvisible(const bool& bInvisible) override;
+    void SetDisabled(const bool& bDisabled) override;
+    void SetFocussable(const bool& bFocussable) override;
+    bool IsCompositeObject() const override;
+    bool FourWayNext(FourWayFocus_t eFocusDirection) override;
+    void HandleDraw(const CGUIRect& kClipRect) override;
+    bool FocusNextDown() override;
+    bool FocusPreviousDown() override;
 
     // Adopts a child: it becomes the last in focus order and the topmost.
     virtual bool AddObject(CGUIObject* pkObject);

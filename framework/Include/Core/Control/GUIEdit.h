@@ -34,23 +34,23 @@ public:
              const ObjectHandle_t& eID = NO_HANDLE);
     CGUIEdit(CGUICompositeObject* pkParent, const CGUIRect& kRect, const Vok_String& kText,
              const AcceptedChars_t& eAcceptedChars = AC_ALL, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIEdit();
+    ~CGUIEdit() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual void GetFocus();
-    virtual void LoseFocus();
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
-                        const unsigned int& uiModifiers);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDoubleClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    void GetFocus() override;
+    void LoseFocus() override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoChar(const unsigned int& uiKey, const GUIKeyIdentifier_t& eKeyIdentifier,
+                        const unsigned int& uiModifiers) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     // A string longer than the maximum length is cut to it, and so far again
     // as its given-back text (below) needs to fit the maximum too; the change

@@ -80,21 +80,21 @@ public:
     CGUIEditableText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
                      const float& vYPos, const float& vTextWidth, bool bWordWrap);
     CGUIEditableText(const CGUIEditableText& rkOther);
-    virtual ~CGUIEditableText();
+    ~CGUIEditableText() override;
     CGUIEditableText& operator=(const CGUIEditableText& rkOther);
 
     // Text-type operations.
-    virtual void PrintText();
-    virtual void SetFont(const FontResource_t& eFont);
-    virtual void SetTextString(const Vok_String& kText);
+    void PrintText() override;
+    void SetFont(const FontResource_t& eFont) override;
+    void SetTextString(const Vok_String& kText) override;
     using CGUIText::SetTextString;
-    virtual void SetTextSingleLine(const bool& bSingleLine);
-    virtual CGUIText* Clone() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void CollectHyphenationMarks(Vok_String& rkStr, unsigned int uiOffset);
-    virtual void AdaptText();
-    virtual void OnNotification();
+    void SetTextSingleLine(const bool& bSingleLine) override;
+    CGUIText* Clone() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void CollectHyphenationMarks(Vok_String& rkStr, unsigned int uiOffset) override;
+    void AdaptText() override;
+    void OnNotification() override;
     using CGUIText::OnNotification;
     // The stored password in password mode, otherwise the current string.
     virtual Vok_String GetPassword() const;

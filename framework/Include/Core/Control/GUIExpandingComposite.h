@@ -25,16 +25,16 @@ public:
     static constexpr unsigned ANIMATION_STEP_MS = 25;
 
     CGUIExpandingComposite();
-    virtual ~CGUIExpandingComposite();
+    ~CGUIExpandingComposite() override;
 
     // One eased step of a running expansion or collapse.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Finds or creates the button and the body and styles the button.
     void Init();
@@ -92,13 +92,13 @@ class CGUIExpandingCompositeBehaviour : public CGUIBehaviourDecorator
 {
 public:
     CGUIExpandingCompositeBehaviour();
-    virtual ~CGUIExpandingCompositeBehaviour();
+    ~CGUIExpandingCompositeBehaviour() override;
 
-    virtual CGUIBehaviourDecorator* Clone() const;
+    CGUIBehaviourDecorator* Clone() const override;
     // Consumes the click.
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
     // Written as no behaviour at all: it is made by its section, never read.
-    virtual void WriteToStream(bool bWriteClassID);
+    void WriteToStream(bool bWriteClassID) override;
 };
 
 #endif

@@ -16,15 +16,15 @@ public:
     static const char* const XMLTAG_FRAGMENTFILENAME;
 
     CGUIFragmentContainer();
-    virtual ~CGUIFragmentContainer();
+    ~CGUIFragmentContainer() override;
 
     // Ignored while auto-size is on and a fragment is loaded.
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
-    virtual bool DoPostDraw();
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
+    bool DoPostDraw() override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // The fragment is (re)loaded by the next LoadFragment.
     void SetFragmentName(const Vok_String& kName);

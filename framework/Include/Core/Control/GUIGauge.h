@@ -21,17 +21,17 @@ public:
     static constexpr unsigned int SIMULATION_PERIOD_MS = 20;
 
     CGUIGauge();
-    virtual ~CGUIGauge();
+    ~CGUIGauge() override;
 
     void Init(int iMin, int iMax, float vMinAngle, float vMaxAngle, ImageResource_t eGaugeImage);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual bool OnValueChange();
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    bool OnValueChange() override;
+    void OnColorPropertyChange() override { InvalidateArea(); }
     virtual void DrawGauge();
     virtual void DrawNeedle();
 

@@ -32,12 +32,12 @@ public:
     CGUIGeometryObject(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                        const float& vHeight, const Vok_UInt& uiColor, const PrimitiveShape_t& eShape,
                        const float& vThickness, const bool& bFilled, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIGeometryObject();
+    ~CGUIGeometryObject() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
 
     void SetColor(Vok_UInt uiColor);
     void SetBorderColor(Vok_UInt uiColor);

@@ -30,15 +30,15 @@ public:
     static constexpr Vok_UByte MAX_NUMBER_OF_DECIMALS = 7;
 
     CGUIGraph();
-    virtual ~CGUIGraph();
+    ~CGUIGraph() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
-    virtual bool IsHighlightable() const;
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDoubleClick(const float& vAbsX, const float& vAbsY) override;
+    bool IsHighlightable() const override;
+    void OnColorPropertyChange() override { InvalidateArea(); }
 
     // Puts a function into slot 0 to 9 (null empties it); other slots are
     // ignored.

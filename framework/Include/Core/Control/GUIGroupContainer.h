@@ -14,13 +14,13 @@ public:
     static constexpr unsigned GROUPCONTAINER_CLASS_MIN_VERSION = 0;
 
     CGUIGroupContainer();
-    virtual ~CGUIGroupContainer();
+    ~CGUIGroupContainer() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
     // With auto size the container grows to enclose the new child.
-    virtual bool AddObject(CGUIObject* pkObject);
+    bool AddObject(CGUIObject* pkObject) override;
 
     CGUIText* GetLabel() const { return m_pkLabel; }
     void SetFrameMargin(float vX, float vY)

@@ -11,11 +11,11 @@ public:
     static constexpr unsigned ICONBUTTON_CLASS_MIN_VERSION = 2;
 
     CGUIIconButton();
-    virtual ~CGUIIconButton();
+    ~CGUIIconButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     // Stores and requests the five icons; the icon alpha becomes 255.
     void Init(const ImageResource_t& eNormal, const ImageResource_t& ePressed, const ImageResource_t& eHighlighted,

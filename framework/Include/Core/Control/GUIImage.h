@@ -20,12 +20,12 @@ public:
     static constexpr unsigned IMAGE_CLASS_MIN_VERSION = 1;
 
     CGUIImage();
-    virtual ~CGUIImage();
+    ~CGUIImage() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
 
     // Stores the image without requesting it.
     void Init(ImageResource_t eImage, bool bStretch);

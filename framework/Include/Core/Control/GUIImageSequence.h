@@ -10,14 +10,14 @@ class CGUIImageSequence : public CGUIImage
 {
 public:
     CGUIImageSequence();
-    virtual ~CGUIImageSequence();
+    ~CGUIImageSequence() override;
 
     // The index's image is shown and the value's observers are told.
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIImage::SetValue;
-    virtual void StopAnimation();
+    void StopAnimation() override;
     // Steps every frame delay; nothing with a delay of 0.
-    virtual void StartAnimation();
+    void StartAnimation() override;
 
     // Shows the image at the index modulo the number of images.
     void SetAnimationIndex(Vok_Int iIndex);

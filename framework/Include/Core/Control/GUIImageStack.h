@@ -22,15 +22,15 @@ public:
     static constexpr unsigned STEP_PERIOD = 20;
 
     CGUIImageStack();
-    virtual ~CGUIImageStack();
+    ~CGUIImageStack() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual bool DoDraw();
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    bool DoDraw() override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void ShowNext();
     void ShowPrevious();

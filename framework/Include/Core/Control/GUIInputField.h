@@ -16,11 +16,11 @@ public:
                    const float& vHeight, const Vok_String& kText,
                    const CGUIEdit::AcceptedChars_t& eAcceptedChars = CGUIEdit::AC_ALL,
                    const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIInputField();
+    ~CGUIInputField() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     // Frees the four held images, then stores and requests the new ones.
     void SetImages(const ImageResource_t& eNormal, const ImageResource_t& eHighlighted,

@@ -40,10 +40,10 @@ public:
     static const Vok_String ms_kSymLayout;
 
     CGUIKeyboard();
-    virtual ~CGUIKeyboard();
+    ~CGUIKeyboard() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Builds one key button from a layout text (special and page keys
     // included).

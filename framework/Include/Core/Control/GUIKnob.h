@@ -21,20 +21,20 @@ public:
     static constexpr Vok_UInt INDEX_LINECOLOR = 1;
 
     CGUIKnob();
-    virtual ~CGUIKnob();
+    ~CGUIKnob() override;
 
     void Init(const float& vStartAngle, const float& vEndAngle, const int& iValue, const int& iMin,
               const int& iMax, const unsigned& uiStepSize, CGUIRange::Base_t eBase);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIAbstractBar::SetValue;
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    void OnColorPropertyChange() override { InvalidateArea(); }
     // The range's bounds; the knob turns to the value's angle.
     virtual void SetRange(const int& iMin, const int& iMax);
 

@@ -14,17 +14,17 @@ public:
 
     CGUILayerContainer();
     // Hides the layer and releases it.
-    virtual ~CGUILayerContainer();
+    ~CGUILayerContainer() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Switches drawing to the layer (the children draw at its origin), or
     // draws a placeholder for user content that has no layer.
-    virtual bool DoDraw();
+    bool DoDraw() override;
     // Switches drawing back to the layer that was active before.
-    virtual bool DoPostDraw();
-    virtual void SetInvisible(const bool& bInvisible);
-    virtual void HandleDraw(const CGUIRect& kClipRect);
+    bool DoPostDraw() override;
+    void SetInvisible(const bool& bInvisible) override;
+    void HandleDraw(const CGUIRect& kClipRect) override;
 
     unsigned int GetLayerID() const { return m_uiLayerID; }
     // Releases the old layer and takes the new one when the ID differs.

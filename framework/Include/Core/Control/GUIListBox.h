@@ -36,24 +36,24 @@ public:
     CGUIListBox();
     CGUIListBox(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                 const float& vHeight, Mode_t eMode, bool bMultipleSelection, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIListBox();
+    ~CGUIListBox() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
-    virtual void GetFocus();
-    virtual bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool FocusAny();
-    virtual bool DoDraw();
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual bool DoPostDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseEnter(const float& vAbsX, const float& vAbsY) override;
+    void GetFocus() override;
+    bool DoKeyDown(const GUIKeyIdentifier_t& eKeyIdentifier, const unsigned int& uiModifiers) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool FocusAny() override;
+    bool DoDraw() override;
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    bool DoPostDraw() override;
     virtual bool RequestFocusForSelection();
     using CGUIColorPropertyObserver::OnNotification;
 

@@ -22,13 +22,13 @@ public:
                  const float& vHeight, const Vok_String& kText, const bool& bMultiLine, const float& vIconX,
                  const float& vIconY, const ImageResource_t& eBackgroundImage,
                  const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIListItem();
+    ~CGUIListItem() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Into a list box (or its container): the list box adds the item.
-    virtual void SetParent(CGUICompositeObject* pkParent);
-    virtual bool DoDraw();
+    void SetParent(CGUICompositeObject* pkParent) override;
+    bool DoDraw() override;
 
     void SetSelected(const bool& bSelected);
     bool IsSelected() const { return m_bSelected; }

@@ -62,16 +62,16 @@ public:
     CGUIObject(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                const float& vHeight, const ObjectHandle_t& eID = NO_HANDLE);
     CGUIObject(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIObject();
+    ~CGUIObject() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Focus traversal (sequential): without a reference object, called on the
     // focussed object, moves the focus one step; the framework calls the forms
     // with a reference object on the parent while walking.
-    virtual bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
-    virtual bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false);
+    bool FocusPrevious(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
+    bool FocusNext(CGUIObject* pRefObj = nullptr, const bool& bSubTreeOfRefObjDone = false) override;
 
     // Geometry setters: an unchanged value, and one that is no finite number,
     // does nothing; a change is stored (nothing is invalidated) and the

@@ -25,23 +25,23 @@ public:
     static constexpr unsigned PAGECONTAINER_CLASS_MIN_VERSION = 0;
 
     CGUIPageContainer();
-    virtual ~CGUIPageContainer();
+    ~CGUIPageContainer() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual bool DoDraw();
-    virtual bool DoPostDraw();
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    bool DoDraw() override;
+    bool DoPostDraw() override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     // Shows the page at once (the data pool hears of it when the motionless
     // animation this starts ends).
@@ -52,7 +52,7 @@ public:
     CGUIObject* GetCurrentPage() const { return m_pkCurrentElement; }
     float GetCurrentPosition() const { return m_vCurrentPosition; }
     float GetTargetPosition() const { return m_vTargetPosition; }
-    bool IsAnimating() const { return m_kSnap.IsRunning(); }
+    bool IsAnimating() const override { return m_kSnap.IsRunning(); }
     CGUIEasing::EasingType_t GetCurrentEasingType() const { return m_eCurrentEasingType; }
     float GetCurrentEasingDuration() const { return m_vCurrentEasingDuration; }
     // Indicator i's absolute rectangle as last arranged.

@@ -22,18 +22,18 @@ public:
     static constexpr unsigned MAX_BUFFER_SIZE = 8192;
 
     CGUIPlot();
-    virtual ~CGUIPlot();
+    ~CGUIPlot() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool IsHighlightable() const;
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDoubleClick(const float& vAbsX, const float& vAbsY) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool IsHighlightable() const override;
+    void OnColorPropertyChange() override { InvalidateArea(); }
 
     void SetRefresh(bool bAutomatic, unsigned uiInterval);
     void SetBufferSize(unsigned uiSize);

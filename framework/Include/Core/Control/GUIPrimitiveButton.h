@@ -24,22 +24,22 @@ public:
     static constexpr unsigned PRIMITIVEBUTTON_CLASS_VERSION = 1;
 
     CGUIPrimitiveButton();
-    virtual ~CGUIPrimitiveButton();
+    ~CGUIPrimitiveButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseLeave(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseMove(const float& vAbsX, const float& vAbsY);
-    virtual void GetFocus();
-    virtual void LoseFocus();
-    virtual bool DoDraw();
-    virtual void SetGrayedOut(const bool& bGrayOut);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseEnter(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseLeave(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseMove(const float& vAbsX, const float& vAbsY) override;
+    void GetFocus() override;
+    void LoseFocus() override;
+    bool DoDraw() override;
+    void SetGrayedOut(const bool& bGrayOut) override;
     using CGUICompositeObject::SetGrayedOut;
     // Stores the state, shows its object and hides the other four.
     virtual void SetButtonState(ButtonState_t eState);

@@ -32,17 +32,17 @@ public:
     static constexpr Vok_UInt INDEX_FOREGROUND_COLOR = 0;
 
     CGUIProgressBar();
-    virtual ~CGUIProgressBar();
+    ~CGUIProgressBar() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool Decrease();
-    virtual bool Increase();
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool Decrease() override;
+    bool Increase() override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
     virtual void DrawTypeNormalBar();
     virtual void DrawTypeActivityBar();
 

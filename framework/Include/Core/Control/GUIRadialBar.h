@@ -19,12 +19,12 @@ public:
     static constexpr Vok_UInt INDEX_FILLEDCOLOR = 1;
 
     CGUIRadialBar();
-    virtual ~CGUIRadialBar();
+    ~CGUIRadialBar() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // The unfilled part, then the filled one.
-    virtual bool DoDraw();
+    bool DoDraw() override;
     virtual void DrawUnfilled();
     virtual void DrawFilled();
 

@@ -11,14 +11,14 @@ public:
     static constexpr unsigned RADIALPROGRESSBAR_CLASS_MIN_VERSION = 1;
 
     CGUIRadialProgressBar();
-    virtual ~CGUIRadialProgressBar();
+    ~CGUIRadialProgressBar() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // One step up or down through SetValue; the event is taken.
-    virtual bool Increase();
-    virtual bool Decrease();
-    virtual bool IsHighlightable() const;
+    bool Increase() override;
+    bool Decrease() override;
+    bool IsHighlightable() const override;
 
 private:
     CGUIRadialProgressBar(const CGUIRadialProgressBar&);

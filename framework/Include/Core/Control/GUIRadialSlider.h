@@ -23,22 +23,22 @@ public:
     static constexpr unsigned RADIALSLIDER_CLASS_MIN_VERSION = 1;
 
     CGUIRadialSlider();
-    virtual ~CGUIRadialSlider();
+    ~CGUIRadialSlider() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Nothing for an empty range, which has no value to show.
-    virtual bool DoDraw();
-    virtual void DrawFilled();
+    bool DoDraw() override;
+    void DrawFilled() override;
     // Each takes the value of the touched angle.
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIRadialBar::SetValue;
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
 
     // Requests the new knob image and frees the old one.
     void SetKnobImage(ImageResource_t eImage);

@@ -14,11 +14,11 @@ public:
     CGUIRadioButton();
     CGUIRadioButton(CGUIRadioButtonGroup* pkGroup, const float& vX, const float& vY, const float& vWidth,
                     const float& vHeight, const bool& bSelected, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIRadioButton();
+    ~CGUIRadioButton() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     // Same order and behaviour as CGUICheckBox::SetImages.
     void SetImages(ImageResource_t eSelFocussed, ImageResource_t eSelHighlighted, ImageResource_t eSelPressed,

@@ -17,19 +17,19 @@ public:
     CGUIRadioButtonGroup();
     CGUIRadioButtonGroup(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                          const float& vHeight, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIRadioButtonGroup();
+    ~CGUIRadioButtonGroup() override;
 
     // After the children are read, only the first selected one stays selected.
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Selects the pressed radio button; a press on anything else is ignored.
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
     // Selects the child at the value's index.
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUICompositeObject::SetValue;
     // Adopts a radio button; anything else is refused with
     // CGUIIllegalChildException.
-    virtual bool AddObject(CGUIObject* pkObject);
+    bool AddObject(CGUIObject* pkObject) override;
     // Adopts the button; a selected newcomer deselects the selected child.
     virtual bool AddObject(CGUIBaseRadioButton* pkButton);
 

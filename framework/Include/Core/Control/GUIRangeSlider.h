@@ -26,22 +26,22 @@ public:
     static constexpr unsigned RANGESLIDER_CLASS_MIN_VERSION = 1;
 
     CGUIRangeSlider();
-    virtual ~CGUIRangeSlider();
+    ~CGUIRangeSlider() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIAbstractBar::SetValue;
     // The upper end; no notification.
     virtual bool SetValue2(const CGUIValue& kValue);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
 
     // Replaces each image that differs from the held one.
     void SetImages(ImageResource_t eBackground, ImageResource_t eRange, ImageResource_t eHandle);

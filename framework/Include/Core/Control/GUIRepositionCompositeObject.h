@@ -18,10 +18,10 @@ public:
                                   const float& vWidth, const float& vHeight,
                                   CGUILayoutHelper::RepositionAlignment_t eBasePoint, const float& vGap,
                                   const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIRepositionCompositeObject();
+    ~CGUIRepositionCompositeObject() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Stacks the children from the base point and fits the composite to them.
     void RepositionChildren();

@@ -53,25 +53,25 @@ public:
     CGUIRichText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos, const float& vYPos,
                  const bool& bSingleLine);
     CGUIRichText(const CGUIRichText& rkOther);
-    virtual ~CGUIRichText();
+    ~CGUIRichText() override;
 
     CGUIRichText& operator=(const CGUIRichText& rkOther);
 
-    virtual void OnNotification();
+    void OnNotification() override;
     using CGUIText::OnNotification;
-    virtual void GetRequiredOrgTextSpace(float& vWidth, float& vHeight);
-    virtual void PrintText();
-    virtual void SetFont(const FontResource_t& eFont);
-    virtual void SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
-                              const unsigned int& uiGrayedOut, const unsigned int& uiPressed);
+    void GetRequiredOrgTextSpace(float& vWidth, float& vHeight) override;
+    void PrintText() override;
+    void SetFont(const FontResource_t& eFont) override;
+    void SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
+                              const unsigned int& uiGrayedOut, const unsigned int& uiPressed) override;
     using CGUIText::SetTextColor;
-    virtual void SetTextID(const TextResource_t& eTextID);
-    virtual void SetTextString(const Vok_String& kText);
+    void SetTextID(const TextResource_t& eTextID) override;
+    void SetTextString(const Vok_String& kText) override;
     using CGUIText::SetTextString;
-    virtual CGUIText* Clone() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void AdaptText();
+    CGUIText* Clone() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void AdaptText() override;
     // The faces of normal, bold, italic and bold-italic runs; DUMMY_FONT for a
     // rich face means the normal font. Parses again.
     virtual void SetRichFonts(const FontResource_t& eFontNormal, const FontResource_t& eFontBold,

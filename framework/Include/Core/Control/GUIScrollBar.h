@@ -26,23 +26,23 @@ public:
     CGUIScrollBar(CGUICompositeObject* pkParent, CGUIObject* pkScrolledObject, unsigned int uiStepSize,
                   CGUIRange::Base_t eBase, CGUICommonEnums::Orientation_t eOrientation,
                   const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIScrollBar();
+    ~CGUIScrollBar() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // One more step for a held arrow button, which then stops repeating.
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
     // Starts repeating the step of the arrow button pressed.
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool SetValue(const CGUIValue& kValue);
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    virtual void RemoveObject(CGUIObject* pkObject);
+    void RemoveObject(CGUIObject* pkObject) override;
     // The slider's value changed: the scrolled object moves by the change.
-    virtual void OnNotification(const CGUIValue& kValue, const CGUIObject* pkObject, Vok_UInt uiX, Vok_UInt uiY);
+    void OnNotification(const CGUIValue& kValue, const CGUIObject* pkObject, Vok_UInt uiX, Vok_UInt uiY) override;
     using CGUIObserver::OnNotification;
     // One repeat step of the held arrow button.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void SetScrolledObject(CGUIObject* pkObject);
     CGUIObject* GetScrolledObject() const { return m_pkScrolledObject; }

@@ -28,20 +28,20 @@ public:
     CGUIScrollView(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                    const float& vHeight, const ObjectHandle_t& eID = NO_HANDLE);
     CGUIScrollView(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIScrollView();
+    ~CGUIScrollView() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void GetFocus();
-    virtual bool DoScrollUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollLeft(const float& vAbsX, const float& vAbsY);
-    virtual bool DoScrollRight(const float& vAbsX, const float& vAbsY);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void GetFocus() override;
+    bool DoScrollUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollLeft(const float& vAbsX, const float& vAbsY) override;
+    bool DoScrollRight(const float& vAbsX, const float& vAbsY) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
     // Objects added after the clipper and the bars go into the container.
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
 
     virtual void SetVerticalScrollbarPolicy(ScrollBarPolicy ePolicy);
     virtual void SetHorizontalScrollbarPolicy(ScrollBarPolicy ePolicy);
@@ -51,7 +51,7 @@ public:
     virtual void SetScrollingInertia(float vInertia);
     virtual void SetScrollingViewport(float vX, float vY);
     // One step of the scroll-to animation.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
     virtual CGUICompositeObject* GetContainer() const;
     virtual CGUICompositeObject* GetClipper() const { return m_pkClipper; }
     virtual void SaveScrollPosition();

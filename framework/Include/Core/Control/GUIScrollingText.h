@@ -26,24 +26,24 @@ public:
     CGUIScrollingText(const CGUIScrollingText& rkOther);
     // A copy of any text with the default scrolling settings.
     explicit CGUIScrollingText(const CGUIText& rkText);
-    virtual ~CGUIScrollingText();
+    ~CGUIScrollingText() override;
 
-    virtual float GetTextWidth() const;
-    virtual float GetTextHeight() const;
-    virtual void SetTextWidth(const float& vWidth);
-    virtual void SetTextHeight(const float& vHeight);
-    virtual float GetRelXPos() const;
-    virtual void SetRelXPos(const float& vXPos);
-    virtual float GetRelYPos() const;
-    virtual void SetRelYPos(const float& vYPos);
-    virtual void AdaptText();
-    virtual void PreparePrint();
-    virtual void PrintText();
-    virtual float GetRequiredTextHeightForWidth(float vWidth);
-    virtual CGUIText* Clone() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    float GetTextWidth() const override;
+    float GetTextHeight() const override;
+    void SetTextWidth(const float& vWidth) override;
+    void SetTextHeight(const float& vHeight) override;
+    float GetRelXPos() const override;
+    void SetRelXPos(const float& vXPos) override;
+    float GetRelYPos() const override;
+    void SetRelYPos(const float& vYPos) override;
+    void AdaptText() override;
+    void PreparePrint() override;
+    void PrintText() override;
+    float GetRequiredTextHeightForWidth(float vWidth) override;
+    CGUIText* Clone() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void SetAnimationMode(ScrollingCondition_t eCondition);
     ScrollingCondition_t GetAnimationMode() const { return m_eScrollingCondition; }

@@ -11,10 +11,10 @@ public:
     CGUIScrollingTextField(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                            const float& vHeight, const Vok_String& kText, const bool& bMultiLine,
                            const ImageResource_t& eBackgroundImage, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUIScrollingTextField();
+    ~CGUIScrollingTextField() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Act on the scrolling text the field holds; nothing without one.
     void SetAnimationActive(bool bActive);

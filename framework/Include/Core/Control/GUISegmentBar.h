@@ -17,19 +17,19 @@ public:
     static constexpr unsigned SEGMENTBAR_CLASS_MIN_VERSION = 1;
 
     CGUISegmentBar();
-    virtual ~CGUISegmentBar();
+    ~CGUISegmentBar() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     // Recomputes the segments and invalidates.
-    virtual bool OnValueChange();
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
+    bool OnValueChange() override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
 
     // Requests the new images and frees the old ones.
     void SetImages(ImageResource_t eInactive, ImageResource_t eActive);

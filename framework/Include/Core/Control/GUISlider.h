@@ -23,11 +23,11 @@ public:
                const float& vHeight, int iValue, int iMin, int iMax, unsigned int uiStepSize,
                CGUIRange::Base_t eBase, CGUICommonEnums::Orientation_t eOrientation,
                const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUISlider();
+    ~CGUISlider() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     // Requests the new images, takes the knob size from the normal knob and
     // frees the old images.

@@ -19,25 +19,25 @@ public:
     static constexpr Vok_UInt INDEX_COLORHIGHLIGHTED = 1;
 
     CGUISplitContainer();
-    virtual ~CGUISplitContainer();
+    ~CGUISplitContainer() override;
 
     // Refuses a third child.
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoMouseEnter(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseLeave(const float& vAbsX, const float& vAbsY);
-    virtual bool DoMouseMove(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonUp(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDoubleClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoPostDraw();
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void OnColorPropertyChange() { InvalidateArea(); }
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoMouseEnter(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseLeave(const float& vAbsX, const float& vAbsY) override;
+    bool DoMouseMove(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonUp(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool DoDoubleClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoPostDraw() override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void OnColorPropertyChange() override { InvalidateArea(); }
 
     // The handle's centre line, clamped to [size / 2, length - size / 2].
     void SetHandlePosition(const float& vPosition);

@@ -19,15 +19,15 @@ public:
     // The container to refresh is the parent when that is a tab container.
     CGUITabClientArea(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                       const float& vHeight, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUITabClientArea();
+    ~CGUITabClientArea() override;
 
     // Adopts the page, then refreshes.
     virtual bool AddObject(CGUITabItem* pkItem);
     // Refuses anything that is not a tab item.
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Has the container (when there is one) rebuild its buttons.
     void Refresh();

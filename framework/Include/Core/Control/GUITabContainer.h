@@ -50,19 +50,19 @@ public:
     };
 
     CGUITabContainer();
-    virtual ~CGUITabContainer();
+    ~CGUITabContainer() override;
 
     // A page goes into the client area.
     virtual bool AddObject(CGUITabItem* pkItem);
     // Until the two children exist objects become direct children; after
     // that they are passed to the client area, which takes pages only.
-    virtual bool AddObject(CGUIObject* pkObject);
+    bool AddObject(CGUIObject* pkObject) override;
     // Removing a page also removes its tab button.
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
+    void RemoveObject(CGUIObject* pkObject) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
 
     // Shows page i alone; nothing without pages or for an index at or beyond
     // the page count. The buttons' selection is not touched.

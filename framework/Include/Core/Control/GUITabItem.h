@@ -14,12 +14,12 @@ public:
     static constexpr unsigned TABITEM_CLASS_MIN_VERSION = 0;
 
     CGUITabItem();
-    virtual ~CGUITabItem();
+    ~CGUITabItem() override;
 
     // A page read inside a client area has the client area refresh its tab
     // container's buttons.
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // The localised text of the text ID when one is used, else the string.
     Vok_String GetText() const;

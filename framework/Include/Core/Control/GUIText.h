@@ -85,12 +85,12 @@ public:
              const float& vYPos, const bool& bSingleLine);
     // No containing object; see operator=.
     CGUIText(const CGUIText& rkOther);
-    virtual ~CGUIText();
+    ~CGUIText() override;
 
     CGUIText& operator=(const CGUIText& rkOther);
 
     // The text-type extension interface.
-    virtual void OnNotification();
+    void OnNotification() override;
     using CGUIColorPropertyObserver::OnNotification;
     virtual float GetTextHeight() const { return m_vTextHeight; }
     virtual float GetTextWidth() const { return m_vTextWidth; }
@@ -115,8 +115,8 @@ public:
     virtual CGUIText* Clone() const;
     virtual void SetLineSpacing(float vLineSpacing);
     virtual float GetLineSpacing() const { return m_vLineSpacing; }
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
     virtual void AdaptText();
     virtual float GetHorStartAbsXPos();
     virtual float GetVerStartAbsYPos();

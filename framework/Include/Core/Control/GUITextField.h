@@ -14,11 +14,11 @@ public:
     CGUITextField(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                   const float& vHeight, const Vok_String& kText, const bool& bMultiLine,
                   const ImageResource_t& eBackgroundImage, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUITextField();
+    ~CGUITextField() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoDraw();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoDraw() override;
 
     // Frees the old image, requests the new one and redraws.
     void SetBackgroundImage(const ImageResource_t& eImage);

@@ -20,20 +20,20 @@ public:
     CGUITouchScrollView();
     CGUITouchScrollView(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                         const float& vHeight, const ObjectHandle_t& eID = NO_HANDLE);
-    virtual ~CGUITouchScrollView();
+    ~CGUITouchScrollView() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual void ScrollToFocussedObject();
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    void ScrollToFocussedObject() override;
     // Moves the bars so that the target's centre lies on the destination.
-    virtual void ScrollToObject(CGUIObject* pkObject);
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void ScrollToObject(CGUIObject* pkObject) override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
     // Stops the animation and focusses the active object.
-    virtual void StopScrollingAnimation();
+    void StopScrollingAnimation() override;
     // Starts approaching the target, or takes it at once when it is there.
     virtual void ScrollToObjectAnimated(CGUIObject* pkObject);
 

@@ -20,14 +20,14 @@ public:
     static constexpr unsigned VIDEO_CLASS_MIN_VERSION = 1;
 
     CGUIVideo();
-    virtual ~CGUIVideo();
+    ~CGUIVideo() override;
 
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual void OnResourceChange();
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const;
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    void OnResourceChange() override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
     // Plays the general resource of that ID (loaded from its path).
     void SetMovie(const GeneralResource_t& eVideoID);

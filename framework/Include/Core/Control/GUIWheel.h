@@ -44,22 +44,22 @@ public:
     };
 
     CGUIWheel();
-    virtual ~CGUIWheel();
+    ~CGUIWheel() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool DoClick(const float& vAbsX, const float& vAbsY);
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual bool DoDraw();
-    virtual bool IsHighlightable() const { return false; }
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool DoClick(const float& vAbsX, const float& vAbsY) override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    bool DoDraw() override;
+    bool IsHighlightable() const override { return false; }
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    virtual void DoAnimate(const float& vTimes = 1.0f);
-    virtual void OnColorPropertyChange();
+    void DoAnimate(const float& vTimes = 1.0f) override;
+    void OnColorPropertyChange() override;
 
     // Rebuilds range entries, recomputes the size, positions the entries and
     // selects the focussed value.

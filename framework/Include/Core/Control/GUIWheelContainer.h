@@ -22,21 +22,21 @@ public:
     static constexpr unsigned WHEELCONTAINER_CLASS_MIN_VERSION = 0;
 
     CGUIWheelContainer();
-    virtual ~CGUIWheelContainer();
+    ~CGUIWheelContainer() override;
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
-    virtual bool AddObject(CGUIObject* pkObject);
-    virtual void RemoveObject(CGUIObject* pkObject);
-    virtual bool DoDraw();
-    virtual bool DoButtonDown(const float& vAbsX, const float& vAbsY);
-    virtual bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY);
-    virtual bool DoDragEnd(const float& vAbsX, const float& vAbsY);
-    virtual bool SetValue(const CGUIValue& kValue);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
+    bool AddObject(CGUIObject* pkObject) override;
+    void RemoveObject(CGUIObject* pkObject) override;
+    bool DoDraw() override;
+    bool DoButtonDown(const float& vAbsX, const float& vAbsY) override;
+    bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
+    bool DoDragEnd(const float& vAbsX, const float& vAbsY) override;
+    bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    virtual void SetWidth(const float& vWidth);
-    virtual void SetHeight(const float& vHeight);
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void SetWidth(const float& vWidth) override;
+    void SetHeight(const float& vHeight) override;
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     // Brings the selection into the child list, puts the selected child at the
     // snapping position and lays the row out.
@@ -52,7 +52,7 @@ public:
     // The selected child's leading edge along the direction.
     float GetCurrentScrollPosForCurrentDirection() const;
     CGUIObject* GetCurrentChild() const { return m_pkCurrentNode; }
-    bool IsAnimating() const { return m_kSnap.IsRunning(); }
+    bool IsAnimating() const override { return m_kSnap.IsRunning(); }
     int GetAnimationTargetIndex() const { return m_iAniTargetNodeIndex; }
 
     void SetCyclic(bool bCyclic);

@@ -21,7 +21,7 @@ class CGUIStackUnderflowException : public CGUIException
 {
 public:
     CGUIStackUnderflowException() {}
-    virtual ~CGUIStackUnderflowException() {}
+    ~CGUIStackUnderflowException() override {}
 };
 
 #endif

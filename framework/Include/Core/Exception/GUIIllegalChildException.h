@@ -9,7 +9,7 @@ class CGUIIllegalChildException : public CGUIException
 {
 public:
     CGUIIllegalChildException() {}
-    virtual ~CGUIIllegalChildException() {}
+    ~CGUIIllegalChildException() override {}
 };
 
 #endif

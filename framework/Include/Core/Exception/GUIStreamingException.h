@@ -15,11 +15,11 @@ public:
                            const Vok_String& kExpectedTag, const Vok_String& kActualTag);
     CGUIStreamingException(const CGUIStreamingException& rkOther);
     CGUIStreamingException& operator=(const CGUIStreamingException& rkOther);
-    virtual ~CGUIStreamingException();
+    ~CGUIStreamingException() override;
 
     // "Problem encountered while streaming file <path> (Line <n>) \n", then the
     // tags that are known.
-    virtual Vok_String Report() const;
+    Vok_String Report() const override;
 
     void SetStreamingFilePath(const Vok_String& kStreamingFilePath);
     void SetLineNo(unsigned int uiLineNo);
@@ -49,7 +49,7 @@ public:
     // Copies the four streaming fields; no object.
     explicit CGUIStreamingControlException(const CGUIStreamingException& rkOther);
     CGUIStreamingControlException& operator=(const CGUIStreamingControlException& rkOther);
-    virtual ~CGUIStreamingControlException();
+    ~CGUIStreamingControlException() override;
 
     void SetGUIObject(CGUIObject* pkObj) { m_pkObject = pkObj; }
     CGUIObject* GetGUIObject() const { return m_pkObject; }

@@ -65,7 +65,7 @@ public:
 
     CGUIFactory();
     // Frees the descriptor arrays; the names and creators are not owned.
-    virtual ~CGUIFactory();
+    ~CGUIFactory() override;
 
     // Append a copy of the descriptor; no check for duplicates or null
     // creators. Always true (false only when the array cannot grow).

@@ -11,15 +11,15 @@ class CGUIStandardFactory : public CGUIFactory
 {
 public:
     CGUIStandardFactory();
-    virtual ~CGUIStandardFactory();
+    ~CGUIStandardFactory() override;
 
 protected:
-    virtual CGUIObject* CreateControl(const ControlClassID_t& eControlID);
-    virtual CGUILayouter* CreateLayouter(const LayouterClassID_t& eLayouterID);
-    virtual CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eBehaviourID);
-    virtual CGUICommand* CreateCommand(const CommandClassID_t& eCommandID);
-    virtual CGUIText* CreateText(const TextTypeID_t& eTextType);
-    virtual CGUIAnimation* CreateAnimation(const AnimationType_t& eAnimation);
+    CGUIObject* CreateControl(const ControlClassID_t& eControlID) override;
+    CGUILayouter* CreateLayouter(const LayouterClassID_t& eLayouterID) override;
+    CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eBehaviourID) override;
+    CGUICommand* CreateCommand(const CommandClassID_t& eCommandID) override;
+    CGUIText* CreateText(const TextTypeID_t& eTextType) override;
+    CGUIAnimation* CreateAnimation(const AnimationType_t& eAnimation) override;
 };
 
 #endif

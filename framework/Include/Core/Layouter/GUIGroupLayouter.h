@@ -15,12 +15,12 @@ public:
     CGUIGroupLayouter();
     CGUIGroupLayouter(CGUICompositeObject* pkObject, bool bTakeOverParentLayout);
 
-    virtual bool IsDependentOnParentSize() { return m_bTakeOverParentLayout; }
-    virtual bool IsGroupLayouter() { return true; }
+    bool IsDependentOnParentSize() override { return m_bTakeOverParentLayout; }
+    bool IsGroupLayouter() override { return true; }
     // Logs an ERROR for an object that is not a composite, and binds it all
     // the same.
-    virtual void SetAssociatedObject(CGUIObject* pkObject);
-    virtual void DoLayout(const eMovedEdges_t eMovedEdges);
+    void SetAssociatedObject(CGUIObject* pkObject) override;
+    void DoLayout(const eMovedEdges_t eMovedEdges) override;
 
 protected:
     // The class's arrangement of the composite's children.

@@ -28,7 +28,7 @@ public:
     // Binds the layouter to the object given (null: unbound).
     explicit CGUILayouter(CGUIObject* pkObject = nullptr);
     // Clears the bound object's layouter when it is still this one.
-    virtual ~CGUILayouter();
+    ~CGUILayouter() override;
 
     // True when the layout reacts to the parent's size, so that a composite
     // does not run it for its own size change.

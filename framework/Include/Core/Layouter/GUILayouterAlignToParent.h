@@ -27,11 +27,11 @@ public:
     explicit CGUILayouterAlignToParent(CGUIObject* pkObject = nullptr);
     void SetAlignment(const HorizontalAlignment_t& eHorizontal, const VerticalAlignment_t& eVertical);
 
-    virtual bool IsDependentOnParentSize() { return false; }
-    virtual void DoLayout(const eMovedEdges_t eMovedEdges);
-    virtual void InitLayouter(const eMovedEdges_t eMovedEdges);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool IsDependentOnParentSize() override { return false; }
+    void DoLayout(const eMovedEdges_t eMovedEdges) override;
+    void InitLayouter(const eMovedEdges_t eMovedEdges) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     HorizontalAlignment_t m_eHorizontalAlignment;

@@ -23,11 +23,11 @@ public:
     void SetAnchors(bool bTop, bool bBottom, bool bLeft, bool bRight);
     unsigned char GetAnchors() const { return m_ubAnchors; }
 
-    virtual bool IsDependentOnParentSize() { return true; }
-    virtual void DoLayout(const eMovedEdges_t eMovedEdges);
-    virtual void InitLayouter(const eMovedEdges_t eMovedEdges);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool IsDependentOnParentSize() override { return true; }
+    void DoLayout(const eMovedEdges_t eMovedEdges) override;
+    void InitLayouter(const eMovedEdges_t eMovedEdges) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     float m_vDistanceBottom;

@@ -15,11 +15,11 @@ public:
     CGUILayouterGrid(CGUICompositeObject* pkObject, unsigned int uiRow, unsigned int uiColumn, bool bMakeSameSize,
                      bool bTakeOverParentLayout);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 protected:
-    virtual void Arrange(CGUICompositeObject* pkComposite);
+    void Arrange(CGUICompositeObject* pkComposite) override;
 
 private:
     unsigned int m_uiRow;

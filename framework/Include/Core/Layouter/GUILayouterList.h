@@ -16,11 +16,11 @@ public:
     CGUILayouterList(CGUICompositeObject* pkObject, CGUILayoutHelper::ListAlignment_t eBasePoint,
                      bool bTakeOverParentLayout);
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 protected:
-    virtual void Arrange(CGUICompositeObject* pkComposite);
+    void Arrange(CGUICompositeObject* pkComposite) override;
 
 private:
     CGUILayoutHelper::ListAlignment_t m_eBasePoint;

@@ -16,10 +16,10 @@ public:
     void SetLayoutParameters(float vXPosPercentage, float vYPosPercentage, float vWidthPercentage,
                              float vHeightPercentage);
 
-    virtual bool IsDependentOnParentSize() { return true; }
-    virtual void DoLayout(const eMovedEdges_t eMovedEdges);
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    bool IsDependentOnParentSize() override { return true; }
+    void DoLayout(const eMovedEdges_t eMovedEdges) override;
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 private:
     float m_vXPosPercentage;

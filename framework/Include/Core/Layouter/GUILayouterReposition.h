@@ -25,11 +25,11 @@ public:
     float GetGap() const { return m_vGap; }
     void SetResizeObject(bool bResize) { m_bResizeObject = bResize; }
 
-    virtual void ReadFromStream();
-    virtual void WriteToStream(bool bWriteClassID);
+    void ReadFromStream() override;
+    void WriteToStream(bool bWriteClassID) override;
 
 protected:
-    virtual void Arrange(CGUICompositeObject* pkComposite);
+    void Arrange(CGUICompositeObject* pkComposite) override;
 
 private:
     CGUILayoutHelper::RepositionAlignment_t m_eBasePoint;

@@ -10,32 +10,32 @@ class CGUIStreamReaderBinary : public CGUIStreamReader
 {
 public:
     CGUIStreamReaderBinary();
-    virtual ~CGUIStreamReaderBinary();
+    ~CGUIStreamReaderBinary() override;
 
-    virtual CGUIStreamReader* Clone() const;
+    CGUIStreamReader* Clone() const override;
     // ".bin"
-    virtual const Vok_String& GetFileSuffix() const;
+    const Vok_String& GetFileSuffix() const override;
 
-    virtual Vok_UByte ReadUByte(const char* pcTag);
-    virtual Vok_Byte ReadByte(const char* pcTag);
-    virtual Vok_UInt ReadUInt(const char* pcTag);
-    virtual Vok_Int ReadInt(const char* pcTag);
-    virtual Vok_UInt ReadHex(const char* pcTag);
-    virtual ColorValue_t ReadColor(const char* pcTag);
-    virtual Vok_Float ReadFloat(const char* pcTag);
-    virtual Vok_String ReadString(const char* pcTag);
-    virtual Vok_UShort ReadUShort(const char* pcTag);
-    virtual Vok_Short ReadShort(const char* pcTag);
-    virtual Vok_Bool ReadBool(const char* pcTag);
-    virtual void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag);
+    Vok_UByte ReadUByte(const char* pcTag) override;
+    Vok_Byte ReadByte(const char* pcTag) override;
+    Vok_UInt ReadUInt(const char* pcTag) override;
+    Vok_Int ReadInt(const char* pcTag) override;
+    Vok_UInt ReadHex(const char* pcTag) override;
+    ColorValue_t ReadColor(const char* pcTag) override;
+    Vok_Float ReadFloat(const char* pcTag) override;
+    Vok_String ReadString(const char* pcTag) override;
+    Vok_UShort ReadUShort(const char* pcTag) override;
+    Vok_Short ReadShort(const char* pcTag) override;
+    Vok_Bool ReadBool(const char* pcTag) override;
+    void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) override;
 
     // The format has no tags: both do nothing.
-    virtual void DeleteCommentTag(const char* pcTag);
-    virtual void DeleteCommentTag(const Vok_String& kTag);
+    void DeleteCommentTag(const char* pcTag) override;
+    void DeleteCommentTag(const Vok_String& kTag) override;
 
     // Reads the header word and takes over its byte order and alignment;
     // returns the file version (0..65535) or -1 for an invalid header.
-    virtual Vok_Int ReadStreamingFileHeader();
+    Vok_Int ReadStreamingFileHeader() override;
 
 protected:
     bool SetFileEndianess(FileEndianess_t eFileEndianess);

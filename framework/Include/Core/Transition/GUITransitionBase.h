@@ -21,7 +21,7 @@ public:
     CGUITransitionBase(unsigned int uiTransitionTime, bool bAutoDelete);
     // A transition destroyed while it runs releases its objects and switches
     // input on again.
-    virtual ~CGUITransitionBase();
+    ~CGUITransitionBase() override;
 
     // Starts the transition from pkSource to pkDest (either may be null); the
     // source is deleted at the end with bDeleteSrc, else hidden. False, with
@@ -31,7 +31,7 @@ public:
 
     // The timer step: advances the elapsed time by the steps that passed and
     // ends the transition at its time.
-    virtual void DoAnimate(const float& vTimes = 1.0f);
+    void DoAnimate(const float& vTimes = 1.0f) override;
 
     void SetTransitionTime(unsigned int uiTime) { m_uiTransitionTime = uiTime; }
     unsigned int GetTransitionTime() const { return m_uiTransitionTime; }

@@ -25,9 +25,9 @@ public:
                         bool bAutoDelete);
 
 protected:
-    virtual void InitTransition();
-    virtual void EndTransition();
-    virtual void UpdateTransition(float vProgress);
+    void InitTransition() override;
+    void EndTransition() override;
+    void UpdateTransition(float vProgress) override;
 
 private:
     void SetObjectAlpha(CGUIObject* pkObject, float vAlpha) const;

@@ -19,9 +19,9 @@ public:
     bool IsTileSet(unsigned int uiColumn, unsigned int uiRow) const { return m_abTiles[uiColumn][uiRow]; }
 
 protected:
-    virtual void InitTransition();
-    virtual void EndTransition();
-    virtual void UpdateTransition(float vProgress);
+    void InitTransition() override;
+    void EndTransition() override;
+    void UpdateTransition(float vProgress) override;
 
 private:
     CGUIRect m_kSourceRect;

@@ -24,9 +24,9 @@ public:
                              CGUIEasing::EasingType_t eEasingType, bool bAutoDelete);
 
 protected:
-    virtual void InitTransition();
-    virtual void EndTransition();
-    virtual void UpdateTransition(float vProgress);
+    void InitTransition() override;
+    void EndTransition() override;
+    void UpdateTransition(float vProgress) override;
 
 private:
     EnterLeaveMode_t m_eMode;

@@ -20,9 +20,9 @@ public:
                        bool bAutoDelete);
 
 protected:
-    virtual void InitTransition();
-    virtual void EndTransition();
-    virtual void UpdateTransition(float vProgress);
+    void InitTransition() override;
+    void EndTransition() override;
+    void UpdateTransition(float vProgress) override;
 
 private:
     PushMode_t m_eMode;

@@ -18,7 +18,7 @@ public:
     {
     public:
         explicit Holder(T* ptr) : m_ptr(ptr) {}
-        virtual ~Holder()
+        ~Holder() override
         {
             delete m_ptr;
             m_ptr = nullptr;

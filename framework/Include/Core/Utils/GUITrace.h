@@ -26,7 +26,7 @@ public:
     class CStdOutTrace : public CGUIObserver
     {
     public:
-        virtual void OnNotification(const Vok_String& kMessage);
+        void OnNotification(const Vok_String& kMessage) override;
         using CGUIObserver::OnNotification;
     };
 
@@ -36,8 +36,8 @@ public:
     {
     public:
         explicit CFileTrace(const Vok_String& kTraceFileName);
-        virtual ~CFileTrace();
-        virtual void OnNotification(const Vok_String& kMessage);
+        ~CFileTrace() override;
+        void OnNotification(const Vok_String& kMessage) override;
         using CGUIObserver::OnNotification;
 
     private:
@@ -48,7 +48,7 @@ public:
     class CDebuggerTrace : public CGUIObserver
     {
     public:
-        virtual void OnNotification(const Vok_String& kMessage);
+        void OnNotification(const Vok_String& kMessage) override;
         using CGUIObserver::OnNotification;
     };
 
@@ -71,7 +71,7 @@ public:
     GUITraceActivation_t GetTraceActive() const { return m_eTraceActive; }
     void SetTraceActive(GUITraceActivation_t eTraceActive) { m_eTraceActive = eTraceActive; }
 
-    virtual ~CGUITrace();
+    ~CGUITrace() override;
 
 private:
     CGUITrace();

@@ -122,7 +122,7 @@ public:
         return *this;
     }
 
-    virtual ~Vok_TSafeIterator()
+    ~Vok_TSafeIterator() override
     {
         if (m_pList != nullptr)
         {
@@ -165,7 +165,7 @@ public:
         return *this;
     }
 
-    virtual Vok_Bool IsInsideList() const
+    Vok_Bool IsInsideList() const override
     {
         return (this->m_pNode != nullptr) || ((m_pSaveNextNode != nullptr) && (m_pSavePrevNode == nullptr));
     }

@@ -43,18 +43,18 @@ public:
     static const unsigned LISTck = 0x5453494C;
 
     CGUIVideoDecoderMJPEG();
-    virtual ~CGUIVideoDecoderMJPEG();
+    ~CGUIVideoDecoderMJPEG() override;
 
-    virtual bool Decode(CGUIVideoData& rkVideoData, Vok_File* pkVideoFile);
+    bool Decode(CGUIVideoData& rkVideoData, Vok_File* pkVideoFile) override;
     // Decodes the frame into pkDestination, which must hold the video's width x
     // height pixels. A frame the JPEG library reports as damaged, or one larger
     // than the video's frame size, is abandoned (the destination may be partly
     // written).
-    virtual void DecodeFrame(const unsigned char* pkMJPEGData, const unsigned& uiLength,
-                             unsigned char* pkDestination);
+    void DecodeFrame(const unsigned char* pkMJPEGData, const unsigned& uiLength,
+                             unsigned char* pkDestination) override;
     // 2 selects 16-bit pixels.
-    virtual void SetBPP(const unsigned char& ubBPP);
-    virtual void SetDestinationFormat(const CGUICommonEnums::ImageType_t& eDestinationFormat);
+    void SetBPP(const unsigned char& ubBPP) override;
+    void SetDestinationFormat(const CGUICommonEnums::ImageType_t& eDestinationFormat) override;
 
 private:
     CGUIVideoDecoderMJPEG(const CGUIVideoDecoderMJPEG&) = delete;

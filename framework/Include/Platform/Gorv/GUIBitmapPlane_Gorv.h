@@ -20,23 +20,23 @@ public:
     CGUIBitmapPlane_Gorv(GUIBitmapPlaneID_t uiNewBitmapID, const CGUIObject& rkParentObject, float vWidth,
                          float vHeight);
 
-    virtual void SetWidth(float vWidth, bool bExpandCentered);
-    virtual void SetHeight(float vHeight, bool bExpandCentered);
-    virtual bool DoDraw();
+    void SetWidth(float vWidth, bool bExpandCentered) override;
+    void SetHeight(float vHeight, bool bExpandCentered) override;
+    bool DoDraw() override;
     // Copies the plane's rows (as far as the texture and the array reach).
-    virtual void GetData(Vok_TArray<unsigned char>* pkData);
-    virtual void Clear(unsigned char ubRed, unsigned char ubGreen, unsigned char ubBlue, unsigned char ubAlpha);
+    void GetData(Vok_TArray<unsigned char>* pkData) override;
+    void Clear(unsigned char ubRed, unsigned char ubGreen, unsigned char ubBlue, unsigned char ubAlpha) override;
     // Only the first value is used: the opacity of the whole plane.
-    virtual void SetAlphaValues(unsigned char ubTopLeft, unsigned char ubBottomLeft, unsigned char ubBottomRight,
-                                unsigned char ubTopRight);
-    virtual void SetTopLeftU(float vU);
-    virtual void SetTopLeftV(float vV);
-    virtual void SetBottomLeftU(float vU);
-    virtual void SetBottomLeftV(float vV);
-    virtual void SetBottomRightU(float vU);
-    virtual void SetBottomRightV(float vV);
-    virtual void SetTopRightU(float vU);
-    virtual void SetTopRightV(float vV);
+    void SetAlphaValues(unsigned char ubTopLeft, unsigned char ubBottomLeft, unsigned char ubBottomRight,
+                                unsigned char ubTopRight) override;
+    void SetTopLeftU(float vU) override;
+    void SetTopLeftV(float vV) override;
+    void SetBottomLeftU(float vU) override;
+    void SetBottomLeftV(float vV) override;
+    void SetBottomRightU(float vU) override;
+    void SetBottomRightV(float vV) override;
+    void SetTopRightU(float vU) override;
+    void SetTopRightV(float vV) override;
 
     // Takes ownership of the texture (a previous one is deleted).
     void SetTexture(Gorv_Texture* pNewTexture);
@@ -51,9 +51,9 @@ public:
     Vok_UByte GetAlpha() const { return m_ubAlpha; }
 
 protected:
-    virtual ~CGUIBitmapPlane_Gorv();
-    virtual bool FinishDrawToBitmap();
-    virtual bool DrawToBitmap();
+    ~CGUIBitmapPlane_Gorv() override;
+    bool FinishDrawToBitmap() override;
+    bool DrawToBitmap() override;
 
     void CreateTexture();
     void UpdateVertices();

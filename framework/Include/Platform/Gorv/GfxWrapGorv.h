@@ -61,7 +61,7 @@ public:
     static bool CreateInstance(CGfxEnv* pkGfxEnv);
 
     explicit CGfxWrapGorv(CGfxEnv* pkGfxEnv);
-    virtual ~CGfxWrapGorv();
+    ~CGfxWrapGorv() override;
 
     bool Init();
     bool DeInit();
@@ -72,32 +72,32 @@ public:
                       Vok_UInt uiHeight, Vok_UInt ubBufferCount, void** pkBuffers);
     virtual void InitMainLayer();
     void SetDefault2DView();
-    virtual void DestroyScreen();
+    void DestroyScreen() override;
 
     Gorv_Screen* GetScreen() const;
     Gorv_Bitmap* GetRenderBitmap() const { return m_pkRenderBitmap; }
     void SetRenderBitmap(Gorv_Bitmap* pRenderBitmap);
-    virtual void SetTargetLayer(const unsigned int& uiLayerID);
+    void SetTargetLayer(const unsigned int& uiLayerID) override;
     Vok_UInt GetNumberOfScreens() const { return m_uiNumberOfScreens; }
     const ScreenConfig_t* GetScreenConfig(Vok_UInt uiIndex) const;
 
     void SetSubpixelEnabled(bool bSubpixelEnabled) { m_bSubpixelEnabled = bSubpixelEnabled; }
     void SetBlitFlags(Vok_UInt uiFlags) { m_uiBlitFlags = uiFlags; }
     Vok_UInt GetBlitFlags() const { return m_uiBlitFlags; }
-    virtual void SetOptimizedBlit(const bool& bOptimizedBlit);
-    virtual void SetFilteredBlit(const bool& bFilteredBlit);
+    void SetOptimizedBlit(const bool& bOptimizedBlit) override;
+    void SetFilteredBlit(const bool& bFilteredBlit) override;
 
     // The raster format of a GUI pixel format; 0 where there is none.
     static Vok_UInt GetBitmapFormat(Vok_UInt ePixFormat);
 
-    virtual unsigned int GetVirtualScreenWidth();
-    virtual unsigned int GetVirtualScreenHeight();
-    virtual unsigned int GetPhysicalScreenWidth();
-    virtual unsigned int GetPhysicalScreenHeight();
-    virtual float SetLineWidth(const float& vWidth);
-    virtual void SetCliprect(const CGUIRect& NewClipRect);
-    virtual bool DrawToScreen();
-    virtual bool ImageExists(ImageResource_t eID);
+    unsigned int GetVirtualScreenWidth() override;
+    unsigned int GetVirtualScreenHeight() override;
+    unsigned int GetPhysicalScreenWidth() override;
+    unsigned int GetPhysicalScreenHeight() override;
+    float SetLineWidth(const float& vWidth) override;
+    void SetCliprect(const CGUIRect& NewClipRect) override;
+    bool DrawToScreen() override;
+    bool ImageExists(ImageResource_t eID) override;
 
     // The GUI pixel format of the screen.
 
@@ -111,17 +111,17 @@ public:
 
     // The drawing slots of the base, public here for callers that hold this
     // wrapper.
-    virtual void Line(const float& vX1, const float& vY1, const float& vX2, const float& vY2);
-    virtual void Rect(const float& vX1, const float& vY1, const float& vX2, const float& vY2);
-    virtual void FilledRect(const float& vX1, const float& vY1, const float& vX2, const float& vY2);
-    virtual void Ellipse(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
-                         const bool& bFilled);
-    virtual void Arc(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+    void Line(const float& vX1, const float& vY1, const float& vX2, const float& vY2) override;
+    void Rect(const float& vX1, const float& vY1, const float& vX2, const float& vY2) override;
+    void FilledRect(const float& vX1, const float& vY1, const float& vX2, const float& vY2) override;
+    void Ellipse(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+                         const bool& bFilled) override;
+    void Arc(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
                      const float& vStartAngle, const float& vEndAngle, const float& vRotationAngle,
-                     const bool& bFilled);
-    virtual void Ring(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
+                     const bool& bFilled) override;
+    void Ring(const float& vX1, const float& vY1, const float& vX2, const float& vY2,
                       const float& vRingWidth, const float& vStartAngle, const float& vEndAngle,
-                      const float& vRotationAngle, const bool& bFilled);
+                      const float& vRotationAngle, const bool& bFilled) override;
     using CGfxWrap::Arc;
     using CGfxWrap::Ellipse;
     using CGfxWrap::FilledRect;
@@ -129,7 +129,7 @@ public:
     using CGfxWrap::Rect;
     using CGfxWrap::Ring;
 
-    virtual bool Refresh(RefreshCall_t eRefreshCallType);
+    bool Refresh(RefreshCall_t eRefreshCallType) override;
 
     // Draws uiSrcWidth x uiSrcHeight pixels of ARGB32 memory (0xAARRGGBB,
     // rows packed) like an image.
@@ -140,25 +140,25 @@ public:
                                 const float& vRotCenterX, const float& vRotCenterY);
 
 protected:
-    virtual bool SetNOFImagesImpl(unsigned int uiNOFImages);
-    virtual void LoadImgImpl(const Vok_String& kPath, const ImageResource_t& eID);
-    virtual void LoadImgImpl(void* pkMemory, const unsigned int& uiWidth, const unsigned int& uiHeight,
-                             const unsigned int& eImageType, const ImageResource_t& eID);
-    virtual void UnloadImg(const ImageResource_t& eID);
-    virtual unsigned int GetImageSize(const ImageResource_t& eID);
-    virtual unsigned int GetImgWidthImpl(const ImageResource_t& eID) const;
-    virtual unsigned int GetImgHeightImpl(const ImageResource_t& eID) const;
-    virtual void BlitImgExtImpl(const ImageResource_t& eID, const unsigned int& uiAbsSrcX,
+    bool SetNOFImagesImpl(unsigned int uiNOFImages) override;
+    void LoadImgImpl(const Vok_String& kPath, const ImageResource_t& eID) override;
+    void LoadImgImpl(void* pkMemory, const unsigned int& uiWidth, const unsigned int& uiHeight,
+                             const unsigned int& eImageType, const ImageResource_t& eID) override;
+    void UnloadImg(const ImageResource_t& eID) override;
+    unsigned int GetImageSize(const ImageResource_t& eID) override;
+    unsigned int GetImgWidthImpl(const ImageResource_t& eID) const override;
+    unsigned int GetImgHeightImpl(const ImageResource_t& eID) const override;
+    void BlitImgExtImpl(const ImageResource_t& eID, const unsigned int& uiAbsSrcX,
                                 const unsigned int& uiAbsSrcY, const unsigned int& uiSrcWidth,
                                 const unsigned int& uiSrcHeight, const float& vAbsDestX, const float& vAbsDestY,
                                 const float& vDestWidth, const float& vDestHeight, const unsigned char& ubAlpha,
-                                const float& vAngle, const float& vRotCenterX, const float& vRotCenterY);
-    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY);
-    virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
-                                        const unsigned char& ubBlue, const unsigned char& ubAlpha);
-    virtual CGUIBitmapPlane* CreateGfxDependentBitmap(GUIBitmapPlaneID_t uiNewBitmapID,
+                                const float& vAngle, const float& vRotCenterX, const float& vRotCenterY) override;
+    void BlitImgExtImpl(const CGUIImageData& kImageData, const float& vAbsX, const float& vAbsY) override;
+    void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
+                                        const unsigned char& ubBlue, const unsigned char& ubAlpha) override;
+    CGUIBitmapPlane* CreateGfxDependentBitmap(GUIBitmapPlaneID_t uiNewBitmapID,
                                                       const CGUIObject& rkParentObject, const float& vWidth,
-                                                      const float& vHeight);
+                                                      const float& vHeight) override;
 
     // Draws an outline built for the foreground colour uiColor (a translucent
     // colour's channels scaled by the fade into COLOR1) and releases it.

@@ -22,15 +22,15 @@ public:
     // Over two caller buffers of uiWidth x uiHeight RGB565 pixels each, rows
     // packed; the caller keeps them alive while the environment lives.
     CGfxEnvHost(unsigned int uiWidth, unsigned int uiHeight, void* pkBuffer0, void* pkBuffer1);
-    virtual ~CGfxEnvHost();
+    ~CGfxEnvHost() override;
 
-    virtual bool UpdateLayerBuffers(const unsigned int& uiLayerID, void* pkRenderBuffer, void* pkDisplayBuffer,
-                                    const unsigned int& uiWidth, const unsigned int& uiHeight);
+    bool UpdateLayerBuffers(const unsigned int& uiLayerID, void* pkRenderBuffer, void* pkDisplayBuffer,
+                                    const unsigned int& uiWidth, const unsigned int& uiHeight) override;
     // Shows the display buffer last named for the main layer.
-    virtual void EndOfRefresh();
+    void EndOfRefresh() override;
     // Copies the rectangle (clipped to the screen) from the shown buffer into
     // the drawing buffer; false when there is nothing to copy between.
-    virtual bool RefreshScreen(const CGUIRect& rkInvalidatedArea);
+    bool RefreshScreen(const CGUIRect& rkInvalidatedArea) override;
     using CGfxEnv::RefreshScreen;
 
     // The buffer on the display now (buffer 0 before the first refresh).

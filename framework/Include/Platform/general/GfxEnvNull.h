@@ -9,8 +9,8 @@ class CGfxEnvNull : public CGfxEnv
 {
 public:
     CGfxEnvNull();
-    virtual ~CGfxEnvNull();
-    virtual bool IsNull() const;
+    ~CGfxEnvNull() override;
+    bool IsNull() const override;
 };
 
 #endif

@@ -33,17 +33,17 @@ public:
     static bool CreateInstance(const unsigned int& uiCacheSize, const unsigned int& uiMaxNumFaces,
                                const unsigned int& uiMaxNumSizeObjects);
 
-    virtual void Text(const float& vX1, const float& vY1, const Vok_String* lpString);
-    virtual void SetFont(const FontResource_t& eFontID);
-    virtual void GetGlyphMetrics(char cChar, GlyphMetrics_t& kMetrics);
-    virtual void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight);
-    virtual Vok_Int GetAscender() const;
-    virtual Vok_Int GetDescender() const;
-    virtual Vok_Int GetInternalLeading() const;
-    virtual void LoadFont(const FontResource_t& eFontID);
-    virtual void UnloadFont(const FontResource_t& eFontID);
-    virtual bool SetNOFFonts(unsigned int uiNOFFonts);
-    virtual ~CFntWrapFreeType();
+    void Text(const float& vX1, const float& vY1, const Vok_String* lpString) override;
+    void SetFont(const FontResource_t& eFontID) override;
+    void GetGlyphMetrics(char cChar, GlyphMetrics_t& kMetrics) override;
+    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight) override;
+    Vok_Int GetAscender() const override;
+    Vok_Int GetDescender() const override;
+    Vok_Int GetInternalLeading() const override;
+    void LoadFont(const FontResource_t& eFontID) override;
+    void UnloadFont(const FontResource_t& eFontID) override;
+    bool SetNOFFonts(unsigned int uiNOFFonts) override;
+    ~CFntWrapFreeType() override;
 
     FontResource_t GetReferencedFontID(const FontResource_t& eFontID) const;
     // Finds the font whose face eFontID can share and records it (see the

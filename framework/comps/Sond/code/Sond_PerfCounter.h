@@ -10,16 +10,16 @@ class Sond_PerfCounter : public Sond_StatCounter
 {
 public:
     Sond_PerfCounter(unsigned uiPriority, const char* acName);
-    virtual ~Sond_PerfCounter();
+    ~Sond_PerfCounter() override;
 
     // Adds the time since Set to the total and counts one run; fValue is not used.
-    virtual void Add(float fValue);
+    void Add(float fValue) override;
     // Starts a measurement at the current time; fValue is not used.
-    virtual void Set(float fValue);
+    void Set(float fValue) override;
     // No output in this system.
-    virtual void Show(unsigned uiFrames);
+    void Show(unsigned uiFrames) override;
     // "%.4f" of GetMS, or null when nothing was measured.
-    virtual char* Get(char* acBuffer, unsigned ulFrames);
+    char* Get(char* acBuffer, unsigned ulFrames) override;
     // Measured whole milliseconds per frame over ulFrames frames.
     virtual float GetMS(unsigned ulFrames);
 
@@ -34,14 +34,14 @@ class Sond_PerfCounterH : public Sond_PerfCounter
 {
 public:
     Sond_PerfCounterH(unsigned uiPriority, const char* acName);
-    virtual ~Sond_PerfCounterH();
+    ~Sond_PerfCounterH() override;
 
     // "%.4f" of GetMS, or null when the history holds no time.
-    virtual char* Get(char* acBuffer, unsigned ulFrames);
+    char* Get(char* acBuffer, unsigned ulFrames) override;
     // Mean milliseconds per frame over the history; ulFrames is not used.
-    virtual float GetMS(unsigned ulFrames);
+    float GetMS(unsigned ulFrames) override;
     // Closes one frame: its time enters the history and the total.
-    virtual void Nextframe();
+    void Nextframe() override;
 
 protected:
     static const unsigned cuiHistorySize = 10;

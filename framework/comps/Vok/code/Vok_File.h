@@ -130,17 +130,17 @@ public:
     // Opens when uiMode has an access bit, uiSize is non-zero and pvData is not
     // null; FS_BIGENDIAN in uiMode switches swapping on.
     Vok_MemoryFile(void* pvData, Vok_UInt uiSize, Vok_UInt uiMode);
-    virtual ~Vok_MemoryFile();
+    ~Vok_MemoryFile() override;
 
-    virtual Vok_UInt Read8(Vok_UByte* pubData, Vok_UInt uiCount);
-    virtual Vok_UInt Read16(Vok_UShort* pusData, Vok_UInt uiCount);
-    virtual Vok_UInt Read32(Vok_UInt* puiData, Vok_UInt uiCount);
-    virtual Vok_UInt Write8(const Vok_UByte* pubData, Vok_UInt uiCount);
-    virtual Vok_UInt Write16(const Vok_UShort* pusData, Vok_UInt uiCount);
-    virtual Vok_UInt Write32(const Vok_UInt* puiData, Vok_UInt uiCount);
-    virtual Vok_Bool Seek(Vok_UInt uiOffset, Vok_UInt uiWhence);
-    virtual Vok_UInt GetFilesize();
-    virtual Vok_UInt GetPosition();
+    Vok_UInt Read8(Vok_UByte* pubData, Vok_UInt uiCount) override;
+    Vok_UInt Read16(Vok_UShort* pusData, Vok_UInt uiCount) override;
+    Vok_UInt Read32(Vok_UInt* puiData, Vok_UInt uiCount) override;
+    Vok_UInt Write8(const Vok_UByte* pubData, Vok_UInt uiCount) override;
+    Vok_UInt Write16(const Vok_UShort* pusData, Vok_UInt uiCount) override;
+    Vok_UInt Write32(const Vok_UInt* puiData, Vok_UInt uiCount) override;
+    Vok_Bool Seek(Vok_UInt uiOffset, Vok_UInt uiWhence) override;
+    Vok_UInt GetFilesize() override;
+    Vok_UInt GetPosition() override;
 
 protected:
     Vok_UInt m_uiSize;
@@ -159,10 +159,10 @@ class Vok_ROMFile : public Vok_MemoryFile
 {
 public:
     Vok_ROMFile(const void* pvData, Vok_UInt uiSize);
-    virtual ~Vok_ROMFile();
+    ~Vok_ROMFile() override;
 
     // The block's start, whatever the position.
-    virtual const Vok_UByte* GetConstantData();
+    const Vok_UByte* GetConstantData() override;
 };
 
 // A file through the platform file functions (none open on this board).
@@ -170,17 +170,17 @@ class Vok_PlatformFile : public Vok_File
 {
 public:
     Vok_PlatformFile(const char* acName, Vok_UInt uiMode);
-    virtual ~Vok_PlatformFile();
+    ~Vok_PlatformFile() override;
 
-    virtual Vok_UInt Read8(Vok_UByte* pubData, Vok_UInt uiCount);
-    virtual Vok_UInt Read16(Vok_UShort* pusData, Vok_UInt uiCount);
-    virtual Vok_UInt Read32(Vok_UInt* puiData, Vok_UInt uiCount);
-    virtual Vok_UInt Write8(const Vok_UByte* pubData, Vok_UInt uiCount);
-    virtual Vok_UInt Write16(const Vok_UShort* pusData, Vok_UInt uiCount);
-    virtual Vok_UInt Write32(const Vok_UInt* puiData, Vok_UInt uiCount);
-    virtual Vok_Bool Seek(Vok_UInt uiOffset, Vok_UInt uiWhence);
-    virtual Vok_UInt GetFilesize();
-    virtual Vok_UInt GetPosition();
+    Vok_UInt Read8(Vok_UByte* pubData, Vok_UInt uiCount) override;
+    Vok_UInt Read16(Vok_UShort* pusData, Vok_UInt uiCount) override;
+    Vok_UInt Read32(Vok_UInt* puiData, Vok_UInt uiCount) override;
+    Vok_UInt Write8(const Vok_UByte* pubData, Vok_UInt uiCount) override;
+    Vok_UInt Write16(const Vok_UShort* pusData, Vok_UInt uiCount) override;
+    Vok_UInt Write32(const Vok_UInt* puiData, Vok_UInt uiCount) override;
+    Vok_Bool Seek(Vok_UInt uiOffset, Vok_UInt uiWhence) override;
+    Vok_UInt GetFilesize() override;
+    Vok_UInt GetPosition() override;
 
 protected:
     void* m_pvHandle;

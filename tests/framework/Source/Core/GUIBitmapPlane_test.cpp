@@ -16,7 +16,7 @@ public:
     TestPlane(const CGUIObject& rkParent, float vWidth, float vHeight) : CGUIBitmapPlane(1, rkParent, vWidth, vHeight)
     {
     }
-    virtual ~TestPlane() {}
+    ~TestPlane() override {}
     void SetUsed(float vU, float vV)
     {
         m_vTexUsedU = vU;

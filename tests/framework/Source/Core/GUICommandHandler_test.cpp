@@ -25,7 +25,7 @@ public:
     {
     }
 
-    virtual void Do()
+    void Do() override
     {
         m_rkJournal.push_back(m_kName);
         ++m_uiRuns;

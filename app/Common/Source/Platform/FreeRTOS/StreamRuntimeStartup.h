@@ -11,8 +11,8 @@ class CStreamRuntimeStartup : public CStreamRuntimeBase
 {
 public:
     CStreamRuntimeStartup() {}
-    virtual ~CStreamRuntimeStartup() {}
-    virtual void ConstructWrapperClasses();
+    ~CStreamRuntimeStartup() override {}
+    void ConstructWrapperClasses() override;
 };
 
 }  // namespace NStreamRuntime

@@ -24,13 +24,13 @@ public:
     CGUIInputRZA2M(const int& iTouchScreenX, const int& iTouchScreenY, const int& iTouchScreenWidth,
                    const int& iTouchScreenHeight, const int& iTouchFilterDelta, const unsigned int& uiIntPriority,
                    const int& iTaskPriority);
-    virtual ~CGUIInputRZA2M();
+    ~CGUIInputRZA2M() override;
 
     // From "Touch Task": drops a repeat within the filter distance, queues the
     // event and ends the main loop's wait.
     void AddEvent(TP_TouchFinger_st kFinger);
 
-    virtual CGUIEvent* GetEvent(unsigned int uiIdleTime);
+    CGUIEvent* GetEvent(unsigned int uiIdleTime) override;
 
     // The input media the touch task hands its events to; null while none exists.
     static CGUIInputRZA2M* GetTouchTarget();

@@ -22,10 +22,10 @@ public:
     static bool CreateInstance(const SurfaceMode_t& eSurfaceMode, const CGUICommonEnums::ImageType_t& eScreenFormat,
                                const unsigned int& uiWidth, const unsigned int& uiHeight,
                                const unsigned int& uiBufferCount, void** ppkBuffers, const bool& bResizable);
-    virtual bool RefreshScreen(const CGUIRect& rkInvalidatedArea);
+    bool RefreshScreen(const CGUIRect& rkInvalidatedArea) override;
     using CGfxEnv::RefreshScreen;
-    virtual void EndOfRefresh();
-    virtual ~CGfxEnvRZA2M();
+    void EndOfRefresh() override;
+    ~CGfxEnvRZA2M() override;
 
 protected:
     CGfxEnvRZA2M(const SurfaceMode_t& eSurfaceMode, const CGUICommonEnums::ImageType_t& eScreenFormat,

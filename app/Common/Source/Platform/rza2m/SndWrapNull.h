@@ -8,18 +8,18 @@ class CSndWrapNull : public CSndWrap
 {
 public:
     CSndWrapNull();
-    virtual ~CSndWrapNull();
-    virtual unsigned char GetVolume();
-    virtual bool PauseSnd(const SoundResource_t& eID);
-    virtual bool PlaySnd(const SoundResource_t& eID, unsigned int uiRepeat);
-    virtual bool ResumeSnd(const SoundResource_t& eID);
-    virtual bool SetVolume(unsigned char ubVolume);
-    virtual bool StopSnd(const SoundResource_t& eID);
-    virtual bool SetNOFSounds(unsigned int uiNOFSounds);
+    ~CSndWrapNull() override;
+    unsigned char GetVolume() override;
+    bool PauseSnd(const SoundResource_t& eID) override;
+    bool PlaySnd(const SoundResource_t& eID, unsigned int uiRepeat) override;
+    bool ResumeSnd(const SoundResource_t& eID) override;
+    bool SetVolume(unsigned char ubVolume) override;
+    bool StopSnd(const SoundResource_t& eID) override;
+    bool SetNOFSounds(unsigned int uiNOFSounds) override;
 
 protected:
-    virtual void LoadSnd(const Vok_String& kPath, const SoundResource_t& eID, unsigned int uiFlags);
-    virtual void UnloadSnd(const SoundResource_t& eID);
+    void LoadSnd(const Vok_String& kPath, const SoundResource_t& eID, unsigned int uiFlags) override;
+    void UnloadSnd(const SoundResource_t& eID) override;
 };
 
 #endif

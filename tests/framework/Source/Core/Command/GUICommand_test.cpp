@@ -28,18 +28,18 @@ public:
     {
         SetXMLTag("Leaf");
     }
-    virtual void ReadFromStream()
+    void ReadFromStream() override
     {
         ReadStreamingHeader(1, 1);
         CGUICommand::ReadFromStream();
     }
-    virtual void WriteToStream(bool bWriteClassID)
+    void WriteToStream(bool bWriteClassID) override
     {
         WriteStreamingHeader(bWriteClassID, XMLTAG_COMMANDCLASSID, ceLeafID, 1);
         CGUICommand::WriteToStream(false);
         WriteStreamingFooter(bWriteClassID);
     }
-    virtual void Do() { m_rkJournal.push_back("leaf"); }
+    void Do() override { m_rkJournal.push_back("leaf"); }
 
     std::vector<std::string>& m_rkJournal;
 };
@@ -50,29 +50,29 @@ class LineWriter : public CGUIStreamWriter
 public:
     LineWriter() : CGUIStreamWriter(FILE_TYPE_XML, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_8BIT) {}
 
-    virtual const Vok_String& GetFileSuffix() const { return m_kSuffix; }
-    virtual void WriteUByte(unsigned char ubValue, const char* pcTag) { Line(pcTag, ubValue); }
-    virtual void WriteByte(signed char bValue, const char* pcTag) { Line(pcTag, bValue); }
-    virtual void WriteUInt(unsigned uiValue, const char* pcTag) { Line(pcTag, static_cast<long>(uiValue)); }
-    virtual void WriteUShort(unsigned short usValue, const char* pcTag) { Line(pcTag, usValue); }
-    virtual void WriteInt(int iValue, const char* pcTag) { Line(pcTag, iValue); }
-    virtual void WriteHex(unsigned uiValue, const char* pcTag) { Line(pcTag, static_cast<long>(uiValue)); }
-    virtual void WriteColor(ColorValue_t, const char* pcTag) { Line(pcTag, 0); }
-    virtual void WriteFloat(float fValue, const char* pcTag) { Line(pcTag, static_cast<long>(fValue)); }
-    virtual void WriteString(const Vok_String&, const char* pcTag) { Line(pcTag, 0); }
-    virtual void WriteShort(short sValue, const char* pcTag) { Line(pcTag, sValue); }
-    virtual void WriteBool(bool bValue, const char* pcTag) { Line(pcTag, bValue ? 1 : 0); }
-    virtual void WriteBinary(const Vok_TArray<unsigned char>&, const char* pcTag) { Line(pcTag, 0); }
-    virtual void WriteCommentTag(const char* pcTag) { m_aLines.push_back(std::string("<") + pcTag + ">"); }
-    virtual void WriteCommentTag(const Vok_String& kTag)
+    const Vok_String& GetFileSuffix() const override { return m_kSuffix; }
+    void WriteUByte(unsigned char ubValue, const char* pcTag) override { Line(pcTag, ubValue); }
+    void WriteByte(signed char bValue, const char* pcTag) override { Line(pcTag, bValue); }
+    void WriteUInt(unsigned uiValue, const char* pcTag) override { Line(pcTag, static_cast<long>(uiValue)); }
+    void WriteUShort(unsigned short usValue, const char* pcTag) override { Line(pcTag, usValue); }
+    void WriteInt(int iValue, const char* pcTag) override { Line(pcTag, iValue); }
+    void WriteHex(unsigned uiValue, const char* pcTag) override { Line(pcTag, static_cast<long>(uiValue)); }
+    void WriteColor(ColorValue_t, const char* pcTag) override { Line(pcTag, 0); }
+    void WriteFloat(float fValue, const char* pcTag) override { Line(pcTag, static_cast<long>(fValue)); }
+    void WriteString(const Vok_String&, const char* pcTag) override { Line(pcTag, 0); }
+    void WriteShort(short sValue, const char* pcTag) override { Line(pcTag, sValue); }
+    void WriteBool(bool bValue, const char* pcTag) override { Line(pcTag, bValue ? 1 : 0); }
+    void WriteBinary(const Vok_TArray<unsigned char>&, const char* pcTag) override { Line(pcTag, 0); }
+    void WriteCommentTag(const char* pcTag) override { m_aLines.push_back(std::string("<") + pcTag + ">"); }
+    void WriteCommentTag(const Vok_String& kTag) override
     {
         char* pcTag = kTag.ToASCII_Alloc();
         WriteCommentTag(static_cast<const char*>(pcTag));
         delete[] pcTag;
     }
-    virtual void WriteStreamingFileHeader(int) {}
-    virtual bool SetFileEndianess(FileEndianess_t) { return true; }
-    virtual bool SetFileAlignment(FileAlignment_t) { return true; }
+    void WriteStreamingFileHeader(int) override {}
+    bool SetFileEndianess(FileEndianess_t) override { return true; }
+    bool SetFileAlignment(FileAlignment_t) override { return true; }
 
     std::vector<std::string> m_aLines;
 
@@ -88,7 +88,7 @@ public:
     explicit LeafFactory(std::vector<std::string>& rkJournal) : m_rkJournal(rkJournal) {}
 
 protected:
-    virtual CGUICommand* CreateCommand(const CommandClassID_t& eCommandID)
+    CGUICommand* CreateCommand(const CommandClassID_t& eCommandID) override
     {
         return (eCommandID == ceLeafID) ? new LeafCmd(m_rkJournal) : nullptr;
     }
@@ -101,7 +101,7 @@ class ParentCmd : public CGUICommand
 {
 public:
     ParentCmd() : CGUICommand(0, 0, true) {}
-    virtual void Do() {}
+    void Do() override {}
 };
 
 class CommandRecordTest : public ::testing::Test

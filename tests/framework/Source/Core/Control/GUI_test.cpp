@@ -48,8 +48,8 @@ public:
         : CGUICommand(0, 0, true), m_rkJournal(rkJournal), m_kName(kName), m_kAction(kAction)
     {
     }
-    virtual ~ActionCmd() { m_rkJournal.push_back(m_kName + ".Released"); }
-    virtual void Do()
+    ~ActionCmd() override { m_rkJournal.push_back(m_kName + ".Released"); }
+    void Do() override
     {
         m_rkJournal.push_back(m_kName + ".Do");
         if (m_kAction)

@@ -27,7 +27,7 @@ protected:
         CGUIResourceFileHandler::CreateInstance();
         m_pkHandler = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
     }
-    ~ResourceFileHandlerTest() { delete m_pkHandler; }
+    ~ResourceFileHandlerTest() override { delete m_pkHandler; }
 
     // Registers a copy of the image (kept alive by the fixture), with its size
     // or, as the board does, by its address alone.

@@ -80,31 +80,31 @@ public:
 
     std::vector<std::string> m_aCalls;
 
-    virtual const Vok_String& GetFileSuffix() const
+    const Vok_String& GetFileSuffix() const override
     {
         static const Vok_String skSuffix(".rec");
         return skSuffix;
     }
-    virtual void WriteUByte(unsigned char v, const char* t) { Record("UByte", t, std::to_string(v)); }
-    virtual void WriteByte(signed char v, const char* t) { Record("Byte", t, std::to_string(v)); }
-    virtual void WriteUInt(unsigned v, const char* t) { Record("UInt", t, std::to_string(v)); }
-    virtual void WriteUShort(unsigned short v, const char* t) { Record("UShort", t, std::to_string(v)); }
-    virtual void WriteInt(int v, const char* t) { Record("Int", t, std::to_string(v)); }
-    virtual void WriteHex(unsigned v, const char* t) { Record("Hex", t, std::to_string(v)); }
-    virtual void WriteColor(ColorValue_t v, const char* t) { Record("Color", t, std::to_string(v.uiColor)); }
-    virtual void WriteFloat(float v, const char* t) { Record("Float", t, std::to_string(v)); }
-    virtual void WriteString(const Vok_String& v, const char* t) { Record("String", t, Utf8(v)); }
-    virtual void WriteShort(short v, const char* t) { Record("Short", t, std::to_string(v)); }
-    virtual void WriteBool(bool v, const char* t) { Record("Bool", t, v ? "true" : "false"); }
-    virtual void WriteBinary(const Vok_TArray<unsigned char>& v, const char* t)
+    void WriteUByte(unsigned char v, const char* t) override { Record("UByte", t, std::to_string(v)); }
+    void WriteByte(signed char v, const char* t) override { Record("Byte", t, std::to_string(v)); }
+    void WriteUInt(unsigned v, const char* t) override { Record("UInt", t, std::to_string(v)); }
+    void WriteUShort(unsigned short v, const char* t) override { Record("UShort", t, std::to_string(v)); }
+    void WriteInt(int v, const char* t) override { Record("Int", t, std::to_string(v)); }
+    void WriteHex(unsigned v, const char* t) override { Record("Hex", t, std::to_string(v)); }
+    void WriteColor(ColorValue_t v, const char* t) override { Record("Color", t, std::to_string(v.uiColor)); }
+    void WriteFloat(float v, const char* t) override { Record("Float", t, std::to_string(v)); }
+    void WriteString(const Vok_String& v, const char* t) override { Record("String", t, Utf8(v)); }
+    void WriteShort(short v, const char* t) override { Record("Short", t, std::to_string(v)); }
+    void WriteBool(bool v, const char* t) override { Record("Bool", t, v ? "true" : "false"); }
+    void WriteBinary(const Vok_TArray<unsigned char>& v, const char* t) override
     {
         Record("Binary", t, std::to_string(v.GetQuantity()));
     }
-    virtual void WriteCommentTag(const char* t) { m_aCalls.push_back(std::string("Tag ") + t); }
-    virtual void WriteCommentTag(const Vok_String& t) { m_aCalls.push_back("Tag " + Utf8(t)); }
-    virtual void WriteStreamingFileHeader(int v) { Record("FileHeader", "", std::to_string(v)); }
-    virtual bool SetFileEndianess(FileEndianess_t) { return false; }
-    virtual bool SetFileAlignment(FileAlignment_t) { return false; }
+    void WriteCommentTag(const char* t) override { m_aCalls.push_back(std::string("Tag ") + t); }
+    void WriteCommentTag(const Vok_String& t) override { m_aCalls.push_back("Tag " + Utf8(t)); }
+    void WriteStreamingFileHeader(int v) override { Record("FileHeader", "", std::to_string(v)); }
+    bool SetFileEndianess(FileEndianess_t) override { return false; }
+    bool SetFileAlignment(FileAlignment_t) override { return false; }
 
 private:
     void Record(const char* pcKind, const char* pcTag, const std::string& kValue)

@@ -22,7 +22,7 @@ public:
         : CGfxEnv(SM_FRAMEBUFFER, CGUICommonEnums::RGB_565, 800, 480, uiBufferCount, ppkBuffers, false)
     {
     }
-    virtual void UpdateLayer(const LayerConfiguration_t& rkLayer, LayerUpdate_t eUpdate)
+    void UpdateLayer(const LayerConfiguration_t& rkLayer, LayerUpdate_t eUpdate) override
     {
         m_aUpdates.push_back(std::make_pair(rkLayer.m_uiLayerID, eUpdate));
     }

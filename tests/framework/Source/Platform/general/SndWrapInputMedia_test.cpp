@@ -12,18 +12,18 @@ namespace
 class SilentSndWrap : public CSndWrap
 {
 public:
-    virtual unsigned char GetVolume() { return 0; }
-    virtual bool PauseSnd(const SoundResource_t&) { return false; }
-    virtual bool PlaySnd(const SoundResource_t&, unsigned int) { return false; }
-    virtual bool ResumeSnd(const SoundResource_t&) { return false; }
-    virtual bool SetVolume(unsigned char) { return false; }
-    virtual bool StopSnd(const SoundResource_t&) { return false; }
+    unsigned char GetVolume() override { return 0; }
+    bool PauseSnd(const SoundResource_t&) override { return false; }
+    bool PlaySnd(const SoundResource_t&, unsigned int) override { return false; }
+    bool ResumeSnd(const SoundResource_t&) override { return false; }
+    bool SetVolume(unsigned char) override { return false; }
+    bool StopSnd(const SoundResource_t&) override { return false; }
     using CSndWrap::SetNOFSounds;
-    virtual ~SilentSndWrap() {}
+    ~SilentSndWrap() override {}
 
 protected:
-    virtual void LoadSnd(const Vok_String&, const SoundResource_t&, unsigned int) {}
-    virtual void UnloadSnd(const SoundResource_t&) {}
+    void LoadSnd(const Vok_String&, const SoundResource_t&, unsigned int) override {}
+    void UnloadSnd(const SoundResource_t&) override {}
 };
 
 TEST(SndWrapTest, TheBaseKeepsItsSoundCountAndRefusesToGrowIt)
