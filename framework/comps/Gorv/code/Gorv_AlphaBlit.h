@@ -1,5 +1,5 @@
-// The unscaled alpha-blit family: a source (PS, OS, AS) drawn into a destination
-// (PD, OD, AD) weighted per pixel by an alpha bitmap (PA, OA, AA) read at the
+// The unscaled alpha-blit family: a source (access class AS) drawn into a
+// destination (AD) weighted per pixel by an alpha bitmap (AA) read at the
 // same position as the source; the alpha bitmap may be the source itself. The
 // weight of a pixel is the alpha bitmap's AlphaFromPixel. How a weight blends is
 // the destination access class's BlendPixel.
@@ -13,9 +13,15 @@
 
 #include "Gorv_Blit.h"
 
-template <class PS, class OS, class AS, class PA, class OA, class AA, class PD, class OD, class AD>
+template <class AS, class AA, class AD>
 class Gorv_AlphaBlit
 {
+    typedef typename AS::Pixel PS;
+    typedef typename AS::Offset OS;
+    typedef typename AA::Offset OA;
+    typedef typename AD::Pixel PD;
+    typedef typename AD::Offset OD;
+
 public:
     // Same layout (or a source the destination widens, such as RGB565 into a
     // 32-bit destination): weight a, or mul255(a, global alpha) below 255;
@@ -28,7 +34,7 @@ public:
         WalkRect(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2,
                  [&](OS& kSrc, OA& kAlpha, OD& kDst) {
                      const Vok_UInt a = AA::AlphaFromPixel(AA::GetPixel(kAlpha));
-                     const Vok_UInt w = (ubAlpha == 255) ? a : GorvBlit_Mul255(a, ubAlpha);
+                     const Vok_UInt w = (ubAlpha == 255) ? a : GorvPixel::Mul255(a, ubAlpha);
                      // Every pixel is mixed, weight 0 included: a format that
                      // keeps no alpha comes out with its mix's top byte.
                      AD::BlendPixel(kDst, SourceAsDest(AS::GetPixel(kSrc)), static_cast<Vok_UByte>(w));

@@ -54,7 +54,7 @@
 
 class Gorv_Screen;
 class Gorv_Primitive;
-template <class PIXEL, class OFFSET, class ACCESS>
+template <class ACCESS>
 struct Gorv_SurfaceOps;
 
 // A colour in the destination surface's own encoding (RGB565: the pixel in the
@@ -337,7 +337,7 @@ private:
     // The screen forwards to its buffers' protected operations.
     friend class Gorv_Screen;
     // The operations every format shares (Gorv_SurfaceOps.h) work on the fields.
-    template <class PIXEL, class OFFSET, class ACCESS>
+    template <class ACCESS>
     friend struct Gorv_SurfaceOps;
 };
 

@@ -9,7 +9,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelA8_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access, false> Lines;
 }
 
@@ -62,7 +62,7 @@ void Gorv_BitmapA8::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, V
 
 Vok_Int Gorv_BitmapA8::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access>::Blit_Char(this, ubChar, uiX, uiY,
+    return Gorv_DebugFont_Print<Gorv_PixelA8_Access>::Blit_Char(this, ubChar, uiX, uiY,
                                                                                              kColor);
 }
 

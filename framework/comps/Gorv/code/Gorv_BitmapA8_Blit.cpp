@@ -55,15 +55,15 @@ void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHei
                 neonloops_blit_a8_a8(kDst, kSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
             }
             else
-                Gorv_Blit<GORV_A8, GORV_A8>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                       iDstX, iDstY, 1);
         }
         else
-            Gorv_Blit<GORV_A8, GORV_A8>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+            Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                   iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32:
-        Gorv_Blit<GORV_RGB32, GORV_A8>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                  iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     default:
@@ -89,11 +89,11 @@ void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_U
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:
-        Gorv_AlphaBlit<GORV_RGB32, GORV_A8, GORV_A8>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+        Gorv_AlphaBlit<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
                                                                uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_A8>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+        Gorv_AlphaBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
                                                             uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
     default:
@@ -108,7 +108,7 @@ void Gorv_BitmapA8::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt u
 {
     if (!CoverageBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
-    Gorv_Blit<GORV_A8, GORV_A8>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+    Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                iDstY, cCol, ubAlpha);
 }
 
@@ -118,6 +118,6 @@ void Gorv_BitmapA8::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt 
 {
     if (!CoverageBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
-    Gorv_Blit<GORV_A8, GORV_A8>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+    Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                 iDstY, cCol1, col2, ubAlpha);
 }

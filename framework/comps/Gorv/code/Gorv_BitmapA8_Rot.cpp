@@ -25,10 +25,10 @@ void Gorv_BitmapA8::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt ui
         if (ulFlags & BLIT_COLORKEY)
             SOND_ASSERT(false, "RotBlit RGB32 to A8 with colorkey not supported.");
         else
-            Gorv_RotBlit<GORV_RGB32, GORV_A8>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+            Gorv_RotBlit<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlit<GORV_A8, GORV_A8>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
+        Gorv_RotBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -47,10 +47,10 @@ void Gorv_BitmapA8::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vo
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        Gorv_RotBlitAlpha<GORV_RGB32, GORV_A8, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+        Gorv_RotBlitAlpha<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access, Gorv_PixelA8_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlitAlpha<GORV_A8, GORV_A8, GORV_A8>::RotBlit_IntAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+        Gorv_RotBlitAlpha<Gorv_PixelA8_Access, Gorv_PixelA8_Access, Gorv_PixelA8_Access>::RotBlit_IntAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -65,7 +65,7 @@ void Gorv_BitmapA8::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UIn
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     if (ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-        Gorv_RotBlit<GORV_A8, GORV_A8>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY,
+        Gorv_RotBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY,
                                                        cCol, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX,
                                                        vRotPosY, ubAlpha);
 }
@@ -77,7 +77,7 @@ void Gorv_BitmapA8::RotBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     if (ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-        Gorv_RotBlit<GORV_A8, GORV_A8>::RotBlit_Int2Col(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+        Gorv_RotBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::RotBlit_Int2Col(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                         vDstY, cCol1, cCol2, vAngle, ulFlags, vStretchX, vStretchY,
                                                         vRotPosX, vRotPosY, ubAlpha);
 }

@@ -21,7 +21,7 @@ void Gorv_BitmapA8::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlit<GORV_RGB32, GORV_A8>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY,
+        Gorv_StretchBlit<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY,
                                                                uiDstWidth, uiDstHeight, iDstX, iDstY, ulFlags, ubAlpha,
                                                                cColorKey);
         break;
@@ -42,7 +42,7 @@ void Gorv_BitmapA8::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_
                 neonloops_fill_a8_ag(PixelAt<sU8>(this, iX, iY), m_uiPitch, ubPixel, uiW, uiH, ubAlpha);
         }
         else
-            Gorv_StretchBlit<GORV_A8, GORV_A8>::StretchBlit_Int(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY,
+            Gorv_StretchBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::StretchBlit_Int(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY,
                                                                 uiDstWidth, uiDstHeight, iDstX, iDstY, ulFlags,
                                                                 ubAlpha, cColorKey);
         break;
@@ -64,12 +64,12 @@ void Gorv_BitmapA8::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlitAlpha<GORV_RGB32, GORV_A8, GORV_A8>::StretchBlit_RGBAlpha(
+        Gorv_StretchBlitAlpha<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(
             pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
             ulFlags, ubAlpha);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_StretchBlitAlpha<GORV_A8, GORV_A8, GORV_A8>::StretchBlit_IntAlpha(
+        Gorv_StretchBlitAlpha<Gorv_PixelA8_Access, Gorv_PixelA8_Access, Gorv_PixelA8_Access>::StretchBlit_IntAlpha(
             pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
             ulFlags, ubAlpha);
         break;
@@ -87,7 +87,7 @@ void Gorv_BitmapA8::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, 
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     if (!ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
         return;
-    Gorv_StretchBlit<GORV_A8, GORV_A8>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
+    Gorv_StretchBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
                                                            (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                            cCol, ulFlags, ubAlpha);
 }
@@ -100,7 +100,7 @@ void Gorv_BitmapA8::StretchBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth,
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     if (!ByteBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY))
         return;
-    Gorv_StretchBlit<GORV_A8, GORV_A8>::StretchBlit_Int2Col(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
+    Gorv_StretchBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::StretchBlit_Int2Col(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
                                                             (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                             cCol1, cCol2, ulFlags, ubAlpha);
 }

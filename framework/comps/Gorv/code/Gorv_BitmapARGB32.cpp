@@ -10,7 +10,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelARGB32_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access, true> Lines;
 }
 
@@ -89,7 +89,7 @@ void Gorv_BitmapARGB32::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX
 
 Vok_Int Gorv_BitmapARGB32::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelARGB32_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 

@@ -32,7 +32,7 @@ void Gorv_BitmapARGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:
-        Gorv_Blit<GORV_RGB32, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                      iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB32:
@@ -49,14 +49,14 @@ void Gorv_BitmapARGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
                                                    ubAlpha);
         }
         else if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<GORV_ARGB32, GORV_ARGB32>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, 4);
         else
-            Gorv_Blit<GORV_ARGB32, GORV_ARGB32>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_Blit<GORV_A8, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                   iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB565:
@@ -71,15 +71,15 @@ void Gorv_BitmapARGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
                                                 ubAlpha);
         }
         else
-            Gorv_Blit<GORV_RGB565, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
         // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE8<GORV_ARGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE8<Gorv_PixelARGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        Blit_ARGB32RLE16<GORV_ARGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE16<Gorv_PixelARGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -112,13 +112,13 @@ void Gorv_BitmapARGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
     {
     case Gorv::BM_RGB32RLE8:
         // The palette's alpha blends; the alpha bitmap is not used.
-        BlitAlpha_ARGB32RLE8<GORV_ARGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE8<Gorv_PixelARGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        BlitAlpha_ARGB32RLE16<GORV_ARGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE16<Gorv_PixelARGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32:
-        AlphaBlitThrough<FmtRGB32, FmtARGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelRGB32_Access, Gorv_PixelARGB32_Access, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "RGB32->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
@@ -135,11 +135,11 @@ void Gorv_BitmapARGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                                                    ubAlpha);
         }
         else
-            AlphaBlitThrough<FmtARGB32, FmtARGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            AlphaBlitThrough<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
                 iDstX, iDstY, ulFlags, ubAlpha, "ARGB32->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
-        AlphaBlitThrough<FmtA8, FmtARGB32, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelA8_Access, Gorv_PixelARGB32_Access, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "A8->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_RGB565:
@@ -156,7 +156,7 @@ void Gorv_BitmapARGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                     neonloops_blit_argb32_rgb565a8(pDst, pSrc, pSrcA, m_uiPitch, pkSource->GetPitch(),
                                                    pkAlpha->GetPitch(), uiWidth, uiHeight);
                 else
-                    Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_ARGB32>::Blit_RGB_Cpy_Alpha(
+                    Gorv_AlphaBlit<Gorv_PixelRGB565_Access, Gorv_PixelA8_Access, Gorv_PixelARGB32_Access>::Blit_RGB_Cpy_Alpha(
                         pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
             }
             else if (bLoops)
@@ -169,13 +169,13 @@ void Gorv_BitmapARGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                                                          pkAlpha->GetPitch(), uiWidth, uiHeight, ubAlpha);
             }
             else
-                Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_ARGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
+                Gorv_AlphaBlit<Gorv_PixelRGB565_Access, Gorv_PixelA8_Access, Gorv_PixelARGB32_Access>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
                                                                             uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         }
         else if (uiAlphaType == Gorv::BM_ARGB32)
         {
             if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB32, uiWidth, uiHeight, uiSrcX, uiSrcY))
-                Gorv_AlphaBlit<GORV_RGB565, GORV_ARGB32, GORV_ARGB32>::Blit_Int(pkSource, pkAlpha, this, uiWidth,
+                Gorv_AlphaBlit<Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access>::Blit_Int(pkSource, pkAlpha, this, uiWidth,
                                                                                 uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
                                                                                 ubAlpha);
         }
@@ -200,7 +200,7 @@ void Gorv_BitmapARGB32::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
     switch (uiAlphaType)
     {
     case Gorv::BM_ARGB32:
-        Gorv_Blit<GORV_ARGB32, GORV_ARGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                            iDstX, iDstY, cCol, ubAlpha);
         break;
     case Gorv::BM_ALPHA8:
@@ -217,7 +217,7 @@ void Gorv_BitmapARGB32::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
                                                  uiHeight, ubAlpha);
         }
         else
-            Gorv_Blit<GORV_A8, GORV_ARGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelARGB32_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                            iDstX, iDstY, cCol, ubAlpha);
         break;
     default:

@@ -19,11 +19,11 @@ void Gorv_BitmapARGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        StretchOf<FmtRGB32, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelRGB32_Access, Gorv_PixelARGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<false, GORV_ARGB32>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<false, Gorv_PixelARGB32_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                        uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
@@ -38,10 +38,10 @@ void Gorv_BitmapARGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
                                     uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                     (sU32)ubAlpha);
         else
-            StretchOf<FmtARGB32, FmtARGB32>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+            StretchOf<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        StretchOf<FmtA8, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelA8_Access, Gorv_PixelARGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB565:
         if (bLoops)
@@ -50,7 +50,7 @@ void Gorv_BitmapARGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
                                     uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                     (sU32)ubAlpha);
         else
-            StretchOf<FmtRGB565, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+            StretchOf<Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -71,7 +71,7 @@ void Gorv_BitmapARGB32::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
     SOND_ASSERT(AcceptedAlphaType(uiAlpha), "alpha bitmap is not the right type");
     auto fnRGB = [&](auto kSource) {
         WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
-            StretchAlphaOf<decltype(kSource), FmtARGB32, decltype(kAlpha)>::StretchBlit_RGBAlpha(
+            StretchAlphaOf<decltype(kSource), Gorv_PixelARGB32_Access, decltype(kAlpha)>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
         });
     };
@@ -86,19 +86,19 @@ void Gorv_BitmapARGB32::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
                                     (sU32)ubAlpha);
         else
             WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
-                StretchAlphaOf<FmtARGB32, FmtARGB32, decltype(kAlpha)>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
+                StretchAlphaOf<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access, decltype(kAlpha)>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
                                                                                              GORV_STRETCH_ARGS);
             });
         break;
     case Gorv::BM_ALPHA8:
-        fnRGB(FmtA8{});
+        fnRGB(Gorv_PixelA8_Access{});
         break;
     case Gorv::BM_RGB32:
-        fnRGB(FmtRGB32{});
+        fnRGB(Gorv_PixelRGB32_Access{});
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<true, GORV_ARGB32>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<true, Gorv_PixelARGB32_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                       uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     default:
@@ -124,7 +124,7 @@ void Gorv_BitmapARGB32::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWid
                                (sU32)ubAlpha);
     else
         WithA8OrARGB32(uiType, [&](auto kAlpha) {
-            StretchOf<decltype(kAlpha), FmtARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
+            StretchOf<decltype(kAlpha), Gorv_PixelARGB32_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
                                                                        (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
                                                                        uiDstHeight, iDstX, iDstY, cCol, ulFlags,
                                                                        ubAlpha);
@@ -149,16 +149,16 @@ void Gorv_BitmapARGB32::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UIn
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_ARGB32:
-        RotOf<FmtARGB32, FmtARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        RotOf<FmtA8, FmtARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<Gorv_PixelA8_Access, Gorv_PixelARGB32_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_RGB32:
         if (ulFlags & BLIT_COLORKEY)
-            RotOf<FmtRGB32, FmtARGB32>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
+            RotOf<Gorv_PixelRGB32_Access, Gorv_PixelARGB32_Access>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
         else
-            RotOf<FmtRGB32, FmtARGB32>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
+            RotOf<Gorv_PixelRGB32_Access, Gorv_PixelARGB32_Access>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -175,7 +175,7 @@ void Gorv_BitmapARGB32::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha
     // An ARGB32 source stands in for an absent alpha bitmap.
     if (pkAlpha == nullptr && TypeOf(pkSource) == Gorv::BM_ARGB32)
         pkAlpha = pkSource;
-    RotBlitAlphaThroughA8OrARGB32<FmtARGB32, true>(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+    RotBlitAlphaThroughA8OrARGB32<Gorv_PixelARGB32_Access, true>(pkSource, pkAlpha, this, GORV_ROT_ARGS);
 }
 
 void Gorv_BitmapARGB32::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -187,7 +187,7 @@ void Gorv_BitmapARGB32::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
     WithA8OrARGB32(uiType, [&](auto kAlpha) {
-        RotOf<decltype(kAlpha), FmtARGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+        RotOf<decltype(kAlpha), Gorv_PixelARGB32_Access>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                            vDstY, cCol, vAngle, ulFlags, vStretchX, vStretchY,
                                                            vRotPosX, vRotPosY, ubAlpha);
     });

@@ -28,35 +28,35 @@ void Gorv_BitmapARGB4444::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:
-        Gorv_Blit<GORV_RGB32, GORV_ARGB4444>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelARGB4444_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_Blit<GORV_ARGB32, GORV_ARGB4444>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelARGB4444_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_Blit<GORV_A8, GORV_ARGB4444>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelARGB4444_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                     iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB565:
-        Gorv_Blit<GORV_RGB565, GORV_ARGB4444>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelARGB4444_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB4444:
         if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<GORV_ARGB4444, GORV_ARGB4444>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX,
+            Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX,
                                                               uiSrcY, iDstX, iDstY, 2);
         else
-            Gorv_Blit<GORV_ARGB4444, GORV_ARGB4444>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX,
+            Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX,
                                                               uiSrcY, iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
         // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE8<GORV_ARGB4444>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE8<Gorv_PixelARGB4444_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        Blit_ARGB32RLE16<GORV_ARGB4444>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE16<Gorv_PixelARGB4444_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -81,34 +81,34 @@ void Gorv_BitmapARGB4444::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:
-        AlphaBlitThrough<FmtRGB32, FmtARGB4444, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelRGB32_Access, Gorv_PixelARGB4444_Access, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "RGB32->ARGB4444 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
-        AlphaBlitThrough<FmtARGB32, FmtARGB4444, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelARGB32_Access, Gorv_PixelARGB4444_Access, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "ARGB32->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
-        AlphaBlitThrough<FmtA8, FmtARGB4444, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelA8_Access, Gorv_PixelARGB4444_Access, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "A8->ARGB4444 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_RGB565:
         if (uiAlphaType == Gorv::BM_ALPHA8 && (ulFlags & BLIT_COPY_ONLY_ALPHA))
         {
             if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-                Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_ARGB4444>::Blit_RGB_Cpy_Alpha(
+                Gorv_AlphaBlit<Gorv_PixelRGB565_Access, Gorv_PixelA8_Access, Gorv_PixelARGB4444_Access>::Blit_RGB_Cpy_Alpha(
                     pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         }
         else
-            AlphaBlitThrough<FmtRGB565, FmtARGB4444, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            AlphaBlitThrough<Gorv_PixelRGB565_Access, Gorv_PixelARGB4444_Access, false>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
                 iDstX, iDstY, ulFlags, ubAlpha, "RGB565->ARGB32 BlitAlpha, alpha format not supported");
         break;
     case Gorv::BM_RGB32RLE8:
         // The palette's alpha blends; the alpha bitmap is not used.
-        BlitAlpha_ARGB32RLE8<GORV_ARGB4444>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE8<Gorv_PixelARGB4444_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        BlitAlpha_ARGB32RLE16<GORV_ARGB4444>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+        BlitAlpha_ARGB32RLE16<Gorv_PixelARGB4444_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
                                              ubAlpha);
         break;
     default:
@@ -127,10 +127,10 @@ void Gorv_BitmapARGB4444::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_
     if (pkAlpha == nullptr || !HaveBlitRect(this, pkAlpha, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
         return;
     if (uiAlphaType == Gorv::BM_ALPHA8)
-        Gorv_Blit<GORV_A8, GORV_ARGB4444>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelARGB4444_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                          iDstX, iDstY, cCol, ubAlpha);
     else if (uiAlphaType == Gorv::BM_ARGB32)
-        Gorv_Blit<GORV_ARGB32, GORV_ARGB4444>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
+        Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelARGB4444_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
                                                              uiSrcY, iDstX, iDstY, cCol, ubAlpha);
 }
 

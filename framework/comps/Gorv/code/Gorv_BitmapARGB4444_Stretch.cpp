@@ -24,29 +24,29 @@ void Gorv_BitmapARGB4444::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     auto fnRGB = [&](auto kSource) {
-        StretchOf<decltype(kSource), FmtARGB4444>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<decltype(kSource), Gorv_PixelARGB4444_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
     };
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        fnRGB(FmtRGB32{});
+        fnRGB(Gorv_PixelRGB32_Access{});
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<false, GORV_ARGB4444>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<false, Gorv_PixelARGB4444_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                          uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
-        fnRGB(FmtARGB32{});
+        fnRGB(Gorv_PixelARGB32_Access{});
         break;
     case Gorv::BM_ALPHA8:
-        fnRGB(FmtA8{});
+        fnRGB(Gorv_PixelA8_Access{});
         break;
     case Gorv::BM_RGB565:
-        fnRGB(FmtRGB565{});
+        fnRGB(Gorv_PixelRGB565_Access{});
         break;
     case Gorv::BM_ARGB4444:
-        StretchOf<FmtARGB4444, FmtARGB4444>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444_Access>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -64,24 +64,24 @@ void Gorv_BitmapARGB4444::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* p
     SOND_ASSERT(AcceptedAlphaType(uiAlpha), "alpha bitmap is not the right type");
     auto fnRGB = [&](auto kSource) {
         WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
-            StretchAlphaOf<decltype(kSource), FmtARGB4444, decltype(kAlpha)>::StretchBlit_RGBAlpha(
+            StretchAlphaOf<decltype(kSource), Gorv_PixelARGB4444_Access, decltype(kAlpha)>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
         });
     };
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        fnRGB(FmtRGB32{});
+        fnRGB(Gorv_PixelRGB32_Access{});
         break;
     case Gorv::BM_ARGB32:
-        fnRGB(FmtARGB32{});
+        fnRGB(Gorv_PixelARGB32_Access{});
         break;
     case Gorv::BM_ALPHA8:
-        fnRGB(FmtA8{});
+        fnRGB(Gorv_PixelA8_Access{});
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<true, GORV_ARGB4444>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<true, Gorv_PixelARGB4444_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                         uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     default:
@@ -99,7 +99,7 @@ void Gorv_BitmapARGB4444::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcW
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
     WithA8OrARGB32(uiType, [&](auto kAlpha) {
-        StretchOf<decltype(kAlpha), FmtARGB4444>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
+        StretchOf<decltype(kAlpha), Gorv_PixelARGB4444_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
                                                                      (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
                                                                      uiDstHeight, iDstX, iDstY, Nibbles(cCol),
                                                                      ulFlags, ubAlpha);
@@ -122,15 +122,15 @@ void Gorv_BitmapARGB4444::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_U
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
     auto fnRGB = [&](auto kSource) {
-        RotOf<decltype(kSource), FmtARGB4444>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<decltype(kSource), Gorv_PixelARGB4444_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
     };
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_ARGB32:
-        fnRGB(FmtARGB32{});
+        fnRGB(Gorv_PixelARGB32_Access{});
         break;
     case Gorv::BM_ALPHA8:
-        fnRGB(FmtA8{});
+        fnRGB(Gorv_PixelA8_Access{});
         break;
     case Gorv::BM_RGB32:
         // The converting member has no colour key, and the keyed member copies
@@ -139,7 +139,7 @@ void Gorv_BitmapARGB4444::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_U
         if (ulFlags & BLIT_COLORKEY)
             SOND_ASSERT(false, "RotBlit RGB32 to ARGB4444 with colorkey not supported.");
         else
-            fnRGB(FmtRGB32{});
+            fnRGB(Gorv_PixelRGB32_Access{});
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -153,7 +153,7 @@ void Gorv_BitmapARGB4444::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlp
                                        Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
 {
     SOND_ASSERT(m_bLocked, "bitmap not locked");
-    RotBlitAlphaThroughA8OrARGB32<FmtARGB4444, false>(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+    RotBlitAlphaThroughA8OrARGB32<Gorv_PixelARGB4444_Access, false>(pkSource, pkAlpha, this, GORV_ROT_ARGS);
 }
 
 void Gorv_BitmapARGB4444::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,
@@ -165,7 +165,7 @@ void Gorv_BitmapARGB4444::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, V
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(AcceptedAlphaType(uiType), "alpha bitmap is not the right type");
     WithA8OrARGB32(uiType, [&](auto kAlpha) {
-        RotOf<decltype(kAlpha), FmtARGB4444>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+        RotOf<decltype(kAlpha), Gorv_PixelARGB4444_Access>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                              vDstY, Nibbles(cCol), vAngle, ulFlags, vStretchX,
                                                              vStretchY, vRotPosX, vRotPosY, ubAlpha);
     });

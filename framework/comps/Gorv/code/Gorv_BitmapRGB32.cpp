@@ -9,7 +9,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelRGB32_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access, false> Lines;
 }
 
@@ -67,7 +67,7 @@ void Gorv_BitmapRGB32::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1
 
 Vok_Int Gorv_BitmapRGB32::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelRGB32_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 

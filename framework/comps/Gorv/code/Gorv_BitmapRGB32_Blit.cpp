@@ -30,22 +30,22 @@ void Gorv_BitmapRGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt ui
     {
     case Gorv::BM_RGB32:
         if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<GORV_RGB32, GORV_RGB32>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                         iDstX, iDstY, 4);
         else
-            Gorv_Blit<GORV_RGB32, GORV_RGB32>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB32:
         if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<GORV_ARGB32, GORV_RGB32>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                          iDstX, iDstY, 4);
         else
-            Gorv_Blit<GORV_ARGB32, GORV_RGB32>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_Blit<GORV_A8, GORV_RGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                  iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB565:
@@ -60,19 +60,19 @@ void Gorv_BitmapRGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt ui
                                                 ubAlpha);
         }
         else
-            Gorv_Blit<GORV_RGB565, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_Blit<GORV_ARGB4444, GORV_ARGB32>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
         // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE8<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE8<Gorv_PixelRGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        Blit_ARGB32RLE16<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE16<Gorv_PixelRGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -100,37 +100,37 @@ void Gorv_BitmapRGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vo
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        AlphaBlitThrough<FmtRGB32, FmtRGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "RGB32 -> RGB32 rotblit, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
-        AlphaBlitThrough<FmtARGB32, FmtRGB32, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        AlphaBlitThrough<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access, true>(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY,
             iDstX, iDstY, ulFlags, ubAlpha, "ARGB32 -> RGB32 rotblit, alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
         if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-            Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_RGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+            Gorv_AlphaBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
                                                                    uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
     case Gorv::BM_RGB565:
         // Only an A8 alpha bitmap is drawn through; any other draws nothing.
         if (uiAlphaType == Gorv::BM_ALPHA8 &&
             AlphaBitmapReadable(pkAlpha, Gorv::BM_ALPHA8, uiWidth, uiHeight, uiSrcX, uiSrcY))
-            Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_RGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
+            Gorv_AlphaBlit<Gorv_PixelRGB565_Access, Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
                                                                        uiSrcX, uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
     case Gorv::BM_ARGB4444:
         if (AlphaBitmapReadable(pkAlpha, Gorv::BM_ARGB4444, uiWidth, uiHeight, uiSrcX, uiSrcY))
-            Gorv_AlphaBlit<GORV_ARGB4444, GORV_ARGB4444, GORV_RGB32>::Blit_RGB(pkSource, pkAlpha, this, uiWidth,
+            Gorv_AlphaBlit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444_Access, Gorv_PixelRGB32_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth,
                                                                                uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
                                                                                ulFlags, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE8:
         // The palette's alpha blends; the alpha bitmap is not used.
-        BlitAlpha_ARGB32RLE8<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE8<Gorv_PixelRGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        BlitAlpha_ARGB32RLE16<GORV_RGB32>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE16<Gorv_PixelRGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -151,15 +151,15 @@ void Gorv_BitmapRGB32::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UIn
     switch (uiAlphaType)
     {
     case Gorv::BM_ALPHA8:
-        Gorv_Blit<GORV_A8, GORV_RGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                       iDstY, cCol, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_Blit<GORV_ARGB32, GORV_RGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, cCol, ubAlpha);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_Blit<GORV_ARGB4444, GORV_ARGB32>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
+        Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
                                                              uiSrcY, iDstX, iDstY, cCol, ubAlpha);
         break;
     default:

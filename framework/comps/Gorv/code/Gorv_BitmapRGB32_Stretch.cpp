@@ -18,13 +18,13 @@ void Gorv_BitmapRGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, V
     switch (TypeOf(pkSource))
     {
     case Gorv::BM_RGB32:
-        StretchOf<FmtRGB32, FmtRGB32>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::StretchBlit_Int(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ARGB32:
-        StretchOf<FmtARGB32, FmtRGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        StretchOf<FmtA8, FmtRGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB565:
         // The loops apply no colour key.
@@ -34,14 +34,14 @@ void Gorv_BitmapRGB32::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, V
                                     uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                     (sU32)ubAlpha);
         else
-            StretchOf<FmtRGB565, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+            StretchOf<Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_ARGB4444:
-        StretchOf<FmtARGB4444, FmtARGB32>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
+        StretchOf<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access>::StretchBlit_RGB(pkSource, this, GORV_STRETCH_ARGS, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<false, GORV_RGB32>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<false, Gorv_PixelRGB32_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                       uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     default:
@@ -65,14 +65,14 @@ void Gorv_BitmapRGB32::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAl
     case Gorv::BM_RGB32:
         // The source's own layout: the colour channels are copied.
         if (!WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
-                StretchAlphaOf<FmtRGB32, FmtRGB32, decltype(kAlpha)>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
+                StretchAlphaOf<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access, decltype(kAlpha)>::StretchBlit_IntAlpha(pkSource, pkAlpha, this,
                                                                                            GORV_STRETCH_ARGS);
             }))
             SOND_ASSERT(false, "RGB32->RGB32 stretchblitalpha, alpha format not supported");
         break;
     case Gorv::BM_ARGB32:
         if (!WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
-                StretchAlphaOf<FmtARGB32, FmtRGB32, decltype(kAlpha)>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+                StretchAlphaOf<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access, decltype(kAlpha)>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                                             GORV_STRETCH_ARGS);
             }))
             SOND_ASSERT(false, "argb32 stretchblit alpha format not supported");
@@ -80,24 +80,24 @@ void Gorv_BitmapRGB32::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAl
     case Gorv::BM_ALPHA8:
         // The alpha bitmap is read as A8 bytes.
         if (pkAlpha != nullptr)
-            StretchAlphaOf<FmtA8, FmtRGB32, FmtA8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
+            StretchAlphaOf<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_STRETCH_ARGS);
         break;
     case Gorv::BM_RGB565:
         if (uiAlpha == Gorv::BM_ALPHA8)
-            StretchAlphaOf<FmtRGB565, FmtRGB32, FmtA8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+            StretchAlphaOf<Gorv_PixelRGB565_Access, Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                             GORV_STRETCH_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         if (uiAlpha == Gorv::BM_ARGB4444)
-            StretchAlphaOf<FmtARGB4444, FmtRGB32, FmtARGB4444>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+            StretchAlphaOf<Gorv_PixelARGB4444_Access, Gorv_PixelRGB32_Access, Gorv_PixelARGB4444_Access>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                                     GORV_STRETCH_ARGS);
         else
-            StretchAlphaOf<FmtARGB4444, FmtRGB32, FmtA8>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
+            StretchAlphaOf<Gorv_PixelARGB4444_Access, Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                               GORV_STRETCH_ARGS);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<true, GORV_RGB32>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<true, Gorv_PixelRGB32_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                      uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     default:
@@ -116,11 +116,11 @@ void Gorv_BitmapRGB32::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidt
     SOND_ASSERT(uiType == Gorv::BM_ARGB32 || uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ARGB4444,
                 "alpha bitmap is not the right type");
     if (uiType == Gorv::BM_ARGB4444)
-        StretchOf<FmtARGB4444, FmtARGB32>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
+        StretchOf<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX,
                                                               (Vok_Int)uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                               cCol, ulFlags, ubAlpha);
     else if (!WithA8OrARGB32(uiType, [&](auto kAlpha) {
-                 StretchOf<decltype(kAlpha), FmtRGB32>::StretchBlit_IntCol(
+                 StretchOf<decltype(kAlpha), Gorv_PixelRGB32_Access>::StretchBlit_IntCol(
                      pkAlpha, this, uiSrcWidth, uiSrcHeight, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
                      uiDstHeight, iDstX, iDstY, cCol, ulFlags, ubAlpha);
              }))
@@ -147,21 +147,21 @@ void Gorv_BitmapRGB32::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt
     {
     case Gorv::BM_RGB32:
         if (bKey)
-            RotOf<FmtRGB32, FmtRGB32>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
+            RotOf<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
         else
-            RotOf<FmtRGB32, FmtRGB32>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
+            RotOf<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB32:
-        RotOf<FmtARGB32, FmtRGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        RotOf<FmtA8, FmtRGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        RotOf<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         if (bKey)
             SOND_ASSERT(false, "RotBlit ARGB32 to RGB4444 with colorkey not supported.");
         else
-            RotOf<FmtARGB4444, FmtARGB32>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+            RotOf<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -188,31 +188,31 @@ void Gorv_BitmapRGB32::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
     const Vok_UInt uiAlpha = TypeOf(pkAlpha);
     auto fnRGB = [&](auto kSource) {
         WithA8OrARGB32(uiAlpha, [&](auto kAlpha) {
-            RotAlphaOf<decltype(kSource), FmtRGB32, decltype(kAlpha)>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
+            RotAlphaOf<decltype(kSource), Gorv_PixelRGB32_Access, decltype(kAlpha)>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                                         GORV_ROT_ARGS);
         });
     };
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        fnRGB(FmtRGB32{});
+        fnRGB(Gorv_PixelRGB32_Access{});
         break;
     case Gorv::BM_ARGB32:
-        fnRGB(FmtARGB32{});
+        fnRGB(Gorv_PixelARGB32_Access{});
         break;
     case Gorv::BM_ALPHA8:
         if (pkAlpha != nullptr)
-            RotAlphaOf<FmtA8, FmtRGB32, FmtA8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+            RotAlphaOf<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_RGB565:
         if (uiAlpha == Gorv::BM_ALPHA8)
-            RotAlphaOf<FmtRGB565, FmtRGB32, FmtA8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+            RotAlphaOf<Gorv_PixelRGB565_Access, Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         // The alpha bitmap is read in the source's format: another layout is
         // not drawn through.
         if (uiAlpha == Gorv::BM_ARGB4444)
-            RotAlphaOf<FmtARGB4444, FmtARGB32, FmtARGB4444>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
+            RotAlphaOf<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access, Gorv_PixelARGB4444_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                              GORV_ROT_ARGS);
         break;
     default:
@@ -231,7 +231,7 @@ void Gorv_BitmapRGB32::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_
     SOND_ASSERT(uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ALPHA5_2 || uiType == Gorv::BM_ARGB32,
                 "alpha bitmap is not the right type");
     WithA8OrARGB32(uiType, [&](auto kAlpha) {
-        RotOf<decltype(kAlpha), FmtRGB32>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+        RotOf<decltype(kAlpha), Gorv_PixelRGB32_Access>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                           vDstY, cCol, vAngle, ulFlags, vStretchX, vStretchY,
                                                           vRotPosX, vRotPosY, ubAlpha);
     });

@@ -12,7 +12,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelRGB565_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, false> Lines;
 }
 
@@ -69,7 +69,7 @@ void Gorv_BitmapRGB565::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX
 
 Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelRGB565_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 

@@ -22,7 +22,6 @@ namespace {
 
 using namespace GorvBlitSupport;
 
-#define GORV_A5_2 Gorv_PixelA5_2, Gorv_OffsetA5_2, Gorv_PixelA5_2_Access
 
 } // namespace
 
@@ -56,10 +55,10 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
                                                 ubAlpha);
         }
         else if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<GORV_RGB565, GORV_RGB565>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, 2);
         else
-            Gorv_Blit<GORV_RGB565, GORV_RGB565>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32:
@@ -75,26 +74,26 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
                                                 ubAlpha);
         }
         else if (pkSource->GetType() == Gorv::BM_RGB32)
-            Gorv_Blit<GORV_RGB32, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         else
-            Gorv_Blit<GORV_ARGB32, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                           iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_Blit<GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                   iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_Blit<GORV_ARGB4444, GORV_RGB565>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
         // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE8<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE8<Gorv_PixelRGB565_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        Blit_ARGB32RLE16<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        Blit_ARGB32RLE16<Gorv_PixelRGB565_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     default:
         SOND_ASSERT(false, "blit not supported");
@@ -160,16 +159,16 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                                                      pkAlpha->GetPitch(), uiWidth, uiHeight, ubAlpha);
         }
         else
-            Gorv_AlphaBlit<GORV_RGB565, GORV_A8, GORV_RGB565>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
+            Gorv_AlphaBlit<Gorv_PixelRGB565_Access, Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_Int(pkSource, pkAlpha, this, uiWidth, uiHeight,
                                                                         uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
                                                                         ubAlpha);
         break;
     case Gorv::BM_RGB32RLE8:
         // The palette's alpha blends; the alpha bitmap is not used.
-        BlitAlpha_ARGB32RLE8<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE8<Gorv_PixelRGB565_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE16:
-        BlitAlpha_ARGB32RLE16<GORV_RGB565>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
+        BlitAlpha_ARGB32RLE16<Gorv_PixelRGB565_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
         if (pkAlpha == nullptr)
@@ -185,26 +184,26 @@ void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, V
                                                    ubAlpha);
         }
         else
-            Gorv_AlphaBlit<GORV_ARGB32, GORV_ARGB32, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
+            Gorv_AlphaBlit<Gorv_PixelARGB32_Access, Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
                                                                             uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
                                                                             ubAlpha);
         break;
     case Gorv::BM_RGB32:
-        Gorv_AlphaBlit<GORV_RGB32, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+        Gorv_AlphaBlit<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
                                                                    uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_AlphaBlit<GORV_A8, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
+        Gorv_AlphaBlit<Gorv_PixelA8_Access, Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight, uiSrcX,
                                                                 uiSrcY, iDstX, iDstY, ulFlags, ubAlpha);
         break;
     case Gorv::BM_ARGB4444:
         // Without an alpha bitmap the source's own alpha weighs.
         if (pkAlpha == nullptr || pkAlpha->GetType() == Gorv::BM_ARGB4444)
-            Gorv_AlphaBlit<GORV_ARGB4444, GORV_ARGB4444, GORV_RGB565>::Blit_RGB(
+            Gorv_AlphaBlit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::Blit_RGB(
                 pkSource, pkAlpha != nullptr ? pkAlpha : pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                 iDstY, ulFlags, ubAlpha);
         else
-            Gorv_AlphaBlit<GORV_ARGB4444, GORV_A8, GORV_RGB565>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
+            Gorv_AlphaBlit<Gorv_PixelARGB4444_Access, Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, pkAlpha, this, uiWidth, uiHeight,
                                                                           uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
                                                                           ubAlpha);
         break;
@@ -242,15 +241,15 @@ void Gorv_BitmapRGB565::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UI
                                                  uiHeight, ubAlpha);
         }
         else
-            Gorv_Blit<GORV_A8, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+            Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                            iDstX, iDstY, cCol, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_Blit<GORV_ARGB32, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
+        Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                            iDstX, iDstY, cCol, ubAlpha);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_Blit<GORV_ARGB4444, GORV_RGB565>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
+        Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::Blit_ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX,
                                                              uiSrcY, iDstX, iDstY, cCol, ubAlpha);
         break;
     default:
@@ -269,6 +268,6 @@ void Gorv_BitmapRGB565::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_U
     if (!ByteBitmapBlitRect(this, pkAlpha, pkAlpha, Gorv::BM_ALPHA5_2, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY,
                             iDstX, iDstY))
         return;
-    Gorv_Blit<GORV_A5_2, GORV_RGB565>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
+    Gorv_Blit<Gorv_PixelA5_2_Access, Gorv_PixelRGB565_Access>::Blit_2ColorInt(pkAlpha, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
                                                       iDstY, cCol1, col2, ubAlpha);
 }

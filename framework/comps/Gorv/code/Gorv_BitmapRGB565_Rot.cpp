@@ -9,7 +9,6 @@
 
 using namespace GorvBlitSupport;
 
-#define GORV_A5_2 Gorv_PixelA5_2, Gorv_OffsetA5_2, Gorv_PixelA5_2_Access
 #define GORV_ROT_ARGS                                                                                              \
     uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX, vRotPosY,    \
         ubAlpha
@@ -27,31 +26,31 @@ void Gorv_BitmapRGB565::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UIn
         if (bKey)
             SOND_ASSERT(false, "RotBlit RGB565 to RGB32 with colorkey not supported.");
         else
-            Gorv_RotBlit<GORV_RGB32, GORV_RGB565>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+            Gorv_RotBlit<Gorv_PixelRGB32_Access, Gorv_PixelRGB565_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB32:
         if (bKey)
             SOND_ASSERT(false, "RotBlit RGB565 to RGB32 with colorkey not supported.");
         else
-            Gorv_RotBlit<GORV_ARGB32, GORV_RGB565>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+            Gorv_RotBlit<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlit<GORV_A8, GORV_RGB565>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        Gorv_RotBlit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_RGB565:
         if (bKey)
-            Gorv_RotBlit<GORV_RGB565, GORV_RGB565>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
+            Gorv_RotBlit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::RotBlit_Int_CK(pkSource, this, GORV_ROT_ARGS, cColorKey);
         else
-            Gorv_RotBlit<GORV_RGB565, GORV_RGB565>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
+            Gorv_RotBlit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::RotBlit_Int(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA5_2:
-        Gorv_RotBlit<GORV_A5_2, GORV_RGB565>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+        Gorv_RotBlit<Gorv_PixelA5_2_Access, Gorv_PixelRGB565_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB4444:
         if (bKey)
             SOND_ASSERT(false, "RotBlit RGB565 to RGB4444 with colorkey not supported.");
         else
-            Gorv_RotBlit<GORV_ARGB4444, GORV_RGB565>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
+            Gorv_RotBlit<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::RotBlit_RGB(pkSource, this, GORV_ROT_ARGS);
         break;
     default:
         SOND_ASSERT(false, "stretchblit not supported");
@@ -87,21 +86,21 @@ void Gorv_BitmapRGB565::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        Gorv_RotBlitAlpha<GORV_RGB32, GORV_RGB565, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+        Gorv_RotBlitAlpha<Gorv_PixelRGB32_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_RotBlitAlpha<GORV_ARGB32, GORV_RGB565, GORV_ARGB32>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
+        Gorv_RotBlitAlpha<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                                    GORV_ROT_ARGS);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_RotBlitAlpha<GORV_A8, GORV_RGB565, GORV_A8>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
+        Gorv_RotBlitAlpha<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this, GORV_ROT_ARGS);
         break;
     case Gorv::BM_RGB565:
-        Gorv_RotBlitAlpha<GORV_RGB565, GORV_RGB565, GORV_A8>::RotBlit_IntAlpha(pkSource, pkAlpha, this,
+        Gorv_RotBlitAlpha<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::RotBlit_IntAlpha(pkSource, pkAlpha, this,
                                                                                GORV_ROT_ARGS);
         break;
     default:
-        Gorv_RotBlitAlpha<GORV_ARGB4444, GORV_RGB565, GORV_ARGB4444>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
+        Gorv_RotBlitAlpha<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access, Gorv_PixelARGB4444_Access>::RotBlit_RGBAlpha(pkSource, pkAlpha, this,
                                                                                        GORV_ROT_ARGS);
         break;
     }
@@ -116,7 +115,7 @@ void Gorv_BitmapRGB565::RotBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok
     const Vok_UInt uiType = TypeOf(pkAlpha);
     SOND_ASSERT(uiType == Gorv::BM_ALPHA8 || uiType == Gorv::BM_ALPHA5_2, "alpha bitmap is not the right type");
     if (uiType == Gorv::BM_ALPHA8)
-        Gorv_RotBlit<GORV_A8, GORV_RGB565>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+        Gorv_RotBlit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::RotBlit_IntCol(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                            vDstY, cCol, vAngle, ulFlags, vStretchX, vStretchY,
                                                            vRotPosX, vRotPosY, ubAlpha);
 }
@@ -133,7 +132,7 @@ void Gorv_BitmapRGB565::RotBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vo
         SOND_ASSERT(false, "Stretch-Blit-Color not supported, because no Alphabitmap available");
         return;
     }
-    Gorv_RotBlit<GORV_A8, GORV_RGB565>::RotBlit_Int2Col(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
+    Gorv_RotBlit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::RotBlit_Int2Col(pkAlpha, this, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX,
                                                         vDstY, cCol1, cCol2, vAngle, ulFlags, vStretchX, vStretchY,
                                                         vRotPosX, vRotPosY, ubAlpha);
 }

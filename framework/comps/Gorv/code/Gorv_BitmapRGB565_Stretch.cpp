@@ -27,13 +27,13 @@ void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
     switch (pkSource->GetType())
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlit<GORV_RGB32, GORV_RGB565>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
+        Gorv_StretchBlit<Gorv_PixelRGB32_Access, Gorv_PixelRGB565_Access>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
                                                                    iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                                    ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<false, GORV_RGB565>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<false, Gorv_PixelRGB565_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                        uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
@@ -44,12 +44,12 @@ void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
                                     neonloops_stretchblit_bilinear_rgb565_argb32_clip, ulFlags, uiSrcWidth,
                                     uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY);
         else
-            Gorv_StretchBlit<GORV_ARGB32, GORV_RGB565>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight,
+            Gorv_StretchBlit<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight,
                                                                         iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
                                                                         iDstY, ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_StretchBlit<GORV_A8, GORV_RGB565>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY,
+        Gorv_StretchBlit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY,
                                                                 uiDstWidth, uiDstHeight, iDstX, iDstY, ulFlags,
                                                                 ubAlpha, cColorKey);
         break;
@@ -83,12 +83,12 @@ void Gorv_BitmapRGB565::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, 
                                         (sU32)ubAlpha);
         }
         else
-            Gorv_StretchBlit<GORV_RGB565, GORV_RGB565>::StretchBlit_Int(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
+            Gorv_StretchBlit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::StretchBlit_Int(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
                                                                         iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                                         ulFlags, ubAlpha, cColorKey);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_StretchBlit<GORV_ARGB4444, GORV_RGB565>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
+        Gorv_StretchBlit<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::StretchBlit_RGB(pkSource, this, uiSrcWidth, uiSrcHeight, iSrcX,
                                                                       iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                                       ulFlags, ubAlpha, cColorKey);
         break;
@@ -126,22 +126,22 @@ void Gorv_BitmapRGB565::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
     switch (uiType)
     {
     case Gorv::BM_RGB32:
-        Gorv_StretchBlitAlpha<GORV_RGB32, GORV_RGB565, GORV_A8>::StretchBlit_RGBAlpha(
+        Gorv_StretchBlitAlpha<Gorv_PixelRGB32_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(
             pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
             ulFlags, ubAlpha);
         break;
     case Gorv::BM_RGB32RLE8:
     case Gorv::BM_RGB32RLE16:
-        StretchRLE<true, GORV_RGB565>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+        StretchRLE<true, Gorv_PixelRGB565_Access>(pkSource, this, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                       uiDstHeight, iDstX, iDstY, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
         if (pkAlpha->GetType() != Gorv::BM_ARGB32)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_RGB565, GORV_A8>::StretchBlit_RGBAlpha(
+            Gorv_StretchBlitAlpha<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                 ulFlags, ubAlpha);
         else if (pkAlpha != pkSource || !bLoops)
-            Gorv_StretchBlitAlpha<GORV_ARGB32, GORV_RGB565, GORV_ARGB32>::StretchBlit_RGBAlpha(
+            Gorv_StretchBlitAlpha<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                 ulFlags, ubAlpha);
         else
@@ -151,7 +151,7 @@ void Gorv_BitmapRGB565::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
                                     (sU32)ubAlpha);
         break;
     case Gorv::BM_ALPHA8:
-        Gorv_StretchBlitAlpha<GORV_A8, GORV_RGB565, GORV_A8>::StretchBlit_RGBAlpha(
+        Gorv_StretchBlitAlpha<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(
             pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
             ulFlags, ubAlpha);
         break;
@@ -171,17 +171,17 @@ void Gorv_BitmapRGB565::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkA
                 uiSrcHeight, (sU16)uiSrcX, (sU16)uiSrcY, k.uiFbSx, k.uiFbSy, ubAlpha);
         }
         else
-            Gorv_StretchBlitAlpha<GORV_RGB565, GORV_RGB565, GORV_A8>::StretchBlit_IntAlpha(
+            Gorv_StretchBlitAlpha<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::StretchBlit_IntAlpha(
                 pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                 ulFlags, ubAlpha);
         break;
     case Gorv::BM_ARGB4444:
         if (pkAlpha->GetType() == Gorv::BM_ARGB4444)
-            Gorv_StretchBlitAlpha<GORV_ARGB4444, GORV_RGB565, GORV_ARGB4444>::StretchBlit_RGBAlpha(
+            Gorv_StretchBlitAlpha<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access, Gorv_PixelARGB4444_Access>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                 ulFlags, ubAlpha);
         else
-            Gorv_StretchBlitAlpha<GORV_ARGB4444, GORV_RGB565, GORV_A8>::StretchBlit_RGBAlpha(
+            Gorv_StretchBlitAlpha<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access, Gorv_PixelA8_Access>::StretchBlit_RGBAlpha(
                 pkSource, pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                 ulFlags, ubAlpha);
         break;
@@ -214,17 +214,17 @@ void Gorv_BitmapRGB565::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWid
                                                        (Vok_UByte)(cCol >> 8), (Vok_UByte)cCol),
                                    (sU32)ubAlpha);
         else
-            Gorv_StretchBlit<GORV_A8, GORV_RGB565>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX,
+            Gorv_StretchBlit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX,
                                                                        iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                                        cCol, ulFlags, ubAlpha);
         break;
     case Gorv::BM_ARGB4444:
-        Gorv_StretchBlit<GORV_ARGB4444, GORV_RGB565>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
+        Gorv_StretchBlit<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight,
                                                                          iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
                                                                          iDstY, cCol, ulFlags, ubAlpha);
         break;
     case Gorv::BM_ARGB32:
-        Gorv_StretchBlit<GORV_ARGB32, GORV_RGB565>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX,
+        Gorv_StretchBlit<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::StretchBlit_IntCol(pkAlpha, this, uiSrcWidth, uiSrcHeight, iSrcX,
                                                                        iSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,
                                                                        cCol, ulFlags, ubAlpha);
         break;
@@ -247,7 +247,7 @@ void Gorv_BitmapRGB565::StretchBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWi
     }
     if (pkAlpha->GetData() == nullptr || m_pkData == nullptr)
         return;
-    Gorv_StretchBlit<GORV_A8, GORV_RGB565>::StretchBlit_Int2Col(pkAlpha, this, uiSrcWidth, uiSrcHeight,
+    Gorv_StretchBlit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::StretchBlit_Int2Col(pkAlpha, this, uiSrcWidth, uiSrcHeight,
                                                                 (Vok_Int)uiSrcX, (Vok_Int)uiSrcY, uiDstWidth,
                                                                 uiDstHeight, iDstX, iDstY, cCol1, cCol2, ulFlags,
                                                                 ubAlpha);

@@ -1,6 +1,7 @@
 // The unscaled blit family: copies, converting copies, one- and two-colour
 // coverage blits and the rectangle fill, written once over the pixel access
-// classes of a source format (P1, O1, A1) and a destination format (P2, O2, A2).
+// classes of a source format (A1) and a destination format (A2), each with its
+// pixel type (Pixel) and pixel pointer type (Offset).
 // Every format-specific rule (how a pixel widens, narrows and blends) is a member
 // of the access class; this family only walks the rectangle and chooses.
 //
@@ -11,6 +12,7 @@
 #define GORV_BLIT_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelMath.h"
 #include "Sond_PerfCounter.h"
 #include "Vok_Memory.h"
 #include "Vok_Types.h"
@@ -57,16 +59,8 @@ static inline Gorv_ColorARGB32 GorvBlit_MixLinear(Gorv_ColorARGB32 c1, Gorv_Colo
     const Vok_UInt r = static_cast<Vok_UInt>(r1 + (((r2 - r1) * ia) >> 8));
     const Vok_UInt g = static_cast<Vok_UInt>(g1 + (((g2 - g1) * ia) >> 8));
     const Vok_UInt b = static_cast<Vok_UInt>(b1 + (((b2 - b1) * ia) >> 8));
-    const Vok_UInt t = (255 - a) * (c1 >> 24);
-    const Vok_UInt alpha = (a + ((t + (t >> 8) + 1) >> 8)) & 0xFF;
+    const Vok_UInt alpha = (a + GorvPixel::Div255((255 - a) * (c1 >> 24))) & 0xFF;
     return (alpha << 24) | (r << 16) | (g << 8) | b;
-}
-
-// x * y / 255 rounded, for two 8-bit values.
-static inline Vok_UInt GorvBlit_Mul255(Vok_UInt x, Vok_UInt y)
-{
-    const Vok_UInt t = x * y;
-    return ((t + (t >> 8) + 1) >> 8) & 0xFF;
 }
 
 // The colour-key comparison width is the source format's pixel width: an 8-bit
@@ -78,9 +72,14 @@ static inline Gorv_Color GorvBlit_KeyOfSource(Gorv_Color cColorKey)
     return sizeof(P) >= 4 ? cColorKey : (cColorKey & ((1u << (8 * sizeof(P))) - 1u));
 }
 
-template <class P1, class O1, class A1, class P2, class O2, class A2>
+template <class A1, class A2>
 class Gorv_Blit
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+
 public:
     // Same format, no blending: one memory copy of a row per row.
     static void Blit_Cpy(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
@@ -160,7 +159,7 @@ public:
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
         WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
             const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
-            const Vok_UInt a = (ubAlpha == 255) ? c : GorvBlit_Mul255(c, ubAlpha);
+            const Vok_UInt a = (ubAlpha == 255) ? c : GorvPixel::Mul255(c, ubAlpha);
             // Weight 0 rewrites the pixel too: a format whose widened pixel
             // carries no alpha of its own comes out opaque.
             if (a == 255)

@@ -5,8 +5,8 @@ Gorv_PixelRGB565 Gorv_PixelRGB565_Access::MixBilinear(Gorv_PixelRGB565 pxPixel1,
                                                       Gorv_PixelRGB565 pxPixel3, Gorv_PixelRGB565 pxPixel4,
                                                       Vok_UByte ubAlphaX, Vok_UByte ubAlphaY)
 {
-    const Vok_Int iWx = EvenWeight(ubAlphaX);
-    const Vok_Int iWy = EvenWeight(ubAlphaY);
+    const Vok_Int iWx = (Vok_Int)GorvPixel::EvenWeight(ubAlphaX);
+    const Vok_Int iWy = (Vok_Int)GorvPixel::EvenWeight(ubAlphaY);
 
     const Vok_Int iTopR = MixChannel(RedFromPixel(pxPixel1), RedFromPixel(pxPixel2), iWx);
     const Vok_Int iBotR = MixChannel(RedFromPixel(pxPixel3), RedFromPixel(pxPixel4), iWx);

@@ -7,6 +7,7 @@
 #define GORV_PIXELRGB565_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelMath.h"
 #include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
@@ -18,6 +19,8 @@ class Gorv_PixelRGB565_Access : public Gorv_PixelStore<Gorv_PixelRGB565, Gorv_Pi
 public:
     typedef Gorv_PixelRGB565 Pixel;
     typedef Gorv_OffsetRGB565 Offset;
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_RGB565;
 
     static Gorv_PixelRGB565 ColorToPixel(Gorv_Color kColor) { return (Gorv_PixelRGB565)(kColor & 0xFFFF); }
     static Gorv_PixelRGB565 ColorAndAlphaToPixel(Gorv_Color kColor, Vok_UByte /*ubAlpha*/)
@@ -32,28 +35,15 @@ public:
     }
     static Gorv_PixelRGB565 PixelFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
     {
-        return (Gorv_PixelRGB565)(((ubR >> 3) << 11) | ((ubG >> 2) << 5) | (ubB >> 3));
+        return (Gorv_PixelRGB565)GorvPixel::Pack565(ubR, ubG, ubB);
     }
     static Gorv_PixelRGB565 PixelFromColorARGB32(Gorv_ColorARGB32 colARGB32)
     {
-        return (Gorv_PixelRGB565)(((colARGB32 >> 8) & 0xF800) | ((colARGB32 >> 5) & 0x07E0) |
-                                  ((colARGB32 >> 3) & 0x001F));
+        return (Gorv_PixelRGB565)GorvPixel::Narrow565(colARGB32);
     }
-    static Vok_UByte RedFromPixel(Gorv_PixelRGB565 pxPixel)
-    {
-        Vok_UInt uiR5 = (pxPixel >> 11) & 0x1F;
-        return (Vok_UByte)((uiR5 << 3) | (uiR5 >> 2));
-    }
-    static Vok_UByte GreenFromPixel(Gorv_PixelRGB565 pxPixel)
-    {
-        Vok_UInt uiG6 = (pxPixel >> 5) & 0x3F;
-        return (Vok_UByte)((uiG6 << 2) | (uiG6 >> 4));
-    }
-    static Vok_UByte BlueFromPixel(Gorv_PixelRGB565 pxPixel)
-    {
-        Vok_UInt uiB5 = pxPixel & 0x1F;
-        return (Vok_UByte)((uiB5 << 3) | (uiB5 >> 2));
-    }
+    static Vok_UByte RedFromPixel(Gorv_PixelRGB565 pxPixel) { return (Vok_UByte)GorvPixel::Red565(pxPixel); }
+    static Vok_UByte GreenFromPixel(Gorv_PixelRGB565 pxPixel) { return (Vok_UByte)GorvPixel::Green565(pxPixel); }
+    static Vok_UByte BlueFromPixel(Gorv_PixelRGB565 pxPixel) { return (Vok_UByte)GorvPixel::Blue565(pxPixel); }
     static Vok_UByte AlphaFromPixel(Gorv_PixelRGB565 /*pxPixel*/) { return 255; }
     // Opaque ARGB32; a grey keeps the finer green level in all three channels.
     static Gorv_ColorARGB32 ColorARGB32FromPixel(Gorv_PixelRGB565 pxPixel)
@@ -89,13 +79,11 @@ public:
     {
         return iC1 + (((iC2 - iC1) * iWeight) >> 8);
     }
-    // The 8-bit weight rounded up to an even value: 0, 2, 2, 4, 4, ..., 254, 256.
-    static Vok_Int EvenWeight(Vok_UByte ubAlpha) { return ((Vok_Int)ubAlpha + 1) & 0x1FE; }
     // From pixel 1 towards pixel 2 by ubAlpha (0 gives pixel 1, 255 pixel 2);
     // inline, as every blended span calls it per pixel.
     static Gorv_PixelRGB565 MixLinear(Gorv_PixelRGB565 pxColor1, Gorv_PixelRGB565 pxColor2, Vok_UByte ubAlpha)
     {
-        const Vok_Int iW = EvenWeight(ubAlpha);
+        const Vok_Int iW = (Vok_Int)GorvPixel::EvenWeight(ubAlpha);
         return PixelFromRGB((Vok_UByte)MixChannel(RedFromPixel(pxColor1), RedFromPixel(pxColor2), iW),
                             (Vok_UByte)MixChannel(GreenFromPixel(pxColor1), GreenFromPixel(pxColor2), iW),
                             (Vok_UByte)MixChannel(BlueFromPixel(pxColor1), BlueFromPixel(pxColor2), iW));

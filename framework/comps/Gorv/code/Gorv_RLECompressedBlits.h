@@ -1,7 +1,7 @@
 // Run-length image blits: draw a precompiled run-length image (see
 // Gorv_PrecompiledImageInfo.h) into a destination of any format, decoding the
 // token stream on the fly, written once over the destination's pixel access
-// class (P2, O2, A2). Every source pixel becomes a block of usXMag x usYMag
+// class (A2). Every source pixel becomes a block of usXMag x usYMag
 // destination pixels; blocks are cut at the destination's clip rectangle.
 //
 // Palette alpha p and global alpha g: tpl_bApplyGlobalAlpha (g < 255) makes the
@@ -13,6 +13,7 @@
 #define GORV_RLECOMPRESSEDBLITS_H
 
 #include "Gorv_BitmapRGB32RLE.h"
+#include "Gorv_PixelMath.h"
 #include "Gorv_PrecompiledImageInfo.h"
 #include "Vok_Types.h"
 
@@ -47,8 +48,8 @@ public:
     // One destination pixel of a block with effective alpha e (not 0): stored at
     // 255; else mixed by e on the alpha paths (either flag), or, on the plain
     // path, laid over with the global alpha as an opaque source.
-    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class P2, class O2, class A2>
-    static void WriteOne(O2 kPix, P2 BlendColor, Vok_UInt e, Vok_UByte ubGlobalAlpha)
+    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class A2>
+    static void WriteOne(typename A2::Offset kPix, typename A2::Pixel BlendColor, Vok_UInt e, Vok_UByte ubGlobalAlpha)
     {
         if (e == 255)
             A2::PutPixel(kPix, BlendColor);
@@ -60,44 +61,42 @@ public:
 
     // One block of usXMag x usYMag pixels with its top left pixel at kDstLine;
     // returns the pointer usXMag pixels further on the same row.
-    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class P2, class O2, class A2>
-    static O2 WritePixel(Gorv_Bitmap* pkDest, O2 kDstLine, P2 BlendColor, Vok_UByte ubPixelAlpha,
+    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, class A2>
+    static typename A2::Offset WritePixel(Gorv_Bitmap* pkDest, typename A2::Offset kDstLine, typename A2::Pixel BlendColor, Vok_UByte ubPixelAlpha,
                          Vok_UByte ubGlobalAlpha, Vok_UShort usXMag, Vok_UShort usYMag)
     {
         Vok_UInt e = ubPixelAlpha;
         if (tpl_bApplyGlobalAlpha)
         {
-            const Vok_UInt t = static_cast<Vok_UInt>(ubPixelAlpha) * ubGlobalAlpha;
-            e = ((t + (t >> 8) + 1) >> 8) & 0xFF;
+            e = GorvPixel::Mul255(ubPixelAlpha, ubGlobalAlpha);
         }
-        O2 kNext = kDstLine;
+        typename A2::Offset kNext = kDstLine;
         for (Vok_UShort k = 0; k < usXMag; ++k)
             A2::IncX(pkDest, kNext);
         if (e == 0)
             return kNext;
-        O2 kRow = kDstLine;
+        typename A2::Offset kRow = kDstLine;
         for (Vok_UShort k = 1; k < usYMag; ++k)
         {
             A2::IncY(pkDest, kRow);
-            O2 kPix = kRow;
+            typename A2::Offset kPix = kRow;
             for (Vok_UShort i = 0; i < usXMag; ++i, A2::IncX(pkDest, kPix))
-                WriteOne<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, P2, O2, A2>(kPix, BlendColor, e, ubGlobalAlpha);
+                WriteOne<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, A2>(kPix, BlendColor, e, ubGlobalAlpha);
         }
-        O2 kPix = kDstLine;
+        typename A2::Offset kPix = kDstLine;
         for (Vok_UShort i = 0; i < usXMag; ++i, A2::IncX(pkDest, kPix))
-            WriteOne<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, P2, O2, A2>(kPix, BlendColor, e, ubGlobalAlpha);
+            WriteOne<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, A2>(kPix, BlendColor, e, ubGlobalAlpha);
         return kNext;
     }
 
     // The next uiCount source pixels of the cursor as a row of blocks from
     // destination (uiX, uiY).
-    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, class P2, class O2,
-              class A2>
+    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, class A2>
     static void WritePixels(Vok_UInt uiCount, RLECurDecompressInfo& CurDecompressInfo,
                             const Gorv_PrecompiledImageInfo* /*pstRLECompressedInfo*/, Gorv_Bitmap* pkDest,
                             Vok_UInt uiX, Vok_UInt uiY, Vok_UByte ubAlpha, Vok_UShort usXMag, Vok_UShort usYMag)
     {
-        O2 kDst;
+        typename A2::Offset kDst;
         A2::GetOffset(pkDest, static_cast<Vok_Int>(uiX), static_cast<Vok_Int>(uiY), kDst);
         RLECurDecompressInfo& c = CurDecompressInfo;
         while (uiCount > 0)
@@ -118,10 +117,10 @@ public:
                 // A run's colour is looked up and converted once.
                 if (!c.ColorOf(c.UnitAt(0), cColor))
                     return;
-                const P2 px = A2::PixelFromRGB((cColor >> 16) & 0xFF, (cColor >> 8) & 0xFF, cColor & 0xFF);
+                const typename A2::Pixel px = A2::PixelFromRGB((cColor >> 16) & 0xFF, (cColor >> 8) & 0xFF, cColor & 0xFF);
                 const Vok_UByte ubPixelAlpha = static_cast<Vok_UByte>(cColor >> 24);
                 for (Vok_UInt i = 0; i < n; ++i)
-                    kDst = WritePixel<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, P2, O2, A2>(
+                    kDst = WritePixel<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, A2>(
                         pkDest, kDst, px, ubPixelAlpha, ubAlpha, usXMag, usYMag);
             }
             else
@@ -130,8 +129,8 @@ public:
                 {
                     if (!c.ColorOf(c.UnitAt(c.CurrentTokenDataposition + i), cColor))
                         return;
-                    const P2 px = A2::PixelFromRGB((cColor >> 16) & 0xFF, (cColor >> 8) & 0xFF, cColor & 0xFF);
-                    kDst = WritePixel<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, P2, O2, A2>(
+                    const typename A2::Pixel px = A2::PixelFromRGB((cColor >> 16) & 0xFF, (cColor >> 8) & 0xFF, cColor & 0xFF);
+                    kDst = WritePixel<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, A2>(
                         pkDest, kDst, px, static_cast<Vok_UByte>(cColor >> 24), ubAlpha, usXMag, usYMag);
                 }
             }
@@ -149,7 +148,7 @@ public:
     // them is read. A source rectangle not wholly inside the image, an empty
     // extent or a destination area outside the clip rectangle draws nothing.
     template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, typename RLEDataType,
-              class P2, class O2, class A2>
+              class A2>
     static void Blit_ARGB32RLE(const Gorv_PrecompiledImageInfo* pstRLECompressedInfo, Gorv_Bitmap* pkDest,
                                Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX,
                                Vok_Int iDstY, Vok_UByte ubAlpha, Vok_UShort usXMag, Vok_UShort usYMag,
@@ -194,7 +193,7 @@ public:
         Edge y = dstTop;
         if (firstH != 0)
         {
-            WriteRow<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, P2, O2, A2>(
+            WriteRow<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, A2>(
                 kCursor, pstRLECompressedInfo, pkDest, dstLeft, y, width, clippedX, firstW, lastW, usXMag,
                 static_cast<Vok_UShort>(firstH), ubAlpha);
             SkipPixels(uiRowSkip, kCursor);
@@ -204,14 +203,14 @@ public:
         {
             if (kCursor.eCurrentToken == RLECURDECOMPRESSTOKEN_END)
                 return;
-            WriteRow<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, P2, O2, A2>(
+            WriteRow<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, A2>(
                 kCursor, pstRLECompressedInfo, pkDest, dstLeft, y, width, clippedX, firstW, lastW, usXMag, usYMag,
                 ubAlpha);
             SkipPixels(uiRowSkip, kCursor);
             y += yMag;
         }
         if (lastH != 0)
-            WriteRow<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, P2, O2, A2>(
+            WriteRow<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, A2>(
                 kCursor, pstRLECompressedInfo, pkDest, dstLeft, y, width, clippedX, firstW, lastW, usXMag,
                 static_cast<Vok_UShort>(lastH), ubAlpha);
     }
@@ -273,23 +272,22 @@ private:
 
     // One row of blocks: the partly visible first pixel, the whole ones, the
     // partly visible last pixel; together exactly width source pixels.
-    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, class P2, class O2,
-              class A2>
+    template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, class A2>
     static void WriteRow(RLECurDecompressInfo& kCursor, const Gorv_PrecompiledImageInfo* pkInfo, Gorv_Bitmap* pkDest,
                          Edge dstLeft, Edge y, Edge width, Edge clippedX, Edge firstW, Edge lastW, Vok_UShort usXMag,
                          Vok_UShort usH, Vok_UByte ubAlpha)
     {
         const Vok_UInt uiY = static_cast<Vok_UInt>(y);
         if (firstW != 0)
-            WritePixels<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, P2, O2, A2>(
+            WritePixels<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, A2>(
                 1, kCursor, pkInfo, pkDest, static_cast<Vok_UInt>(dstLeft), uiY, ubAlpha,
                 static_cast<Vok_UShort>(firstW), usH);
         const Edge whole = width - clippedX;
-        WritePixels<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, P2, O2, A2>(
+        WritePixels<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, A2>(
             static_cast<Vok_UInt>(whole), kCursor, pkInfo, pkDest, static_cast<Vok_UInt>(dstLeft + firstW), uiY,
             ubAlpha, usXMag, usH);
         if (lastW != 0)
-            WritePixels<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, P2, O2, A2>(
+            WritePixels<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo, A2>(
                 1, kCursor, pkInfo, pkDest, static_cast<Vok_UInt>(dstLeft + firstW + whole * usXMag), uiY, ubAlpha,
                 static_cast<Vok_UShort>(lastW), usH);
     }
@@ -300,7 +298,7 @@ private:
 // the member for the routine's unit width, unlock it. Blit draws palette alpha
 // by skip or store, BlitAlpha blends it; the Mag forms enlarge every pixel.
 template <bool tpl_bApplyGlobalAlpha, bool tpl_bBlendPixels, typename RLECurDecompressInfo, typename RLEDataType,
-          class P2, class O2, class A2>
+          class A2>
 inline void Gorv_BlitRLESource(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,
                                Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha,
                                Vok_UShort usXMag, Vok_UShort usYMag)
@@ -308,37 +306,37 @@ inline void Gorv_BlitRLESource(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_U
     Gorv_BitmapRGB32RLE* pkRLE = static_cast<Gorv_BitmapRGB32RLE*>(pkSource);
     const Gorv_PrecompiledImageInfo* pkInfo = static_cast<const Gorv_PrecompiledImageInfo*>(pkRLE->Lock());
     Gorv_RLECompressedBlits::Blit_ARGB32RLE<tpl_bApplyGlobalAlpha, tpl_bBlendPixels, RLECurDecompressInfo,
-                                            RLEDataType, P2, O2, A2>(pkInfo, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY,
+                                            RLEDataType, A2>(pkInfo, pkDest, uiWidth, uiHeight, uiSrcX, uiSrcY,
                                                                      iDstX, iDstY, ubAlpha, usXMag, usYMag,
                                                                      pkRLE->GetImageSize());
     pkRLE->Unlock(0, 0, 0, 0);
 }
 
 #define GORV_RLE_ROUTINE(name, blend, cursor, unit)                                                                   \
-    template <class P2, class O2, class A2>                                                                          \
+    template <class A2>                                                                          \
     inline void name(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,               \
                      Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha)              \
     {                                                                                                                \
         if (ubAlpha != 255)                                                                                          \
-            Gorv_BlitRLESource<true, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,   \
+            Gorv_BlitRLESource<true, blend, cursor, unit, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,   \
                                                                       uiSrcY, iDstX, iDstY, ubAlpha, 1, 1);          \
         else                                                                                                         \
-            Gorv_BlitRLESource<false, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,  \
+            Gorv_BlitRLESource<false, blend, cursor, unit, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,  \
                                                                        uiSrcY, iDstX, iDstY, ubAlpha, 1, 1);         \
     }
 
 #define GORV_RLE_MAG_ROUTINE(name, blend, cursor, unit)                                                               \
-    template <class P2, class O2, class A2>                                                                          \
+    template <class A2>                                                                          \
     inline void name(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiWidth, Vok_UInt uiHeight,               \
                      Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_UByte ubAlpha,              \
                      Vok_UShort usXMag, Vok_UShort usYMag)                                                           \
     {                                                                                                                \
         if (ubAlpha != 255)                                                                                          \
-            Gorv_BlitRLESource<true, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,   \
+            Gorv_BlitRLESource<true, blend, cursor, unit, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,   \
                                                                       uiSrcY, iDstX, iDstY, ubAlpha, usXMag,         \
                                                                       usYMag);                                       \
         else                                                                                                         \
-            Gorv_BlitRLESource<false, blend, cursor, unit, P2, O2, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,  \
+            Gorv_BlitRLESource<false, blend, cursor, unit, A2>(pkSource, pkDest, uiWidth, uiHeight, uiSrcX,  \
                                                                        uiSrcY, iDstX, iDstY, ubAlpha, usXMag,        \
                                                                        usYMag);                                      \
     }

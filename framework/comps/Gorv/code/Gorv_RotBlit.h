@@ -1,8 +1,7 @@
 // Rotated and scaled blits: a source rectangle turned about a rotation point,
 // scaled in x and y, placed at a destination point, optionally filtered
-// bilinearly, written once over the pixel access classes of the source (P1, O1,
-// A1), the destination (P2, O2, A2) and, for the alpha members, the alpha bitmap
-// (P3, O3, A3). Gorv_RotBlitParam::RotBlitCalc turns the geometry into a left
+// bilinearly, written once over the pixel access classes of the source (A1),
+// the destination (A2) and, for the alpha members, the alpha bitmap (A3). Gorv_RotBlitParam::RotBlitCalc turns the geometry into a left
 // and a right chain of edges clipped to the destination's rows; one row walk
 // (Gorv_RotBlitWalk) serves every member, which differ only in the pixel they
 // produce from the sample at a 16.16 texture coordinate (v column, u row).
@@ -154,9 +153,11 @@ private:
 // The two-colour code of a coverage byte v: code v & 6, weight v | (v >> 5).
 // Code 4 is colour 1 at the weight, 6 colour 2, 2 colour 1 mixed toward colour
 // 2 by the weight (both opaque), 0 nothing; bytes 0 and 1 are empty.
-template <class P2, class A2>
+template <class A2>
 struct Gorv_TwoColour
 {
+    typedef typename A2::Pixel P2;
+
     // False for an empty byte; code 0 gives weight 0 and colour 0.
     static bool Decode(Vok_UInt v, P2 p1, P2 p2, Vok_UInt& ruiWeight, P2& rpx)
     {
@@ -231,9 +232,14 @@ struct Gorv_TwoColour
     }
 };
 
-template <class P1, class O1, class A1, class P2, class O2, class A2>
+template <class A1, class A2>
 class Gorv_RotBlit
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+
 public:
     // Same format: the sample stored (global alpha 255) or laid over.
     static void RotBlit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
@@ -305,7 +311,7 @@ public:
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Vok_UInt c = A1::AlphaFromPixel(Sample(k, pkAlpha, v, u));
             if (ubAlpha != 255)
-                c = GorvStretch_Mul255(c, ubAlpha);
+                c = GorvPixel::Mul255(c, ubAlpha);
             if (c != 0)
                 A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(c));
         });
@@ -318,7 +324,7 @@ public:
                                 Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY,
                                 Vok_UByte ubAlpha)
     {
-        typedef Gorv_TwoColour<P2, A2> Two;
+        typedef Gorv_TwoColour<A2> Two;
         const P2 p1 = A2::PixelFromColorARGB32(cCol1), p2 = A2::PixelFromColorARGB32(cCol2);
         Gorv_RotBlitWalk k;
         if (!k.Init(pkAlpha, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
@@ -359,9 +365,16 @@ private:
     }
 };
 
-template <class P1, class O1, class A1, class P2, class O2, class A2, class P3, class O3, class A3>
+template <class A1, class A2, class A3>
 class Gorv_RotBlitAlpha
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+    typedef typename A3::Pixel P3;
+    typedef typename A3::Offset O3;
+
 public:
     // Same layout, weighted by the alpha bitmap's value (mul255 with the
     // global alpha below 255).
@@ -396,10 +409,10 @@ private:
                     vStretchX, vStretchY, vRotPosX, vRotPosY))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
-            const P1 px = Gorv_RotBlit<P1, O1, A1, P2, O2, A2>::Sample(k, pkSrc, v, u);
-            Vok_UInt a = A3::AlphaFromPixel(Gorv_RotBlit<P3, O3, A3, P2, O2, A2>::Sample(k, pkAlpha, v, u));
+            const P1 px = Gorv_RotBlit<A1, A2>::Sample(k, pkSrc, v, u);
+            Vok_UInt a = A3::AlphaFromPixel(Gorv_RotBlit<A3, A2>::Sample(k, pkAlpha, v, u));
             if (ubAlpha != 255)
-                a = GorvStretch_Mul255(a, ubAlpha);
+                a = GorvPixel::Mul255(a, ubAlpha);
             A2::BlendPixel(kDst, Colour<tpl_bConvert>(px), static_cast<Vok_UByte>(a));
         });
     }

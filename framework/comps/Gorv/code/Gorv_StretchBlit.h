@@ -1,7 +1,6 @@
 // Stretch blits: a source rectangle drawn into a destination rectangle of
-// another size, written once over the pixel access classes of the source (P1,
-// O1, A1), the destination (P2, O2, A2) and, for the alpha members, the alpha
-// bitmap (P3, O3, A3). Gorv_StretchBlitParam::CalcParams prepares every member:
+// another size, written once over the pixel access classes of the source (A1),
+// the destination (A2) and, for the alpha members, the alpha bitmap (A3). Gorv_StretchBlitParam::CalcParams prepares every member:
 // the 16.16 start and step in the source, the destination rectangle clipped to
 // the destination's clip rectangle, and whether anything is left.
 //
@@ -123,16 +122,14 @@ struct Gorv_StretchWalk
     }
 };
 
-// x * y / 255 rounded, as the library divides products of two weights.
-inline Vok_UInt GorvStretch_Mul255(Vok_UInt x, Vok_UInt y)
-{
-    const Vok_UInt t = x * y;
-    return ((t + (t >> 8) + 1) >> 8) & 0xFF;
-}
-
-template <class P1, class O1, class A1, class P2, class O2, class A2>
+template <class A1, class A2>
 class Gorv_StretchBlit
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+
 public:
     // Same format: the sample replaces the pixel at global alpha 255 and is laid
     // over it (BlendPixelSrcAlpha) below. With tpl_bColorKey a nearest sample of
@@ -269,13 +266,13 @@ public:
                 if (ubAlpha == 255)
                     A2::BlendPixelSrcAlpha(kDst, pxCol, static_cast<Vok_UByte>(c));
                 else
-                    A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(GorvStretch_Mul255(c, ubAlpha)));
+                    A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(GorvPixel::Mul255(c, ubAlpha)));
             });
         else
             k.Run<O1, A1, O2, A2>(pkSrc, pkDest, [&](O1 kSrc, O2 kDst, Vok_UByte, Vok_UByte) {
                 const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
                 A2::BlendPixel(kDst, pxCol,
-                               static_cast<Vok_UByte>(ubAlpha == 255 ? c : GorvStretch_Mul255(c, ubAlpha)));
+                               static_cast<Vok_UByte>(ubAlpha == 255 ? c : GorvPixel::Mul255(c, ubAlpha)));
             });
     }
 
@@ -379,9 +376,16 @@ private:
     static P2 Rgb(P1 px) { return A2::PixelFromRGB(A1::RedFromPixel(px), A1::GreenFromPixel(px), A1::BlueFromPixel(px)); }
 };
 
-template <class P1, class O1, class A1, class P2, class O2, class A2, class P3, class O3, class A3>
+template <class A1, class A2, class A3>
 class Gorv_StretchBlitAlpha
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+    typedef typename A3::Pixel P3;
+    typedef typename A3::Offset O3;
+
 public:
     // Same layout: the sample blended by the alpha bitmap's value, scaled by
     // mul255 with the global alpha below 255.
@@ -432,7 +436,7 @@ private:
                 px = A1::GetPixel(kSrc);
             }
             if (ubAlpha != 255)
-                w = tpl_bConvert ? ((w * ubAlpha) >> 8) : GorvStretch_Mul255(w, ubAlpha);
+                w = tpl_bConvert ? ((w * ubAlpha) >> 8) : GorvPixel::Mul255(w, ubAlpha);
             A2::BlendPixel(kDst, Colour<tpl_bConvert>(px), static_cast<Vok_UByte>(w));
         });
     }

@@ -27,40 +27,20 @@
 
 namespace GorvSurfaceDispatch {
 
-// A pixel format as one type: its pixel, offset and access class and the
-// bitmap type it is read as.
-template <class P, class O, class A, Vok_UInt tpl_uiType>
-struct Format
-{
-    using Pixel = P;
-    using Offset = O;
-    using Access = A;
-    static constexpr Vok_UInt uiType = tpl_uiType;
-};
-
-using FmtRGB565 = Format<GORV_RGB565, Gorv::BM_RGB565>;
-using FmtRGB32 = Format<GORV_RGB32, Gorv::BM_RGB32>;
-using FmtARGB32 = Format<GORV_ARGB32, Gorv::BM_ARGB32>;
-using FmtA8 = Format<GORV_A8, Gorv::BM_ALPHA8>;
-using FmtARGB4444 = Format<GORV_ARGB4444, Gorv::BM_ARGB4444>;
-
-#define GORV_FORMAT_ARGS(F) typename F::Pixel, typename F::Offset, typename F::Access
-
-// The family members for source S, alpha bitmap A and destination D.
+// The family members for source S, alpha bitmap A and destination D (each a
+// pixel access class).
 template <class S, class D>
-using BlitOf = Gorv_Blit<GORV_FORMAT_ARGS(S), GORV_FORMAT_ARGS(D)>;
+using BlitOf = Gorv_Blit<S, D>;
 template <class S, class A, class D>
-using AlphaBlitOf = Gorv_AlphaBlit<GORV_FORMAT_ARGS(S), GORV_FORMAT_ARGS(A), GORV_FORMAT_ARGS(D)>;
+using AlphaBlitOf = Gorv_AlphaBlit<S, A, D>;
 template <class S, class D>
-using StretchOf = Gorv_StretchBlit<GORV_FORMAT_ARGS(S), GORV_FORMAT_ARGS(D)>;
+using StretchOf = Gorv_StretchBlit<S, D>;
 template <class S, class D, class A>
-using StretchAlphaOf = Gorv_StretchBlitAlpha<GORV_FORMAT_ARGS(S), GORV_FORMAT_ARGS(D), GORV_FORMAT_ARGS(A)>;
+using StretchAlphaOf = Gorv_StretchBlitAlpha<S, D, A>;
 template <class S, class D>
-using RotOf = Gorv_RotBlit<GORV_FORMAT_ARGS(S), GORV_FORMAT_ARGS(D)>;
+using RotOf = Gorv_RotBlit<S, D>;
 template <class S, class D, class A>
-using RotAlphaOf = Gorv_RotBlitAlpha<GORV_FORMAT_ARGS(S), GORV_FORMAT_ARGS(D), GORV_FORMAT_ARGS(A)>;
-
-#undef GORV_FORMAT_ARGS
+using RotAlphaOf = Gorv_RotBlitAlpha<S, D, A>;
 
 // Runs fn with the tag of an A8 or an ARGB32 alpha bitmap type; false, and
 // nothing run, for any other type.
@@ -68,9 +48,9 @@ template <class F>
 bool WithA8OrARGB32(Vok_UInt uiType, F&& fn)
 {
     if (uiType == Gorv::BM_ALPHA8)
-        fn(FmtA8{});
+        fn(Gorv_PixelA8_Access{});
     else if (uiType == Gorv::BM_ARGB32)
-        fn(FmtARGB32{});
+        fn(Gorv_PixelARGB32_Access{});
     else
         return false;
     return true;
@@ -154,13 +134,13 @@ void RotBlitAlphaThroughA8OrARGB32(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, 
     {
     case Gorv::BM_RGB32:
     case Gorv::BM_ARGB32:
-        fnThrough(FmtRGB32{}, std::bool_constant<tpl_bInt>{}, "ARGB32 rotblit RGB32 / src alpha format not supported");
+        fnThrough(Gorv_PixelRGB32_Access{}, std::bool_constant<tpl_bInt>{}, "ARGB32 rotblit RGB32 / src alpha format not supported");
         break;
     case Gorv::BM_ALPHA8:
-        fnThrough(FmtA8{}, std::false_type{}, "ARGB32 rotblit A8 / src alpha format not supported");
+        fnThrough(Gorv_PixelA8_Access{}, std::false_type{}, "ARGB32 rotblit A8 / src alpha format not supported");
         break;
     case Gorv::BM_RGB565:
-        fnThrough(FmtRGB565{}, std::false_type{}, "ARGB32 rotblit 565 / src alpha format not supported");
+        fnThrough(Gorv_PixelRGB565_Access{}, std::false_type{}, "ARGB32 rotblit 565 / src alpha format not supported");
         break;
     default:
         SOND_ASSERT(false, "ARGB32 rotblit src color format not supported");

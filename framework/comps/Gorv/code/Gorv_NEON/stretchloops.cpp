@@ -267,7 +267,7 @@ void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
 void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
-    const sU32 col = _rgb565 & 0xFFFF, g = Even256(_a);
+    const sU32 col = _rgb565 & 0xFFFF, g = EvenWeight(_a);
     WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 v) { return FieldBlend(d, col, FieldScaled(v, g)); });
 }
 
@@ -282,7 +282,7 @@ void stretchblitcolor_nearest_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
 void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK,
                       [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (((g * c) >> 8) + 1) & 0xFFFE); });
 }
@@ -298,7 +298,7 @@ void stretchblitcolor_bilinear_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
 void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 v) { return ChannelBlend(d, _rgb32, EvenScaled(v, g)); });
 }
 
@@ -345,7 +345,7 @@ void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_ARGS)
 void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
 }
 
@@ -360,7 +360,7 @@ void stretchblit_bilinear_argb32_rgb565_loop(GORV_STRETCH_ARGS)
 void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
 }
 
@@ -370,7 +370,7 @@ void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU16>(GORV_WALK,
                       [=](sU32 d, ColourAlpha s) { return FieldBlend(d, s.c, (((s.a * g) >> 8) + 1) >> 2); });
 }
@@ -379,7 +379,7 @@ void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 {
     const Src565A8<6> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, ColourAlpha s) { return FieldBlend(d, s.c, FieldScaled(s.a, g)); });
 }
 
@@ -394,7 +394,7 @@ void stretchblit_nearest_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
 void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, ColourAlpha s) {
         return ChannelBlend(d, Widen565(s.c, 0xFF), (((s.a * g) >> 8) + 1) & 0xFFFE);
     });
@@ -411,7 +411,7 @@ void stretchblit_bilinear_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
 void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK,
                        [=](sU32 d, ColourAlpha s) { return ChannelBlend(d, Widen565(s.c, 0xFF), EvenScaled(s.a, g)); });
 }
@@ -428,7 +428,7 @@ void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_ARGS)
 void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, EvenScaled(s >> 24, g)); });
 }
 
@@ -443,7 +443,7 @@ void stretchblit_bilinear_rgb565_argb32_loop(GORV_STRETCH_ARGS)
 void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, ((s >> 24) * g) >> 8); });
 }
 
@@ -459,7 +459,7 @@ void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_ARGS)
 void stretchblit_nearest_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, EvenScaled(s >> 24, g)); });
 }
 
@@ -473,6 +473,6 @@ void stretchblit_bilinear_argb32_argb32_loop(GORV_STRETCH_ARGS)
 void stretchblit_bilinear_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, ((s >> 24) * g) >> 8); });
 }
