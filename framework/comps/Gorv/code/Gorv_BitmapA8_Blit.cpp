@@ -6,6 +6,7 @@
 #include "Gorv_BitmapA8.h"
 #include "Gorv_BlitSupport.h"
 #include "Gorv_Blit.h"
+#include "Gorv_BlitTable.h"
 #include "Gorv_PixelA8_Access.h"
 #include "Gorv_PixelRGB32_Access.h"
 #include "Gorv_Screen.h"
@@ -33,43 +34,8 @@ void Gorv_BitmapA8::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHei
                          Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
                          Gorv_Color cColorKey)
 {
-    SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkSource == nullptr)
-    {
-        SOND_ASSERT(false, "blit not supported");
-        return;
-    }
-    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    switch (pkSource->GetType())
-    {
-    case Gorv::BM_ALPHA8:
-        if (ubAlpha == 255 && ulFlags == 0)
-        {
-            if (ScreenAsksForLoops(this) && !pkSource->HasAlpha())
-            {
-                Gorv_OffsetA8 kDst, kSrc;
-                Gorv_PixelA8_Access::GetOffset(this, iDstX, iDstY, kDst);
-                Gorv_PixelA8_Access::GetOffset(pkSource, static_cast<Vok_Int>(uiSrcX), static_cast<Vok_Int>(uiSrcY),
-                                               kSrc);
-                neonloops_blit_a8_a8(kDst, kSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
-            }
-            else
-                Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                      iDstX, iDstY, 1);
-        }
-        else
-            Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelA8_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
-                                                  iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_RGB32:
-        Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelA8_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
-                                                 iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    default:
-        SOND_ASSERT(false, "blit not supported");
-        break;
-    }
+    GorvBlitTable::Blit(this, __FILE__, __LINE__, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
+                        ubAlpha, cColorKey);
 }
 
 void Gorv_BitmapA8::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,

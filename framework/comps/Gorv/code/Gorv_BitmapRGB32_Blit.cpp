@@ -5,6 +5,7 @@
 
 #include "Gorv_BitmapRGB32.h"
 #include "Gorv_BitmapRGB32RLE.h"
+#include "Gorv_BlitTable.h"
 #include "Gorv_SurfaceDispatch.h"
 #include "Gorv_RLECompressedBlits.h"
 #include "Gorv_Screen.h"
@@ -18,66 +19,8 @@ void Gorv_BitmapRGB32::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt ui
                             Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
                             Gorv_Color cColorKey)
 {
-    SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkSource == nullptr)
-    {
-        SOND_ASSERT(false, "blit not supported");
-        return;
-    }
-    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    switch (pkSource->GetType())
-    {
-    case Gorv::BM_RGB32:
-        if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                        iDstX, iDstY, 4);
-        else
-            Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelRGB32_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_ARGB32:
-        if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                         iDstX, iDstY, 4);
-        else
-            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB32_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_ALPHA8:
-        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelRGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
-                                                 iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_RGB565:
-        if (UseLoops(this, ulFlags))
-        {
-            sU32* pDst = PixelAt<sU32>(this, iDstX, iDstY);
-            const sU16* pSrc = PixelAt<sU16>(pkSource, (Vok_Int)uiSrcX, (Vok_Int)uiSrcY);
-            if (ubAlpha == 255 && !pkSource->HasAlpha())
-                neonloops_blit_argb32_rgb565(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
-            else
-                neonloops_blit_argb32_rgb565_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
-                                                ubAlpha);
-        }
-        else
-            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_ARGB4444:
-        Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelARGB32_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_RGB32RLE8:
-        // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE8<Gorv_PixelRGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-        break;
-    case Gorv::BM_RGB32RLE16:
-        Blit_ARGB32RLE16<Gorv_PixelRGB32_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-        break;
-    default:
-        SOND_ASSERT(false, "blit not supported");
-        break;
-    }
+    GorvBlitTable::Blit(this, __FILE__, __LINE__, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
+                        ubAlpha, cColorKey);
 }
 
 void Gorv_BitmapRGB32::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,

@@ -8,6 +8,7 @@
 #include "Gorv_BitmapRGB565.h"
 #include "Gorv_BlitSupport.h"
 #include "Gorv_Blit.h"
+#include "Gorv_BlitTable.h"
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_PixelA8_Access.h"
 #include "Gorv_PixelARGB32_Access.h"
@@ -29,76 +30,8 @@ void Gorv_BitmapRGB565::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt u
                              Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
                              Gorv_Color cColorKey)
 {
-    SOND_ASSERT(m_bLocked, "bitmap not locked");
-    if (pkSource == nullptr)
-    {
-        SOND_ASSERT(false, "blit not supported");
-        return;
-    }
-    if (!HaveBlitRect(this, pkSource, ulFlags, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    const bool bLoops = UseLoops(this, ulFlags);
-    const bool bPlain = ubAlpha == 255 && !pkSource->HasAlpha();
-    const Vok_Int iSrcX = static_cast<Vok_Int>(uiSrcX), iSrcY = static_cast<Vok_Int>(uiSrcY);
-
-    switch (pkSource->GetType())
-    {
-    case Gorv::BM_RGB565:
-        if (bLoops)
-        {
-            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
-            const sU16* pSrc = PixelAt<sU16>(pkSource, iSrcX, iSrcY);
-            if (bPlain)
-                neonloops_blit_rgb565_rgb565(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
-            else
-                neonloops_blit_rgb565_rgb565_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
-                                                ubAlpha);
-        }
-        else if (ubAlpha == 255 && ulFlags == 0)
-            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::Blit_Cpy(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                          iDstX, iDstY, 2);
-        else
-            Gorv_Blit<Gorv_PixelRGB565_Access, Gorv_PixelRGB565_Access>::Blit_Int(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_RGB32:
-    case Gorv::BM_ARGB32:
-        if (bLoops)
-        {
-            sU16* pDst = PixelAt<sU16>(this, iDstX, iDstY);
-            const sU32* pSrc = PixelAt<sU32>(pkSource, iSrcX, iSrcY);
-            if (bPlain)
-                neonloops_blit_rgb565_argb32(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight);
-            else
-                neonloops_blit_rgb565_argb32_ag(pDst, pSrc, m_uiPitch, pkSource->GetPitch(), uiWidth, uiHeight,
-                                                ubAlpha);
-        }
-        else if (pkSource->GetType() == Gorv::BM_RGB32)
-            Gorv_Blit<Gorv_PixelRGB32_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                         iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        else
-            Gorv_Blit<Gorv_PixelARGB32_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                          iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_ALPHA8:
-        Gorv_Blit<Gorv_PixelA8_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,
-                                                  iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_ARGB4444:
-        Gorv_Blit<Gorv_PixelARGB4444_Access, Gorv_PixelRGB565_Access>::Blit_RGB(pkSource, this, nullptr, uiWidth, uiHeight, uiSrcX, uiSrcY,
-                                                        iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
-        break;
-    case Gorv::BM_RGB32RLE8:
-        // The colour key does not apply to run-length images.
-        Blit_ARGB32RLE8<Gorv_PixelRGB565_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-        break;
-    case Gorv::BM_RGB32RLE16:
-        Blit_ARGB32RLE16<Gorv_PixelRGB565_Access>(pkSource, this, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ubAlpha);
-        break;
-    default:
-        SOND_ASSERT(false, "blit not supported");
-        break;
-    }
+    GorvBlitTable::Blit(this, __FILE__, __LINE__, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, ulFlags,
+                        ubAlpha, cColorKey);
 }
 
 void Gorv_BitmapRGB565::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,

@@ -12,6 +12,7 @@
 #define GORV_BLIT_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_BlitJob.h"
 #include "Gorv_PixelMath.h"
 #include "Sond_PerfCounter.h"
 #include "Vok_Memory.h"
@@ -72,6 +73,10 @@ static inline Gorv_Color GorvBlit_KeyOfSource(Gorv_Color cColorKey)
     return sizeof(P) >= 4 ? cColorKey : (cColorKey & ((1u << (8 * sizeof(P))) - 1u));
 }
 
+// Same format, no blending: one memory copy of each row of the job's rectangle,
+// of the destination's pixel size.
+void Gorv_BlitCopy(const Gorv_BlitJob& k);
+
 template <class A1, class A2>
 class Gorv_Blit
 {
@@ -81,71 +86,28 @@ class Gorv_Blit
     typedef typename A2::Offset O2;
 
 public:
-    // Same format, no blending: one memory copy of a row per row.
-    static void Blit_Cpy(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                         Vok_UInt uiBytesPerPixel)
-    {
-        GorvBlit_PerfScope kPerf(g_kPerf_Blit_CPY);
-        O1 kSrc;
-        O2 kDst;
-        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrc);
-        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDst);
-        const size_t tRow = static_cast<size_t>(uiWidth) * uiBytesPerPixel;
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            Vok_Memcpy(kDst, kSrc, tRow);
-            A1::IncY(pkSrc, kSrc);
-            A2::IncY(pkDst, kDst);
-        }
-    }
-
     // Same format: store (global alpha 255) or blend by the global alpha; with
-    // tpl_bColorKey, source pixels whose colour part equals the key are skipped.
-    template <bool tpl_bColorKey>
-    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    // BLIT_COLORKEY, source pixels whose colour part equals the key are skipped.
+    static void Blit_Int(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_INT);
-        StoreRect<tpl_bColorKey, false>(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha, cColorKey);
-    }
-
-    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                         Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_Flag ulFlags,
-                         Vok_UByte ubAlpha, Gorv_Color cColorKey)
-    {
-        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
-            Blit_Int<true>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                           cColorKey);
+        if (k.ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            StoreRect<true, false>(k);
         else
-            Blit_Int<false>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                            cColorKey);
+            StoreRect<false, false>(k);
     }
 
     // Converting: the source's red, green and blue make the destination pixel,
     // stored opaque (global alpha 255), or, below 255, given the source's alpha
     // and blended by the global alpha (BlendPixelSrcAlpha: only destinations
-    // with alpha weigh the source's).
-    template <bool tpl_bColorKey>
-    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    // with alpha weigh the source's); the colour key as in Blit_Int.
+    static void Blit_RGB(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_RGB);
-        StoreRect<tpl_bColorKey, true>(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha, cColorKey);
-    }
-
-    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                         Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_Flag ulFlags,
-                         Vok_UByte ubAlpha, Gorv_Color cColorKey)
-    {
-        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
-            Blit_RGB<true>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                           cColorKey);
+        if (k.ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            StoreRect<true, true>(k);
         else
-            Blit_RGB<false>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                            cColorKey);
+            StoreRect<false, true>(k);
     }
 
     // One colour through a coverage source whose AlphaFromPixel is the coverage:
@@ -253,24 +215,26 @@ private:
     // colour part equals the key) is stored as it is, or with tpl_bConvert made
     // from its red, green and blue, by the global alpha.
     template <bool tpl_bColorKey, bool tpl_bConvert>
-    static void StoreRect(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiX1,
-                          Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    static void StoreRect(const Gorv_BlitJob& k)
     {
-        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
-            const P1 pxSrc = A1::GetPixel(kSrc);
-            if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)
-                return;
-            const P2 pxNew = StoredPixel<tpl_bConvert>(pxSrc);
-            if (ubAlpha == 255)
-                A2::PutPixel(kDst, pxNew);
-            else if constexpr (tpl_bConvert)
-                // Below 255 a converted pixel carries the source's alpha, which
-                // destinations with alpha weigh (the others ignore it).
-                A2::BlendPixelSrcAlpha(kDst, A2::ColorAndAlphaToPixel(pxNew, A1::AlphaFromPixel(pxSrc)), ubAlpha);
-            else
-                A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
-        });
+        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(k.cColorKey);
+        const Vok_UByte ubAlpha = k.ubAlpha;
+        WalkRect(k.pkSrc, k.pkDst, k.uiWidth, k.uiHeight, k.uiSrcX, k.uiSrcY, static_cast<Vok_UInt>(k.iDstX),
+                 static_cast<Vok_UInt>(k.iDstY), [&](O1& kSrc, O2& kDst) {
+                     const P1 pxSrc = A1::GetPixel(kSrc);
+                     if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)
+                         return;
+                     const P2 pxNew = StoredPixel<tpl_bConvert>(pxSrc);
+                     if (ubAlpha == 255)
+                         A2::PutPixel(kDst, pxNew);
+                     else if constexpr (tpl_bConvert)
+                         // Below 255 a converted pixel carries the source's alpha,
+                         // which destinations with alpha weigh (the others ignore it).
+                         A2::BlendPixelSrcAlpha(kDst, A2::ColorAndAlphaToPixel(pxNew, A1::AlphaFromPixel(pxSrc)),
+                                                ubAlpha);
+                     else
+                         A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
+                 });
     }
 
     // The destination pixel a source pixel makes: the same value, or with
