@@ -1,6 +1,7 @@
 // The A8 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapA8.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -85,3 +86,6 @@ void Gorv_BitmapA8::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vR
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// Blit, BlitAlpha, BlitColor and Blit2Color: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapA8)

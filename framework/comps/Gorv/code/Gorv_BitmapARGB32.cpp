@@ -2,6 +2,7 @@
 // clear and fill.
 #include "Gorv_BitmapARGB32.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -112,3 +113,6 @@ void Gorv_BitmapARGB32::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Valu
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// Blit, BlitAlpha, BlitColor and Blit2Color: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapARGB32)

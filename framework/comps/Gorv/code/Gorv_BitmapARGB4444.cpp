@@ -2,6 +2,7 @@
 // clear and fill.
 #include "Gorv_BitmapARGB4444.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -113,3 +114,6 @@ void Gorv_BitmapARGB4444::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Va
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// Blit, BlitAlpha, BlitColor and Blit2Color: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapARGB4444)

@@ -1,6 +1,7 @@
 // The RGB32 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB32.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -90,3 +91,6 @@ void Gorv_BitmapRGB32::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// Blit, BlitAlpha, BlitColor and Blit2Color: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapRGB32)

@@ -1,6 +1,7 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -92,3 +93,6 @@ void Gorv_BitmapRGB565::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Valu
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// Blit, BlitAlpha, BlitColor and Blit2Color: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapRGB565)

@@ -113,13 +113,13 @@ public:
     // One colour through a coverage source whose AlphaFromPixel is the coverage:
     // weight 255 stores the colour, any other weight the family's ARGB32 mix of
     // the widened destination and the colour.
-    static void Blit_ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                              Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                              Gorv_ColorARGB32 cCol, Vok_UByte ubAlpha)
+    static void Blit_ColorInt(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
+        const Gorv_ColorARGB32 cCol = k.cCol1;
+        const Vok_UByte ubAlpha = k.ubAlpha;
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+        WalkJob(k, [&](O1& kSrc, O2& kDst) {
             const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
             const Vok_UInt a = (ubAlpha == 255) ? c : GorvPixel::Mul255(c, ubAlpha);
             // Weight 0 rewrites the pixel too: a format whose widened pixel
@@ -135,14 +135,14 @@ public:
     // Two colours through a coded source: per stored byte v, code v & 6 and
     // weight v | (v >> 5). Code 0 leaves the pixel, 4 lays colour 1 over it, 6 is
     // colour 2, 2 mixes the two colours without the destination.
-    static void Blit_2ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                               Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                               Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha)
+    static void Blit_2ColorInt(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
+        const Gorv_ColorARGB32 cCol1 = k.cCol1, cCol2 = k.cCol2;
+        const Vok_UByte ubAlpha = k.ubAlpha;
         const P2 pxCol2 = A2::PixelFromColorARGB32(cCol2);
         const Vok_UInt uiAlpha6 = (255u * ubAlpha) >> 8;
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+        WalkJob(k, [&](O1& kSrc, O2& kDst) {
             const Vok_UInt v = static_cast<Vok_UInt>(A1::GetRawPixel(kSrc)) & 0xFF;
             const Vok_UInt w = (v | (v >> 5)) & 0xFF;
             switch (v & 6)
@@ -219,22 +219,20 @@ private:
     {
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(k.cColorKey);
         const Vok_UByte ubAlpha = k.ubAlpha;
-        WalkRect(k.pkSrc, k.pkDst, k.uiWidth, k.uiHeight, k.uiSrcX, k.uiSrcY, static_cast<Vok_UInt>(k.iDstX),
-                 static_cast<Vok_UInt>(k.iDstY), [&](O1& kSrc, O2& kDst) {
-                     const P1 pxSrc = A1::GetPixel(kSrc);
-                     if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)
-                         return;
-                     const P2 pxNew = StoredPixel<tpl_bConvert>(pxSrc);
-                     if (ubAlpha == 255)
-                         A2::PutPixel(kDst, pxNew);
-                     else if constexpr (tpl_bConvert)
-                         // Below 255 a converted pixel carries the source's alpha,
-                         // which destinations with alpha weigh (the others ignore it).
-                         A2::BlendPixelSrcAlpha(kDst, A2::ColorAndAlphaToPixel(pxNew, A1::AlphaFromPixel(pxSrc)),
-                                                ubAlpha);
-                     else
-                         A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
-                 });
+        WalkJob(k, [&](O1& kSrc, O2& kDst) {
+            const P1 pxSrc = A1::GetPixel(kSrc);
+            if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)
+                return;
+            const P2 pxNew = StoredPixel<tpl_bConvert>(pxSrc);
+            if (ubAlpha == 255)
+                A2::PutPixel(kDst, pxNew);
+            else if constexpr (tpl_bConvert)
+                // Below 255 a converted pixel carries the source's alpha, which
+                // destinations with alpha weigh (the others ignore it).
+                A2::BlendPixelSrcAlpha(kDst, A2::ColorAndAlphaToPixel(pxNew, A1::AlphaFromPixel(pxSrc)), ubAlpha);
+            else
+                A2::BlendPixelSrcAlpha(kDst, pxNew, ubAlpha);
+        });
     }
 
     // The destination pixel a source pixel makes: the same value, or with
@@ -246,6 +244,14 @@ private:
             return A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
         else
             return pxSrc;
+    }
+
+    // Walks the job's rectangle (Walk).
+    template <class tpl_Pixel>
+    static void WalkJob(const Gorv_BlitJob& k, const tpl_Pixel& fnPixel)
+    {
+        WalkRect(k.pkSrc, k.pkDst, k.uiWidth, k.uiHeight, k.uiSrcX, k.uiSrcY, static_cast<Vok_UInt>(k.iDstX),
+                 static_cast<Vok_UInt>(k.iDstY), fnPixel);
     }
 
     // Walks the rectangle row by row and does fnPixel's work at each source and

@@ -112,8 +112,211 @@ const Destination kaBlit[] = {
     {Gorv::BM_ALPHA8, LOCK | SOURCE | CLIP, 0, 0, 0, BLIT_NOT_SUPPORTED, kaBlitA8},
 };
 
+// ---- BlitAlpha ----------------------------------------------------------------
+
+const char ALPHA_TYPE[] = "alpha bitmap is not the right type";
+// The sources no row of an alpha blit draws.
+const Vok_UShort OTHERS = ANY & ~(RGB565 | RGB32 | ARGB32 | A8 | ARGB4444 | RLE);
+
+// The alpha bitmap must be of the type the source's member reads and cover the
+// rectangle (the source itself always does); a source without alpha of its own
+// needs one.
+const Row kaBlitAlphaRGB565[] = {
+    {RLE, ANY, PIXELS, 0, &RunLength<P565, true>, nullptr},
+    {RLE, ANY, 0, 0, nullptr, nullptr},
+    {RGB565 | RGB32 | A8, NONE, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB565, SELF | A8, LOOPS | PLAIN | ALPHAOK | PIXELS, KEY,
+     &LoopBlitAlpha<sU16, sU16, &neonloops_blit_rgb565_rgb565a8_as>, nullptr},
+    {RGB565, SELF | A8, LOOPS | ALPHAOK | PIXELS, KEY,
+     &LoopBlitAlphaAg<sU16, sU16, &neonloops_blit_rgb565_rgb565a8_as_ag>, nullptr},
+    {RGB565, SELF | A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P565>::Blit_Int, nullptr},
+    // The ARGB32 loops weigh by the source's own alpha.
+    {ARGB32, SELF, LOOPS | PLAIN | ALPHAOK | PIXELS, KEY, &LoopBlit<sU16, sU32, &neonloops_blit_rgb565_argb32_as>,
+     nullptr},
+    {ARGB32, SELF, LOOPS | ALPHAOK | PIXELS, KEY, &LoopBlitAg<sU16, sU32, &neonloops_blit_rgb565_argb32_as_ag>,
+     nullptr},
+    {ARGB32, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P8888, P8888, P565>::Blit_RGB, nullptr},
+    {RGB32, SELF | A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, PA8, P565>::Blit_RGB, nullptr},
+    {A8, SELF | A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, PA8, P565>::Blit_RGB, nullptr},
+    {ARGB4444, ARGB4444, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P4444, P4444, P565>::Blit_RGB, nullptr},
+    {ARGB4444, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P4444, PA8, P565>::Blit_RGB, nullptr},
+    {OTHERS, SELF | NONE, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
+    {OTHERS, A8, ALPHAOK, 0, nullptr, BLIT_NOT_SUPPORTED},
+    {ANY, ANY, 0, 0, nullptr, ALPHA_TYPE},
+};
+
+const Row kaBlitAlphaRGB32[] = {
+    // The 32-bit sources' colour words are copied alike.
+    {RGB32 | ARGB32, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, PA8, P32>::Blit_Int, nullptr},
+    {RGB32 | ARGB32, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, P8888, P32>::Blit_Int, nullptr},
+    {RGB32 | ARGB32, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB32, ANY, 0, 0, nullptr, "RGB32 -> RGB32 rotblit, alpha format not supported"},
+    {ARGB32, ANY, 0, 0, nullptr, "ARGB32 -> RGB32 rotblit, alpha format not supported"},
+    {A8, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, PA8, P32>::Blit_RGB, nullptr},
+    {A8, ANY, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB565, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P32>::Blit_RGB, nullptr},
+    {RGB565, A8, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB565, ANY, 0, 0, nullptr, nullptr},
+    {ARGB4444, ARGB4444, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P4444, P4444, P32>::Blit_RGB, nullptr},
+    {ARGB4444, ANY, 0, 0, nullptr, ALPHA_TYPE},
+    {RLE, ANY, 0, 0, &RunLength<P32, true>, nullptr},
+    {ANY, ANY, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
+};
+
+const Row kaBlitAlphaARGB32[] = {
+    {RLE, ANY, 0, 0, &RunLength<P8888, true>, nullptr},
+    {RGB32, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, PA8, P8888>::Blit_Int, nullptr},
+    {RGB32, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, P8888, P8888>::Blit_Int, nullptr},
+    {RGB32, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB32, ANY, 0, 0, nullptr, "RGB32->ARGB32 BlitAlpha, alpha format not supported"},
+    // The loops weigh by the source's own alpha; the alpha bitmap is not read.
+    {ARGB32, A8 | ARGB32, LOOPS | PLAIN | PIXELS, KEY, &LoopBlit<sU32, sU32, &neonloops_blit_argb32_argb32_as>,
+     nullptr},
+    {ARGB32, A8 | ARGB32, LOOPS | PIXELS, KEY, &LoopBlitAg<sU32, sU32, &neonloops_blit_argb32_argb32_as_ag>,
+     nullptr},
+    {ARGB32, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, PA8, P8888>::Blit_Int, nullptr},
+    {ARGB32, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, P8888, P8888>::Blit_Int, nullptr},
+    {ARGB32, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {ARGB32, ANY, 0, 0, nullptr, "ARGB32->ARGB32 BlitAlpha, alpha format not supported"},
+    {A8, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, PA8, P8888>::Blit_RGB, nullptr},
+    {A8, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, P8888, P8888>::Blit_RGB, nullptr},
+    {A8, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {A8, ANY, 0, 0, nullptr, "A8->ARGB32 BlitAlpha, alpha format not supported"},
+    {RGB565, A8, ONLYALPHA | LOOPS | ALPHAOK | PIXELS, KEY,
+     &LoopBlitAlpha<sU32, sU16, &neonloops_blit_argb32_rgb565a8>, nullptr},
+    {RGB565, A8, ONLYALPHA | ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P8888>::Blit_RGB_Cpy_Alpha, nullptr},
+    {RGB565, A8, LOOPS | PLAIN | ALPHAOK | PIXELS, KEY,
+     &LoopBlitAlpha<sU32, sU16, &neonloops_blit_argb32_rgb565a8_as>, nullptr},
+    {RGB565, A8, LOOPS | ALPHAOK | PIXELS, KEY, &LoopBlitAlphaAg<sU32, sU16, &neonloops_blit_argb32_rgb565a8_as_ag>,
+     nullptr},
+    {RGB565, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P8888>::Blit_Int, nullptr},
+    {RGB565, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, P8888, P8888>::Blit_Int, nullptr},
+    {RGB565, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB565, ANY, 0, 0, nullptr, "RGB565->ARGB32 BlitAlpha, alpha format not supported"},
+    {ANY, ANY, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
+};
+
+const Row kaBlitAlphaARGB4444[] = {
+    {RGB32, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, PA8, P4444>::Blit_RGB, nullptr},
+    {RGB32, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P32, P8888, P4444>::Blit_RGB, nullptr},
+    {RGB32, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB32, ANY, 0, 0, nullptr, "RGB32->ARGB4444 BlitAlpha, alpha format not supported"},
+    {ARGB32, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P8888, PA8, P4444>::Blit_RGB, nullptr},
+    {ARGB32, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P8888, P8888, P4444>::Blit_RGB, nullptr},
+    {ARGB32, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {ARGB32, ANY, 0, 0, nullptr, "ARGB32->ARGB32 BlitAlpha, alpha format not supported"},
+    {A8, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, PA8, P4444>::Blit_RGB, nullptr},
+    {A8, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, P8888, P4444>::Blit_RGB, nullptr},
+    {A8, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {A8, ANY, 0, 0, nullptr, "A8->ARGB4444 BlitAlpha, alpha format not supported"},
+    {RGB565, A8, ONLYALPHA | ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P4444>::Blit_RGB_Cpy_Alpha, nullptr},
+    {RGB565, A8, ONLYALPHA, 0, nullptr, ALPHA_TYPE},
+    {RGB565, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P4444>::Blit_RGB, nullptr},
+    {RGB565, ARGB32, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, P8888, P4444>::Blit_RGB, nullptr},
+    {RGB565, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
+    {RGB565, ANY, 0, 0, nullptr, "RGB565->ARGB32 BlitAlpha, alpha format not supported"},
+    {RLE, ANY, 0, 0, &RunLength<P4444, true>, nullptr},
+    {ANY, ANY, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
+};
+
+// The alpha bitmap is read as A8 bytes, whatever its type.
+const Row kaBlitAlphaA8[] = {
+    {RGB32, ANY, 0, 0, &Gorv_AlphaBlit<P32, PA8, PA8>::Blit_RGB, nullptr},
+    {A8, ANY, 0, 0, &Gorv_AlphaBlit<PA8, PA8, PA8>::Blit_Int, nullptr},
+    {ANY, ANY, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
+};
+
+const Vok_UShort ACCEPTED = ARGB32 | A8 | A5_2;
+
+const Destination kaBlitAlpha[] = {
+    {Gorv::BM_RGB565, LOCK | SOURCE | CLIP_ONLY | SELF_ALPHA, 0, ARGB32 | ARGB4444, 0, BLIT_NOT_SUPPORTED,
+     kaBlitAlphaRGB565},
+    {Gorv::BM_RGB32, LOCK | SOURCE | SELF_ALPHA | CLIP, 0, ARGB32 | ARGB4444, 0, BLIT_NOT_SUPPORTED,
+     kaBlitAlphaRGB32},
+    {Gorv::BM_ARGB32, LOCK | SOURCE | SELF_ALPHA | ASSERT | CLIP, ACCEPTED, ARGB32, 0, BLIT_NOT_SUPPORTED,
+     kaBlitAlphaARGB32},
+    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, BLIT_NOT_SUPPORTED,
+     kaBlitAlphaARGB4444},
+    {Gorv::BM_ALPHA8, LOCK | SOURCE | BYTES, 0, 0, Gorv::BM_ALPHA8, BLIT_NOT_SUPPORTED, kaBlitAlphaA8},
+};
+
+// ---- BlitColor ----------------------------------------------------------------
+
+const Row kaBlitColorRGB565[] = {
+    {A8, ANY, LOOPS | PLAIN, KEY, &LoopColor<sU16, &neonloops_blitcolor_rgb565_a8>, nullptr},
+    {A8, ANY, LOOPS, KEY, &LoopColorAg<sU16, &neonloops_blitcolor_rgb565_a8_ag>, nullptr},
+    {A8, ANY, 0, 0, &Gorv_Blit<PA8, P565>::Blit_ColorInt, nullptr},
+    {ARGB32, ANY, 0, 0, &Gorv_Blit<P8888, P565>::Blit_ColorInt, nullptr},
+    {ARGB4444, ANY, 0, 0, &Gorv_Blit<P4444, P565>::Blit_ColorInt, nullptr},
+    {ANY, ANY, 0, 0, nullptr, ALPHA_TYPE},
+};
+
+const Row kaBlitColorRGB32[] = {
+    {A8, ANY, 0, 0, &Gorv_Blit<PA8, P32>::Blit_ColorInt, nullptr},
+    {ARGB32, ANY, 0, 0, &Gorv_Blit<P8888, P32>::Blit_ColorInt, nullptr},
+    // ARGB4444 coverage is written through the ARGB32 access class.
+    {ARGB4444, ANY, 0, 0, &Gorv_Blit<P4444, P8888>::Blit_ColorInt, nullptr},
+    {ANY, ANY, 0, 0, nullptr, nullptr},
+};
+
+const Row kaBlitColorARGB32[] = {
+    {ARGB32, ANY, 0, 0, &Gorv_Blit<P8888, P8888>::Blit_ColorInt, nullptr},
+    {A8, ANY, LOOPS | PLAIN, KEY, &LoopColor<sU32, &neonloops_blitcolor_argb32_a8>, nullptr},
+    {A8, ANY, LOOPS, KEY, &LoopColorAg<sU32, &neonloops_blitcolor_argb32_a8_ag>, nullptr},
+    {A8, ANY, 0, 0, &Gorv_Blit<PA8, P8888>::Blit_ColorInt, nullptr},
+    {ANY, ANY, 0, 0, nullptr, nullptr},
+};
+
+const Row kaBlitColorARGB4444[] = {
+    {A8, ANY, 0, 0, &Gorv_Blit<PA8, P4444>::Blit_ColorInt, nullptr},
+    {ARGB32, ANY, 0, 0, &Gorv_Blit<P8888, P4444>::Blit_ColorInt, nullptr},
+    {ANY, ANY, 0, 0, nullptr, nullptr},
+};
+
+// The coverage is read as A8 bytes, whatever its type.
+const Row kaBlitColorA8[] = {
+    {ANY, ANY, 0, 0, &Gorv_Blit<PA8, PA8>::Blit_ColorInt, nullptr},
+};
+
+const Destination kaBlitColor[] = {
+    {Gorv::BM_RGB565, LOCK | SOURCE | CLIP, 0, 0, 0, ALPHA_TYPE, kaBlitColorRGB565},
+    {Gorv::BM_RGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, ARGB32 | A8 | ARGB4444, 0, 0, nullptr, kaBlitColorRGB32},
+    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaBlitColorARGB32},
+    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaBlitColorARGB4444},
+    {Gorv::BM_ALPHA8, LOCK | BYTES, 0, 0, Gorv::BM_ALPHA8, nullptr, kaBlitColorA8},
+};
+
+// ---- Blit2Color ---------------------------------------------------------------
+
+// The codes are read as bytes, whatever the bitmap's type. The 32-bit and
+// ARGB4444 surfaces check and clip, and draw nothing between two colours.
+const Row kaBlit2ColorRGB565[] = {
+    {ANY, ANY, 0, 0, &Gorv_Blit<Gorv_PixelA5_2_Access, P565>::Blit_2ColorInt, nullptr},
+};
+
+const Row kaBlit2ColorNone[] = {
+    {ANY, ANY, 0, 0, nullptr, nullptr},
+};
+
+const Row kaBlit2ColorA8[] = {
+    {ANY, ANY, 0, 0, &Gorv_Blit<PA8, PA8>::Blit_2ColorInt, nullptr},
+};
+
+const Destination kaBlit2Color[] = {
+    {Gorv::BM_RGB565, LOCK | BYTES, 0, 0, Gorv::BM_ALPHA5_2, nullptr, kaBlit2ColorRGB565},
+    {Gorv::BM_RGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, A5_2 | A8, 0, 0, nullptr, kaBlit2ColorNone},
+    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaBlit2ColorNone},
+    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaBlit2ColorNone},
+    {Gorv::BM_ALPHA8, LOCK | BYTES, 0, 0, Gorv::BM_ALPHA8, nullptr, kaBlit2ColorA8},
+};
+
+#define GORV_TABLE_SIZE(a) (sizeof(a) / sizeof((a)[0]))
+
 } // namespace
 
-const Operation kBlit = {false, kaBlit, sizeof(kaBlit) / sizeof(kaBlit[0])};
+const Operation kBlit = {false, kaBlit, GORV_TABLE_SIZE(kaBlit)};
+const Operation kBlitAlpha = {true, kaBlitAlpha, GORV_TABLE_SIZE(kaBlitAlpha)};
+const Operation kBlitColor = {false, kaBlitColor, GORV_TABLE_SIZE(kaBlitColor)};
+const Operation kBlit2Color = {false, kaBlit2Color, GORV_TABLE_SIZE(kaBlit2Color)};
 
 } // namespace GorvBlitTable

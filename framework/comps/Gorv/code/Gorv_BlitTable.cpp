@@ -53,7 +53,11 @@ Vok_UShort Conditions(const Gorv_BlitJob& k)
     if (k.uiWidth <= 1 && k.uiHeight <= 1)
         us |= ONEPIXEL;
     if (k.pkDst->GetData() != nullptr)
+    {
         us |= DSTPIXELS;
+        if (k.pkSrc != nullptr && k.pkSrc->GetData() != nullptr)
+            us |= PIXELS;
+    }
     if (k.pkAlpha != nullptr && k.pkAlpha->GetData() != nullptr)
     {
         us |= ALPHAPIXELS;
@@ -154,6 +158,61 @@ void Blit(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* 
     k.ubAlpha = ubAlpha;
     k.cColorKey = cColorKey;
     Run(kBlit, k);
+}
+
+void BlitAlpha(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
+               Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
+               Vok_Flag ulFlags, Vok_UByte ubAlpha)
+{
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
+    k.pkSrc = pkSource;
+    k.pkAlpha = pkAlpha;
+    k.uiWidth = uiWidth;
+    k.uiHeight = uiHeight;
+    k.uiSrcX = uiSrcX;
+    k.uiSrcY = uiSrcY;
+    k.iDstX = iDstX;
+    k.iDstY = iDstY;
+    k.ulFlags = ulFlags;
+    k.ubAlpha = ubAlpha;
+    Run(kBlitAlpha, k);
+}
+
+void BlitColor(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
+               Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
+               Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha)
+{
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
+    k.pkSrc = pkAlpha;
+    k.uiWidth = uiWidth;
+    k.uiHeight = uiHeight;
+    k.uiSrcX = uiSrcX;
+    k.uiSrcY = uiSrcY;
+    k.iDstX = iDstX;
+    k.iDstY = iDstY;
+    k.cCol1 = cCol;
+    k.ulFlags = ulFlags;
+    k.ubAlpha = ubAlpha;
+    Run(kBlitColor, k);
+}
+
+void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
+                Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
+                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
+{
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
+    k.pkSrc = pkAlpha;
+    k.uiWidth = uiWidth;
+    k.uiHeight = uiHeight;
+    k.uiSrcX = uiSrcX;
+    k.uiSrcY = uiSrcY;
+    k.iDstX = iDstX;
+    k.iDstY = iDstY;
+    k.cCol1 = cCol1;
+    k.cCol2 = cCol2;
+    k.ulFlags = ulFlags;
+    k.ubAlpha = ubAlpha;
+    Run(kBlit2Color, k);
 }
 
 } // namespace GorvBlitTable

@@ -55,13 +55,15 @@ enum When : Vok_UShort
     ONLYALPHA = 0x20,
     // The source rectangle is at most 1 x 1.
     ONEPIXEL = 0x40,
-    // The alpha bitmap has pixels and covers the rectangle at the source's
-    // position.
+    // The alpha bitmap is given, has pixels and covers the rectangle at the
+    // source's position.
     ALPHAOK = 0x80,
     // The destination has pixels.
     DSTPIXELS = 0x100,
     // The alpha bitmap is given and has pixels.
-    ALPHAPIXELS = 0x200
+    ALPHAPIXELS = 0x200,
+    // The destination and the source have pixels.
+    PIXELS = 0x400
 };
 
 // ---- checks before the rows -------------------------------------------------
@@ -148,14 +150,54 @@ struct Operation
 void Run(const Operation& kOp, Gorv_BlitJob& k);
 
 // The tables.
-extern const Operation kBlit;
+extern const Operation kBlit, kBlitAlpha, kBlitColor, kBlit2Color;
 
 // The public operations' entries: each builds its job (reports naming acFile
 // and uiLine) and runs it through its table.
 void Blit(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Vok_UInt uiWidth,
           Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,
           Vok_UByte ubAlpha, Gorv_Color cColorKey);
+void BlitAlpha(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
+               Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
+               Vok_Flag ulFlags, Vok_UByte ubAlpha);
+void BlitColor(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
+               Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
+               Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha);
+void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
+                Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
+                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha);
 
 } // namespace GorvBlitTable
+
+// Defines the blit operations of a surface class as entries into their tables;
+// their reports name the surface's file.
+#define GORV_SURFACE_BLITS(Class)                                                                                  \
+    void Class::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,  \
+                     Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey)       \
+    {                                                                                                              \
+        GorvBlitTable::Blit(this, __FILE__, __LINE__, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,   \
+                            ulFlags, ubAlpha, cColorKey);                                                          \
+    }                                                                                                              \
+    void Class::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,        \
+                          Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,         \
+                          Vok_UByte ubAlpha)                                                                       \
+    {                                                                                                              \
+        GorvBlitTable::BlitAlpha(this, __FILE__, __LINE__, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY,   \
+                                 iDstX, iDstY, ulFlags, ubAlpha);                                                  \
+    }                                                                                                              \
+    void Class::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,              \
+                          Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags,   \
+                          Vok_UByte ubAlpha)                                                                       \
+    {                                                                                                              \
+        GorvBlitTable::BlitColor(this, __FILE__, __LINE__, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,      \
+                                 iDstY, cCol, ulFlags, ubAlpha);                                                   \
+    }                                                                                                              \
+    void Class::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,             \
+                           Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,                   \
+                           Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha)                            \
+    {                                                                                                              \
+        GorvBlitTable::Blit2Color(this, __FILE__, __LINE__, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,     \
+                                  iDstY, cCol1, cCol2, ulFlags, ubAlpha);                                          \
+    }
 
 #endif
