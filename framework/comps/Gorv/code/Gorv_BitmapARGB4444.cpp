@@ -115,5 +115,5 @@ void Gorv_BitmapARGB4444::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Va
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
 
-// Blit, BlitAlpha, BlitColor and Blit2Color: entries into their tables.
+// The blits, stretches and rotations: entries into their tables.
 GORV_SURFACE_BLITS(Gorv_BitmapARGB4444)

@@ -215,4 +215,56 @@ void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bi
     Run(kBlit2Color, k);
 }
 
+void Stretch(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+             Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+             Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
+             Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+{
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
+    k.pkSrc = pkSource;
+    k.pkAlpha = pkAlpha;
+    k.uiWidth = uiSrcWidth;
+    k.uiHeight = uiSrcHeight;
+    k.uiSrcX = uiSrcX;
+    k.uiSrcY = uiSrcY;
+    k.uiDstWidth = uiDstWidth;
+    k.uiDstHeight = uiDstHeight;
+    k.iDstX = iDstX;
+    k.iDstY = iDstY;
+    k.cCol1 = cCol1;
+    k.cCol2 = cCol2;
+    k.ulFlags = ulFlags;
+    k.ubAlpha = ubAlpha;
+    k.cColorKey = cColorKey;
+    Run(kOp, k);
+}
+
+void Rot(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+         Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX,
+         Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY,
+         Vok_Value vRotPosX, Vok_Value vRotPosY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha,
+         Gorv_Color cColorKey)
+{
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
+    k.pkSrc = pkSource;
+    k.pkAlpha = pkAlpha;
+    k.uiWidth = uiWidth;
+    k.uiHeight = uiHeight;
+    k.uiSrcX = uiSrcX;
+    k.uiSrcY = uiSrcY;
+    k.vDstX = vDstX;
+    k.vDstY = vDstY;
+    k.vAngle = vAngle;
+    k.vStretchX = vStretchX;
+    k.vStretchY = vStretchY;
+    k.vRotPosX = vRotPosX;
+    k.vRotPosY = vRotPosY;
+    k.cCol1 = cCol1;
+    k.cCol2 = cCol2;
+    k.ulFlags = ulFlags;
+    k.ubAlpha = ubAlpha;
+    k.cColorKey = cColorKey;
+    Run(kOp, k);
+}
+
 } // namespace GorvBlitTable

@@ -151,6 +151,8 @@ void Run(const Operation& kOp, Gorv_BlitJob& k);
 
 // The tables.
 extern const Operation kBlit, kBlitAlpha, kBlitColor, kBlit2Color;
+extern const Operation kStretch, kStretchAlpha, kStretchColor, kStretch2Color;
+extern const Operation kRot, kRotAlpha, kRotColor, kRot2Color;
 
 // The public operations' entries: each builds its job (reports naming acFile
 // and uiLine) and runs it through its table.
@@ -166,10 +168,22 @@ void BlitColor(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bit
 void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
                 Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
                 Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha);
+// The stretches: one entry, as their arguments differ only in the bitmaps and
+// colours (pkAlpha is the coverage bitmap of the colour stretches).
+void Stretch(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+             Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+             Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
+             Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey);
+// The rotations likewise (pkSource is the coverage bitmap of the colour ones).
+void Rot(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+         Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX,
+         Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY,
+         Vok_Value vRotPosX, Vok_Value vRotPosY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha,
+         Gorv_Color cColorKey);
 
 } // namespace GorvBlitTable
 
-// Defines the blit operations of a surface class as entries into their tables;
+// Defines the blit, stretch and rotation operations of a surface class as entries into their tables;
 // their reports name the surface's file.
 #define GORV_SURFACE_BLITS(Class)                                                                                  \
     void Class::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,  \
@@ -198,6 +212,76 @@ void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bi
     {                                                                                                              \
         GorvBlitTable::Blit2Color(this, __FILE__, __LINE__, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,     \
                                   iDstY, cCol1, cCol2, ulFlags, ubAlpha);                                          \
+    }                                                                                                              \
+    void Class::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX,     \
+                            Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX,              \
+                            Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey)               \
+    {                                                                                                              \
+        GorvBlitTable::Stretch(GorvBlitTable::kStretch, this, __FILE__, __LINE__, pkSource, nullptr, uiSrcWidth,   \
+                               uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY, 0, 0, ulFlags,  \
+                               ubAlpha, cColorKey);                                                                \
+    }                                                                                                              \
+    void Class::StretchBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth,                 \
+                                 Vok_UInt uiSrcHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_UInt uiDstWidth,       \
+                                 Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,              \
+                                 Vok_UByte ubAlpha)                                                                \
+    {                                                                                                              \
+        GorvBlitTable::Stretch(GorvBlitTable::kStretchAlpha, this, __FILE__, __LINE__, pkSource, pkAlpha,          \
+                               uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY, 0, \
+                               0, ulFlags, ubAlpha, 0);                                                            \
+    }                                                                                                              \
+    void Class::StretchBlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX, \
+                                 Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX,         \
+                                 Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha)         \
+    {                                                                                                              \
+        GorvBlitTable::Stretch(GorvBlitTable::kStretchColor, this, __FILE__, __LINE__, pkAlpha, nullptr,           \
+                               uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,     \
+                               cCol, 0, ulFlags, ubAlpha, 0);                                                      \
+    }                                                                                                              \
+    void Class::StretchBlit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,                 \
+                                  Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,      \
+                                  Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2,     \
+                                  Vok_Flag ulFlags, Vok_UByte ubAlpha)                                             \
+    {                                                                                                              \
+        GorvBlitTable::Stretch(GorvBlitTable::kStretch2Color, this, __FILE__, __LINE__, pkAlpha, nullptr,          \
+                               uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight, iDstX, iDstY,     \
+                               cCol1, cCol2, ulFlags, ubAlpha, 0);                                                 \
+    }                                                                                                              \
+    void Class::RotBlit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,               \
+                        Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags,      \
+                        Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY,           \
+                        Vok_UByte ubAlpha, Gorv_Color cColorKey)                                                   \
+    {                                                                                                              \
+        GorvBlitTable::Rot(GorvBlitTable::kRot, this, __FILE__, __LINE__, pkSource, nullptr, uiWidth, uiHeight,    \
+                           uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY, vRotPosX,          \
+                           vRotPosY, 0, 0, ubAlpha, cColorKey);                                                    \
+    }                                                                                                              \
+    void Class::RotBlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,     \
+                             Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,  \
+                             Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,        \
+                             Vok_Value vRotPosY, Vok_UByte ubAlpha)                                                \
+    {                                                                                                              \
+        GorvBlitTable::Rot(GorvBlitTable::kRotAlpha, this, __FILE__, __LINE__, pkSource, pkAlpha, uiWidth,         \
+                           uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY,          \
+                           vRotPosX, vRotPosY, 0, 0, ubAlpha, 0);                                                  \
+    }                                                                                                              \
+    void Class::RotBlitColor(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,          \
+                             Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Gorv_ColorARGB32 cCol,              \
+                             Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY,          \
+                             Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)                            \
+    {                                                                                                              \
+        GorvBlitTable::Rot(GorvBlitTable::kRotColor, this, __FILE__, __LINE__, pkSource, nullptr, uiWidth,         \
+                           uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY,          \
+                           vRotPosX, vRotPosY, cCol, 0, ubAlpha, 0);                                               \
+    }                                                                                                              \
+    void Class::RotBlit2Color(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,         \
+                              Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Gorv_ColorARGB32 cCol1,            \
+                              Gorv_ColorARGB32 cCol2, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,      \
+                              Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)       \
+    {                                                                                                              \
+        GorvBlitTable::Rot(GorvBlitTable::kRot2Color, this, __FILE__, __LINE__, pkSource, nullptr, uiWidth,        \
+                           uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags, vStretchX, vStretchY,          \
+                           vRotPosX, vRotPosY, cCol1, cCol2, ubAlpha, 0);                                          \
     }
 
 #endif

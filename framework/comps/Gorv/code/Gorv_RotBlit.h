@@ -12,6 +12,7 @@
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_Blit.h"
+#include "Gorv_BlitJob.h"
 #include "Gorv_StretchBlit.h"
 #include "Vok_Types.h"
 
@@ -54,6 +55,14 @@ public:
     bool Init(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
               Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
               Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY);
+
+    // The same for a job: its rectangle, geometry and flags, over the bitmap
+    // it samples (its source, or its coverage) and the alpha bitmap given.
+    bool Init(const Gorv_BlitJob& k, Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha)
+    {
+        return Init(pkSrc, pkAlpha, k.pkDst, k.uiWidth, k.uiHeight, k.uiSrcX, k.uiSrcY, k.vDstX, k.vDstY, k.vAngle,
+                    k.ulFlags, k.vStretchX, k.vStretchY, k.vRotPosX, k.vRotPosY);
+    }
 
     bool Bilinear() const { return m_bBilinear; }
 
@@ -242,14 +251,13 @@ class Gorv_RotBlit
 
 public:
     // Same format: the sample stored (global alpha 255) or laid over.
-    static void RotBlit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                            Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
-                            Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,
-                            Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void RotBlit_Int(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Write(kDst, static_cast<P2>(Sample(k, pkSrc, v, u)), ubAlpha);
@@ -259,14 +267,14 @@ public:
     // Same format with a colour key: a sample (the filtered one when bilinear)
     // whose colour equals the whole key leaves the pixel; others are written
     // as their colour part.
-    static void RotBlit_Int_CK(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                               Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
-                               Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,
-                               Vok_Value vRotPosY, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    static void RotBlit_Int_CK(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_Color cColorKey = kJob.cColorKey;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             const Gorv_Color cColour = A1::PixelToColor(Sample(k, pkSrc, v, u));
@@ -277,14 +285,13 @@ public:
 
     // Converting: the sample's red, green and blue, with its alpha for
     // destinations that keep one.
-    static void RotBlit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                            Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
-                            Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,
-                            Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void RotBlit_RGB(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             const P1 px = Sample(k, pkSrc, v, u);
@@ -298,15 +305,15 @@ public:
 
     // One colour through the coverage (AlphaFromPixel) of the source, scaled by
     // mul255 with the global alpha below 255; coverage 0 is skipped.
-    static void RotBlit_IntCol(Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                               Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY,
-                               Gorv_ColorARGB32 cCol, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,
-                               Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void RotBlit_IntCol(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkAlpha = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_ColorARGB32 cCol = kJob.cCol1;
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkAlpha, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Vok_UInt c = A1::AlphaFromPixel(Sample(k, pkAlpha, v, u));
@@ -318,17 +325,16 @@ public:
     }
 
     // Two colours through the code bytes of the source (Gorv_TwoColour).
-    static void RotBlit_Int2Col(Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                                Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY,
-                                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Value vAngle, Vok_Flag ulFlags,
-                                Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY,
-                                Vok_UByte ubAlpha)
+    static void RotBlit_Int2Col(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkAlpha = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_ColorARGB32 cCol1 = kJob.cCol1, cCol2 = kJob.cCol2;
         typedef Gorv_TwoColour<A2> Two;
         const P2 p1 = A2::PixelFromColorARGB32(cCol1), p2 = A2::PixelFromColorARGB32(cCol2);
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkAlpha, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         const Vok_UInt uiPitch = pkAlpha->GetPitch();
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
@@ -378,35 +384,21 @@ class Gorv_RotBlitAlpha
 public:
     // Same layout, weighted by the alpha bitmap's value (mul255 with the
     // global alpha below 255).
-    static void RotBlit_IntAlpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
-                                 Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX,
-                                 Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,
-                                 Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
-    {
-        Draw<false>(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY, ubAlpha);
-    }
+    static void RotBlit_IntAlpha(const Gorv_BlitJob& k) { Draw<false>(k); }
 
     // Converting, weighted likewise.
-    static void RotBlit_RGBAlpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
-                                 Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX,
-                                 Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,
-                                 Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
-    {
-        Draw<true>(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                   vStretchX, vStretchY, vRotPosX, vRotPosY, ubAlpha);
-    }
+    static void RotBlit_RGBAlpha(const Gorv_BlitJob& k) { Draw<true>(k); }
 
 private:
     template <bool tpl_bConvert>
-    static void Draw(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
-                     Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY,
-                     Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY,
-                     Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void Draw(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkAlpha = kJob.pkAlpha;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, pkSrc, pkAlpha))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             const P1 px = Gorv_RotBlit<A1, A2>::Sample(k, pkSrc, v, u);

@@ -229,18 +229,12 @@ inline sU32 ChannelBlendOpaque(sU32 d, sU32 s, sU32 w)
 
 } // namespace
 
-#define GORV_STRETCH_ARGS                                                                                          \
-    void *_dst, const void *_src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,     \
-        sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy
-#define GORV_SRCA_ARGS                                                                                             \
-    void *_dst, const void *_src, const sU8 *_srcA, sU32 _dstPitch, sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx,    \
-        sU32 _sy, sFix _srcX, sFix _srcY, sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy
 #define GORV_WALK _dst, _dstPitch, kSrc, _sx, _sy, _srcX, _srcY, _srcXStep, _srcYStep, _srcSx, _srcSy
 
 // ---- one colour through A8 coverage ------------------------------------------
 
 // w = ((c >> 2) + 1) & 0x7E
-void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
+void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb565)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF;
@@ -248,7 +242,7 @@ void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
 }
 
 // w = ((((_a * c) >> 8) & 0xFFFF) + 1) >> 2, the raw _a
-void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
+void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb565, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF;
@@ -256,7 +250,7 @@ void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565,
 }
 
 // w = (v + 1) >> 2
-void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
+void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb565)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF;
@@ -264,7 +258,7 @@ void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
 }
 
 // w = ((((v * g) >> 8) & 0xFFFF) + 1) >> 2
-void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
+void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb565, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF, g = EvenWeight(_a);
@@ -272,14 +266,14 @@ void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565
 }
 
 // w = (c + 1) & 0x1FE, towards the colour including its alpha
-void stretchblitcolor_nearest_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
+void stretchblitcolor_nearest_argb32_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb32)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (c + 1) & 0x1FE); });
 }
 
 // w = (((g * c) >> 8) + 1) & 0xFFFE
-void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
+void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb32, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 g = EvenWeight(_a);
@@ -288,14 +282,14 @@ void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, 
 }
 
 // w = (v + 1) & 0xFFFE
-void stretchblitcolor_bilinear_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
+void stretchblitcolor_bilinear_argb32_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb32)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 v) { return ChannelBlend(d, _rgb32, (v + 1) & 0xFFFE); });
 }
 
 // w = ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
+void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb32, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 g = EvenWeight(_a);
@@ -304,21 +298,21 @@ void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32,
 
 // ---- RGB565 into RGB565 ------------------------------------------------------
 
-void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // 5-bit fractions
-void stretchblit_bilinear_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_rgb565_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkBilinear<sU16>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = (_a + 1) >> 2
-void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     const sU32 w = (_a + 1) >> 2;
@@ -326,7 +320,7 @@ void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 }
 
 // w = (_a + 1) >> 2
-void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     const sU32 w = (_a + 1) >> 2;
@@ -335,14 +329,14 @@ void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 
 // ---- RGB565 into ARGB32 ------------------------------------------------------
 
-void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
 }
 
 // w = g
-void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     const sU32 w = EvenWeight(_a);
@@ -350,14 +344,14 @@ void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 }
 
 // 5-bit bilinear in the RGB565 fields, then widened
-void stretchblit_bilinear_argb32_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_argb32_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkBilinear<sU32>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
 }
 
 // w = g
-void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     const sU32 w = EvenWeight(_a);
@@ -367,7 +361,7 @@ void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 // ---- RGB565 colour plus A8 alpha ---------------------------------------------
 
 // w = (((c * g) >> 8) + 1) >> 2
-void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     const sU32 g = EvenWeight(_a);
@@ -376,7 +370,7 @@ void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 }
 
 // colour 6-bit, alpha 8-bit fractions; w = ((((v * g) >> 8) & 0xFFFF) + 1) >> 2
-void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<6> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     const sU32 g = EvenWeight(_a);
@@ -384,14 +378,14 @@ void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 }
 
 // (c << 24) with the replicated colour
-void stretchblit_nearest_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
+void stretchblit_nearest_argb32_rgb565a8_loop(GORV_STRETCH_SRCA_PARAMS)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     WalkNearest<sU32, true>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
 }
 
 // w = (((c * g) >> 8) + 1) & 0xFFFE
-void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     const sU32 g = EvenWeight(_a);
@@ -401,14 +395,14 @@ void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 }
 
 // (v << 24) with the replicated 5-bit bilinear colour
-void stretchblit_bilinear_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
+void stretchblit_bilinear_argb32_rgb565a8_loop(GORV_STRETCH_SRCA_PARAMS)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     WalkBilinear<sU32>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
 }
 
 // colour 5-bit, alpha 8-bit; w = ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     const sU32 g = EvenWeight(_a);
@@ -418,14 +412,14 @@ void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
 
 // ---- ARGB32 into RGB565 ------------------------------------------------------
 
-void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
     const sU32 g = EvenWeight(_a);
@@ -433,14 +427,14 @@ void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 }
 
 // 8-bit bilinear of all channels, narrowed
-void stretchblit_bilinear_rgb565_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_rgb565_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkBilinear<sU16>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
 }
 
 // w = (vA * g) >> 8
-void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
     const sU32 g = EvenWeight(_a);
@@ -449,28 +443,28 @@ void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 
 // ---- ARGB32 into ARGB32 ------------------------------------------------------
 
-void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblit_nearest_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_argb32_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
     const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, EvenScaled(s >> 24, g)); });
 }
 
-void stretchblit_bilinear_argb32_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_argb32_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkBilinear<sU32>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = (vA * g) >> 8
-void stretchblit_bilinear_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_argb32_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
     const sU32 g = EvenWeight(_a);
