@@ -4,9 +4,13 @@
 #include "Gorv_AlphaBlit.h"
 #include "Gorv_Blit.h"
 #include "Gorv_BlitTable.h"
+#include "Gorv_DisplayMembers.h"
 #include "Gorv_LoopRows.h"
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_RLECompressedBlits.h"
+
+// The display surface's members are compiled in Gorv_DisplayMembers.cpp.
+GORV_DISPLAY_MEMBERS(GORV_DISPLAY_MEMBER_EXTERN)
 
 namespace GorvBlitTable {
 

@@ -2,10 +2,14 @@
 // RotBlit2Color of the RGB565, RGB32, ARGB32, ARGB4444 and A8 surfaces.
 
 #include "Gorv_BlitTable.h"
+#include "Gorv_DisplayMembers.h"
 #include "Gorv_BlitSupport.h"
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_RotBlit.h"
 #include "Sond_Assert.h"
+
+// The display surface's members are compiled in Gorv_DisplayMembers.cpp.
+GORV_DISPLAY_MEMBERS(GORV_DISPLAY_MEMBER_EXTERN)
 
 namespace GorvBlitTable {
 

@@ -3,9 +3,13 @@
 // and A8 surfaces.
 
 #include "Gorv_BlitTable.h"
+#include "Gorv_DisplayMembers.h"
 #include "Gorv_LoopRows.h"
 #include "Gorv_StretchBlit.h"
 #include "Gorv_StretchSupport.h"
+
+// The display surface's members are compiled in Gorv_DisplayMembers.cpp.
+GORV_DISPLAY_MEMBERS(GORV_DISPLAY_MEMBER_EXTERN)
 
 namespace GorvBlitTable {
 
