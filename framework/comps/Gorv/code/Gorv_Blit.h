@@ -219,6 +219,12 @@ private:
     {
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(k.cColorKey);
         const Vok_UByte ubAlpha = k.ubAlpha;
+        if (!tpl_bColorKey && ubAlpha == 255)
+        {
+            // The plain store has a loop of its own, free of per-pixel tests.
+            WalkJob(k, [](O1& kSrc, O2& kDst) { A2::PutPixel(kDst, StoredPixel<tpl_bConvert>(A1::GetPixel(kSrc))); });
+            return;
+        }
         WalkJob(k, [&](O1& kSrc, O2& kDst) {
             const P1 pxSrc = A1::GetPixel(kSrc);
             if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)

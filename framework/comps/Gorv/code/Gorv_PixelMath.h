@@ -37,10 +37,11 @@ inline Vok_UInt Widen565(Vok_UInt p, Vok_UInt uiAlpha)
     return (uiAlpha << 24) | (Red565(p) << 16) | (Green565(p) << 8) | Blue565(p);
 }
 
-// Three 8-bit channels as an RGB565 pixel.
-inline Vok_UInt Pack565(Vok_UInt r, Vok_UInt g, Vok_UInt b)
+// Three 8-bit channels as an RGB565 pixel. (Byte arguments keep the arithmetic
+// narrow enough for the compiler to pack many pixels in a vector.)
+inline Vok_UInt Pack565(Vok_UByte r, Vok_UByte g, Vok_UByte b)
 {
-    return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+    return static_cast<Vok_UInt>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
 // An ARGB32 colour as an RGB565 pixel; the alpha byte is dropped.
@@ -56,10 +57,12 @@ inline Vok_UInt Widen4(Vok_UInt n)
 }
 
 // An 8-bit weight rounded up to an even weight of at most 256: 0, 2, 2, 4, 4,
-// ..., 254, 256; weight 255 then reproduces the second value exactly.
+// ..., 254, 256; weight 255 then reproduces the second value exactly. (The
+// mask keeps the weight's range visible to the compiler, which then blends in
+// narrow lanes.)
 inline Vok_UInt EvenWeight(Vok_UInt a)
 {
-    return (a + 1) & ~1u;
+    return (a + 1) & 0x1FE;
 }
 
 // A product of two bytes divided by 255, rounded: 255 x 255 gives 255.
