@@ -51,7 +51,7 @@ const Row kaBlitRGB565[] = {
     {RGB565, ANY, LOOPS, KEY, &LoopBlitAg<sU16, sU16, &neonloops_blit_rgb565_rgb565_ag>, nullptr},
     {RGB565, ANY, OPAQUE | NOFLAGS, 0, &Gorv_BlitCopy, nullptr},
     {RGB565, ANY, 0, 0, &Gorv_Blit<P565, P565>::Blit_Int, nullptr},
-    {RGB32 | ARGB32, ANY, LOOPS | PLAIN, KEY, &LoopBlit<sU16, sU32, &neonloops_blit_rgb565_argb32>, nullptr},
+    {RGB32 | ARGB32, ANY, LOOPS | OPAQUE, KEY, &LoopBlit<sU16, sU32, &neonloops_blit_rgb565_argb32>, nullptr},
     {RGB32 | ARGB32, ANY, LOOPS, KEY, &LoopBlitAg<sU16, sU32, &neonloops_blit_rgb565_argb32_ag>, nullptr},
     // The 32-bit sources read alike.
     {RGB32 | ARGB32, ANY, 0, 0, &Gorv_Blit<P32, P565>::Blit_RGB, nullptr},
@@ -135,7 +135,7 @@ const Row kaBlitAlphaRGB565[] = {
      &LoopBlitAlphaAg<sU16, sU16, &neonloops_blit_rgb565_rgb565a8_as_ag>, nullptr},
     {RGB565, SELF | A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P565, PA8, P565>::Blit_Int, nullptr},
     // The ARGB32 loops weigh by the source's own alpha.
-    {ARGB32, SELF, LOOPS | PLAIN | ALPHAOK | PIXELS, KEY, &LoopBlit<sU16, sU32, &neonloops_blit_rgb565_argb32_as>,
+    {ARGB32, SELF, LOOPS | OPAQUE | ALPHAOK | PIXELS, KEY, &LoopBlit<sU16, sU32, &neonloops_blit_rgb565_argb32_as>,
      nullptr},
     {ARGB32, SELF, LOOPS | ALPHAOK | PIXELS, KEY, &LoopBlitAg<sU16, sU32, &neonloops_blit_rgb565_argb32_as_ag>,
      nullptr},
@@ -174,7 +174,7 @@ const Row kaBlitAlphaARGB32[] = {
     {RGB32, A8 | ARGB32, 0, 0, nullptr, ALPHA_TYPE},
     {RGB32, ANY, 0, 0, nullptr, "RGB32->ARGB32 BlitAlpha, alpha format not supported"},
     // The loops weigh by the source's own alpha; the alpha bitmap is not read.
-    {ARGB32, A8 | ARGB32, LOOPS | PLAIN | PIXELS, KEY, &LoopBlit<sU32, sU32, &neonloops_blit_argb32_argb32_as>,
+    {ARGB32, A8 | ARGB32, LOOPS | OPAQUE | PIXELS, KEY, &LoopBlit<sU32, sU32, &neonloops_blit_argb32_argb32_as>,
      nullptr},
     {ARGB32, A8 | ARGB32, LOOPS | PIXELS, KEY, &LoopBlitAg<sU32, sU32, &neonloops_blit_argb32_argb32_as_ag>,
      nullptr},
