@@ -88,10 +88,43 @@ public:
                             (Vok_UByte)MixChannel(GreenFromPixel(pxColor1), GreenFromPixel(pxColor2), iW),
                             (Vok_UByte)MixChannel(BlueFromPixel(pxColor1), BlueFromPixel(pxColor2), iW));
     }
+    // A 2 x 2 block (1 top left, 2 top right, 3 bottom left, 4 bottom right)
+    // widened for MixBlock: the red and blue of each pixel, and the greens of
+    // the left and of the right column (top in the low lane), as 8-bit lanes
+    // at bits 0 and 16.
+    struct Block
+    {
+        Vok_UInt auiRedBlue[4];
+        Vok_UInt uiGreensLeft, uiGreensRight;
+    };
+    static Block WidenBlock(Gorv_PixelRGB565 pxPixel1, Gorv_PixelRGB565 pxPixel2, Gorv_PixelRGB565 pxPixel3,
+                            Gorv_PixelRGB565 pxPixel4)
+    {
+        return {{RedBlue(pxPixel1), RedBlue(pxPixel2), RedBlue(pxPixel3), RedBlue(pxPixel4)},
+                GorvPixel::Green565(pxPixel1) | (GorvPixel::Green565(pxPixel3) << 16),
+                GorvPixel::Green565(pxPixel2) | (GorvPixel::Green565(pxPixel4) << 16)};
+    }
+    // MixBilinear of a widened block: each channel mixed across by the even x
+    // weight, then the top and bottom results down by the even y weight, with
+    // MixChannel, which is (c1 (256 - w) + c2 w) / 256 rounded down: below
+    // 2^16, so two channels are mixed at once as two 16-bit lanes.
+    static Gorv_PixelRGB565 MixBlock(const Block& k, Vok_UByte ubAlphaX, Vok_UByte ubAlphaY)
+    {
+        const Vok_UInt uiWx = GorvPixel::EvenWeight(ubAlphaX), uiWy = GorvPixel::EvenWeight(ubAlphaY);
+        const Vok_UInt uiTop = MixLanes(k.auiRedBlue[0], k.auiRedBlue[1], uiWx);
+        const Vok_UInt uiBottom = MixLanes(k.auiRedBlue[2], k.auiRedBlue[3], uiWx);
+        const Vok_UInt uiGreens = MixLanes(k.uiGreensLeft, k.uiGreensRight, uiWx);
+        const Vok_UInt uiRB = MixLanes(uiTop, uiBottom, uiWy);
+        const Vok_UInt uiG = MixLanes(uiGreens & 0xFF, uiGreens >> 16, uiWy);
+        return (Gorv_PixelRGB565)(((uiRB >> 8) & 0xF800) | ((uiG >> 2) << 5) | ((uiRB & 0xFF) >> 3));
+    }
     // 2 x 2 interpolation: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
     static Gorv_PixelRGB565 MixBilinear(Gorv_PixelRGB565 pxPixel1, Gorv_PixelRGB565 pxPixel2,
                                         Gorv_PixelRGB565 pxPixel3, Gorv_PixelRGB565 pxPixel4, Vok_UByte ubAlphaX,
-                                        Vok_UByte ubAlphaY);
+                                        Vok_UByte ubAlphaY)
+    {
+        return MixBlock(WidenBlock(pxPixel1, pxPixel2, pxPixel3, pxPixel4), ubAlphaX, ubAlphaY);
+    }
     static void BlendPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha)
     {
         *kOffset = MixLinear(*kOffset, pxColor, ubAlpha);
@@ -104,6 +137,15 @@ public:
     static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)
     {
         *kOffset = MixAdditive(*kOffset, pxColor);
+    }
+
+private:
+    // The 8-bit red in bits 16-23 and blue in bits 0-7.
+    static Vok_UInt RedBlue(Gorv_PixelRGB565 px) { return (GorvPixel::Red565(px) << 16) | GorvPixel::Blue565(px); }
+    // MixChannel of two 8-bit lanes at bits 0 and 16 at once.
+    static Vok_UInt MixLanes(Vok_UInt a, Vok_UInt b, Vok_UInt w)
+    {
+        return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FFu;
     }
 };
 

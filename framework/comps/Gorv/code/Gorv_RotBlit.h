@@ -241,6 +241,18 @@ struct Gorv_TwoColour
     }
 };
 
+// Whether an access class widens 2 x 2 blocks for bilinear mixing apart from
+// mixing them (WidenBlock, MixBlock).
+template <class A, class = void>
+struct HasBlock : std::false_type
+{
+};
+
+template <class A>
+struct HasBlock<A, std::void_t<typename A::Block>> : std::true_type
+{
+};
+
 template <class A1, class A2>
 class Gorv_RotBlit
 {
@@ -259,6 +271,30 @@ public:
         Gorv_RotBlitWalk k;
         if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
+        if constexpr (HasBlock<A1>::value)
+            if (k.Bilinear() && pkSrc != pkDst)
+            {
+                // Neighbouring pixels often sample the same 2 x 2 block: it is
+                // widened once for all of them (the source does not change, as
+                // it is not the destination).
+                O1 kLast = nullptr;
+                typename A1::Block kBlock{};
+                const Vok_UInt uiPitch = pkSrc->GetPitch();
+                k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
+                    const O1 kSrc = k.SampleAt<O1, A1>(pkSrc, v, u);
+                    if (kSrc != kLast)
+                    {
+                        const O1 kBelow = reinterpret_cast<O1>(reinterpret_cast<Vok_UByte*>(kSrc) + uiPitch);
+                        kBlock = A1::WidenBlock(kSrc[0], kSrc[1], kBelow[0], kBelow[1]);
+                        kLast = kSrc;
+                    }
+                    Write(kDst,
+                          static_cast<P2>(A1::MixBlock(kBlock, static_cast<Vok_UByte>((v >> 8) & 0xFF),
+                                                       static_cast<Vok_UByte>((u >> 8) & 0xFF))),
+                          ubAlpha);
+                });
+                return;
+            }
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Write(kDst, static_cast<P2>(Sample(k, pkSrc, v, u)), ubAlpha);
         });

@@ -9,6 +9,7 @@
 
 #include "loops.h"
 #include "loops_pixel.h"
+#include "loops_vec.h"
 
 #include <cstddef>
 #include <cstring>
@@ -60,7 +61,7 @@ struct Src565
     typedef sU32 Value;
     const void* pBase;
     sU32 uiPitch;
-    Value At(sU32 x, sU32 y) const { return RowAt<sU16>(pBase, uiPitch, y)[x]; }
+    Value At(size_t x, sU32 y) const { return RowAt<sU16>(pBase, uiPitch, y)[x]; }
     static Value Mix(Value a, Value b, sU32 f16) { return Lerp565<N>(a, b, f16 >> (16 - N)); }
 };
 
@@ -69,8 +70,67 @@ struct Src8888
     typedef sU32 Value;
     const void* pBase;
     sU32 uiPitch;
-    Value At(sU32 x, sU32 y) const { return RowAt<sU32>(pBase, uiPitch, y)[x]; }
+    Value At(size_t x, sU32 y) const { return RowAt<sU32>(pBase, uiPitch, y)[x]; }
     static Value Mix(Value a, Value b, sU32 f16) { return Lerp8888(a, b, f16 >> 8); }
+#if defined(GORV_HAVE_VECTOR_LOOPS)
+    // Four bilinear samples at whole steps of k (1 or 2) columns from column
+    // c, all with the fractions fx16 and fy16, between rows y and y2: Mix in
+    // vectors of four pixels.
+    static const bool bFour = true;
+    void Four(size_t c, size_t k, sU32 y, sU32 y2, sU32 fx16, sU32 fy16, Value* pOut) const
+    {
+        const V4 top = Pair(RowAt<sU32>(pBase, uiPitch, y) + c, k, fx16 >> 8);
+        const V4 bottom = Pair(RowAt<sU32>(pBase, uiPitch, y2) + c, k, fx16 >> 8);
+        const V4 v = Lerp4(top, bottom, fy16 >> 8);
+        std::memcpy(pOut, &v, sizeof v);
+    }
+
+private:
+    typedef sU32 V4 __attribute__((vector_size(16)));
+    typedef sU16 V8 __attribute__((vector_size(16)));
+
+    static V4 Load(const sU32* p)
+    {
+        V4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+
+    // Lerp8888 of four pixel pairs: each channel of the two-channel words
+    // lies in a 16-bit lane whose products stay below 2^16, so 16-bit
+    // multiplications give the 32-bit products.
+    static V4 Lerp4(V4 a, V4 b, sU32 f)
+    {
+        const sU16 g = static_cast<sU16>(256 - f), h = static_cast<sU16>(f);
+        const V4 m = V4{} + 0x00FF00FFu;
+        const V4 rb = (reinterpret_cast<V4>(reinterpret_cast<V8>(a & m) * g + reinterpret_cast<V8>(b & m) * h) >> 8) & m;
+        const V4 ag = reinterpret_cast<V4>(reinterpret_cast<V8>((a >> 8) & m) * g + reinterpret_cast<V8>((b >> 8) & m) * h) & ~m;
+        return rb | ag;
+    }
+
+    // The horizontal mixes of four columns c, c + k, ... with their right
+    // neighbours.
+    static V4 Pair(const sU32* p, size_t k, sU32 f)
+    {
+        if (k == 1)
+            return Lerp4(Load(p), Load(p + 1), f);
+        const V4 lo = Load(p), hi = Load(p + 4);
+        return Lerp4(__builtin_shufflevector(lo, hi, 0, 2, 4, 6), __builtin_shufflevector(lo, hi, 1, 3, 5, 7), f);
+    }
+#endif
+};
+
+// Whether a reader gives Four (only the ARGB32 reader, with vectors).
+template <class SRC, class = void>
+struct HasFour
+{
+    static const bool value = false;
+};
+
+template <class SRC>
+struct HasFour<SRC, decltype(void(SRC::bFour))>
+{
+    static const bool value = SRC::bFour;
 };
 
 struct SrcA8
@@ -78,7 +138,7 @@ struct SrcA8
     typedef sU32 Value;
     const void* pBase;
     sU32 uiPitch;
-    Value At(sU32 x, sU32 y) const { return RowAt<sU8>(pBase, uiPitch, y)[x]; }
+    Value At(size_t x, sU32 y) const { return RowAt<sU8>(pBase, uiPitch, y)[x]; }
     static Value Mix(Value a, Value b, sU32 f16) { return Lerp<8>(a, b, f16 >> 8); }
 };
 
@@ -98,7 +158,7 @@ struct Src565A8
     sU32 uiPitch;
     const void* pAlpha;
     sU32 uiAlphaPitch;
-    Value At(sU32 x, sU32 y) const
+    Value At(size_t x, sU32 y) const
     {
         return {RowAt<sU16>(pBase, uiPitch, y)[x], RowAt<sU8>(pAlpha, uiAlphaPitch, y)[x]};
     }
@@ -125,6 +185,14 @@ inline sU32 RowOf(sFix srcY, sU32 srcSy)
     return uiRow < srcSy ? uiRow : srcSy - 1;
 }
 
+// One row of nearest samples, at(x) reading the sample of column x.
+template <typename D, class AT, class PUT>
+inline void NearestRow(D* __restrict pRow, size_t tCount, AT at, PUT fPut)
+{
+    for (size_t x = 0; x < tCount; ++x)
+        pRow[x] = static_cast<D>(fPut(pRow[x], at(x)));
+}
+
 // tpl_bCopy: fPut ignores the destination pixel, so a row that samples the
 // same source row as the one above it is that row again, copied whole.
 template <typename D, bool tpl_bCopy = false, class SRC, class PUT>
@@ -138,11 +206,26 @@ void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 
         return;
     D* pRow = static_cast<D*>(_dst);
     sU32 uiLastRow = ~0u;
+    // Within a span that fits the source, no position overflows: with a
+    // step of whole columns, column x is c0 + k x.
+    const bool bWhole = (_srcXStep & 0xFFFF) == 0;
+    const size_t c0 = _srcX >> 16, k = _srcXStep >> 16;
     for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
     {
         const sU32 uiRow = RowOf(_srcY, _srcSy);
         if (tpl_bCopy && uiRow == uiLastRow)
             std::memcpy(pRow, reinterpret_cast<const sU8*>(pRow) - _dstPitch, _sx * sizeof(D));
+        else if (bWhole)
+        {
+            // A whole step: the columns are c0 + k x, and steps of one or
+            // two columns read the source at a stride the compiler knows.
+            if (k == 1)
+                NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + x, uiRow); }, fPut);
+            else if (k == 2)
+                NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + 2 * x, uiRow); }, fPut);
+            else
+                NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + k * x, uiRow); }, fPut);
+        }
         else
         {
             sFix cx = _srcX;
@@ -186,6 +269,10 @@ void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32
             --uiWithRight;
     }
     D* pRow = static_cast<D*>(_dst);
+    // With a step of whole columns, column x is c0 + k x (as in WalkNearest).
+    const bool bWhole = (_srcXStep & 0xFFFF) == 0;
+    const size_t c0 = _srcX >> 16, k = _srcXStep >> 16;
+    const sU32 fx0 = _srcX & 0xFFFF;
     for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
     {
         const sU32 uiRow = RowOf(_srcY, _srcSy);
@@ -193,6 +280,39 @@ void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32
         const sU32 fy = _srcY & 0xFFFF;
         sFix cx = _srcX;
         sU32 x = 0;
+        if (bWhole)
+        {
+            // A whole step: the columns are c0 + k x, all with the fraction
+            // of the first, and steps of one or two columns read the source
+            // at a stride the compiler knows.
+            auto at = [&](size_t c) {
+                const typename SRC::Value top = SRC::Mix(kSrc.At(c, uiRow), kSrc.At(c + 1, uiRow), fx0);
+                const typename SRC::Value bottom = SRC::Mix(kSrc.At(c, uiNext), kSrc.At(c + 1, uiNext), fx0);
+                return SRC::Mix(top, bottom, fy);
+            };
+            if constexpr (HasFour<SRC>::value)
+            {
+                if (k == 1 || k == 2)
+                {
+                    for (; x + 4 <= uiWithRight; x += 4)
+                    {
+                        typename SRC::Value av[4];
+                        kSrc.Four(c0 + k * x, k, uiRow, uiNext, fx0, fy, av);
+                        for (sU32 i = 0; i < 4; ++i)
+                            pRow[x + i] = static_cast<D>(fPut(pRow[x + i], av[i]));
+                    }
+                }
+            }
+            if (x > 0)
+                NearestRow(pRow + x, uiWithRight - x, [&](size_t i) { return at(c0 + k * (x + i)); }, fPut);
+            else if (k == 1)
+                NearestRow(pRow, uiWithRight, [&](size_t i) { return at(c0 + i); }, fPut);
+            else if (k == 2)
+                NearestRow(pRow, uiWithRight, [&](size_t i) { return at(c0 + 2 * i); }, fPut);
+            else
+                NearestRow(pRow, uiWithRight, [&](size_t i) { return at(c0 + k * i); }, fPut);
+            x = uiWithRight;
+        }
         for (; x < uiWithRight; ++x, cx += _srcXStep)
         {
             const sU32 uiCol = cx >> 16, fx = cx & 0xFFFF;
