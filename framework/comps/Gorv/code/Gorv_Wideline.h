@@ -128,45 +128,30 @@ void Gorv_Linedraw_Octant<L1, S1>::WideSetup(Gorv_Bitmap* pBitmap, Vok_Value vSt
                                              bool bClip, const Gorv_Line_clipRange& kMajClip,
                                              const Gorv_Line_clipRange& kMinClip)
 {
-    using Gorv_LineMath::ToFixed;
-    Vok_Value vWidth = vStartWidth;
-    if (vWidth < 1.0f)
-        vWidth = 1.0f;
-    const Vok_Value vWidthFactor = vDeltaWidth != 0.0f ? vDeltaWidth / vWidth : 0.0f;
-    const Vok_Value vLen = sqrtf(vDeltaMaj * vDeltaMaj + vDeltaMin * vDeltaMin);
-    if (!(vLen > 1e-4f))
+    Gorv_WideSetup k;
+    if (!k.Make(vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, vStartWidth, vDeltaWidth, ulFlags, bClip, kMajClip,
+                kMinClip))
         return;
     rasterLoop pRaster;
-    if (ulFlags & Gorv_LF_PATTERN)
-        pRaster = bClip ? rasterPatternClip : rasterPatternV;
-    else if (bClip)
+    switch (k.eRaster)
+    {
+    case Gorv_WideSetup::PATTERN:
+        pRaster = rasterPatternV;
+        break;
+    case Gorv_WideSetup::PATTERN_CLIP:
+        pRaster = rasterPatternClip;
+        break;
+    case Gorv_WideSetup::SHORT_CLIP:
         pRaster = rasterShortClip;
-    else
-        pRaster = vWidth > vLen ? rasterShort : rasterLongV;
-    const Vok_Value vInvLen = 1.0f / vLen;
-    const Vok_Value vNormalMaj = vDeltaMaj * vInvLen;
-    const Vok_Value vNormalMin = vDeltaMin * vInvLen;
-    const Vok_Value vIncMin = vDeltaMaj > 0.1f ? vDeltaMin / vDeltaMaj : 0.0f;
-    octantData kPos;
-    kPos.fxStartMaj = ToFixed(vStartMaj);
-    kPos.fxStartMin = ToFixed(vStartMin);
-    kPos.fxDeltaMaj = ToFixed(vDeltaMaj);
-    kPos.fxDeltaMin = ToFixed(vDeltaMin);
-    kPos.fxNormalMaj = ToFixed(vNormalMaj);
-    kPos.fxNormalMin = ToFixed(vNormalMin);
-    kPos.fxLen = ToFixed(vLen);
-    if (bClip)
-    {
-        kPos.kMajClip = kMajClip;
-        kPos.kMinClip = kMinClip;
+        break;
+    case Gorv_WideSetup::SHORT:
+        pRaster = rasterShort;
+        break;
+    default:
+        pRaster = rasterLongV;
+        break;
     }
-    else
-    {
-        kPos.kMajClip.fxMin = kPos.kMajClip.fxMax = 0;
-        kPos.kMinClip.fxMin = kPos.kMinClip.fxMax = 0;
-    }
-    WideLineInner(pBitmap, kPos, ToFixed(vIncMin), kStyle, ToFixed(vWidth), ToFixed(vWidthFactor), ulFlags,
-                  pRaster);
+    WideLineInner(pBitmap, k.kPos, k.fxIncMin, kStyle, k.fxWidth, k.fxWidthFactor, ulFlags, pRaster);
 }
 
 template <class L1, class S1>

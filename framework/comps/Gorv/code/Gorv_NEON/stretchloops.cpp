@@ -215,17 +215,12 @@ void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 
         const sU32 uiRow = RowOf(_srcY, _srcSy);
         if (tpl_bCopy && uiRow == uiLastRow)
             std::memcpy(pRow, reinterpret_cast<const sU8*>(pRow) - _dstPitch, _sx * sizeof(D));
-        else if (bWhole)
-        {
-            // A whole step: the columns are c0 + k x, and steps of one or
-            // two columns read the source at a stride the compiler knows.
-            if (k == 1)
-                NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + x, uiRow); }, fPut);
-            else if (k == 2)
-                NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + 2 * x, uiRow); }, fPut);
-            else
-                NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + k * x, uiRow); }, fPut);
-        }
+        else if (tpl_bCopy && bWhole && k == 1)
+            // A step of one or two whole columns: the columns are c0 + k x,
+            // read at a stride the compiler knows.
+            NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + x, uiRow); }, fPut);
+        else if (tpl_bCopy && bWhole && k == 2)
+            NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + 2 * x, uiRow); }, fPut);
         else
         {
             sFix cx = _srcX;
@@ -280,38 +275,21 @@ void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32
         const sU32 fy = _srcY & 0xFFFF;
         sFix cx = _srcX;
         sU32 x = 0;
-        if (bWhole)
+        if constexpr (HasFour<SRC>::value)
         {
-            // A whole step: the columns are c0 + k x, all with the fraction
-            // of the first, and steps of one or two columns read the source
-            // at a stride the compiler knows.
-            auto at = [&](size_t c) {
-                const typename SRC::Value top = SRC::Mix(kSrc.At(c, uiRow), kSrc.At(c + 1, uiRow), fx0);
-                const typename SRC::Value bottom = SRC::Mix(kSrc.At(c, uiNext), kSrc.At(c + 1, uiNext), fx0);
-                return SRC::Mix(top, bottom, fy);
-            };
-            if constexpr (HasFour<SRC>::value)
+            // A step of one or two whole columns: the columns are c0 + k x,
+            // all with the fraction of the first, sampled four at a time.
+            if (bWhole && (k == 1 || k == 2))
             {
-                if (k == 1 || k == 2)
+                for (; x + 4 <= uiWithRight; x += 4)
                 {
-                    for (; x + 4 <= uiWithRight; x += 4)
-                    {
-                        typename SRC::Value av[4];
-                        kSrc.Four(c0 + k * x, k, uiRow, uiNext, fx0, fy, av);
-                        for (sU32 i = 0; i < 4; ++i)
-                            pRow[x + i] = static_cast<D>(fPut(pRow[x + i], av[i]));
-                    }
+                    typename SRC::Value av[4];
+                    kSrc.Four(c0 + k * x, k, uiRow, uiNext, fx0, fy, av);
+                    for (sU32 i = 0; i < 4; ++i)
+                        pRow[x + i] = static_cast<D>(fPut(pRow[x + i], av[i]));
                 }
+                cx += x * _srcXStep;
             }
-            if (x > 0)
-                NearestRow(pRow + x, uiWithRight - x, [&](size_t i) { return at(c0 + k * (x + i)); }, fPut);
-            else if (k == 1)
-                NearestRow(pRow, uiWithRight, [&](size_t i) { return at(c0 + i); }, fPut);
-            else if (k == 2)
-                NearestRow(pRow, uiWithRight, [&](size_t i) { return at(c0 + 2 * i); }, fPut);
-            else
-                NearestRow(pRow, uiWithRight, [&](size_t i) { return at(c0 + k * i); }, fPut);
-            x = uiWithRight;
         }
         for (; x < uiWithRight; ++x, cx += _srcXStep)
         {
