@@ -272,7 +272,15 @@ public:
         if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         if constexpr (HasBlock<A1>::value)
-            if (k.Bilinear() && pkSrc != pkDst)
+        {
+            if (!k.Bilinear())
+            {
+                k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
+                    Write(kDst, static_cast<P2>(A1::GetPixel(k.SampleAt<O1, A1>(pkSrc, v, u))), ubAlpha);
+                });
+                return;
+            }
+            if (pkSrc != pkDst)
             {
                 // Neighbouring pixels often sample the same 2 x 2 block: it is
                 // widened once for all of them (the source does not change, as
@@ -295,6 +303,7 @@ public:
                 });
                 return;
             }
+        }
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Write(kDst, static_cast<P2>(Sample(k, pkSrc, v, u)), ubAlpha);
         });

@@ -6,6 +6,21 @@
 #include <cmath>
 #include <cstdlib>
 
+// The renderer of a patterned wide line: its rasterisers draw with the
+// pattern spans alone, which the high-quality renderer takes over from the
+// antialiased one unchanged, so both are one instance.
+template <class S>
+struct Gorv_PatternRenderer
+{
+    typedef S type;
+};
+
+template <class D, class P1, class P2, class P3, class A1>
+struct Gorv_PatternRenderer<Gorv_SpanRenderHQAA<D, P1, P2, P3, A1>>
+{
+    typedef Gorv_SpanRenderAA<D, P1, P2, P3, A1> type;
+};
+
 template <class P1, class P2, class A1, bool bMustBlendAA>
 template <template <class, class, class, class> class SPAN>
 void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideOctant(Gorv_Bitmap* pBitmap, bool bClip, Vok_Value vStartMaj,
@@ -18,7 +33,9 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideOctant(Gorv_Bitmap* pBitmap, b
 {
     if (ulFlags & Gorv_LF_PATTERN)
     {
-        typedef Gorv_Linedraw_Octant<Gorv_Line_patternStyle*, SPAN<P1, P2, Gorv_Line_patternStyle*, A1>> Octant;
+        typedef Gorv_Linedraw_Octant<Gorv_Line_patternStyle*,
+                                     typename Gorv_PatternRenderer<SPAN<P1, P2, Gorv_Line_patternStyle*, A1>>::type>
+            Octant;
         if (bClip)
             Octant::WideLineOctantClip(pBitmap, vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, pkStyle, vStartWidth,
                                        vDeltaWidth, ulFlags, kMajClip, kMinClip);
