@@ -3,26 +3,14 @@
 
 #include "Gorv_AlphaBlit.h"
 #include "Gorv_Blit.h"
-#include "Gorv_BlitTable.h"
-#include "Gorv_DisplayMembers.h"
+#include "Gorv_TableRows.h"
 #include "Gorv_LoopRows.h"
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_RLECompressedBlits.h"
 
-// The display surface's members are compiled in Gorv_DisplayMembers.cpp.
-GORV_DISPLAY_MEMBERS(GORV_DISPLAY_MEMBER_EXTERN)
-
 namespace GorvBlitTable {
 
 namespace {
-
-typedef Gorv_PixelRGB565_Access P565;
-typedef Gorv_PixelRGB32_Access P32;
-typedef Gorv_PixelARGB32_Access P8888;
-typedef Gorv_PixelA8_Access PA8;
-typedef Gorv_PixelARGB4444_Access P4444;
-
-const char BLIT_NOT_SUPPORTED[] = "blit not supported";
 
 // A run-length source: the palette's alpha skips or stores a pixel (or blends
 // it with tpl_bBlend); the colour key does not apply.
@@ -118,7 +106,6 @@ const Destination kaBlit[] = {
 
 // ---- BlitAlpha ----------------------------------------------------------------
 
-const char ALPHA_TYPE[] = "alpha bitmap is not the right type";
 // The sources no row of an alpha blit draws.
 const Vok_UShort OTHERS = ANY & ~(RGB565 | RGB32 | ARGB32 | A8 | ARGB4444 | RLE);
 
@@ -230,8 +217,6 @@ const Row kaBlitAlphaA8[] = {
     {ANY, ANY, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
 };
 
-const Vok_UShort ACCEPTED = ARGB32 | A8 | A5_2;
-
 const Destination kaBlitAlpha[] = {
     {Gorv::BM_RGB565, LOCK | SOURCE | CLIP_ONLY | SELF_ALPHA, 0, ARGB32 | ARGB4444, 0, BLIT_NOT_SUPPORTED,
      kaBlitAlphaRGB565},
@@ -298,29 +283,23 @@ const Row kaBlit2ColorRGB565[] = {
     {ANY, ANY, 0, 0, &Gorv_Blit<Gorv_PixelA5_2_Access, P565>::Blit_2ColorInt, nullptr},
 };
 
-const Row kaBlit2ColorNone[] = {
-    {ANY, ANY, 0, 0, nullptr, nullptr},
-};
-
 const Row kaBlit2ColorA8[] = {
     {ANY, ANY, 0, 0, &Gorv_Blit<PA8, PA8>::Blit_2ColorInt, nullptr},
 };
 
 const Destination kaBlit2Color[] = {
     {Gorv::BM_RGB565, LOCK | BYTES, 0, 0, Gorv::BM_ALPHA5_2, nullptr, kaBlit2ColorRGB565},
-    {Gorv::BM_RGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, A5_2 | A8, 0, 0, nullptr, kaBlit2ColorNone},
-    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaBlit2ColorNone},
-    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaBlit2ColorNone},
+    {Gorv::BM_RGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, A5_2 | A8, 0, 0, nullptr, kaNothing},
+    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaNothing},
+    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST | SOURCE | CLIP, ACCEPTED, 0, 0, nullptr, kaNothing},
     {Gorv::BM_ALPHA8, LOCK | BYTES, 0, 0, Gorv::BM_ALPHA8, nullptr, kaBlit2ColorA8},
 };
 
-#define GORV_TABLE_SIZE(a) (sizeof(a) / sizeof((a)[0]))
-
 } // namespace
 
-const Operation kBlit = {false, kaBlit, GORV_TABLE_SIZE(kaBlit)};
-const Operation kBlitAlpha = {true, kaBlitAlpha, GORV_TABLE_SIZE(kaBlitAlpha)};
-const Operation kBlitColor = {false, kaBlitColor, GORV_TABLE_SIZE(kaBlitColor)};
-const Operation kBlit2Color = {false, kaBlit2Color, GORV_TABLE_SIZE(kaBlit2Color)};
+const Operation kBlit = OperationOf(false, kaBlit);
+const Operation kBlitAlpha = OperationOf(true, kaBlitAlpha);
+const Operation kBlitColor = OperationOf(false, kaBlitColor);
+const Operation kBlit2Color = OperationOf(false, kaBlit2Color);
 
 } // namespace GorvBlitTable

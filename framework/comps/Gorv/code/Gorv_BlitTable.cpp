@@ -131,88 +131,42 @@ void Run(const Operation& kOp, Gorv_BlitJob& k)
 }
 
 namespace {
-// A job of the destination with everything else empty.
-Gorv_BlitJob Job(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine)
+// A job of the destination with the arguments every operation takes; the
+// placement is the caller's.
+Gorv_BlitJob Job(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+                 Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
+                 Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha,
+                 Gorv_Color cColorKey)
 {
     Gorv_BlitJob k = {};
     k.pkDst = pkDst;
     k.acFile = acFile;
     k.uiLine = uiLine;
-    return k;
-}
-} // namespace
-
-void Blit(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Vok_UInt uiWidth,
-          Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,
-          Vok_UByte ubAlpha, Gorv_Color cColorKey)
-{
-    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
-    k.pkSrc = pkSource;
-    k.uiWidth = uiWidth;
-    k.uiHeight = uiHeight;
-    k.uiSrcX = uiSrcX;
-    k.uiSrcY = uiSrcY;
-    k.iDstX = iDstX;
-    k.iDstY = iDstY;
-    k.ulFlags = ulFlags;
-    k.ubAlpha = ubAlpha;
-    k.cColorKey = cColorKey;
-    Run(kBlit, k);
-}
-
-void BlitAlpha(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
-               Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
-               Vok_Flag ulFlags, Vok_UByte ubAlpha)
-{
-    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
     k.pkSrc = pkSource;
     k.pkAlpha = pkAlpha;
     k.uiWidth = uiWidth;
     k.uiHeight = uiHeight;
     k.uiSrcX = uiSrcX;
     k.uiSrcY = uiSrcY;
-    k.iDstX = iDstX;
-    k.iDstY = iDstY;
-    k.ulFlags = ulFlags;
-    k.ubAlpha = ubAlpha;
-    Run(kBlitAlpha, k);
-}
-
-void BlitColor(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
-               Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
-               Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha)
-{
-    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
-    k.pkSrc = pkAlpha;
-    k.uiWidth = uiWidth;
-    k.uiHeight = uiHeight;
-    k.uiSrcX = uiSrcX;
-    k.uiSrcY = uiSrcY;
-    k.iDstX = iDstX;
-    k.iDstY = iDstY;
-    k.cCol1 = cCol;
-    k.ulFlags = ulFlags;
-    k.ubAlpha = ubAlpha;
-    Run(kBlitColor, k);
-}
-
-void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
-                Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
-                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
-{
-    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
-    k.pkSrc = pkAlpha;
-    k.uiWidth = uiWidth;
-    k.uiHeight = uiHeight;
-    k.uiSrcX = uiSrcX;
-    k.uiSrcY = uiSrcY;
-    k.iDstX = iDstX;
-    k.iDstY = iDstY;
     k.cCol1 = cCol1;
     k.cCol2 = cCol2;
     k.ulFlags = ulFlags;
     k.ubAlpha = ubAlpha;
-    Run(kBlit2Color, k);
+    k.cColorKey = cColorKey;
+    return k;
+}
+} // namespace
+
+void Blit(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+          Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX,
+          Vok_Int iDstY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha,
+          Gorv_Color cColorKey)
+{
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, cCol1, cCol2,
+                         ulFlags, ubAlpha, cColorKey);
+    k.iDstX = iDstX;
+    k.iDstY = iDstY;
+    Run(kOp, k);
 }
 
 void Stretch(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
@@ -220,22 +174,12 @@ void Stretch(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsig
              Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
              Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey)
 {
-    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
-    k.pkSrc = pkSource;
-    k.pkAlpha = pkAlpha;
-    k.uiWidth = uiSrcWidth;
-    k.uiHeight = uiSrcHeight;
-    k.uiSrcX = uiSrcX;
-    k.uiSrcY = uiSrcY;
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, cCol1,
+                         cCol2, ulFlags, ubAlpha, cColorKey);
     k.uiDstWidth = uiDstWidth;
     k.uiDstHeight = uiDstHeight;
     k.iDstX = iDstX;
     k.iDstY = iDstY;
-    k.cCol1 = cCol1;
-    k.cCol2 = cCol2;
-    k.ulFlags = ulFlags;
-    k.ubAlpha = ubAlpha;
-    k.cColorKey = cColorKey;
     Run(kOp, k);
 }
 
@@ -245,13 +189,8 @@ void Rot(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned 
          Vok_Value vRotPosX, Vok_Value vRotPosY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha,
          Gorv_Color cColorKey)
 {
-    Gorv_BlitJob k = Job(pkDst, acFile, uiLine);
-    k.pkSrc = pkSource;
-    k.pkAlpha = pkAlpha;
-    k.uiWidth = uiWidth;
-    k.uiHeight = uiHeight;
-    k.uiSrcX = uiSrcX;
-    k.uiSrcY = uiSrcY;
+    Gorv_BlitJob k = Job(pkDst, acFile, uiLine, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, cCol1, cCol2,
+                         ulFlags, ubAlpha, cColorKey);
     k.vDstX = vDstX;
     k.vDstY = vDstY;
     k.vAngle = vAngle;
@@ -259,11 +198,6 @@ void Rot(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned 
     k.vStretchY = vStretchY;
     k.vRotPosX = vRotPosX;
     k.vRotPosY = vRotPosY;
-    k.cCol1 = cCol1;
-    k.cCol2 = cCol2;
-    k.ulFlags = ulFlags;
-    k.ubAlpha = ubAlpha;
-    k.cColorKey = cColorKey;
     Run(kOp, k);
 }
 

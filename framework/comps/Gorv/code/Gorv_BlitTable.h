@@ -155,21 +155,15 @@ extern const Operation kStretch, kStretchAlpha, kStretchColor, kStretch2Color;
 extern const Operation kRot, kRotAlpha, kRotColor, kRot2Color;
 
 // The public operations' entries: each builds its job (reports naming acFile
-// and uiLine) and runs it through its table.
-void Blit(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Vok_UInt uiWidth,
-          Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,
-          Vok_UByte ubAlpha, Gorv_Color cColorKey);
-void BlitAlpha(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha,
-               Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
-               Vok_Flag ulFlags, Vok_UByte ubAlpha);
-void BlitColor(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
-               Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
-               Gorv_ColorARGB32 cCol, Vok_Flag ulFlags, Vok_UByte ubAlpha);
-void Blit2Color(Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth,
-                Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY,
-                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha);
-// The stretches: one entry, as their arguments differ only in the bitmaps and
-// colours (pkAlpha is the coverage bitmap of the colour stretches).
+// and uiLine) and runs it through its table. The unscaled blits: one entry, as
+// their arguments differ only in the bitmaps and colours (pkSource is the
+// coverage bitmap of the colour blits).
+void Blit(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
+          Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX,
+          Vok_Int iDstY, Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha,
+          Gorv_Color cColorKey);
+// The stretches likewise (pkSource is the coverage bitmap of the colour
+// stretches).
 void Stretch(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned uiLine, Gorv_Bitmap* pkSource,
              Gorv_Bitmap* pkAlpha, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,
              Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
@@ -189,29 +183,29 @@ void Rot(const Operation& kOp, Gorv_Bitmap* pkDst, const char* acFile, unsigned 
     void Class::Blit(Gorv_Bitmap* pkSource, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY,  \
                      Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha, Gorv_Color cColorKey)       \
     {                                                                                                              \
-        GorvBlitTable::Blit(this, __FILE__, __LINE__, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,   \
-                            ulFlags, ubAlpha, cColorKey);                                                          \
+        GorvBlitTable::Blit(GorvBlitTable::kBlit, this, __FILE__, __LINE__, pkSource, nullptr, uiWidth, uiHeight,  \
+                            uiSrcX, uiSrcY, iDstX, iDstY, 0, 0, ulFlags, ubAlpha, cColorKey);                      \
     }                                                                                                              \
     void Class::BlitAlpha(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight,        \
                           Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags,         \
                           Vok_UByte ubAlpha)                                                                       \
     {                                                                                                              \
-        GorvBlitTable::BlitAlpha(this, __FILE__, __LINE__, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY,   \
-                                 iDstX, iDstY, ulFlags, ubAlpha);                                                  \
+        GorvBlitTable::Blit(GorvBlitTable::kBlitAlpha, this, __FILE__, __LINE__, pkSource, pkAlpha, uiWidth,       \
+                            uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, 0, 0, ulFlags, ubAlpha, 0);                    \
     }                                                                                                              \
     void Class::BlitColor(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,              \
                           Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol, Vok_Flag ulFlags,   \
                           Vok_UByte ubAlpha)                                                                       \
     {                                                                                                              \
-        GorvBlitTable::BlitColor(this, __FILE__, __LINE__, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,      \
-                                 iDstY, cCol, ulFlags, ubAlpha);                                                   \
+        GorvBlitTable::Blit(GorvBlitTable::kBlitColor, this, __FILE__, __LINE__, pkAlpha, nullptr, uiWidth,        \
+                            uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, cCol, 0, ulFlags, ubAlpha, 0);                 \
     }                                                                                                              \
     void Class::Blit2Color(Gorv_Bitmap* pkAlpha, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiSrcX,             \
                            Vok_UInt uiSrcY, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,                   \
                            Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha)                            \
     {                                                                                                              \
-        GorvBlitTable::Blit2Color(this, __FILE__, __LINE__, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX,     \
-                                  iDstY, cCol1, cCol2, ulFlags, ubAlpha);                                          \
+        GorvBlitTable::Blit(GorvBlitTable::kBlit2Color, this, __FILE__, __LINE__, pkAlpha, nullptr, uiWidth,       \
+                            uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, cCol1, cCol2, ulFlags, ubAlpha, 0);            \
     }                                                                                                              \
     void Class::StretchBlit(Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_UInt uiSrcX,     \
                             Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX,              \

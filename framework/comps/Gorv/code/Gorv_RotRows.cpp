@@ -1,40 +1,15 @@
 // The tables of the rotated blits: RotBlit, RotBlitAlpha, RotBlitColor and
 // RotBlit2Color of the RGB565, RGB32, ARGB32, ARGB4444 and A8 surfaces.
 
-#include "Gorv_BlitTable.h"
-#include "Gorv_DisplayMembers.h"
+#include "Gorv_TableRows.h"
 #include "Gorv_BlitSupport.h"
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_RotBlit.h"
 #include "Sond_Assert.h"
 
-// The display surface's members are compiled in Gorv_DisplayMembers.cpp.
-GORV_DISPLAY_MEMBERS(GORV_DISPLAY_MEMBER_EXTERN)
-
 namespace GorvBlitTable {
 
 namespace {
-
-typedef Gorv_PixelRGB565_Access P565;
-typedef Gorv_PixelRGB32_Access P32;
-typedef Gorv_PixelARGB32_Access P8888;
-typedef Gorv_PixelA8_Access PA8;
-typedef Gorv_PixelARGB4444_Access P4444;
-
-const char BLIT_NOT_SUPPORTED[] = "blit not supported";
-const char STRETCH_NOT_SUPPORTED[] = "stretchblit not supported";
-const char NO_COVERAGE[] = "Stretch-Blit-Color not supported, because no Alphabitmap available";
-const char ALPHA_TYPE[] = "alpha bitmap is not the right type";
-const Vok_UShort ACCEPTED = ARGB32 | A8 | A5_2;
-
-// A member drawn with the colour narrowed to the ARGB4444 surface's nibbles.
-template <Fn tpl_fn>
-void Nibbles(const Gorv_BlitJob& k)
-{
-    Gorv_BlitJob kNibbles = k;
-    kNibbles.cCol1 &= 0xF0F0F0F0u;
-    tpl_fn(kNibbles);
-}
 
 // The RGB32 surface's checks of an RGB32 source's alpha bitmap: one is needed,
 // and of a type it accepts; then the member, if any, draws.
@@ -228,31 +203,25 @@ const Row kaRot2ColorRGB565[] = {
     {ANY, ANY, 0, 0, nullptr, NO_COVERAGE},
 };
 
-// The 32-bit and ARGB4444 surfaces draw nothing between two colours.
-const Row kaRot2ColorNone[] = {
-    {ANY, ANY, 0, 0, nullptr, nullptr},
-};
-
 const Row kaRot2ColorA8[] = {
     {ANY, ANY, 0, 0, &Gorv_RotBlit<PA8, PA8>::RotBlit_Int2Col, nullptr},
 };
 
 const Destination kaRot2Color[] = {
     {Gorv::BM_RGB565, LOCK, 0, 0, 0, nullptr, kaRot2ColorRGB565},
-    // The RGB32 surface does not even check.
-    {Gorv::BM_RGB32, 0, 0, 0, 0, nullptr, kaRot2ColorNone},
-    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaRot2ColorNone},
-    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaRot2ColorNone},
+    // The 32-bit and ARGB4444 surfaces draw nothing between two colours; the
+    // RGB32 surface does not even check.
+    {Gorv::BM_RGB32, 0, 0, 0, 0, nullptr, kaNothing},
+    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaNothing},
+    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaNothing},
     {Gorv::BM_ALPHA8, LOCK | READABLE, 0, 0, Gorv::BM_ALPHA8, nullptr, kaRot2ColorA8},
 };
 
-#define GORV_TABLE_SIZE(a) (sizeof(a) / sizeof((a)[0]))
-
 } // namespace
 
-const Operation kRot = {false, kaRot, GORV_TABLE_SIZE(kaRot)};
-const Operation kRotAlpha = {true, kaRotAlpha, GORV_TABLE_SIZE(kaRotAlpha)};
-const Operation kRotColor = {false, kaRotColor, GORV_TABLE_SIZE(kaRotColor)};
-const Operation kRot2Color = {false, kaRot2Color, GORV_TABLE_SIZE(kaRot2Color)};
+const Operation kRot = OperationOf(false, kaRot);
+const Operation kRotAlpha = OperationOf(true, kaRotAlpha);
+const Operation kRotColor = OperationOf(false, kaRotColor);
+const Operation kRot2Color = OperationOf(false, kaRot2Color);
 
 } // namespace GorvBlitTable

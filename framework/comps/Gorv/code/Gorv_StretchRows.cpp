@@ -2,32 +2,16 @@
 // StretchBlitColor and StretchBlit2Color of the RGB565, RGB32, ARGB32, ARGB4444
 // and A8 surfaces.
 
-#include "Gorv_BlitTable.h"
-#include "Gorv_DisplayMembers.h"
+#include "Gorv_TableRows.h"
 #include "Gorv_LoopRows.h"
 #include "Gorv_StretchBlit.h"
 #include "Gorv_StretchSupport.h"
-
-// The display surface's members are compiled in Gorv_DisplayMembers.cpp.
-GORV_DISPLAY_MEMBERS(GORV_DISPLAY_MEMBER_EXTERN)
 
 namespace GorvBlitTable {
 
 namespace {
 
-typedef Gorv_PixelRGB565_Access P565;
-typedef Gorv_PixelRGB32_Access P32;
-typedef Gorv_PixelARGB32_Access P8888;
-typedef Gorv_PixelA8_Access PA8;
-typedef Gorv_PixelARGB4444_Access P4444;
-
 using namespace GorvLoopRows;
-
-const char BLIT_NOT_SUPPORTED[] = "blit not supported";
-const char STRETCH_NOT_SUPPORTED[] = "stretchblit not supported";
-const char NO_COVERAGE[] = "Stretch-Blit-Color not supported, because no Alphabitmap available";
-const char ALPHA_TYPE[] = "alpha bitmap is not the right type";
-const Vok_UShort ACCEPTED = ARGB32 | A8 | A5_2;
 
 // A run-length source enlarged by whole factors; tpl_bBlend blends the
 // palette's alpha.
@@ -110,15 +94,6 @@ void OnePixel(const Gorv_BlitJob& k)
         (*tpl_ppFill)(p, k.pkDst->GetPitch(), px, uiW, uiH);
     else
         (*tpl_ppFillAg)(p, k.pkDst->GetPitch(), px, uiW, uiH, k.ubAlpha);
-}
-
-// A member drawn with the colours narrowed to the ARGB4444 surface's nibbles.
-template <Fn tpl_fn>
-void Nibbles(const Gorv_BlitJob& k)
-{
-    Gorv_BlitJob kNibbles = k;
-    kNibbles.cCol1 &= 0xF0F0F0F0u;
-    tpl_fn(kNibbles);
 }
 
 // ---- StretchBlit --------------------------------------------------------------
@@ -353,30 +328,25 @@ const Row kaStretch2ColorRGB565[] = {
     {ANY, ANY, 0, 0, nullptr, NO_COVERAGE},
 };
 
-// The 32-bit and ARGB4444 surfaces check, and draw nothing between two colours.
-const Row kaStretch2ColorNone[] = {
-    {ANY, ANY, 0, 0, nullptr, nullptr},
-};
-
 const Row kaStretch2ColorA8[] = {
     {ANY, ANY, 0, 0, &Gorv_StretchBlit<PA8, PA8>::StretchBlit_Int2Col, nullptr},
 };
 
 const Destination kaStretch2Color[] = {
     {Gorv::BM_RGB565, LOCK, 0, 0, 0, nullptr, kaStretch2ColorRGB565},
-    {Gorv::BM_RGB32, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaStretch2ColorNone},
-    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaStretch2ColorNone},
-    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaStretch2ColorNone},
+    // The 32-bit and ARGB4444 surfaces check, and draw nothing between two
+    // colours.
+    {Gorv::BM_RGB32, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaNothing},
+    {Gorv::BM_ARGB32, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaNothing},
+    {Gorv::BM_ARGB4444, LOCK | ASSERT_FIRST, A5_2, 0, 0, nullptr, kaNothing},
     {Gorv::BM_ALPHA8, LOCK | READABLE, 0, 0, Gorv::BM_ALPHA8, nullptr, kaStretch2ColorA8},
 };
 
-#define GORV_TABLE_SIZE(a) (sizeof(a) / sizeof((a)[0]))
-
 } // namespace
 
-const Operation kStretch = {false, kaStretch, GORV_TABLE_SIZE(kaStretch)};
-const Operation kStretchAlpha = {true, kaStretchAlpha, GORV_TABLE_SIZE(kaStretchAlpha)};
-const Operation kStretchColor = {false, kaStretchColor, GORV_TABLE_SIZE(kaStretchColor)};
-const Operation kStretch2Color = {false, kaStretch2Color, GORV_TABLE_SIZE(kaStretch2Color)};
+const Operation kStretch = OperationOf(false, kaStretch);
+const Operation kStretchAlpha = OperationOf(true, kaStretchAlpha);
+const Operation kStretchColor = OperationOf(false, kaStretchColor);
+const Operation kStretch2Color = OperationOf(false, kaStretch2Color);
 
 } // namespace GorvBlitTable
