@@ -101,8 +101,7 @@ public:
                             Gorv_PixelRGB565 pxPixel4)
     {
         return {{RedBlue(pxPixel1), RedBlue(pxPixel2), RedBlue(pxPixel3), RedBlue(pxPixel4)},
-                GorvPixel::Green565(pxPixel1) | (GorvPixel::Green565(pxPixel3) << 16),
-                GorvPixel::Green565(pxPixel2) | (GorvPixel::Green565(pxPixel4) << 16)};
+                Greens(pxPixel1, pxPixel3), Greens(pxPixel2, pxPixel4)};
     }
     // MixBilinear of a widened block: each channel mixed across by the even x
     // weight, then the top and bottom results down by the even y weight, with
@@ -140,8 +139,21 @@ public:
     }
 
 private:
+    // Widens 5-bit fields at bits 0 and 16 to 8 bits as Red565 and Blue565 do,
+    // both at once.
+    static Vok_UInt Widen5Lanes(Vok_UInt x) { return (x << 3) | ((x >> 2) & 0x00070007u); }
     // The 8-bit red in bits 16-23 and blue in bits 0-7.
-    static Vok_UInt RedBlue(Gorv_PixelRGB565 px) { return (GorvPixel::Red565(px) << 16) | GorvPixel::Blue565(px); }
+    static Vok_UInt RedBlue(Gorv_PixelRGB565 px)
+    {
+        return Widen5Lanes((static_cast<Vok_UInt>(px & 0xF800) << 5) | (px & 0x1Fu));
+    }
+    // The 8-bit greens of two pixels, the first in bits 0-7, the second in
+    // bits 16-23, widened as Green565 does.
+    static Vok_UInt Greens(Gorv_PixelRGB565 px1, Gorv_PixelRGB565 px2)
+    {
+        const Vok_UInt x = ((px1 >> 5) & 0x3Fu) | (static_cast<Vok_UInt>(px2 & 0x07E0) << 11);
+        return (x << 2) | ((x >> 4) & 0x00030003u);
+    }
     // MixChannel of two 8-bit lanes at bits 0 and 16 at once.
     static Vok_UInt MixLanes(Vok_UInt a, Vok_UInt b, Vok_UInt w)
     {
