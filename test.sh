@@ -2,7 +2,8 @@
 # The test command: installs what is missing, builds and runs every test with GCC
 # (warnings are errors), then builds again with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test there and gives each fuzz target a
-# few seconds from its seed corpus.
+# few seconds from its seed corpus, and last builds for the board's Cortex-A9,
+# runs the tests under emulation and checks the raster engine's code size.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -52,4 +53,5 @@ cmake -S . -B build/arm -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf-co
   -DCMAKE_BUILD_TYPE=Release -DZV_WERROR=ON >/dev/null
 cmake --build build/arm -j "$jobs"
 ctest --test-dir build/arm --output-on-failure -j "$jobs"
+scripts/check-gorv-size.sh build/arm
 echo "all test stages passed"

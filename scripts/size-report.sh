@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build/arm-size -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf-cortex-a9.cmake \
   -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF >/dev/null
-cmake --build build/arm-size -j "$(nproc)" >/dev/null
+cmake --build build/arm-size -j "${ZV_JOBS:-$(nproc)}" >/dev/null
 size=arm-linux-gnueabihf-size
 printf '%-28s %10s %10s %10s %10s\n' "Cortex-A9 (-O2)" text data bss total
 report() {

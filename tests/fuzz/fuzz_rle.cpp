@@ -73,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pkDest->BlitAlpha(pkSource, nullptr, uiW, uiH, 0, 0, iDx, iDy, 0, ubAlpha);
     pkDest->SetCliprect(3, 2, 40, 29);
     if (b16)
-        BlitMag_ARGB32RLE16<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+        BlitMag_ARGB32RLE16<Gorv_PixelRGB565_Access>(
             pkSource, pkDest, uiW, uiH, pkInfo->uiReserved2 & 3, (pkInfo->uiReserved2 >> 2) & 3, iDx, iDy, ubAlpha,
             usMag, static_cast<Vok_UShort>(usMag + 1));
     else
-        BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+        BlitMag_ARGB32RLE8<Gorv_PixelRGB565_Access>(
             pkSource, pkDest, uiW, uiH, pkInfo->uiReserved2 & 3, (pkInfo->uiReserved2 >> 2) & 3, iDx, iDy, ubAlpha,
             usMag, static_cast<Vok_UShort>(usMag + 1));
     // The unit width comes from the routine, not from the image: an 8-bit image
     // read as 16-bit units must stay inside its bytes too.
-    BlitMagAlpha_ARGB32RLE16<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
+    BlitMagAlpha_ARGB32RLE16<Gorv_PixelRGB565_Access>(
         pkSource, pkDest, uiW > 2 ? uiW - 2 : uiW, uiH, 1, 0, iDx, iDy, 255, static_cast<Vok_UShort>(usMag + 1), 1);
     pkSource->Release();
     return 0;

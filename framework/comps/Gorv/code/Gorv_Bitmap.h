@@ -10,26 +10,30 @@
 //                              FillRect after the lock check (clip, path choice)
 //   Gorv_BitmapRGB565.cpp      RGB565: construction, Lock/Unlock, colours, Clear,
 //                              FillRect (lock check), debug glyphs,
-//                              line/polygon/dot entries
-//   Gorv_BitmapRGB565_Blit.cpp RGB565: Blit, BlitAlpha, BlitColor, Blit2Color
-//   Gorv_BitmapRGB565_Stretch.cpp, _Rot.cpp  RGB565: the stretched and rotated
-//                              blits
-//   Gorv_BitmapRGB32.cpp       RGB32 surface (as the RGB565 file; blits in
-//                              _Blit.cpp, stretched and rotated in _Stretch.cpp)
-//   Gorv_BitmapARGB32.cpp      ARGB32 surface (as the RGB32 files, plus the
+//                              line/polygon/dot entries, and the entries of the
+//                              blits, stretches and rotations
+//   Gorv_BitmapRGB32.cpp       RGB32 surface (as the RGB565 file)
+//   Gorv_BitmapARGB32.cpp      ARGB32 surface (as the RGB565 file, plus the
 //                              opacity scan at Unlock)
-//   Gorv_BitmapARGB4444.cpp    ARGB4444 surface (as the ARGB32 files)
+//   Gorv_BitmapARGB4444.cpp    ARGB4444 surface (as the ARGB32 file)
 //   Gorv_BitmapA8.cpp          A8 surface (as the RGB565 file)
-//   Gorv_BitmapA8_Blit.cpp     A8: Blit, BlitAlpha, BlitColor, Blit2Color
-//   Gorv_BitmapA8_Stretch.cpp, _Rot.cpp  A8: the stretched and rotated blits
+//   Gorv_BlitTable.h/.cpp      the dispatch tables of the blits, stretches and
+//                              rotations: the job, the checks, the row lookup
+//   Gorv_BlitRows.cpp          the tables of Blit, BlitAlpha, BlitColor and
+//                              Blit2Color; Gorv_StretchRows.cpp and
+//                              Gorv_RotRows.cpp those of the stretches and
+//                              rotations
+//   Gorv_Blit.h, Gorv_AlphaBlit.h  the unscaled blit families, Fill_Color and
+//                              GorvBlit_MixLinear used by every FillRect's
+//                              portable path
 //   Gorv_StretchBlit.h/.cpp    stretch set-up and the stretch families
 //   Gorv_RotBlit.h/.cpp        rotation set-up, row walk and the rotated families
 //   Gorv_BitmapRGB32RLE.h/.cpp the read-only run-length surfaces (RLE8, RLE16)
-//   Gorv_Blit.h                the blit family, Fill_Color and GorvBlit_MixLinear
-//                              used by every FillRect's portable path
 //   Gorv_NEON/                 inner loops and their pointer table, used by the
-//                              FillRects and blits when OPTIMIZED_BLIT is OB_NEON
-//   Gorv_Pixel*_Access.h       the pixel access class of each format
+//                              table rows and FillRects when OPTIMIZED_BLIT is
+//                              OB_NEON
+//   Gorv_Pixel*_Access.h       the pixel access class of each format;
+//                              Gorv_PixelMath.h their shared channel arithmetic
 //   Gorv_Bitmap*_Poly.cpp      each format's RenderPrimitivePoly: the polygon
 //                              family (Gorv_Polydraw.h, Gorv_PolydrawTex.h,
 //                              Gorv_PolyScan.h) over its access class
@@ -54,7 +58,7 @@
 
 class Gorv_Screen;
 class Gorv_Primitive;
-template <class PIXEL, class OFFSET, class ACCESS>
+template <class ACCESS>
 struct Gorv_SurfaceOps;
 
 // A colour in the destination surface's own encoding (RGB565: the pixel in the
@@ -337,7 +341,7 @@ private:
     // The screen forwards to its buffers' protected operations.
     friend class Gorv_Screen;
     // The operations every format shares (Gorv_SurfaceOps.h) work on the fields.
-    template <class PIXEL, class OFFSET, class ACCESS>
+    template <class ACCESS>
     friend struct Gorv_SurfaceOps;
 };
 

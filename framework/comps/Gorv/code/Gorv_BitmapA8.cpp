@@ -1,6 +1,7 @@
 // The A8 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapA8.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -9,7 +10,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelA8_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access, false> Lines;
 }
 
@@ -62,7 +63,7 @@ void Gorv_BitmapA8::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1, V
 
 Vok_Int Gorv_BitmapA8::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access>::Blit_Char(this, ubChar, uiX, uiY,
+    return Gorv_DebugFont_Print<Gorv_PixelA8_Access>::Blit_Char(this, ubChar, uiX, uiY,
                                                                                              kColor);
 }
 
@@ -85,3 +86,6 @@ void Gorv_BitmapA8::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value vR
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// The blits, stretches and rotations: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapA8)

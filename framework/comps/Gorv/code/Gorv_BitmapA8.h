@@ -1,5 +1,6 @@
 // The 8-bit coverage surface: one byte of coverage, alpha or grey per pixel
-// (pitch = width). The blits are in Gorv_BitmapA8_Blit.cpp.
+// (pitch = width). Its blits, stretches and rotations run through the dispatch
+// tables (Gorv_BlitTable.h).
 #ifndef GORV_BITMAPA8_H
 #define GORV_BITMAPA8_H
 

@@ -2,6 +2,7 @@
 // clear and fill.
 #include "Gorv_BitmapARGB32.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -10,7 +11,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelARGB32_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access, true> Lines;
 }
 
@@ -89,7 +90,7 @@ void Gorv_BitmapARGB32::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX
 
 Vok_Int Gorv_BitmapARGB32::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelARGB32_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 
@@ -112,3 +113,6 @@ void Gorv_BitmapARGB32::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Valu
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// The blits, stretches and rotations: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapARGB32)

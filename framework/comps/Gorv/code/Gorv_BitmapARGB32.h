@@ -1,7 +1,7 @@
 // The 32-bit surface with straight alpha (0xAARRGGBB). It remembers at each
 // Unlock whether any pixel is not fully opaque, so that readers can take
-// opaque paths. The blits are in Gorv_BitmapARGB32_Blit.cpp and
-// Gorv_BitmapARGB32_Stretch.cpp.
+// opaque paths. Its blits, stretches and rotations run through the dispatch
+// tables (Gorv_BlitTable.h).
 #ifndef GORV_BITMAPARGB32_H
 #define GORV_BITMAPARGB32_H
 

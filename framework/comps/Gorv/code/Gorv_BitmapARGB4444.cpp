@@ -2,6 +2,7 @@
 // clear and fill.
 #include "Gorv_BitmapARGB4444.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -10,7 +11,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelARGB4444, Gorv_OffsetARGB4444, Gorv_PixelARGB4444_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelARGB4444_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelARGB4444, Gorv_OffsetARGB4444, Gorv_PixelARGB4444_Access, true> Lines;
 typedef Gorv_PixelARGB4444_Access Access;
 } // namespace
@@ -90,7 +91,7 @@ void Gorv_BitmapARGB4444::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int 
 
 Vok_Int Gorv_BitmapARGB4444::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelARGB4444, Gorv_OffsetARGB4444, Gorv_PixelARGB4444_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelARGB4444_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 
@@ -113,3 +114,6 @@ void Gorv_BitmapARGB4444::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Va
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// The blits, stretches and rotations: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapARGB4444)

@@ -1,6 +1,6 @@
 // The 16-bit surface with 4-bit channels and straight alpha (ARGB4444). It
-// remembers at each Unlock whether any pixel is not fully opaque. The blits are
-// in Gorv_BitmapARGB4444_Blit.cpp and Gorv_BitmapARGB4444_Stretch.cpp.
+// remembers at each Unlock whether any pixel is not fully opaque. Its blits,
+// stretches and rotations run through the dispatch tables (Gorv_BlitTable.h).
 #ifndef GORV_BITMAPARGB4444_H
 #define GORV_BITMAPARGB4444_H
 

@@ -1,6 +1,7 @@
 // The RGB32 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB32.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -9,7 +10,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelRGB32_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access, false> Lines;
 }
 
@@ -67,7 +68,7 @@ void Gorv_BitmapRGB32::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX1
 
 Vok_Int Gorv_BitmapRGB32::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelRGB32_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 
@@ -90,3 +91,6 @@ void Gorv_BitmapRGB32::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Value
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// The blits, stretches and rotations: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapRGB32)

@@ -1,5 +1,6 @@
 // The 32-bit RGB surface (0x00RRGGBB; the top byte carries no colour). The
-// blits are in Gorv_BitmapRGB32_Blit.cpp and Gorv_BitmapRGB32_Stretch.cpp.
+// blits, stretches and rotations run through the dispatch tables
+// (Gorv_BlitTable.h).
 #ifndef GORV_BITMAPRGB32_H
 #define GORV_BITMAPRGB32_H
 

@@ -1,6 +1,7 @@
 // The RGB565 surface: construction, locking, colours, clear and fill.
 #include "Gorv_BitmapRGB565.h"
 
+#include "Gorv_BlitTable.h"
 #include "Gorv_Linedraw.h"
 #include "Gorv_Print.h"
 #include "Gorv_Screen.h"
@@ -12,7 +13,7 @@
 
 namespace
 {
-typedef Gorv_SurfaceOps<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access> Ops;
+typedef Gorv_SurfaceOps<Gorv_PixelRGB565_Access> Ops;
 typedef Gorv_Linedraw<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access, false> Lines;
 }
 
@@ -69,7 +70,7 @@ void Gorv_BitmapRGB565::FillRect(Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Int iX
 
 Vok_Int Gorv_BitmapRGB565::DebugFontChar(Vok_UByte ubChar, Vok_UInt uiX, Vok_UInt uiY, Gorv_Color kColor)
 {
-    return Gorv_DebugFont_Print<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>::Blit_Char(
+    return Gorv_DebugFont_Print<Gorv_PixelRGB565_Access>::Blit_Char(
         this, ubChar, uiX, uiY, kColor);
 }
 
@@ -92,3 +93,6 @@ void Gorv_BitmapRGB565::DrawDot(Vok_Value vCenterX, Vok_Value vCenterY, Vok_Valu
 {
     Lines::DrawDot(this, vCenterX, vCenterY, vRadius, kColor, uiFlags);
 }
+
+// The blits, stretches and rotations: entries into their tables.
+GORV_SURFACE_BLITS(Gorv_BitmapRGB565)

@@ -1,5 +1,6 @@
 // The 16-bit surface of the display format (red bits 15-11, green 10-5, blue
-// 4-0). The blits are in Gorv_BitmapRGB565_Blit.cpp.
+// 4-0). Its blits, stretches and rotations run through the dispatch tables
+// (Gorv_BlitTable.h).
 #ifndef GORV_BITMAPRGB565_H
 #define GORV_BITMAPRGB565_H
 

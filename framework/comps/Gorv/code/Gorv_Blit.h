@@ -1,6 +1,7 @@
 // The unscaled blit family: copies, converting copies, one- and two-colour
 // coverage blits and the rectangle fill, written once over the pixel access
-// classes of a source format (P1, O1, A1) and a destination format (P2, O2, A2).
+// classes of a source format (A1) and a destination format (A2), each with its
+// pixel type (Pixel) and pixel pointer type (Offset).
 // Every format-specific rule (how a pixel widens, narrows and blends) is a member
 // of the access class; this family only walks the rectangle and chooses.
 //
@@ -11,6 +12,8 @@
 #define GORV_BLIT_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_BlitJob.h"
+#include "Gorv_PixelMath.h"
 #include "Sond_PerfCounter.h"
 #include "Vok_Memory.h"
 #include "Vok_Types.h"
@@ -57,16 +60,8 @@ static inline Gorv_ColorARGB32 GorvBlit_MixLinear(Gorv_ColorARGB32 c1, Gorv_Colo
     const Vok_UInt r = static_cast<Vok_UInt>(r1 + (((r2 - r1) * ia) >> 8));
     const Vok_UInt g = static_cast<Vok_UInt>(g1 + (((g2 - g1) * ia) >> 8));
     const Vok_UInt b = static_cast<Vok_UInt>(b1 + (((b2 - b1) * ia) >> 8));
-    const Vok_UInt t = (255 - a) * (c1 >> 24);
-    const Vok_UInt alpha = (a + ((t + (t >> 8) + 1) >> 8)) & 0xFF;
+    const Vok_UInt alpha = (a + GorvPixel::Div255((255 - a) * (c1 >> 24))) & 0xFF;
     return (alpha << 24) | (r << 16) | (g << 8) | b;
-}
-
-// x * y / 255 rounded, for two 8-bit values.
-static inline Vok_UInt GorvBlit_Mul255(Vok_UInt x, Vok_UInt y)
-{
-    const Vok_UInt t = x * y;
-    return ((t + (t >> 8) + 1) >> 8) & 0xFF;
 }
 
 // The colour-key comparison width is the source format's pixel width: an 8-bit
@@ -78,89 +73,55 @@ static inline Gorv_Color GorvBlit_KeyOfSource(Gorv_Color cColorKey)
     return sizeof(P) >= 4 ? cColorKey : (cColorKey & ((1u << (8 * sizeof(P))) - 1u));
 }
 
-template <class P1, class O1, class A1, class P2, class O2, class A2>
+// Same format, no blending: one memory copy of each row of the job's rectangle,
+// of the destination's pixel size.
+void Gorv_BlitCopy(const Gorv_BlitJob& k);
+
+template <class A1, class A2>
 class Gorv_Blit
 {
-public:
-    // Same format, no blending: one memory copy of a row per row.
-    static void Blit_Cpy(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                         Vok_UInt uiBytesPerPixel)
-    {
-        GorvBlit_PerfScope kPerf(g_kPerf_Blit_CPY);
-        O1 kSrc;
-        O2 kDst;
-        A1::GetOffset(pkSrc, static_cast<Vok_Int>(uiX1), static_cast<Vok_Int>(uiY1), kSrc);
-        A2::GetOffset(pkDst, static_cast<Vok_Int>(uiX2), static_cast<Vok_Int>(uiY2), kDst);
-        const size_t tRow = static_cast<size_t>(uiWidth) * uiBytesPerPixel;
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
-        {
-            Vok_Memcpy(kDst, kSrc, tRow);
-            A1::IncY(pkSrc, kSrc);
-            A2::IncY(pkDst, kDst);
-        }
-    }
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
 
+public:
     // Same format: store (global alpha 255) or blend by the global alpha; with
-    // tpl_bColorKey, source pixels whose colour part equals the key are skipped.
-    template <bool tpl_bColorKey>
-    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    // BLIT_COLORKEY, source pixels whose colour part equals the key are skipped.
+    static void Blit_Int(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_INT);
-        StoreRect<tpl_bColorKey, false>(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha, cColorKey);
-    }
-
-    static void Blit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                         Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_Flag ulFlags,
-                         Vok_UByte ubAlpha, Gorv_Color cColorKey)
-    {
-        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
-            Blit_Int<true>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                           cColorKey);
+        if (k.ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            StoreRect<true, false>(k);
         else
-            Blit_Int<false>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                            cColorKey);
+            StoreRect<false, false>(k);
     }
 
     // Converting: the source's red, green and blue make the destination pixel,
     // stored opaque (global alpha 255), or, below 255, given the source's alpha
     // and blended by the global alpha (BlendPixelSrcAlpha: only destinations
-    // with alpha weigh the source's).
-    template <bool tpl_bColorKey>
-    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                         Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                         Vok_Flag /*ulFlags*/, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    // with alpha weigh the source's); the colour key as in Blit_Int.
+    static void Blit_RGB(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_RGB);
-        StoreRect<tpl_bColorKey, true>(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ubAlpha, cColorKey);
-    }
-
-    static void Blit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* pBase, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                         Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_Flag ulFlags,
-                         Vok_UByte ubAlpha, Gorv_Color cColorKey)
-    {
-        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
-            Blit_RGB<true>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                           cColorKey);
+        if (k.ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            StoreRect<true, true>(k);
         else
-            Blit_RGB<false>(pkSrc, pkDst, pBase, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, ulFlags, ubAlpha,
-                            cColorKey);
+            StoreRect<false, true>(k);
     }
 
     // One colour through a coverage source whose AlphaFromPixel is the coverage:
     // weight 255 stores the colour, any other weight the family's ARGB32 mix of
     // the widened destination and the colour.
-    static void Blit_ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                              Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                              Gorv_ColorARGB32 cCol, Vok_UByte ubAlpha)
+    static void Blit_ColorInt(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
+        const Gorv_ColorARGB32 cCol = k.cCol1;
+        const Vok_UByte ubAlpha = k.ubAlpha;
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+        WalkJob(k, [&](O1& kSrc, O2& kDst) {
             const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
-            const Vok_UInt a = (ubAlpha == 255) ? c : GorvBlit_Mul255(c, ubAlpha);
+            const Vok_UInt a = (ubAlpha == 255) ? c : GorvPixel::Mul255(c, ubAlpha);
             // Weight 0 rewrites the pixel too: a format whose widened pixel
             // carries no alpha of its own comes out opaque.
             if (a == 255)
@@ -174,14 +135,14 @@ public:
     // Two colours through a coded source: per stored byte v, code v & 6 and
     // weight v | (v >> 5). Code 0 leaves the pixel, 4 lays colour 1 over it, 6 is
     // colour 2, 2 mixes the two colours without the destination.
-    static void Blit_2ColorInt(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, void* /*pBase*/, Vok_UInt uiWidth,
-                               Vok_UInt uiHeight, Vok_UInt uiX1, Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2,
-                               Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_UByte ubAlpha)
+    static void Blit_2ColorInt(const Gorv_BlitJob& k)
     {
         GorvBlit_PerfScope kPerf(g_kPerf_Blit_COLORINT);
+        const Gorv_ColorARGB32 cCol1 = k.cCol1, cCol2 = k.cCol2;
+        const Vok_UByte ubAlpha = k.ubAlpha;
         const P2 pxCol2 = A2::PixelFromColorARGB32(cCol2);
         const Vok_UInt uiAlpha6 = (255u * ubAlpha) >> 8;
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+        WalkJob(k, [&](O1& kSrc, O2& kDst) {
             const Vok_UInt v = static_cast<Vok_UInt>(A1::GetRawPixel(kSrc)) & 0xFF;
             const Vok_UInt w = (v | (v >> 5)) & 0xFF;
             switch (v & 6)
@@ -254,11 +215,17 @@ private:
     // colour part equals the key) is stored as it is, or with tpl_bConvert made
     // from its red, green and blue, by the global alpha.
     template <bool tpl_bColorKey, bool tpl_bConvert>
-    static void StoreRect(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_UInt uiX1,
-                          Vok_UInt uiY1, Vok_UInt uiX2, Vok_UInt uiY2, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    static void StoreRect(const Gorv_BlitJob& k)
     {
-        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
-        WalkRect(pkSrc, pkDst, uiWidth, uiHeight, uiX1, uiY1, uiX2, uiY2, [&](O1& kSrc, O2& kDst) {
+        const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(k.cColorKey);
+        const Vok_UByte ubAlpha = k.ubAlpha;
+        if (!tpl_bColorKey && ubAlpha == 255)
+        {
+            // The plain store has a loop of its own, free of per-pixel tests.
+            WalkJob(k, [](O1& kSrc, O2& kDst) { A2::PutPixel(kDst, StoredPixel<tpl_bConvert>(A1::GetPixel(kSrc))); });
+            return;
+        }
+        WalkJob(k, [&](O1& kSrc, O2& kDst) {
             const P1 pxSrc = A1::GetPixel(kSrc);
             if (tpl_bColorKey && A1::PixelToColor(pxSrc) == cKey)
                 return;
@@ -283,6 +250,14 @@ private:
             return A2::PixelFromRGB(A1::RedFromPixel(pxSrc), A1::GreenFromPixel(pxSrc), A1::BlueFromPixel(pxSrc));
         else
             return pxSrc;
+    }
+
+    // Walks the job's rectangle (Walk).
+    template <class tpl_Pixel>
+    static void WalkJob(const Gorv_BlitJob& k, const tpl_Pixel& fnPixel)
+    {
+        WalkRect(k.pkSrc, k.pkDst, k.uiWidth, k.uiHeight, k.uiSrcX, k.uiSrcY, static_cast<Vok_UInt>(k.iDstX),
+                 static_cast<Vok_UInt>(k.iDstY), fnPixel);
     }
 
     // Walks the rectangle row by row and does fnPixel's work at each source and

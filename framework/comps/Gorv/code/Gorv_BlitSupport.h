@@ -16,11 +16,6 @@
 #include "Gorv_PixelRGB565_Access.h"
 #include "Sond_Assert.h"
 
-#define GORV_RGB565 Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access
-#define GORV_RGB32 Gorv_PixelRGB32, Gorv_OffsetRGB32, Gorv_PixelRGB32_Access
-#define GORV_ARGB32 Gorv_PixelARGB32, Gorv_OffsetARGB32, Gorv_PixelARGB32_Access
-#define GORV_A8 Gorv_PixelA8, Gorv_OffsetA8, Gorv_PixelA8_Access
-#define GORV_ARGB4444 Gorv_PixelARGB4444, Gorv_OffsetARGB4444, Gorv_PixelARGB4444_Access
 
 namespace GorvBlitSupport {
 

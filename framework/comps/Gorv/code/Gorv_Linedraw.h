@@ -83,6 +83,32 @@ struct rasterData
     Vok_Fixed fxSpanInc;
 };
 
+// The set-up of a wide line in the terms of its octant that every span
+// renderer shares: the fixed-point position (clip ranges only when clipping),
+// the minor step per major pixel, the width (at least 1) and its change per
+// major unit, and the rasteriser that walks it.
+struct Gorv_WideSetup
+{
+    enum Raster
+    {
+        SHORT,
+        LONG,
+        SHORT_CLIP,
+        PATTERN,
+        PATTERN_CLIP
+    };
+    octantData kPos;
+    Vok_Fixed fxIncMin;
+    Vok_Fixed fxWidth;
+    Vok_Fixed fxWidthFactor;
+    Raster eRaster;
+
+    // False, and nothing to draw, for a line too short to have a direction.
+    bool Make(Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj, Vok_Value vDeltaMin,
+              Vok_Value vStartWidth, Vok_Value vDeltaWidth, Vok_Flag ulFlags, bool bClip,
+              const Gorv_Line_clipRange& kMajClip, const Gorv_Line_clipRange& kMinClip);
+};
+
 template <class P1, class P2, class A1, bool bMustBlendAA>
 class Gorv_Linedraw
 {

@@ -18,6 +18,8 @@ class Gorv_PixelA5_2_Access : public Gorv_PixelAddressing<Gorv_PixelA5_2>
 public:
     typedef Gorv_PixelA5_2 Pixel;
     typedef Gorv_OffsetA5_2 Offset;
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_ALPHA5_2;
 
     // The level a byte stands for: code 2 gives the byte with its top three
     // bits copied into bits 0-2, code 6 gives 255, codes 0 and 4 give 0.

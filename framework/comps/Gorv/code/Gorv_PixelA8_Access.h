@@ -15,6 +15,8 @@ class Gorv_PixelA8_Access : public Gorv_PixelStore<Gorv_PixelA8, Gorv_PixelA8_Ac
 public:
     typedef Gorv_PixelA8 Pixel;
     typedef Gorv_OffsetA8 Offset;
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_ALPHA8;
 
     static Gorv_PixelA8 ColorToPixel(Gorv_Color kColor) { return (Gorv_PixelA8)(kColor & 0xFF); }
     static Gorv_PixelA8 ColorAndAlphaToPixel(Gorv_Color kColor, Vok_UByte /*ubAlpha*/)

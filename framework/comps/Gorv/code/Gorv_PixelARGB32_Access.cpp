@@ -26,15 +26,15 @@ Gorv_PixelARGB32 Gorv_PixelARGB32_Access::MixLinear(Gorv_PixelARGB32 pxColor1, G
                                                     Vok_UByte ubAlpha)
 {
     const Vok_UInt uiA = ubAlpha;
-    const Vok_UInt uiAlpha = (uiA + Gorv_Div255((255 - uiA) * (pxColor1 >> 24))) & 0xFF;
+    const Vok_UInt uiAlpha = (uiA + GorvPixel::Div255((255 - uiA) * (pxColor1 >> 24))) & 0xFF;
     return MixColour128(pxColor1, pxColor2, ubAlpha >> 1) | (uiAlpha << 24);
 }
 
 Gorv_PixelARGB32 Gorv_PixelARGB32_Access::MixLinearSrcAlpha(Gorv_PixelARGB32 pxARGB1, Gorv_PixelARGB32 pxARGB2,
                                                             Vok_UByte ubAlpha)
 {
-    const Vok_UInt uiE = Gorv_Div255((Vok_UInt)ubAlpha * (pxARGB2 >> 24));
-    const Vok_UInt uiR = (uiE + Gorv_Div255((255 - uiE) * (pxARGB1 >> 24))) & 0xFF;
+    const Vok_UInt uiE = GorvPixel::Div255((Vok_UInt)ubAlpha * (pxARGB2 >> 24));
+    const Vok_UInt uiR = (uiE + GorvPixel::Div255((255 - uiE) * (pxARGB1 >> 24))) & 0xFF;
     const Vok_Int iW = uiR == 255 ? (Vok_Int)(uiE >> 1) : (Vok_Int)(ubAlpha >> 1);
     return MixColour128(pxARGB1, pxARGB2, iW) | (uiR << 24);
 }

@@ -5,23 +5,20 @@
 #define GORV_PIXELARGB32_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelMath.h"
 #include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
 typedef Vok_UInt Gorv_PixelARGB32;
 typedef Gorv_PixelARGB32* Gorv_OffsetARGB32;
 
-// The library's division of a product of two bytes by 255.
-inline Vok_UInt Gorv_Div255(Vok_UInt t)
-{
-    return (t + (t >> 8) + 1) >> 8;
-}
-
 class Gorv_PixelARGB32_Access : public Gorv_PixelStore<Gorv_PixelARGB32, Gorv_PixelARGB32_Access, 0xFFFFFFFFu>
 {
 public:
     typedef Gorv_PixelARGB32 Pixel;
     typedef Gorv_OffsetARGB32 Offset;
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_ARGB32;
 
     static Gorv_PixelARGB32 ColorToPixel(Gorv_Color kColor) { return kColor; }
     static Gorv_PixelARGB32 ColorAndAlphaToPixel(Gorv_Color kColor, Vok_UByte ubAlpha)

@@ -28,15 +28,15 @@ Gorv_PixelARGB4444 Gorv_PixelARGB4444_Access::MixLinear(Gorv_PixelARGB4444 pxCol
                                                         Vok_UByte ubAlpha)
 {
     const Vok_UInt uiA = ubAlpha;
-    const Vok_UInt uiAlpha = (uiA + Gorv_Div255(AlphaFromPixel(pxColor1) * (255 - uiA))) & 0xFF;
+    const Vok_UInt uiAlpha = (uiA + GorvPixel::Div255(AlphaFromPixel(pxColor1) * (255 - uiA))) & 0xFF;
     return MixColour(pxColor1, pxColor2, ubAlpha >> 1, uiAlpha);
 }
 
 Gorv_PixelARGB4444 Gorv_PixelARGB4444_Access::MixLinearSrcAlpha(Gorv_PixelARGB4444 pxARGB1,
                                                                 Gorv_PixelARGB4444 pxARGB2, Vok_UByte ubAlpha)
 {
-    const Vok_UInt uiE = Gorv_Div255((Vok_UInt)ubAlpha * AlphaFromPixel(pxARGB2)) & 0xFF;
-    const Vok_UInt uiOut = (uiE + Gorv_Div255((255 - uiE) * AlphaFromPixel(pxARGB1))) & 0xFF;
+    const Vok_UInt uiE = GorvPixel::Div255((Vok_UInt)ubAlpha * AlphaFromPixel(pxARGB2)) & 0xFF;
+    const Vok_UInt uiOut = (uiE + GorvPixel::Div255((255 - uiE) * AlphaFromPixel(pxARGB1))) & 0xFF;
     const Vok_Int iW = uiOut == 255 ? (Vok_Int)(uiE >> 1) : (Vok_Int)(ubAlpha >> 1);
     return MixColour(pxARGB1, pxARGB2, iW, uiOut);
 }
@@ -48,7 +48,7 @@ Gorv_PixelARGB4444 Gorv_PixelARGB4444_Access::MixBilinear(Gorv_PixelARGB4444 pxP
     const Vok_Int iWx = ubAlphaX >> 1;
     const Vok_Int iWy = ubAlphaY >> 1;
     // Red and blue of the two rows go through a nibble before the vertical step.
-    const auto Renarrow = [](Vok_Int iC) { return (Vok_Int)Widen((Vok_UInt)((iC & 0xFF) >> 4)); };
+    const auto Renarrow = [](Vok_Int iC) { return (Vok_Int)GorvPixel::Widen4((Vok_UInt)((iC & 0xFF) >> 4)); };
     const Vok_Int iTopR = Renarrow(Step128(RedFromPixel(pxPixel1), RedFromPixel(pxPixel2), iWx));
     const Vok_Int iBotR = Renarrow(Step128(RedFromPixel(pxPixel3), RedFromPixel(pxPixel4), iWx));
     const Vok_Int iTopB = Renarrow(Step128(BlueFromPixel(pxPixel1), BlueFromPixel(pxPixel2), iWx));

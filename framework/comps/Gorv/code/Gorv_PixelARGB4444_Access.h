@@ -7,6 +7,7 @@
 #define GORV_PIXELARGB4444_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelMath.h"
 #include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
@@ -19,9 +20,8 @@ class Gorv_PixelARGB4444_Access
 public:
     typedef Gorv_PixelARGB4444 Pixel;
     typedef Gorv_OffsetARGB4444 Offset;
-
-    // A nibble widened to 8 bits.
-    static Vok_UInt Widen(Vok_UInt uiNibble) { return (uiNibble & 0xF) * 17; }
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_ARGB4444;
 
     static Gorv_PixelARGB4444 ColorToPixel(Gorv_Color kColor) { return (Gorv_PixelARGB4444)(kColor & 0xFFFF); }
     static Gorv_PixelARGB4444 ColorAndAlphaToPixel(Gorv_Color kColor, Vok_UByte ubAlpha)
@@ -50,10 +50,10 @@ public:
         return 0xFF000000u | ((Vok_UInt)RedFromPixel(pxPixel) << 16) | ((Vok_UInt)GreenFromPixel(pxPixel) << 8) |
                BlueFromPixel(pxPixel);
     }
-    static Vok_UByte RedFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)Widen(pxPixel >> 8); }
-    static Vok_UByte GreenFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)Widen(pxPixel >> 4); }
-    static Vok_UByte BlueFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)Widen(pxPixel); }
-    static Vok_UByte AlphaFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)Widen(pxPixel >> 12); }
+    static Vok_UByte RedFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)GorvPixel::Widen4(pxPixel >> 8); }
+    static Vok_UByte GreenFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)GorvPixel::Widen4(pxPixel >> 4); }
+    static Vok_UByte BlueFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)GorvPixel::Widen4(pxPixel); }
+    static Vok_UByte AlphaFromPixel(Gorv_PixelARGB4444 pxPixel) { return (Vok_UByte)GorvPixel::Widen4(pxPixel >> 12); }
     // Widened blue in bits 7-0 and widened red in bits 23-16.
     static Vok_UInt RedBlueFromPixel(Gorv_PixelARGB4444 pxPixel)
     {

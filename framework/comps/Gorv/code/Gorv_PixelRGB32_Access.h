@@ -16,6 +16,8 @@ class Gorv_PixelRGB32_Access : public Gorv_PixelStore<Gorv_PixelRGB32, Gorv_Pixe
 public:
     typedef Gorv_PixelRGB32 Pixel;
     typedef Gorv_OffsetRGB32 Offset;
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_RGB32;
 
     static Gorv_PixelRGB32 ColorToPixel(Gorv_Color kColor) { return kColor; }
     static Gorv_PixelRGB32 PixelFromColorARGB32(Gorv_ColorARGB32 colARGB32) { return colARGB32; }

@@ -7,6 +7,7 @@
 #define GORV_PIXELRGB565_ACCESS_H
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_PixelMath.h"
 #include "Gorv_PixelStore.h"
 #include "Vok_Types.h"
 
@@ -18,6 +19,8 @@ class Gorv_PixelRGB565_Access : public Gorv_PixelStore<Gorv_PixelRGB565, Gorv_Pi
 public:
     typedef Gorv_PixelRGB565 Pixel;
     typedef Gorv_OffsetRGB565 Offset;
+    // The bitmap type whose pixels the class reads and writes.
+    static constexpr Vok_UInt uiType = Gorv::BM_RGB565;
 
     static Gorv_PixelRGB565 ColorToPixel(Gorv_Color kColor) { return (Gorv_PixelRGB565)(kColor & 0xFFFF); }
     static Gorv_PixelRGB565 ColorAndAlphaToPixel(Gorv_Color kColor, Vok_UByte /*ubAlpha*/)
@@ -32,28 +35,15 @@ public:
     }
     static Gorv_PixelRGB565 PixelFromRGB(Vok_UByte ubR, Vok_UByte ubG, Vok_UByte ubB)
     {
-        return (Gorv_PixelRGB565)(((ubR >> 3) << 11) | ((ubG >> 2) << 5) | (ubB >> 3));
+        return (Gorv_PixelRGB565)GorvPixel::Pack565(ubR, ubG, ubB);
     }
     static Gorv_PixelRGB565 PixelFromColorARGB32(Gorv_ColorARGB32 colARGB32)
     {
-        return (Gorv_PixelRGB565)(((colARGB32 >> 8) & 0xF800) | ((colARGB32 >> 5) & 0x07E0) |
-                                  ((colARGB32 >> 3) & 0x001F));
+        return (Gorv_PixelRGB565)GorvPixel::Narrow565(colARGB32);
     }
-    static Vok_UByte RedFromPixel(Gorv_PixelRGB565 pxPixel)
-    {
-        Vok_UInt uiR5 = (pxPixel >> 11) & 0x1F;
-        return (Vok_UByte)((uiR5 << 3) | (uiR5 >> 2));
-    }
-    static Vok_UByte GreenFromPixel(Gorv_PixelRGB565 pxPixel)
-    {
-        Vok_UInt uiG6 = (pxPixel >> 5) & 0x3F;
-        return (Vok_UByte)((uiG6 << 2) | (uiG6 >> 4));
-    }
-    static Vok_UByte BlueFromPixel(Gorv_PixelRGB565 pxPixel)
-    {
-        Vok_UInt uiB5 = pxPixel & 0x1F;
-        return (Vok_UByte)((uiB5 << 3) | (uiB5 >> 2));
-    }
+    static Vok_UByte RedFromPixel(Gorv_PixelRGB565 pxPixel) { return (Vok_UByte)GorvPixel::Red565(pxPixel); }
+    static Vok_UByte GreenFromPixel(Gorv_PixelRGB565 pxPixel) { return (Vok_UByte)GorvPixel::Green565(pxPixel); }
+    static Vok_UByte BlueFromPixel(Gorv_PixelRGB565 pxPixel) { return (Vok_UByte)GorvPixel::Blue565(pxPixel); }
     static Vok_UByte AlphaFromPixel(Gorv_PixelRGB565 /*pxPixel*/) { return 255; }
     // Opaque ARGB32; a grey keeps the finer green level in all three channels.
     static Gorv_ColorARGB32 ColorARGB32FromPixel(Gorv_PixelRGB565 pxPixel)
@@ -89,21 +79,51 @@ public:
     {
         return iC1 + (((iC2 - iC1) * iWeight) >> 8);
     }
-    // The 8-bit weight rounded up to an even value: 0, 2, 2, 4, 4, ..., 254, 256.
-    static Vok_Int EvenWeight(Vok_UByte ubAlpha) { return ((Vok_Int)ubAlpha + 1) & 0x1FE; }
     // From pixel 1 towards pixel 2 by ubAlpha (0 gives pixel 1, 255 pixel 2);
     // inline, as every blended span calls it per pixel.
     static Gorv_PixelRGB565 MixLinear(Gorv_PixelRGB565 pxColor1, Gorv_PixelRGB565 pxColor2, Vok_UByte ubAlpha)
     {
-        const Vok_Int iW = EvenWeight(ubAlpha);
+        const Vok_Int iW = (Vok_Int)GorvPixel::EvenWeight(ubAlpha);
         return PixelFromRGB((Vok_UByte)MixChannel(RedFromPixel(pxColor1), RedFromPixel(pxColor2), iW),
                             (Vok_UByte)MixChannel(GreenFromPixel(pxColor1), GreenFromPixel(pxColor2), iW),
                             (Vok_UByte)MixChannel(BlueFromPixel(pxColor1), BlueFromPixel(pxColor2), iW));
     }
+    // A 2 x 2 block (1 top left, 2 top right, 3 bottom left, 4 bottom right)
+    // widened for MixBlock: the red and blue of each pixel, and the greens of
+    // the left and of the right column (top in the low lane), as 8-bit lanes
+    // at bits 0 and 16.
+    struct Block
+    {
+        Vok_UInt auiRedBlue[4];
+        Vok_UInt uiGreensLeft, uiGreensRight;
+    };
+    static Block WidenBlock(Gorv_PixelRGB565 pxPixel1, Gorv_PixelRGB565 pxPixel2, Gorv_PixelRGB565 pxPixel3,
+                            Gorv_PixelRGB565 pxPixel4)
+    {
+        return {{RedBlue(pxPixel1), RedBlue(pxPixel2), RedBlue(pxPixel3), RedBlue(pxPixel4)},
+                Greens(pxPixel1, pxPixel3), Greens(pxPixel2, pxPixel4)};
+    }
+    // MixBilinear of a widened block: each channel mixed across by the even x
+    // weight, then the top and bottom results down by the even y weight, with
+    // MixChannel, which is (c1 (256 - w) + c2 w) / 256 rounded down: below
+    // 2^16, so two channels are mixed at once as two 16-bit lanes.
+    static Gorv_PixelRGB565 MixBlock(const Block& k, Vok_UByte ubAlphaX, Vok_UByte ubAlphaY)
+    {
+        const Vok_UInt uiWx = GorvPixel::EvenWeight(ubAlphaX), uiWy = GorvPixel::EvenWeight(ubAlphaY);
+        const Vok_UInt uiTop = MixLanes(k.auiRedBlue[0], k.auiRedBlue[1], uiWx);
+        const Vok_UInt uiBottom = MixLanes(k.auiRedBlue[2], k.auiRedBlue[3], uiWx);
+        const Vok_UInt uiGreens = MixLanes(k.uiGreensLeft, k.uiGreensRight, uiWx);
+        const Vok_UInt uiRB = MixLanes(uiTop, uiBottom, uiWy);
+        const Vok_UInt uiG = MixLanes(uiGreens & 0xFF, uiGreens >> 16, uiWy);
+        return (Gorv_PixelRGB565)(((uiRB >> 8) & 0xF800) | ((uiG >> 2) << 5) | ((uiRB & 0xFF) >> 3));
+    }
     // 2 x 2 interpolation: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
     static Gorv_PixelRGB565 MixBilinear(Gorv_PixelRGB565 pxPixel1, Gorv_PixelRGB565 pxPixel2,
                                         Gorv_PixelRGB565 pxPixel3, Gorv_PixelRGB565 pxPixel4, Vok_UByte ubAlphaX,
-                                        Vok_UByte ubAlphaY);
+                                        Vok_UByte ubAlphaY)
+    {
+        return MixBlock(WidenBlock(pxPixel1, pxPixel2, pxPixel3, pxPixel4), ubAlphaX, ubAlphaY);
+    }
     static void BlendPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha)
     {
         *kOffset = MixLinear(*kOffset, pxColor, ubAlpha);
@@ -116,6 +136,28 @@ public:
     static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)
     {
         *kOffset = MixAdditive(*kOffset, pxColor);
+    }
+
+private:
+    // Widens 5-bit fields at bits 0 and 16 to 8 bits as Red565 and Blue565 do,
+    // both at once.
+    static Vok_UInt Widen5Lanes(Vok_UInt x) { return (x << 3) | ((x >> 2) & 0x00070007u); }
+    // The 8-bit red in bits 16-23 and blue in bits 0-7.
+    static Vok_UInt RedBlue(Gorv_PixelRGB565 px)
+    {
+        return Widen5Lanes((static_cast<Vok_UInt>(px & 0xF800) << 5) | (px & 0x1Fu));
+    }
+    // The 8-bit greens of two pixels, the first in bits 0-7, the second in
+    // bits 16-23, widened as Green565 does.
+    static Vok_UInt Greens(Gorv_PixelRGB565 px1, Gorv_PixelRGB565 px2)
+    {
+        const Vok_UInt x = ((px1 >> 5) & 0x3Fu) | (static_cast<Vok_UInt>(px2 & 0x07E0) << 11);
+        return (x << 2) | ((x >> 4) & 0x00030003u);
+    }
+    // MixChannel of two 8-bit lanes at bits 0 and 16 at once.
+    static Vok_UInt MixLanes(Vok_UInt a, Vok_UInt b, Vok_UInt w)
+    {
+        return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FFu;
     }
 };
 

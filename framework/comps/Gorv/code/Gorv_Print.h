@@ -9,9 +9,12 @@
 #include "Gorv_DebugFont.h"
 #include "Vok_Types.h"
 
-template <class P, class O, class A>
+template <class A>
 class Gorv_DebugFont_Print
 {
+    typedef typename A::Pixel P;
+    typedef typename A::Offset O;
+
 public:
     // Draws character ubChar at (uiX, uiY) in kColor when the whole glyph lies
     // inside the clip rectangle; returns its width (0 without a glyph).

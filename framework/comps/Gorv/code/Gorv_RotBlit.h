@@ -1,8 +1,7 @@
 // Rotated and scaled blits: a source rectangle turned about a rotation point,
 // scaled in x and y, placed at a destination point, optionally filtered
-// bilinearly, written once over the pixel access classes of the source (P1, O1,
-// A1), the destination (P2, O2, A2) and, for the alpha members, the alpha bitmap
-// (P3, O3, A3). Gorv_RotBlitParam::RotBlitCalc turns the geometry into a left
+// bilinearly, written once over the pixel access classes of the source (A1),
+// the destination (A2) and, for the alpha members, the alpha bitmap (A3). Gorv_RotBlitParam::RotBlitCalc turns the geometry into a left
 // and a right chain of edges clipped to the destination's rows; one row walk
 // (Gorv_RotBlitWalk) serves every member, which differ only in the pixel they
 // produce from the sample at a 16.16 texture coordinate (v column, u row).
@@ -13,6 +12,7 @@
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_Blit.h"
+#include "Gorv_BlitJob.h"
 #include "Gorv_StretchBlit.h"
 #include "Vok_Types.h"
 
@@ -55,6 +55,14 @@ public:
     bool Init(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
               Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
               Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY);
+
+    // The same for a job: its rectangle, geometry and flags, over the bitmap
+    // it samples (its source, or its coverage) and the alpha bitmap given.
+    bool Init(const Gorv_BlitJob& k, Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha)
+    {
+        return Init(pkSrc, pkAlpha, k.pkDst, k.uiWidth, k.uiHeight, k.uiSrcX, k.uiSrcY, k.vDstX, k.vDstY, k.vAngle,
+                    k.ulFlags, k.vStretchX, k.vStretchY, k.vRotPosX, k.vRotPosY);
+    }
 
     bool Bilinear() const { return m_bBilinear; }
 
@@ -154,9 +162,11 @@ private:
 // The two-colour code of a coverage byte v: code v & 6, weight v | (v >> 5).
 // Code 4 is colour 1 at the weight, 6 colour 2, 2 colour 1 mixed toward colour
 // 2 by the weight (both opaque), 0 nothing; bytes 0 and 1 are empty.
-template <class P2, class A2>
+template <class A2>
 struct Gorv_TwoColour
 {
+    typedef typename A2::Pixel P2;
+
     // False for an empty byte; code 0 gives weight 0 and colour 0.
     static bool Decode(Vok_UInt v, P2 p1, P2 p2, Vok_UInt& ruiWeight, P2& rpx)
     {
@@ -231,20 +241,69 @@ struct Gorv_TwoColour
     }
 };
 
-template <class P1, class O1, class A1, class P2, class O2, class A2>
+// Whether an access class widens 2 x 2 blocks for bilinear mixing apart from
+// mixing them (WidenBlock, MixBlock).
+template <class A, class = void>
+struct HasBlock : std::false_type
+{
+};
+
+template <class A>
+struct HasBlock<A, std::void_t<typename A::Block>> : std::true_type
+{
+};
+
+template <class A1, class A2>
 class Gorv_RotBlit
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+
 public:
     // Same format: the sample stored (global alpha 255) or laid over.
-    static void RotBlit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                            Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
-                            Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,
-                            Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void RotBlit_Int(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
+        if constexpr (HasBlock<A1>::value)
+        {
+            if (!k.Bilinear())
+            {
+                k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
+                    Write(kDst, static_cast<P2>(A1::GetPixel(k.SampleAt<O1, A1>(pkSrc, v, u))), ubAlpha);
+                });
+                return;
+            }
+            if (pkSrc != pkDst)
+            {
+                // Neighbouring pixels often sample the same 2 x 2 block: it is
+                // widened once for all of them (the source does not change, as
+                // it is not the destination).
+                O1 kLast = nullptr;
+                typename A1::Block kBlock{};
+                const Vok_UInt uiPitch = pkSrc->GetPitch();
+                k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
+                    const O1 kSrc = k.SampleAt<O1, A1>(pkSrc, v, u);
+                    if (kSrc != kLast)
+                    {
+                        const O1 kBelow = reinterpret_cast<O1>(reinterpret_cast<Vok_UByte*>(kSrc) + uiPitch);
+                        kBlock = A1::WidenBlock(kSrc[0], kSrc[1], kBelow[0], kBelow[1]);
+                        kLast = kSrc;
+                    }
+                    Write(kDst,
+                          static_cast<P2>(A1::MixBlock(kBlock, static_cast<Vok_UByte>((v >> 8) & 0xFF),
+                                                       static_cast<Vok_UByte>((u >> 8) & 0xFF))),
+                          ubAlpha);
+                });
+                return;
+            }
+        }
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Write(kDst, static_cast<P2>(Sample(k, pkSrc, v, u)), ubAlpha);
         });
@@ -253,14 +312,14 @@ public:
     // Same format with a colour key: a sample (the filtered one when bilinear)
     // whose colour equals the whole key leaves the pixel; others are written
     // as their colour part.
-    static void RotBlit_Int_CK(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                               Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
-                               Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,
-                               Vok_Value vRotPosY, Vok_UByte ubAlpha, Gorv_Color cColorKey)
+    static void RotBlit_Int_CK(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_Color cColorKey = kJob.cColorKey;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             const Gorv_Color cColour = A1::PixelToColor(Sample(k, pkSrc, v, u));
@@ -271,14 +330,13 @@ public:
 
     // Converting: the sample's red, green and blue, with its alpha for
     // destinations that keep one.
-    static void RotBlit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                            Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY, Vok_Value vAngle,
-                            Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX,
-                            Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void RotBlit_RGB(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             const P1 px = Sample(k, pkSrc, v, u);
@@ -292,37 +350,36 @@ public:
 
     // One colour through the coverage (AlphaFromPixel) of the source, scaled by
     // mul255 with the global alpha below 255; coverage 0 is skipped.
-    static void RotBlit_IntCol(Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                               Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY,
-                               Gorv_ColorARGB32 cCol, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,
-                               Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void RotBlit_IntCol(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkAlpha = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_ColorARGB32 cCol = kJob.cCol1;
         const P2 pxCol = A2::PixelFromColorARGB32(cCol);
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkAlpha, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
             Vok_UInt c = A1::AlphaFromPixel(Sample(k, pkAlpha, v, u));
             if (ubAlpha != 255)
-                c = GorvStretch_Mul255(c, ubAlpha);
+                c = GorvPixel::Mul255(c, ubAlpha);
             if (c != 0)
                 A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(c));
         });
     }
 
     // Two colours through the code bytes of the source (Gorv_TwoColour).
-    static void RotBlit_Int2Col(Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth, Vok_UInt uiHeight,
-                                Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY,
-                                Gorv_ColorARGB32 cCol1, Gorv_ColorARGB32 cCol2, Vok_Value vAngle, Vok_Flag ulFlags,
-                                Vok_Value vStretchX, Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY,
-                                Vok_UByte ubAlpha)
+    static void RotBlit_Int2Col(const Gorv_BlitJob& kJob)
     {
-        typedef Gorv_TwoColour<P2, A2> Two;
+        Gorv_Bitmap* pkAlpha = kJob.pkSrc;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_ColorARGB32 cCol1 = kJob.cCol1, cCol2 = kJob.cCol2;
+        typedef Gorv_TwoColour<A2> Two;
         const P2 p1 = A2::PixelFromColorARGB32(cCol1), p2 = A2::PixelFromColorARGB32(cCol2);
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkAlpha, nullptr, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, kJob.pkSrc, nullptr))
             return;
         const Vok_UInt uiPitch = pkAlpha->GetPitch();
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
@@ -359,47 +416,40 @@ private:
     }
 };
 
-template <class P1, class O1, class A1, class P2, class O2, class A2, class P3, class O3, class A3>
+template <class A1, class A2, class A3>
 class Gorv_RotBlitAlpha
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+    typedef typename A3::Pixel P3;
+    typedef typename A3::Offset O3;
+
 public:
     // Same layout, weighted by the alpha bitmap's value (mul255 with the
     // global alpha below 255).
-    static void RotBlit_IntAlpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
-                                 Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX,
-                                 Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,
-                                 Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
-    {
-        Draw<false>(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY, ubAlpha);
-    }
+    static void RotBlit_IntAlpha(const Gorv_BlitJob& k) { Draw<false>(k); }
 
     // Converting, weighted likewise.
-    static void RotBlit_RGBAlpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
-                                 Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX,
-                                 Vok_Value vDstY, Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX,
-                                 Vok_Value vStretchY, Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
-    {
-        Draw<true>(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                   vStretchX, vStretchY, vRotPosX, vRotPosY, ubAlpha);
-    }
+    static void RotBlit_RGBAlpha(const Gorv_BlitJob& k) { Draw<true>(k); }
 
 private:
     template <bool tpl_bConvert>
-    static void Draw(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDst, Vok_UInt uiWidth,
-                     Vok_UInt uiHeight, Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_Value vDstX, Vok_Value vDstY,
-                     Vok_Value vAngle, Vok_Flag ulFlags, Vok_Value vStretchX, Vok_Value vStretchY,
-                     Vok_Value vRotPosX, Vok_Value vRotPosY, Vok_UByte ubAlpha)
+    static void Draw(const Gorv_BlitJob& kJob)
     {
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkAlpha = kJob.pkAlpha;
+        Gorv_Bitmap* pkDst = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         Gorv_RotBlitWalk k;
-        if (!k.Init(pkSrc, pkAlpha, pkDst, uiWidth, uiHeight, uiSrcX, uiSrcY, vDstX, vDstY, vAngle, ulFlags,
-                    vStretchX, vStretchY, vRotPosX, vRotPosY))
+        if (!k.Init(kJob, pkSrc, pkAlpha))
             return;
         k.Run<O2, A2>(pkDst, [&](O2 kDst, Vok_Fixed v, Vok_Fixed u) {
-            const P1 px = Gorv_RotBlit<P1, O1, A1, P2, O2, A2>::Sample(k, pkSrc, v, u);
-            Vok_UInt a = A3::AlphaFromPixel(Gorv_RotBlit<P3, O3, A3, P2, O2, A2>::Sample(k, pkAlpha, v, u));
+            const P1 px = Gorv_RotBlit<A1, A2>::Sample(k, pkSrc, v, u);
+            Vok_UInt a = A3::AlphaFromPixel(Gorv_RotBlit<A3, A2>::Sample(k, pkAlpha, v, u));
             if (ubAlpha != 255)
-                a = GorvStretch_Mul255(a, ubAlpha);
+                a = GorvPixel::Mul255(a, ubAlpha);
             A2::BlendPixel(kDst, Colour<tpl_bConvert>(px), static_cast<Vok_UByte>(a));
         });
     }

@@ -1,7 +1,6 @@
 // Stretch blits: a source rectangle drawn into a destination rectangle of
-// another size, written once over the pixel access classes of the source (P1,
-// O1, A1), the destination (P2, O2, A2) and, for the alpha members, the alpha
-// bitmap (P3, O3, A3). Gorv_StretchBlitParam::CalcParams prepares every member:
+// another size, written once over the pixel access classes of the source (A1),
+// the destination (A2) and, for the alpha members, the alpha bitmap (A3). Gorv_StretchBlitParam::CalcParams prepares every member:
 // the 16.16 start and step in the source, the destination rectangle clipped to
 // the destination's clip rectangle, and whether anything is left.
 //
@@ -15,6 +14,7 @@
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_Blit.h"
+#include "Gorv_BlitJob.h"
 #include "Vok_Types.h"
 
 // The smallest source size that is filtered bilinearly.
@@ -73,6 +73,14 @@ struct Gorv_StretchWalk
         return true;
     }
 
+    // The same for a job: its source and source rectangle, the alpha bitmap
+    // given, its destination rectangle.
+    bool Init(const Gorv_BlitJob& k, Gorv_Bitmap* pkAlpha)
+    {
+        return Init(k.pkSrc, pkAlpha, k.pkDst, k.uiWidth, k.uiHeight, static_cast<Vok_Int>(k.uiSrcX),
+                    static_cast<Vok_Int>(k.uiSrcY), k.uiDstWidth, k.uiDstHeight, k.iDstX, k.iDstY, k.ulFlags);
+    }
+
     // Runs fnPixel(source offset, destination offset, fracx, fracy) for every
     // destination pixel; the source offset is the sampled pixel (the top left
     // of the 2 x 2 block when bilinear), the fractions are its 8-bit weights.
@@ -123,31 +131,29 @@ struct Gorv_StretchWalk
     }
 };
 
-// x * y / 255 rounded, as the library divides products of two weights.
-inline Vok_UInt GorvStretch_Mul255(Vok_UInt x, Vok_UInt y)
-{
-    const Vok_UInt t = x * y;
-    return ((t + (t >> 8) + 1) >> 8) & 0xFF;
-}
-
-template <class P1, class O1, class A1, class P2, class O2, class A2>
+template <class A1, class A2>
 class Gorv_StretchBlit
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+
 public:
     // Same format: the sample replaces the pixel at global alpha 255 and is laid
     // over it (BlendPixelSrcAlpha) below. With tpl_bColorKey a nearest sample of
     // the key colour is skipped, and a bilinear block holding the key leaves the
     // pixel; a keyed bilinear sample is laid over even at 255.
     template <bool tpl_bColorKey>
-    static void StretchBlit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
-                                Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
-                                Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
-                                Gorv_Color cColorKey)
+    static void StretchBlit_Int(const Gorv_BlitJob& kJob)
     {
         Gorv_StretchWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                    iDstY, ulFlags))
+        if (!k.Init(kJob, nullptr))
             return;
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDest = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_Color cColorKey = kJob.cColorKey;
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
         const bool bOpaque = ubAlpha == 255;
         if (k.bBilinear)
@@ -179,15 +185,15 @@ public:
     // Bilinear samples carry their alpha into destinations that keep one;
     // nearest ones are opaque.
     template <bool tpl_bColorKey>
-    static void StretchBlit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
-                                Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
-                                Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
-                                Gorv_Color cColorKey)
+    static void StretchBlit_RGB(const Gorv_BlitJob& kJob)
     {
         Gorv_StretchWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                    iDstY, ulFlags))
+        if (!k.Init(kJob, nullptr))
             return;
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDest = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
+        const Gorv_Color cColorKey = kJob.cColorKey;
         const Gorv_Color cKey = GorvBlit_KeyOfSource<P1>(cColorKey);
         const bool bOpaque = ubAlpha == 255;
         if (k.bBilinear)
@@ -222,77 +228,65 @@ public:
             });
     }
 
-    // The selectors: the colour-keyed member when ulFlags asks for the key.
-    static void StretchBlit_Int(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
-                                Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
-                                Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
-                                Gorv_Color cColorKey)
+    // The selectors: the colour-keyed member when the job asks for the key.
+    static void StretchBlit_Int(const Gorv_BlitJob& k)
     {
-        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
-            StretchBlit_Int<true>(pkSrc, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight,
-                                  iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        if (k.ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            StretchBlit_Int<true>(k);
         else
-            StretchBlit_Int<false>(pkSrc, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight,
-                                   iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+            StretchBlit_Int<false>(k);
     }
 
-    static void StretchBlit_RGB(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
-                                Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
-                                Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha,
-                                Gorv_Color cColorKey)
+    static void StretchBlit_RGB(const Gorv_BlitJob& k)
     {
-        if (ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
-            StretchBlit_RGB<true>(pkSrc, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight,
-                                  iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+        if (k.ulFlags & Gorv_Bitmap::BLIT_COLORKEY)
+            StretchBlit_RGB<true>(k);
         else
-            StretchBlit_RGB<false>(pkSrc, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight,
-                                   iDstX, iDstY, ulFlags, ubAlpha, cColorKey);
+            StretchBlit_RGB<false>(k);
     }
 
     // One colour through the coverage (AlphaFromPixel) of the source: blended
     // by the coverage, or by mul255(coverage, global alpha) below 255. The
     // bilinear path at 255 lays the colour over by its own alpha as well
     // (BlendPixelSrcAlpha); every other path mixes it by the weight alone.
-    static void StretchBlit_IntCol(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth,
-                                   Vok_UInt uiSrcHeight, Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth,
-                                   Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol,
-                                   Vok_Flag ulFlags, Vok_UByte ubAlpha)
+    static void StretchBlit_IntCol(const Gorv_BlitJob& kJob)
     {
-        const P2 pxCol = A2::PixelFromColorARGB32(cCol);
+        const P2 pxCol = A2::PixelFromColorARGB32(kJob.cCol1);
         Gorv_StretchWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                    iDstY, ulFlags))
+        if (!k.Init(kJob, nullptr))
             return;
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDest = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         if (k.bBilinear)
             k.Run<O1, A1, O2, A2>(pkSrc, pkDest, [&](O1 kSrc, O2 kDst, Vok_UByte fx, Vok_UByte fy) {
                 const Vok_UInt c = A1::AlphaFromPixel(A1::Blend4(pkSrc, kSrc, fx, fy));
                 if (ubAlpha == 255)
                     A2::BlendPixelSrcAlpha(kDst, pxCol, static_cast<Vok_UByte>(c));
                 else
-                    A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(GorvStretch_Mul255(c, ubAlpha)));
+                    A2::BlendPixel(kDst, pxCol, static_cast<Vok_UByte>(GorvPixel::Mul255(c, ubAlpha)));
             });
         else
             k.Run<O1, A1, O2, A2>(pkSrc, pkDest, [&](O1 kSrc, O2 kDst, Vok_UByte, Vok_UByte) {
                 const Vok_UInt c = A1::AlphaFromPixel(A1::GetPixel(kSrc));
                 A2::BlendPixel(kDst, pxCol,
-                               static_cast<Vok_UByte>(ubAlpha == 255 ? c : GorvStretch_Mul255(c, ubAlpha)));
+                               static_cast<Vok_UByte>(ubAlpha == 255 ? c : GorvPixel::Mul255(c, ubAlpha)));
             });
     }
 
     // Two colours through a coded source byte v (code v & 6, weight
     // v | (v >> 5)): code 4 colour 1 by the weight, 6 colour 2, 2 colour 1
     // mixed toward colour 2 by the weight, 0 nothing; bytes 0 and 1 are empty.
-    static void StretchBlit_Int2Col(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth,
-                                    Vok_UInt uiSrcHeight, Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth,
-                                    Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY, Gorv_ColorARGB32 cCol1,
-                                    Gorv_ColorARGB32 cCol2, Vok_Flag ulFlags, Vok_UByte ubAlpha)
+    static void StretchBlit_Int2Col(const Gorv_BlitJob& kJob)
     {
-        const P2 p1 = A2::PixelFromColorARGB32(cCol1);
-        const P2 p2 = A2::PixelFromColorARGB32(cCol2);
+        const P2 p1 = A2::PixelFromColorARGB32(kJob.cCol1);
+        const P2 p2 = A2::PixelFromColorARGB32(kJob.cCol2);
         Gorv_StretchWalk k;
-        if (!k.Init(pkSrc, nullptr, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                    iDstY, ulFlags))
+        if (!k.Init(kJob, nullptr))
             return;
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkDest = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         if (k.bBilinear)
             k.Run<O1, A1, O2, A2>(pkSrc, pkDest, [&](O1 kSrc, O2 kDst, Vok_UByte fx, Vok_UByte fy) {
                 Vok_UInt auiWeight[4];
@@ -379,42 +373,36 @@ private:
     static P2 Rgb(P1 px) { return A2::PixelFromRGB(A1::RedFromPixel(px), A1::GreenFromPixel(px), A1::BlueFromPixel(px)); }
 };
 
-template <class P1, class O1, class A1, class P2, class O2, class A2, class P3, class O3, class A3>
+template <class A1, class A2, class A3>
 class Gorv_StretchBlitAlpha
 {
+    typedef typename A1::Pixel P1;
+    typedef typename A1::Offset O1;
+    typedef typename A2::Pixel P2;
+    typedef typename A2::Offset O2;
+    typedef typename A3::Pixel P3;
+    typedef typename A3::Offset O3;
+
 public:
     // Same layout: the sample blended by the alpha bitmap's value, scaled by
     // mul255 with the global alpha below 255.
-    static void StretchBlit_IntAlpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDest,
-                                     Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_Int iSrcX, Vok_Int iSrcY,
-                                     Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY,
-                                     Vok_Flag ulFlags, Vok_UByte ubAlpha)
-    {
-        Draw<false>(pkSrc, pkAlpha, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                    iDstY, ulFlags, ubAlpha);
-    }
+    static void StretchBlit_IntAlpha(const Gorv_BlitJob& k) { Draw<false>(k); }
 
     // Converting: the sample's red, green and blue blended by the alpha
     // bitmap's value, scaled by (w * global alpha) >> 8 below 255.
-    static void StretchBlit_RGBAlpha(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDest,
-                                     Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight, Vok_Int iSrcX, Vok_Int iSrcY,
-                                     Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX, Vok_Int iDstY,
-                                     Vok_Flag ulFlags, Vok_UByte ubAlpha)
-    {
-        Draw<true>(pkSrc, pkAlpha, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                   iDstY, ulFlags, ubAlpha);
-    }
+    static void StretchBlit_RGBAlpha(const Gorv_BlitJob& k) { Draw<true>(k); }
 
 private:
     template <bool tpl_bConvert>
-    static void Draw(Gorv_Bitmap* pkSrc, Gorv_Bitmap* pkAlpha, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth,
-                     Vok_UInt uiSrcHeight, Vok_Int iSrcX, Vok_Int iSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight,
-                     Vok_Int iDstX, Vok_Int iDstY, Vok_Flag ulFlags, Vok_UByte ubAlpha)
+    static void Draw(const Gorv_BlitJob& kJob)
     {
         Gorv_StretchWalk k;
-        if (!k.Init(pkSrc, pkAlpha, pkDest, uiSrcWidth, uiSrcHeight, iSrcX, iSrcY, uiDstWidth, uiDstHeight, iDstX,
-                    iDstY, ulFlags))
+        if (!k.Init(kJob, kJob.pkAlpha))
             return;
+        Gorv_Bitmap* pkSrc = kJob.pkSrc;
+        Gorv_Bitmap* pkAlpha = kJob.pkAlpha;
+        Gorv_Bitmap* pkDest = kJob.pkDst;
+        const Vok_UByte ubAlpha = kJob.ubAlpha;
         const bool bBilinear = k.bBilinear;
         // The alpha bitmap moves exactly like the source.
         k.Run2<O1, A1, O3, A3, O2, A2>(pkSrc, pkAlpha, pkDest, [&](O1 kSrc, O3 kAlpha, O2 kDst, Vok_UByte fx,
@@ -432,7 +420,7 @@ private:
                 px = A1::GetPixel(kSrc);
             }
             if (ubAlpha != 255)
-                w = tpl_bConvert ? ((w * ubAlpha) >> 8) : GorvStretch_Mul255(w, ubAlpha);
+                w = tpl_bConvert ? ((w * ubAlpha) >> 8) : GorvPixel::Mul255(w, ubAlpha);
             A2::BlendPixel(kDst, Colour<tpl_bConvert>(px), static_cast<Vok_UByte>(w));
         });
     }

@@ -22,7 +22,7 @@ inline bool SourceRectInside(const Gorv_Bitmap* pkSource, Vok_UInt uiSrcWidth, V
 // A run-length source drawn magnified by whole factors (destination size over
 // source size). A source size of 0 reports "DIV by 0!"; a factor that does not
 // fit 16 bits draws nothing; tpl_bAlpha blends the palette alpha.
-template <bool tpl_bAlpha, class P2, class O2, class A2>
+template <bool tpl_bAlpha, class A2>
 void StretchRLE(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth, Vok_UInt uiSrcHeight,
                 Vok_UInt uiSrcX, Vok_UInt uiSrcY, Vok_UInt uiDstWidth, Vok_UInt uiDstHeight, Vok_Int iDstX,
                 Vok_Int iDstY, Vok_UByte ubAlpha)
@@ -37,16 +37,16 @@ void StretchRLE(Gorv_Bitmap* pkSource, Gorv_Bitmap* pkDest, Vok_UInt uiSrcWidth,
         return;
     const bool b8 = pkSource->GetType() == Gorv::BM_RGB32RLE8;
     if (tpl_bAlpha && b8)
-        BlitMagAlpha_ARGB32RLE8<P2, O2, A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+        BlitMagAlpha_ARGB32RLE8<A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX, iDstY,
                                             ubAlpha, (Vok_UShort)uiXMag, (Vok_UShort)uiYMag);
     else if (tpl_bAlpha)
-        BlitMagAlpha_ARGB32RLE16<P2, O2, A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX,
+        BlitMagAlpha_ARGB32RLE16<A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX,
                                              iDstY, ubAlpha, (Vok_UShort)uiXMag, (Vok_UShort)uiYMag);
     else if (b8)
-        BlitMag_ARGB32RLE8<P2, O2, A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+        BlitMag_ARGB32RLE8<A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX, iDstY,
                                        ubAlpha, (Vok_UShort)uiXMag, (Vok_UShort)uiYMag);
     else
-        BlitMag_ARGB32RLE16<P2, O2, A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+        BlitMag_ARGB32RLE16<A2>(pkSource, pkDest, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, iDstX, iDstY,
                                         ubAlpha, (Vok_UShort)uiXMag, (Vok_UShort)uiYMag);
 }
 

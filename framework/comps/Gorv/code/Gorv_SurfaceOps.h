@@ -45,10 +45,12 @@ inline void Gorv_FillLoop(Vok_UInt* puiStart, Vok_UInt uiPitch, Vok_UInt pxValue
         neonloops_fill_argb32_ag(puiStart, uiPitch, pxValue, uiWidth, uiHeight, uiAlpha);
 }
 
-template <class PIXEL, class OFFSET, class ACCESS>
+template <class ACCESS>
 struct Gorv_SurfaceOps
 {
-    typedef Gorv_Blit<PIXEL, OFFSET, ACCESS, PIXEL, OFFSET, ACCESS> Blit;
+    typedef typename ACCESS::Pixel PIXEL;
+    typedef typename ACCESS::Offset OFFSET;
+    typedef Gorv_Blit<ACCESS, ACCESS> Blit;
 
     // The channels of a colour in the surface's encoding.
     static bool ColorToRGB(Gorv_Color uiColor, Vok_UByte& rubR, Vok_UByte& rubG, Vok_UByte& rubB)

@@ -6,6 +6,21 @@
 #include <cmath>
 #include <cstdlib>
 
+// The renderer of a patterned wide line: its rasterisers draw with the
+// pattern spans alone, which the high-quality renderer takes over from the
+// antialiased one unchanged, so both are one instance.
+template <class S>
+struct Gorv_PatternRenderer
+{
+    typedef S type;
+};
+
+template <class D, class P1, class P2, class P3, class A1>
+struct Gorv_PatternRenderer<Gorv_SpanRenderHQAA<D, P1, P2, P3, A1>>
+{
+    typedef Gorv_SpanRenderAA<D, P1, P2, P3, A1> type;
+};
+
 template <class P1, class P2, class A1, bool bMustBlendAA>
 template <template <class, class, class, class> class SPAN>
 void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideOctant(Gorv_Bitmap* pBitmap, bool bClip, Vok_Value vStartMaj,
@@ -18,7 +33,9 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideOctant(Gorv_Bitmap* pBitmap, b
 {
     if (ulFlags & Gorv_LF_PATTERN)
     {
-        typedef Gorv_Linedraw_Octant<Gorv_Line_patternStyle*, SPAN<P1, P2, Gorv_Line_patternStyle*, A1>> Octant;
+        typedef Gorv_Linedraw_Octant<Gorv_Line_patternStyle*,
+                                     typename Gorv_PatternRenderer<SPAN<P1, P2, Gorv_Line_patternStyle*, A1>>::type>
+            Octant;
         if (bClip)
             Octant::WideLineOctantClip(pBitmap, vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, pkStyle, vStartWidth,
                                        vDeltaWidth, ulFlags, kMajClip, kMinClip);
@@ -128,45 +145,30 @@ void Gorv_Linedraw_Octant<L1, S1>::WideSetup(Gorv_Bitmap* pBitmap, Vok_Value vSt
                                              bool bClip, const Gorv_Line_clipRange& kMajClip,
                                              const Gorv_Line_clipRange& kMinClip)
 {
-    using Gorv_LineMath::ToFixed;
-    Vok_Value vWidth = vStartWidth;
-    if (vWidth < 1.0f)
-        vWidth = 1.0f;
-    const Vok_Value vWidthFactor = vDeltaWidth != 0.0f ? vDeltaWidth / vWidth : 0.0f;
-    const Vok_Value vLen = sqrtf(vDeltaMaj * vDeltaMaj + vDeltaMin * vDeltaMin);
-    if (!(vLen > 1e-4f))
+    Gorv_WideSetup k;
+    if (!k.Make(vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, vStartWidth, vDeltaWidth, ulFlags, bClip, kMajClip,
+                kMinClip))
         return;
     rasterLoop pRaster;
-    if (ulFlags & Gorv_LF_PATTERN)
-        pRaster = bClip ? rasterPatternClip : rasterPatternV;
-    else if (bClip)
+    switch (k.eRaster)
+    {
+    case Gorv_WideSetup::PATTERN:
+        pRaster = rasterPatternV;
+        break;
+    case Gorv_WideSetup::PATTERN_CLIP:
+        pRaster = rasterPatternClip;
+        break;
+    case Gorv_WideSetup::SHORT_CLIP:
         pRaster = rasterShortClip;
-    else
-        pRaster = vWidth > vLen ? rasterShort : rasterLongV;
-    const Vok_Value vInvLen = 1.0f / vLen;
-    const Vok_Value vNormalMaj = vDeltaMaj * vInvLen;
-    const Vok_Value vNormalMin = vDeltaMin * vInvLen;
-    const Vok_Value vIncMin = vDeltaMaj > 0.1f ? vDeltaMin / vDeltaMaj : 0.0f;
-    octantData kPos;
-    kPos.fxStartMaj = ToFixed(vStartMaj);
-    kPos.fxStartMin = ToFixed(vStartMin);
-    kPos.fxDeltaMaj = ToFixed(vDeltaMaj);
-    kPos.fxDeltaMin = ToFixed(vDeltaMin);
-    kPos.fxNormalMaj = ToFixed(vNormalMaj);
-    kPos.fxNormalMin = ToFixed(vNormalMin);
-    kPos.fxLen = ToFixed(vLen);
-    if (bClip)
-    {
-        kPos.kMajClip = kMajClip;
-        kPos.kMinClip = kMinClip;
+        break;
+    case Gorv_WideSetup::SHORT:
+        pRaster = rasterShort;
+        break;
+    default:
+        pRaster = rasterLongV;
+        break;
     }
-    else
-    {
-        kPos.kMajClip.fxMin = kPos.kMajClip.fxMax = 0;
-        kPos.kMinClip.fxMin = kPos.kMinClip.fxMax = 0;
-    }
-    WideLineInner(pBitmap, kPos, ToFixed(vIncMin), kStyle, ToFixed(vWidth), ToFixed(vWidthFactor), ulFlags,
-                  pRaster);
+    WideLineInner(pBitmap, k.kPos, k.fxIncMin, kStyle, k.fxWidth, k.fxWidthFactor, ulFlags, pRaster);
 }
 
 template <class L1, class S1>

@@ -146,8 +146,7 @@ TEST_F(RLEBlit, MagnifiedBlocksAreCutAtTheClipEdges)
         std::vector<uint8_t> aub = Image(8, 2, 1, {RED, GREEN}, {0, 2, 0, 1, 0, 0});
         Gorv_Bitmap* pkDst = Dest(16, 12);
         pkDst->SetCliprect(10, 1, k.uiClipMaxX, 10);
-        BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 1, 0, 0,
-                                                                                         9, 0, 255, 2, 3);
+        BlitMag_ARGB32RLE8<Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 1, 0, 0, 9, 0, 255, 2, 3);
         std::vector<uint16_t> ausWant(16 * 12, BG);
         for (Vok_UInt y = 1; y <= 2; ++y)
             for (const auto& kPix : k.akRow)
@@ -230,13 +229,10 @@ TEST_F(RLEBlit, MagnificationZeroOrASourceCornerWithItsTopBitSetDrawsNothing)
 {
     std::vector<uint8_t> aub = Image(8, 2, 2, {0, BLUE}, {4, 1, 0, 0});
     Gorv_Bitmap* pkDst = Dest(4, 4);
-    BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0,
-                                                                                     0, 255, 0, 2);
-    BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0,
-                                                                                     0, 255, 2, 0);
+    BlitMag_ARGB32RLE8<Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0, 0, 255, 0, 2);
+    BlitMag_ARGB32RLE8<Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0, 0, 255, 2, 0);
     EXPECT_EQ(std::vector<uint16_t>(16, BG), m_ausDst);
-    BlitMag_ARGB32RLE8<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0,
-                                                                                     0, 255, 2, 2);
+    BlitMag_ARGB32RLE8<Gorv_PixelRGB565_Access>(Source(aub), pkDst, 2, 2, 0, 0, 0, 0, 255, 2, 2);
     EXPECT_EQ(std::vector<uint16_t>(16, B565), m_ausDst);
 
     // An image 0xFFFFFFFF pixels wide, red up to column 2147450879 and green from
@@ -250,12 +246,10 @@ TEST_F(RLEBlit, MagnificationZeroOrASourceCornerWithItsTopBitSetDrawsNothing)
     }
     std::vector<uint8_t> aubWide = Image(16, 0xFFFFFFFFu, 1, {RED, GREEN}, auiUnits);
     pkDst = Dest(1, 1);
-    BlitMag_ARGB32RLE16<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
-        Source(aubWide), pkDst, 1, 1, 0x80000000u, 0, 0, 0, 255, 1, 1);
+    BlitMag_ARGB32RLE16<Gorv_PixelRGB565_Access>(Source(aubWide), pkDst, 1, 1, 0x80000000u, 0, 0, 0, 255, 1, 1);
     EXPECT_EQ(HexPixel(BG), HexPixel(m_ausDst[0]));
     // The column before it, green too, is drawn: the long skip itself works.
-    BlitMag_ARGB32RLE16<Gorv_PixelRGB565, Gorv_OffsetRGB565, Gorv_PixelRGB565_Access>(
-        Source(aubWide), pkDst, 1, 1, 0x7FFFFFFFu, 0, 0, 0, 255, 1, 1);
+    BlitMag_ARGB32RLE16<Gorv_PixelRGB565_Access>(Source(aubWide), pkDst, 1, 1, 0x7FFFFFFFu, 0, 0, 0, 255, 1, 1);
     EXPECT_EQ(HexPixel(G565), HexPixel(m_ausDst[0]));
 }
 

@@ -91,7 +91,7 @@ void fill_a8_loop(sU8* _dst, sU32 _dstPitch, sU32 _a8, sU32 _sx, sU32 _sy)
 // w = g
 void fill_a8_ag_loop(sU8* _dst, sU32 _dstPitch, sU32 _a8, sU32 _sx, sU32 _sy, sU32 _a)
 {
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     const sU32 yw = (_a8 & 0xFF) * w;
     const sU32 iw = 256 - w;
     Walk1(_dst, _dstPitch, _sx, _sy, [=](sU32 x) { return (x * iw + yw) >> 8; });
@@ -118,7 +118,7 @@ void fill_argb32_loop(sU32* _dst, sU32 _dstPitch, sU32 _argb32, sU32 _sx, sU32 _
 // w = g; the colour's alpha is taken as 0xFF
 void fill_argb32_ag_loop(sU32* _dst, sU32 _dstPitch, sU32 _rgb32, sU32 _sx, sU32 _sy, sU32 _a)
 {
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     const sU32 c = _rgb32 | 0xFF000000;
     Walk1(_dst, _dstPitch, _sx, _sy, [=](sU32 x) { return ChannelBlend(x, c, w); });
 }
@@ -179,7 +179,7 @@ void blit_rgb565_argb32_as_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU
 void blit_rgb565_argb32_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
                                 sU32 _a)
 {
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, w); });
 }
 
@@ -187,7 +187,7 @@ void blit_rgb565_argb32_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU
 void blit_rgb565_argb32_as_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
                                    sU32 _sy, sU32 _a)
 {
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
         return Blend8Over565(d, s, ((((g * (s >> 24)) >> 8) & 0xFFFF) + 1) & 0xFFFE);
     });
@@ -205,7 +205,7 @@ void blit_rgb565_rgb565a8_as_loop(sU16* _dst, const sU16* _src, const sU8* _srcA
 void blit_rgb565_rgb565a8_as_ag_loop(sU16* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch,
                                      sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx, sU32 _sy, sU32 _a)
 {
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy,
           [=](sU32 d, sU32 s, sU32 c) { return FieldBlend(d, s, (((c * g) >> 8) + 1) >> 2); });
 }
@@ -221,7 +221,7 @@ void blit_argb32_rgb565_loop(sU32* _dst, const sU16* _src, sU32 _dstPitch, sU32 
 void blit_argb32_rgb565_ag_loop(sU32* _dst, const sU16* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
                                 sU32 _a)
 {
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
           [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
 }
@@ -242,7 +242,7 @@ void blit_argb32_argb32_as_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU
 void blit_argb32_rgb32_ag_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy,
                                sU32 _a)
 {
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
           [=](sU32 d, sU32 s) { return ChannelBlend(d, s | 0xFF000000, w); });
 }
@@ -251,7 +251,7 @@ void blit_argb32_rgb32_ag_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU3
 void blit_argb32_argb32_as_ag_loop(sU32* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
                                    sU32 _sy, sU32 _a)
 {
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
         return ChannelBlend(d, s | 0xFF000000, ((((g * (s >> 24)) >> 8) & 0xFFFF) + 1) & 0xFFFE);
     });
@@ -277,7 +277,7 @@ void blit_argb32_rgb565a8_as_loop(sU32* _dst, const sU16* _src, const sU8* _srcA
 void blit_argb32_rgb565a8_as_ag_loop(sU32* _dst, const sU16* _src, const sU8* _srcA, sU32 _dstPitch,
                                      sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx, sU32 _sy, sU32 _a)
 {
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     Walk3(_dst, _src, _srcA, _dstPitch, _srcPitch, _srcAPitch, _sx, _sy, [=](sU32 d, sU32 s, sU32 c) {
         return ChannelBlend(d, Widen565(s, 0xFF), (((c * g) >> 8) + 1) & 0xFFFE);
     });
@@ -299,7 +299,7 @@ void blitcolor_rgb565_a8_ag_loop(sU16* _dst, const sU8* _src, sU32 _dstPitch, sU
                                  sU32 _sx, sU32 _sy, sU32 _a)
 {
     const sU32 col = _rgb565 & 0xFFFF;
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
           [=](sU32 d, sU32 c) { return FieldBlend(d, col, (g * (((c >> 2) + 1) & 0x7E)) >> 8); });
 }
@@ -316,7 +316,7 @@ void blitcolor_argb32_a8_loop(sU32* _dst, const sU8* _src, sU32 _dstPitch, sU32 
 void blitcolor_argb32_a8_ag_loop(sU32* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb32,
                                  sU32 _sx, sU32 _sy, sU32 _a)
 {
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
           [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, ((((g * c) >> 8) & 0xFFFF) + 1) & 0xFFFE); });
 }

@@ -3,6 +3,7 @@
 #ifndef LOOPS_PIXEL_H
 #define LOOPS_PIXEL_H
 
+#include "Gorv_PixelMath.h"
 #include "neonloops_types.h"
 
 namespace GorvLoops {
@@ -20,29 +21,12 @@ inline const T* NextRow(const T* p, sU32 uiPitch)
     return reinterpret_cast<const T*>(reinterpret_cast<const sU8*>(p) + uiPitch);
 }
 
-// The global alpha rounded up to an even weight of at most 256 (0 -> 0, 255 -> 256).
-inline sU32 Even256(sU32 a)
-{
-    return (a + 1) & ~1u;
-}
-
-// RGB565 to ARGB32 by bit replication, with the given alpha byte.
-inline sU32 Widen565(sU32 p, sU32 uiAlpha)
-{
-    const sU32 r5 = (p >> 11) & 0x1F;
-    const sU32 g6 = (p >> 5) & 0x3F;
-    const sU32 b5 = p & 0x1F;
-    const sU32 r = (r5 << 3) | (r5 >> 2);
-    const sU32 g = (g6 << 2) | (g6 >> 4);
-    const sU32 b = (b5 << 3) | (b5 >> 2);
-    return (uiAlpha << 24) | (r << 16) | (g << 8) | b;
-}
-
-// ARGB32 to RGB565 by truncation; the alpha byte is dropped.
-inline sU32 Narrow565(sU32 c)
-{
-    return ((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F);
-}
+// The conversions and weights of the layouts (Gorv_PixelMath.h): the global
+// alpha rounded up to an even weight of at most 256, RGB565 to ARGB32 by bit
+// replication, ARGB32 to RGB565 by truncation.
+using GorvPixel::EvenWeight;
+using GorvPixel::Narrow565;
+using GorvPixel::Widen565;
 
 // RGB565 fields in place: x + floor((y - x) * w / 64), w 0..64. Red and blue
 // share one word, green has its own; no field carries into another.

@@ -9,6 +9,7 @@
 
 #include "loops.h"
 #include "loops_pixel.h"
+#include "loops_vec.h"
 
 #include <cstddef>
 #include <cstring>
@@ -60,7 +61,7 @@ struct Src565
     typedef sU32 Value;
     const void* pBase;
     sU32 uiPitch;
-    Value At(sU32 x, sU32 y) const { return RowAt<sU16>(pBase, uiPitch, y)[x]; }
+    Value At(size_t x, sU32 y) const { return RowAt<sU16>(pBase, uiPitch, y)[x]; }
     static Value Mix(Value a, Value b, sU32 f16) { return Lerp565<N>(a, b, f16 >> (16 - N)); }
 };
 
@@ -69,8 +70,67 @@ struct Src8888
     typedef sU32 Value;
     const void* pBase;
     sU32 uiPitch;
-    Value At(sU32 x, sU32 y) const { return RowAt<sU32>(pBase, uiPitch, y)[x]; }
+    Value At(size_t x, sU32 y) const { return RowAt<sU32>(pBase, uiPitch, y)[x]; }
     static Value Mix(Value a, Value b, sU32 f16) { return Lerp8888(a, b, f16 >> 8); }
+#if defined(GORV_HAVE_VECTOR_LOOPS)
+    // Four bilinear samples at whole steps of k (1 or 2) columns from column
+    // c, all with the fractions fx16 and fy16, between rows y and y2: Mix in
+    // vectors of four pixels.
+    static const bool bFour = true;
+    void Four(size_t c, size_t k, sU32 y, sU32 y2, sU32 fx16, sU32 fy16, Value* pOut) const
+    {
+        const V4 top = Pair(RowAt<sU32>(pBase, uiPitch, y) + c, k, fx16 >> 8);
+        const V4 bottom = Pair(RowAt<sU32>(pBase, uiPitch, y2) + c, k, fx16 >> 8);
+        const V4 v = Lerp4(top, bottom, fy16 >> 8);
+        std::memcpy(pOut, &v, sizeof v);
+    }
+
+private:
+    typedef sU32 V4 __attribute__((vector_size(16)));
+    typedef sU16 V8 __attribute__((vector_size(16)));
+
+    static V4 Load(const sU32* p)
+    {
+        V4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+
+    // Lerp8888 of four pixel pairs: each channel of the two-channel words
+    // lies in a 16-bit lane whose products stay below 2^16, so 16-bit
+    // multiplications give the 32-bit products.
+    static V4 Lerp4(V4 a, V4 b, sU32 f)
+    {
+        const sU16 g = static_cast<sU16>(256 - f), h = static_cast<sU16>(f);
+        const V4 m = V4{} + 0x00FF00FFu;
+        const V4 rb = (reinterpret_cast<V4>(reinterpret_cast<V8>(a & m) * g + reinterpret_cast<V8>(b & m) * h) >> 8) & m;
+        const V4 ag = reinterpret_cast<V4>(reinterpret_cast<V8>((a >> 8) & m) * g + reinterpret_cast<V8>((b >> 8) & m) * h) & ~m;
+        return rb | ag;
+    }
+
+    // The horizontal mixes of four columns c, c + k, ... with their right
+    // neighbours.
+    static V4 Pair(const sU32* p, size_t k, sU32 f)
+    {
+        if (k == 1)
+            return Lerp4(Load(p), Load(p + 1), f);
+        const V4 lo = Load(p), hi = Load(p + 4);
+        return Lerp4(__builtin_shufflevector(lo, hi, 0, 2, 4, 6), __builtin_shufflevector(lo, hi, 1, 3, 5, 7), f);
+    }
+#endif
+};
+
+// Whether a reader gives Four (only the ARGB32 reader, with vectors).
+template <class SRC, class = void>
+struct HasFour
+{
+    static const bool value = false;
+};
+
+template <class SRC>
+struct HasFour<SRC, decltype(void(SRC::bFour))>
+{
+    static const bool value = SRC::bFour;
 };
 
 struct SrcA8
@@ -78,7 +138,7 @@ struct SrcA8
     typedef sU32 Value;
     const void* pBase;
     sU32 uiPitch;
-    Value At(sU32 x, sU32 y) const { return RowAt<sU8>(pBase, uiPitch, y)[x]; }
+    Value At(size_t x, sU32 y) const { return RowAt<sU8>(pBase, uiPitch, y)[x]; }
     static Value Mix(Value a, Value b, sU32 f16) { return Lerp<8>(a, b, f16 >> 8); }
 };
 
@@ -98,7 +158,7 @@ struct Src565A8
     sU32 uiPitch;
     const void* pAlpha;
     sU32 uiAlphaPitch;
-    Value At(sU32 x, sU32 y) const
+    Value At(size_t x, sU32 y) const
     {
         return {RowAt<sU16>(pBase, uiPitch, y)[x], RowAt<sU8>(pAlpha, uiAlphaPitch, y)[x]};
     }
@@ -125,6 +185,14 @@ inline sU32 RowOf(sFix srcY, sU32 srcSy)
     return uiRow < srcSy ? uiRow : srcSy - 1;
 }
 
+// One row of nearest samples, at(x) reading the sample of column x.
+template <typename D, class AT, class PUT>
+inline void NearestRow(D* __restrict pRow, size_t tCount, AT at, PUT fPut)
+{
+    for (size_t x = 0; x < tCount; ++x)
+        pRow[x] = static_cast<D>(fPut(pRow[x], at(x)));
+}
+
 // tpl_bCopy: fPut ignores the destination pixel, so a row that samples the
 // same source row as the one above it is that row again, copied whole.
 template <typename D, bool tpl_bCopy = false, class SRC, class PUT>
@@ -138,11 +206,21 @@ void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 
         return;
     D* pRow = static_cast<D*>(_dst);
     sU32 uiLastRow = ~0u;
+    // Within a span that fits the source, no position overflows: with a
+    // step of whole columns, column x is c0 + k x.
+    const bool bWhole = (_srcXStep & 0xFFFF) == 0;
+    const size_t c0 = _srcX >> 16, k = _srcXStep >> 16;
     for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
     {
         const sU32 uiRow = RowOf(_srcY, _srcSy);
         if (tpl_bCopy && uiRow == uiLastRow)
             std::memcpy(pRow, reinterpret_cast<const sU8*>(pRow) - _dstPitch, _sx * sizeof(D));
+        else if (tpl_bCopy && bWhole && k == 1)
+            // A step of one or two whole columns: the columns are c0 + k x,
+            // read at a stride the compiler knows.
+            NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + x, uiRow); }, fPut);
+        else if (tpl_bCopy && bWhole && k == 2)
+            NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + 2 * x, uiRow); }, fPut);
         else
         {
             sFix cx = _srcX;
@@ -186,6 +264,10 @@ void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32
             --uiWithRight;
     }
     D* pRow = static_cast<D*>(_dst);
+    // With a step of whole columns, column x is c0 + k x (as in WalkNearest).
+    const bool bWhole = (_srcXStep & 0xFFFF) == 0;
+    const size_t c0 = _srcX >> 16, k = _srcXStep >> 16;
+    const sU32 fx0 = _srcX & 0xFFFF;
     for (sU32 y = 0; y < _sy; ++y, _srcY += _srcYStep)
     {
         const sU32 uiRow = RowOf(_srcY, _srcSy);
@@ -193,6 +275,22 @@ void WalkBilinear(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32
         const sU32 fy = _srcY & 0xFFFF;
         sFix cx = _srcX;
         sU32 x = 0;
+        if constexpr (HasFour<SRC>::value)
+        {
+            // A step of one or two whole columns: the columns are c0 + k x,
+            // all with the fraction of the first, sampled four at a time.
+            if (bWhole && (k == 1 || k == 2))
+            {
+                for (; x + 4 <= uiWithRight; x += 4)
+                {
+                    typename SRC::Value av[4];
+                    kSrc.Four(c0 + k * x, k, uiRow, uiNext, fx0, fy, av);
+                    for (sU32 i = 0; i < 4; ++i)
+                        pRow[x + i] = static_cast<D>(fPut(pRow[x + i], av[i]));
+                }
+                cx += x * _srcXStep;
+            }
+        }
         for (; x < uiWithRight; ++x, cx += _srcXStep)
         {
             const sU32 uiCol = cx >> 16, fx = cx & 0xFFFF;
@@ -229,18 +327,12 @@ inline sU32 ChannelBlendOpaque(sU32 d, sU32 s, sU32 w)
 
 } // namespace
 
-#define GORV_STRETCH_ARGS                                                                                          \
-    void *_dst, const void *_src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx, sU32 _sy, sFix _srcX, sFix _srcY,     \
-        sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy
-#define GORV_SRCA_ARGS                                                                                             \
-    void *_dst, const void *_src, const sU8 *_srcA, sU32 _dstPitch, sU32 _srcPitch, sU32 _srcAPitch, sU32 _sx,    \
-        sU32 _sy, sFix _srcX, sFix _srcY, sFix _srcXStep, sFix _srcYStep, sU32 _srcSx, sU32 _srcSy
 #define GORV_WALK _dst, _dstPitch, kSrc, _sx, _sy, _srcX, _srcY, _srcXStep, _srcYStep, _srcSx, _srcSy
 
 // ---- one colour through A8 coverage ------------------------------------------
 
 // w = ((c >> 2) + 1) & 0x7E
-void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
+void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb565)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF;
@@ -248,7 +340,7 @@ void stretchblitcolor_nearest_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
 }
 
 // w = ((((_a * c) >> 8) & 0xFFFF) + 1) >> 2, the raw _a
-void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
+void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb565, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF;
@@ -256,7 +348,7 @@ void stretchblitcolor_nearest_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565,
 }
 
 // w = (v + 1) >> 2
-void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
+void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb565)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     const sU32 col = _rgb565 & 0xFFFF;
@@ -264,61 +356,61 @@ void stretchblitcolor_bilinear_rgb565_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb565)
 }
 
 // w = ((((v * g) >> 8) & 0xFFFF) + 1) >> 2
-void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb565, sU32 _a)
+void stretchblitcolor_bilinear_rgb565_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb565, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
-    const sU32 col = _rgb565 & 0xFFFF, g = Even256(_a);
+    const sU32 col = _rgb565 & 0xFFFF, g = EvenWeight(_a);
     WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 v) { return FieldBlend(d, col, FieldScaled(v, g)); });
 }
 
 // w = (c + 1) & 0x1FE, towards the colour including its alpha
-void stretchblitcolor_nearest_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
+void stretchblitcolor_nearest_argb32_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb32)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (c + 1) & 0x1FE); });
 }
 
 // w = (((g * c) >> 8) + 1) & 0xFFFE
-void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
+void stretchblitcolor_nearest_argb32_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb32, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK,
                       [=](sU32 d, sU32 c) { return ChannelBlend(d, _rgb32, (((g * c) >> 8) + 1) & 0xFFFE); });
 }
 
 // w = (v + 1) & 0xFFFE
-void stretchblitcolor_bilinear_argb32_a8_loop(GORV_STRETCH_ARGS, sU32 _rgb32)
+void stretchblitcolor_bilinear_argb32_a8_loop(GORV_STRETCH_PARAMS, sU32 _rgb32)
 {
     const SrcA8 kSrc{_src, _srcPitch};
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 v) { return ChannelBlend(d, _rgb32, (v + 1) & 0xFFFE); });
 }
 
 // w = ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_ARGS, sU32 _rgb32, sU32 _a)
+void stretchblitcolor_bilinear_argb32_a8_ag_loop(GORV_STRETCH_PARAMS, sU32 _rgb32, sU32 _a)
 {
     const SrcA8 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 v) { return ChannelBlend(d, _rgb32, EvenScaled(v, g)); });
 }
 
 // ---- RGB565 into RGB565 ------------------------------------------------------
 
-void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_rgb565_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // 5-bit fractions
-void stretchblit_bilinear_rgb565_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_rgb565_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkBilinear<sU16>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = (_a + 1) >> 2
-void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     const sU32 w = (_a + 1) >> 2;
@@ -326,7 +418,7 @@ void stretchblit_nearest_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 }
 
 // w = (_a + 1) >> 2
-void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     const sU32 w = (_a + 1) >> 2;
@@ -335,144 +427,144 @@ void stretchblit_bilinear_rgb565_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
 
 // ---- RGB565 into ARGB32 ------------------------------------------------------
 
-void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_argb32_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
 }
 
 // w = g
-void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_argb32_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
 }
 
 // 5-bit bilinear in the RGB565 fields, then widened
-void stretchblit_bilinear_argb32_rgb565_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_argb32_rgb565_loop(GORV_STRETCH_PARAMS)
 {
     const Src565<5> kSrc{_src, _srcPitch};
     WalkBilinear<sU32>(GORV_WALK, [](sU32, sU32 s) { return Widen565(s, 0xFF); });
 }
 
 // w = g
-void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_argb32_rgb565_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src565<5> kSrc{_src, _srcPitch};
-    const sU32 w = Even256(_a);
+    const sU32 w = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlend(d, Widen565(s, 0xFF), w); });
 }
 
 // ---- RGB565 colour plus A8 alpha ---------------------------------------------
 
 // w = (((c * g) >> 8) + 1) >> 2
-void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_nearest_rgb565_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU16>(GORV_WALK,
                       [=](sU32 d, ColourAlpha s) { return FieldBlend(d, s.c, (((s.a * g) >> 8) + 1) >> 2); });
 }
 
 // colour 6-bit, alpha 8-bit fractions; w = ((((v * g) >> 8) & 0xFFFF) + 1) >> 2
-void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_bilinear_rgb565_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<6> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, ColourAlpha s) { return FieldBlend(d, s.c, FieldScaled(s.a, g)); });
 }
 
 // (c << 24) with the replicated colour
-void stretchblit_nearest_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
+void stretchblit_nearest_argb32_rgb565a8_loop(GORV_STRETCH_SRCA_PARAMS)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     WalkNearest<sU32, true>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
 }
 
 // w = (((c * g) >> 8) + 1) & 0xFFFE
-void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_nearest_argb32_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, ColourAlpha s) {
         return ChannelBlend(d, Widen565(s.c, 0xFF), (((s.a * g) >> 8) + 1) & 0xFFFE);
     });
 }
 
 // (v << 24) with the replicated 5-bit bilinear colour
-void stretchblit_bilinear_argb32_rgb565a8_loop(GORV_SRCA_ARGS)
+void stretchblit_bilinear_argb32_rgb565a8_loop(GORV_STRETCH_SRCA_PARAMS)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
     WalkBilinear<sU32>(GORV_WALK, [](sU32, ColourAlpha s) { return Widen565(s.c, s.a); });
 }
 
 // colour 5-bit, alpha 8-bit; w = ((((v * g) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_SRCA_ARGS, sU32 _a)
+void stretchblit_bilinear_argb32_rgb565a8_as_ag_loop(GORV_STRETCH_SRCA_PARAMS, sU32 _a)
 {
     const Src565A8<5> kSrc{_src, _srcPitch, _srcA, _srcAPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK,
                        [=](sU32 d, ColourAlpha s) { return ChannelBlend(d, Widen565(s.c, 0xFF), EvenScaled(s.a, g)); });
 }
 
 // ---- ARGB32 into RGB565 ------------------------------------------------------
 
-void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_rgb565_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkNearest<sU16, true>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_rgb565_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, EvenScaled(s >> 24, g)); });
 }
 
 // 8-bit bilinear of all channels, narrowed
-void stretchblit_bilinear_rgb565_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_rgb565_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkBilinear<sU16>(GORV_WALK, [](sU32, sU32 s) { return Narrow565(s); });
 }
 
 // w = (vA * g) >> 8
-void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_rgb565_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU16>(GORV_WALK, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, ((s >> 24) * g) >> 8); });
 }
 
 // ---- ARGB32 into ARGB32 ------------------------------------------------------
 
-void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_nearest_argb32_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkNearest<sU32, true>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
-void stretchblit_nearest_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_nearest_argb32_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkNearest<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, EvenScaled(s >> 24, g)); });
 }
 
-void stretchblit_bilinear_argb32_argb32_loop(GORV_STRETCH_ARGS)
+void stretchblit_bilinear_argb32_argb32_loop(GORV_STRETCH_PARAMS)
 {
     const Src8888 kSrc{_src, _srcPitch};
     WalkBilinear<sU32>(GORV_WALK, [](sU32, sU32 s) { return s; });
 }
 
 // w = (vA * g) >> 8
-void stretchblit_bilinear_argb32_argb32_as_ag_loop(GORV_STRETCH_ARGS, sU32 _a)
+void stretchblit_bilinear_argb32_argb32_as_ag_loop(GORV_STRETCH_PARAMS, sU32 _a)
 {
     const Src8888 kSrc{_src, _srcPitch};
-    const sU32 g = Even256(_a);
+    const sU32 g = EvenWeight(_a);
     WalkBilinear<sU32>(GORV_WALK, [=](sU32 d, sU32 s) { return ChannelBlendOpaque(d, s, ((s >> 24) * g) >> 8); });
 }

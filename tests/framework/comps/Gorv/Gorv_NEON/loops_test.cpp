@@ -2,7 +2,7 @@
 // pitches wider than the rectangle, and the pointer table.
 
 #include "neonloops.h"
-#include "loops_neon.h"
+#include "loops_vec.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -333,16 +333,16 @@ TEST(InnerLoops, RectangleWalksRowsByTheirPitchesAndTouchesNothingElse)
     EXPECT_EQ(ausBefore, ausDst);
 }
 
-// The loop each pointer must hold: the NEON form where the target has one,
+// The loop each pointer must hold: the vector form where the compiler has one,
 // else the portable loop.
 void* ExpectedLoop(const char* acName, void* pPortable)
 {
-    std::map<std::string, void*> kNeon;
-#define ADD_NEON(name) kNeon[#name] = reinterpret_cast<void*>(&name##_loop_neon);
-    NEONLOOPS_NEON_TABLE(ADD_NEON)
-#undef ADD_NEON
-    auto it = kNeon.find(acName);
-    return it == kNeon.end() ? pPortable : it->second;
+    std::map<std::string, void*> kVector;
+#define ADD_VECTOR(name) kVector[#name] = reinterpret_cast<void*>(&name##_loop_vec);
+    NEONLOOPS_VECTOR_TABLE(ADD_VECTOR)
+#undef ADD_VECTOR
+    auto it = kVector.find(acName);
+    return it == kVector.end() ? pPortable : it->second;
 }
 
 TEST(InnerLoops, InitFillsEveryPointerWithItsLoop)

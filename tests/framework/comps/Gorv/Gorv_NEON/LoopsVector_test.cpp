@@ -1,11 +1,12 @@
-// The NEON forms of the inner loops against their portable loops: the same
-// pixels for every width (whole vectors and the columns after them), every
-// weight and random pixels, and nothing written beyond each row's width.
-// Built where the target has NEON; elsewhere there is nothing to compare.
+// The vector forms of the inner loops against their portable loops: the same
+// pixels for every width (narrower than a vector, whole vectors and the
+// columns after them), every weight and random pixels, and nothing written
+// beyond each row's width. Built where the compiler has vector forms;
+// elsewhere there is nothing to compare.
 
-#include "loops_neon.h"
+#include "loops_vec.h"
 
-#if defined(GORV_HAVE_NEON_LOOPS)
+#if defined(GORV_HAVE_VECTOR_LOOPS)
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ struct Images
 
 typedef std::function<void(Images&, sU32 uiWidth)> Run;
 
-void Compare(const char* acName, const Run& kPortable, const Run& kNeon)
+void Compare(const char* acName, const Run& kPortable, const Run& kVector)
 {
     std::mt19937 kRandom(7);
     for (sU32 uiWidth = 0; uiWidth <= MAX_WIDTH; ++uiWidth)
@@ -65,26 +66,26 @@ void Compare(const char* acName, const Run& kPortable, const Run& kNeon)
             Images kA(kRandom);
             Images kB = kA;
             kPortable(kA, uiWidth);
-            kNeon(kB, uiWidth);
+            kVector(kB, uiWidth);
             ASSERT_EQ(kA.ausDst, kB.ausDst) << acName << " width " << uiWidth;
         }
     }
 }
 
-TEST(LoopsNeon, SamePixelsAsThePortableLoops)
+TEST(LoopsVector, SamePixelsAsThePortableLoops)
 {
     for (sU32 uiAlpha : {0u, 1u, 2u, 127u, 128u, 200u, 254u, 255u})
     {
         Compare(
             "fill_rgb565_ag",
             [=](Images& k, sU32 w) { fill_rgb565_ag_loop(k.ausDst.data(), PITCH16, 0xA5C3, w, ROWS, uiAlpha); },
-            [=](Images& k, sU32 w) { fill_rgb565_ag_loop_neon(k.ausDst.data(), PITCH16, 0xA5C3, w, ROWS, uiAlpha); });
+            [=](Images& k, sU32 w) { fill_rgb565_ag_loop_vec(k.ausDst.data(), PITCH16, 0xA5C3, w, ROWS, uiAlpha); });
     }
     Compare(
         "blit_rgb565_argb32",
         [](Images& k, sU32 w) { blit_rgb565_argb32_loop(k.ausDst.data(), k.auiSrc.data(), PITCH16, PITCH32, w, ROWS); },
         [](Images& k, sU32 w) {
-            blit_rgb565_argb32_loop_neon(k.ausDst.data(), k.auiSrc.data(), PITCH16, PITCH32, w, ROWS);
+            blit_rgb565_argb32_loop_vec(k.ausDst.data(), k.auiSrc.data(), PITCH16, PITCH32, w, ROWS);
         });
     Compare(
         "blit_rgb565_argb32_as",
@@ -92,7 +93,7 @@ TEST(LoopsNeon, SamePixelsAsThePortableLoops)
             blit_rgb565_argb32_as_loop(k.ausDst.data(), k.auiSrc.data(), PITCH16, PITCH32, w, ROWS);
         },
         [](Images& k, sU32 w) {
-            blit_rgb565_argb32_as_loop_neon(k.ausDst.data(), k.auiSrc.data(), PITCH16, PITCH32, w, ROWS);
+            blit_rgb565_argb32_as_loop_vec(k.ausDst.data(), k.auiSrc.data(), PITCH16, PITCH32, w, ROWS);
         });
     Compare(
         "blit_rgb565_rgb565a8_as",
@@ -101,7 +102,7 @@ TEST(LoopsNeon, SamePixelsAsThePortableLoops)
                                          w, ROWS);
         },
         [](Images& k, sU32 w) {
-            blit_rgb565_rgb565a8_as_loop_neon(k.ausDst.data(), k.ausSrc.data(), k.aubSrc.data(), PITCH16, PITCH16,
+            blit_rgb565_rgb565a8_as_loop_vec(k.ausDst.data(), k.ausSrc.data(), k.aubSrc.data(), PITCH16, PITCH16,
                                               PITCH8, w, ROWS);
         });
     Compare(
@@ -110,7 +111,7 @@ TEST(LoopsNeon, SamePixelsAsThePortableLoops)
             blitcolor_rgb565_a8_loop(k.ausDst.data(), k.aubSrc.data(), PITCH16, PITCH8, 0x1F3C, w, ROWS);
         },
         [](Images& k, sU32 w) {
-            blitcolor_rgb565_a8_loop_neon(k.ausDst.data(), k.aubSrc.data(), PITCH16, PITCH8, 0x1F3C, w, ROWS);
+            blitcolor_rgb565_a8_loop_vec(k.ausDst.data(), k.aubSrc.data(), PITCH16, PITCH8, 0x1F3C, w, ROWS);
         });
 }
 
