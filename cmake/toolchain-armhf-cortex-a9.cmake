@@ -17,6 +17,8 @@ set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pk
 # library. The cross compiler's own copies under /usr/arm-linux-gnueabihf
 # would mix a loader and a C library of different builds.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
-# The firmware's optimisation: -O2, no debug information.
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+# The firmware's optimisation: -O2, no debug information. Set as the cache
+# entries themselves: CMake appends its own -O3 to the *_INIT values of GCC,
+# and the last -O on the command line wins.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build" FORCE)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build" FORCE)
