@@ -113,6 +113,33 @@ public:
     {
         *kOffset = MixLinear(*kOffset, pxColor, ubAlpha);
     }
+    // BlendPixelSrcAlpha on iCount pixels rightwards, as one loop the compiler
+    // vectorises in 16-bit lanes. With the colour fixed, c1 + floor((c2 - c1)
+    // * w / 256) is floor((c1 * (256 - w) + c2 * w) / 256), whose terms stay
+    // below 65536; the narrowing to 5 or 6 bits and the move into the field
+    // fold into one shift and mask per channel.
+    static void BlendSpanSrcAlpha(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha,
+                                  Vok_Int iCount)
+    {
+        const Vok_UShort usW = (Vok_UShort)EvenWeight(ubAlpha);
+        const Vok_UShort usInv = (Vok_UShort)(256 - usW);
+        const Vok_UShort usR = (Vok_UShort)(RedFromPixel(pxColor) * usW);
+        const Vok_UShort usG = (Vok_UShort)(GreenFromPixel(pxColor) * usW);
+        const Vok_UShort usB = (Vok_UShort)(BlueFromPixel(pxColor) * usW);
+        Gorv_PixelRGB565* __restrict pxDst = kOffset;
+        for (Vok_Int i = 0; i < iCount; ++i)
+        {
+            const Vok_UShort d = pxDst[i];
+            // The channels widened by repeating their top bits.
+            const Vok_UShort r = (Vok_UShort)(((d >> 8) & 0xF8) | (d >> 13));
+            const Vok_UShort g = (Vok_UShort)(((d >> 3) & 0xFC) | ((d >> 9) & 0x03));
+            const Vok_UShort b = (Vok_UShort)(((d << 3) & 0xF8) | ((d >> 2) & 0x07));
+            const Vok_UShort r2 = (Vok_UShort)((Vok_UShort)(r * usInv + usR) & 0xF800);
+            const Vok_UShort g2 = (Vok_UShort)(((Vok_UShort)(g * usInv + usG) >> 5) & 0x07E0);
+            const Vok_UShort b2 = (Vok_UShort)((Vok_UShort)(b * usInv + usB) >> 11);
+            pxDst[i] = (Vok_UShort)(r2 | g2 | b2);
+        }
+    }
     static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)
     {
         *kOffset = MixAdditive(*kOffset, pxColor);

@@ -187,9 +187,12 @@ void blit_rgb565_argb32_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU
 void blit_rgb565_argb32_as_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
                                    sU32 _sy, sU32 _a)
 {
-    const sU32 g = Even256(_a);
+    // g * sa is at most 256 * 255: the weight is worked out in 16 bits, so
+    // that the loop vectorises without 32-bit multiplies.
+    const sU16 g = static_cast<sU16>(Even256(_a));
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
-        return Blend8Over565(d, s, ((((g * (s >> 24)) >> 8) & 0xFFFF) + 1) & 0xFFFE);
+        const sU16 uiScaled = static_cast<sU16>(static_cast<sU16>(g * static_cast<sU16>(s >> 24)) >> 8);
+        return Blend8Over565(d, s, static_cast<sU16>(uiScaled + 1) & 0xFFFE);
     });
 }
 
