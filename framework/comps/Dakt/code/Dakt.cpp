@@ -7,6 +7,7 @@
 #include "Dakt_BLU.h"
 #include "Dakt_Bmp.h"
 #include "Dakt_Decoder.h"
+#include "Dakt_DirectTarget.h"
 #include "Dakt_Jpeg.h"
 #include "Dakt_Limits.h"
 #include "Dakt_Png.h"
@@ -100,6 +101,28 @@ void CopyInto(Gorv_Bitmap* pkTarget, Gorv_Bitmap* pkSource, Vok_UInt uiTargetWid
         pkTarget->StretchBlit(pkSource, pkSource->GetWidth(), pkSource->GetHeight(), 0, 0, uiTargetWidth,
                               uiTargetHeight, 0, 0, ulStretchFlags, 255, 0);
     }
+}
+
+// Whether the decoder writes the image straight into the new surfaces: an
+// RGB565 colour surface and an A8 alpha surface (or none) of the image's own
+// size, and no load flags but the stretch flags (which a copy at the same size
+// does not use). Their pixels are then those of the way through the temporary
+// surface, which copies at that size with a plain blit.
+bool DecodesDirectly(Dakt_Decoder* pkDecoder, Gorv_Bitmap* pkBitmap, Gorv_Bitmap* pkAlpha, Vok_Flag ulFlags)
+{
+    if ((pkBitmap == nullptr) || (pkBitmap->GetType() != Gorv::BM_RGB565) ||
+        ((ulFlags & ~static_cast<Vok_Flag>(Dakt::LOAD_STRETCHFLAGS)) != 0) ||
+        (pkBitmap->GetWidth() != pkDecoder->GetWidth()) || (pkBitmap->GetHeight() != pkDecoder->GetHeight()))
+    {
+        return false;
+    }
+    if ((pkAlpha != nullptr) &&
+        ((pkAlpha->GetType() != Gorv::BM_ALPHA8) || (pkAlpha->GetWidth() != pkBitmap->GetWidth()) ||
+         (pkAlpha->GetHeight() != pkBitmap->GetHeight())))
+    {
+        return false;
+    }
+    return pkDecoder->CanLoadDirect();
 }
 
 bool Attach(Vok_File* pkFile, Gorv_Screen* pkScreen, Dakt_Bitmap* pkImg, Dakt::DecoderType eType)
@@ -308,7 +331,17 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
 
     // Only an alpha surface was asked for and the image has none: the image is
     // still decoded, so that a damaged file fails, and nothing is handed back.
-    if (!Load_ImgExt(pkFile, pkScreen, pkBitmap, pkAlpha, ulFlags, pkDecoder))
+    bool bLoaded = false;
+    if (DecodesDirectly(pkDecoder, pkBitmap, pkAlpha, ulFlags))
+    {
+        Dakt_DirectTarget kTarget(pkBitmap, pkAlpha);
+        bLoaded = pkDecoder->LoadDirect(kTarget);
+    }
+    else
+    {
+        bLoaded = Load_ImgExt(pkFile, pkScreen, pkBitmap, pkAlpha, ulFlags, pkDecoder);
+    }
+    if (!bLoaded)
     {
         ReleaseSurface(pkBitmap);
         ReleaseSurface(pkAlpha);
