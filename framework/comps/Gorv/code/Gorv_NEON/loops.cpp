@@ -288,13 +288,26 @@ void blit_argb32_rgb565a8_as_ag_loop(sU32* _dst, const sU16* _src, const sU8* _s
 
 // ---- one colour through A8 coverage ----------------------------------------
 
-// w = ((c >> 2) + 1) & 0x7E
+// w = ((c >> 2) + 1) & 0x7E. Glyphs, the main use, have short rows and
+// mostly empty or full coverage: weight 0 leaves the pixel, weight 64 is the
+// colour itself, and only the edges are blended.
 void blitcolor_rgb565_a8_loop(sU16* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb565, sU32 _sx,
                               sU32 _sy)
 {
     const sU32 col = _rgb565 & 0xFFFF;
-    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
-          [=](sU32 d, sU32 c) { return FieldBlend(d, col, ((c >> 2) + 1) & 0x7E); });
+    for (sU32 y = 0; y < _sy; ++y)
+    {
+        for (sU32 x = 0; x < _sx; ++x)
+        {
+            const sU32 w = ((static_cast<sU32>(_src[x]) >> 2) + 1) & 0x7E;
+            if (w == 64)
+                _dst[x] = static_cast<sU16>(col);
+            else if (w != 0)
+                _dst[x] = static_cast<sU16>(FieldBlend(_dst[x], col, w));
+        }
+        _dst = NextRow(_dst, _dstPitch);
+        _src = NextRow(_src, _srcPitch);
+    }
 }
 
 // w = (g * (((c >> 2) + 1) & 0x7E)) >> 8

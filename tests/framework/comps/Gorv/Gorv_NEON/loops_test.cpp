@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -409,5 +410,35 @@ TEST(InnerLoops, WordBlendsEqualThePerFieldFormulaAtEveryWeight)
             for (int iShift = 0; iShift < 32; iShift += 8)
                 uiWant |= static_cast<sU32>(Floor((p[0] >> iShift) & 0xFF, (p[1] >> iShift) & 0xFF, w, 256)) << iShift;
             ASSERT_EQ(Hex(uiWant), Hex(d)) << Hex(p[0]) << " towards " << Hex(p[1]) << " at " << c;
+        }
+}
+
+// The coverage blit into RGB565 (the glyphs' loop) over whole rows, so that
+// its vector form runs: every destination pixel at every coverage gives each
+// field's x + floor((y - x) * w / 64), w = ((c >> 2) + 1) & 0x7E.
+TEST(InnerLoops, CoverageBlitInto565EqualsThePerFieldFormulaForEveryPixel)
+{
+    std::vector<sU16> aus(65536);
+    std::vector<sU8> aubCoverage(65536);
+    for (sU32 uiColor : {0x0000u, 0xFFFFu, 0xA5C3u, 0x0821u})
+        for (sU32 c = 0; c < 256; ++c)
+        {
+            for (sU32 i = 0; i < 65536; ++i)
+                aus[i] = static_cast<sU16>(i);
+            std::fill(aubCoverage.begin(), aubCoverage.end(), static_cast<sU8>(c));
+            // 256 rows of 256 pixels.
+            blitcolor_rgb565_a8_loop(aus.data(), aubCoverage.data(), 512, 256, uiColor, 256, 256);
+            const int w = static_cast<int>(((c >> 2) + 1) & 0x7E);
+            for (sU32 i = 0; i < 65536; ++i)
+            {
+                auto Field = [&](int iShift, int iMask) {
+                    const int x = static_cast<int>((i >> iShift) & iMask);
+                    const int y = static_cast<int>((uiColor >> iShift) & iMask);
+                    const int p = (y - x) * w;
+                    return static_cast<sU32>(x + (p >= 0 ? p / 64 : -((-p + 63) / 64))) << iShift;
+                };
+                const sU32 uiWant = Field(11, 31) | Field(5, 63) | Field(0, 31);
+                ASSERT_EQ(Hex(uiWant), Hex(aus[i])) << Hex(i) << " towards " << Hex(uiColor) << " at " << c;
+            }
         }
 }
