@@ -112,6 +112,32 @@ TEST(PixelRGB565, BlendSpanEqualsThePixelMixEverywhere)
     EXPECT_EQ(0x0000, aus[1]);
 }
 
+// Flat areas (runs of one pixel value, as under a translucent pane) are mixed
+// once per run: runs of every length at every offset, a value coming back
+// after another, and spans of every length, must still give each pixel its
+// own mix.
+TEST(PixelRGB565, BlendSpanOverRunsOfEqualPixels)
+{
+    const Vok_UShort ausValues[] = {0x1234, 0xFFFF, 0x1234, 0x0000, 0x8410, 0x8410};
+    std::vector<Vok_UShort> ausPattern;
+    for (int iRun = 1; iRun <= 40; ++iRun)
+        for (Vok_UShort us : ausValues)
+            ausPattern.insert(ausPattern.end(), (iRun * 7 + us) % 23 + 1, us);
+    for (int iStart = 0; iStart < 9; ++iStart)
+        for (int iCount : {0, 1, 7, 8, 9, 15, 16, 17, 300, static_cast<int>(ausPattern.size()) - 9})
+        {
+            std::vector<Vok_UShort> aus(ausPattern);
+            A565::BlendSpanSrcAlpha(&aus[iStart], 0x07E0, 77, iCount);
+            for (size_t i = 0; i < aus.size(); ++i)
+            {
+                Vok_UShort usExpected = ausPattern[i];
+                if ((static_cast<int>(i) >= iStart) && (static_cast<int>(i) < iStart + iCount))
+                    A565::BlendPixelSrcAlpha(&usExpected, 0x07E0, 77);
+                ASSERT_EQ(usExpected, aus[i]) << "pixel " << i << " of a span from " << iStart << ", " << iCount;
+            }
+        }
+}
+
 TEST(PixelRGB565, AdditiveSaturatesAndBilinearMixesFourCorners)
 {
     // red widens to 206 each: sum over 255 saturates

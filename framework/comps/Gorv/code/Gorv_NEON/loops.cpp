@@ -6,6 +6,7 @@
 
 #include "Gorv_Fill.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -183,17 +184,71 @@ void blit_rgb565_argb32_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, w); });
 }
 
-// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
+// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE. Images with alpha are mostly
+// transparent or opaque in stretches: eight pixels of alpha 0 (weight 0) keep
+// the destination, eight of alpha 255 at full global alpha (weight 256) are
+// the source narrowed; the stretches between are blended in one loop.
 void blit_rgb565_argb32_as_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
                                    sU32 _sy, sU32 _a)
 {
     // g * sa is at most 256 * 255: the weight is worked out in 16 bits, so
-    // that the loop vectorises without 32-bit multiplies.
+    // that the blend vectorises without 32-bit multiplies.
     const sU16 g = static_cast<sU16>(Even256(_a));
-    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
-        const sU16 uiScaled = static_cast<sU16>(static_cast<sU16>(g * static_cast<sU16>(s >> 24)) >> 8);
-        return Blend8Over565(d, s, static_cast<sU16>(uiScaled + 1) & 0xFFFE);
-    });
+    enum
+    {
+        TRANSPARENT,
+        OPAQUE,
+        MIXED
+    };
+    for (sU32 y = 0; y < _sy; ++y)
+    {
+        sU16* __restrict d = _dst;
+        const sU32* __restrict s = _src;
+        // The kind of the eight pixels from x (fewer at the end are mixed),
+        // from their alpha bytes read as pairs of pixels.
+        auto fnKind = [&](sU32 x) {
+            if (x + 8 > _sx)
+                return MIXED;
+            const uint64_t ulAlphas = 0xFF000000FF000000ull;
+            uint64_t aulPairs[4];
+            std::memcpy(aulPairs, s + x, sizeof(aulPairs));
+            const uint64_t ulAny = aulPairs[0] | aulPairs[1] | aulPairs[2] | aulPairs[3];
+            const uint64_t ulAll = aulPairs[0] & aulPairs[1] & aulPairs[2] & aulPairs[3];
+            if ((ulAny & ulAlphas) == 0)
+                return TRANSPARENT;
+            return ((g == 256) && ((ulAll & ulAlphas) == ulAlphas)) ? OPAQUE : MIXED;
+        };
+        sU32 x = 0;
+        while (x < _sx)
+        {
+            const int iKind = fnKind(x);
+            if (iKind == TRANSPARENT)
+            {
+                x += 8;
+                continue;
+            }
+            if (iKind == OPAQUE)
+            {
+                for (sU32 k = 0; k < 8; ++k)
+                    d[x + k] = static_cast<sU16>(Narrow565(s[x + k]));
+                x += 8;
+                continue;
+            }
+            sU32 uiEnd = x + 8;
+            while ((uiEnd < _sx) && (fnKind(uiEnd) == MIXED))
+                uiEnd += 8;
+            if (uiEnd > _sx)
+                uiEnd = _sx;
+            for (sU32 i = x; i < uiEnd; ++i)
+            {
+                const sU16 uiScaled = static_cast<sU16>(static_cast<sU16>(g * static_cast<sU16>(s[i] >> 24)) >> 8);
+                d[i] = Blend8Over565(d[i], s[i], static_cast<sU16>(uiScaled + 1) & 0xFFFE);
+            }
+            x = uiEnd;
+        }
+        _dst = NextRow(_dst, _dstPitch);
+        _src = NextRow(_src, _srcPitch);
+    }
 }
 
 // w = (c + 1) >> 2

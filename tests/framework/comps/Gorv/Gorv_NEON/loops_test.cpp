@@ -442,3 +442,32 @@ TEST(InnerLoops, CoverageBlitInto565EqualsThePerFieldFormulaForEveryPixel)
             }
         }
 }
+
+// The alpha-weighted ARGB32 blit into RGB565 takes eight transparent or eight
+// opaque source pixels as a whole: rows of such stretches at every offset,
+// mixed with partly transparent pixels, at several global alphas, must give
+// what the loop gives one pixel at a time.
+TEST(InnerLoops, AlphaBlitOfStretchesEqualsThePixelByPixelBlit)
+{
+    const sU32 uiWidth = 203;
+    std::vector<sU32> auiSrc(uiWidth * 2);
+    for (sU32 i = 0; i < auiSrc.size(); ++i)
+    {
+        const sU32 uiRun = (i / 11) % 3;
+        const sU32 uiAlpha = (uiRun == 0) ? 0 : (uiRun == 1) ? 255 : (i * 37) & 0xFF;
+        auiSrc[i] = (uiAlpha << 24) | ((i * 2654435761u) & 0xFFFFFF);
+    }
+    std::vector<sU16> ausStart(uiWidth * 2);
+    for (sU32 i = 0; i < ausStart.size(); ++i)
+        ausStart[i] = static_cast<sU16>(i * 40503u);
+    for (sU32 uiAlpha : {255u, 254u, 128u, 1u, 0u})
+    {
+        std::vector<sU16> ausRows(ausStart);
+        blit_rgb565_argb32_as_ag_loop(ausRows.data(), auiSrc.data(), uiWidth * 2, uiWidth * 4, uiWidth, 2, uiAlpha);
+        std::vector<sU16> ausPixels(ausStart);
+        for (sU32 i = 0; i < ausPixels.size(); ++i)
+            blit_rgb565_argb32_as_ag_loop(&ausPixels[i], &auiSrc[i], 2, 4, 1, 1, uiAlpha);
+        for (sU32 i = 0; i < ausPixels.size(); ++i)
+            ASSERT_EQ(Hex(ausPixels[i]), Hex(ausRows[i])) << "pixel " << i << " at global alpha " << uiAlpha;
+    }
+}
