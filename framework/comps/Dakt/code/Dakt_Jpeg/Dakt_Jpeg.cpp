@@ -263,6 +263,11 @@ bool Dakt_Jpeg::Load(Gorv_Bitmap* pkBitmap)
     Vok_UByte* pubBuffer = nullptr;
     const Vok_UInt uiPitch = pkBitmap->GetPitch();
     return DecodeRows(pkBitmap, pubBuffer, [&](Vok_UInt y, const JSAMPLE* pSample, Vok_UInt uiCount, Vok_UInt uiStep) {
+        // A row the library does not deliver stays as it was.
+        if (pSample == nullptr)
+        {
+            return;
+        }
         Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(y) * uiPitch);
         if (uiStep == 1)
         {
@@ -306,6 +311,13 @@ bool Dakt_Jpeg::LoadDirect(Dakt_DirectTarget& rkTarget)
     Vok_UByte* pubUnused = nullptr;
     return DecodeRows(nullptr, pubUnused, [&](Vok_UInt y, const JSAMPLE* pSample, Vok_UInt uiCount, Vok_UInt uiStep) {
         Dakt_DirectTarget::Row kRow = rkTarget.GetRow(y);
+        // A row the library does not deliver is black, as the cleared
+        // temporary surface leaves it.
+        if (pSample == nullptr)
+        {
+            std::memset(kRow.GetColor(), 0, static_cast<size_t>(rkTarget.GetWidth()) * sizeof(Vok_UShort));
+            return;
+        }
         if (uiStep == 1)
         {
             for (Vok_UInt x = 0; x < uiCount; ++x)
@@ -365,12 +377,21 @@ bool Dakt_Jpeg::DecodeRows(Gorv_Bitmap* pkLock, Vok_UByte*& rpubLocked, ROW fnRo
     const bool bRows = ((cinfo.num_components == 1) && (uiComponents == 1)) ||
                        ((cinfo.num_components == 3) && ((uiComponents == 3) || (uiComponents == 4)));
 
-    for (Vok_UInt y = 0; (y < uiHeight) && (cinfo.output_scanline < cinfo.output_height); ++y)
+    Vok_UInt y = 0;
+    for (; (y < uiHeight) && (cinfo.output_scanline < cinfo.output_height); ++y)
     {
         if ((jpeg_read_scanlines(&cinfo, ppRow, 1) != 0) && bRows)
         {
             fnRow(y, ppRow[0], uiRowWidth, uiComponents);
         }
+        else
+        {
+            fnRow(y, nullptr, uiRowWidth, 0);
+        }
+    }
+    for (; y < uiHeight; ++y)
+    {
+        fnRow(y, nullptr, uiRowWidth, 0);
     }
 
     jpeg_finish_decompress(&cinfo);

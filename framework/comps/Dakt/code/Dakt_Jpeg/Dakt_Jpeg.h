@@ -41,7 +41,8 @@ public:
 private:
     // Decodes the image row by row: fnRow(y, samples, count, step) for every
     // row the library delivers (y from 0, below the height; count pixels of
-    // step bytes: 1 grey, 3 red, green, blue, 4 blue, green, red, filler).
+    // step bytes: 1 grey, 3 red, green, blue, 4 blue, green, red, filler),
+    // fnRow(y, null, count, 0) for every other row up to the height.
     // pkLock: a surface locked once decoding has started (its pixels into
     // rpubLocked) and unlocked at the end or on an error; null for none.
     template <class ROW>
