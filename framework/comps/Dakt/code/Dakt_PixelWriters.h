@@ -45,4 +45,18 @@ private:
     Dakt_DirectTarget& m_rkTarget;
 };
 
+// A 5-5-5 value (red bits 14 to 10, green 9 to 5, blue 4 to 0) through the
+// writer, each channel widened to 8 bits by repeating its top bits.
+template <class WRITER>
+typename WRITER::Pixel Dakt_Color555(WRITER& rkWriter, Vok_UInt uiValue)
+{
+    Vok_UInt uiR = (uiValue >> 10) & 0x1F;
+    Vok_UInt uiG = (uiValue >> 5) & 0x1F;
+    Vok_UInt uiB = uiValue & 0x1F;
+    uiR = (uiR << 3) | (uiR >> 2);
+    uiG = (uiG << 3) | (uiG >> 2);
+    uiB = (uiB << 3) | (uiB >> 2);
+    return rkWriter.Color(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG), static_cast<Vok_UByte>(uiB));
+}
+
 #endif

@@ -291,46 +291,30 @@ bool Dakt_Bmp::DecodeRows(WRITER& rkWriter)
                 }
                 for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
                 {
-                    const Vok_UShort usValue = ausChunk[i];
-                    Vok_UInt uiR = (usValue >> 10) & 0x1F;
-                    Vok_UInt uiG = (usValue >> 5) & 0x1F;
-                    Vok_UInt uiB = usValue & 0x1F;
-                    uiR = (uiR << 3) | (uiR >> 2);
-                    uiG = (uiG << 3) | (uiG >> 2);
-                    uiB = (uiB << 3) | (uiB >> 2);
-                    pxRow[x] = rkWriter.Color(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
-                                              static_cast<Vok_UByte>(uiB));
+                    pxRow[x] = Dakt_Color555(rkWriter, ausChunk[i]);
                 }
             }
             pkFile->Seek(pkFile->GetPosition() + ((0u - 2u * uiWidth) & 3u), 0);
             break;
         }
-        case 24:
+        default:
         {
+            // 24 bits: blue, green, red, rows padded to 4 bytes; 32 bits: blue,
+            // green, red and a byte that is not read, no padding.
+            const Vok_UInt uiBytes = s_tInfo.usBitCount / 8;
             Vok_UByte aubChunk[BMP_CHUNK_BYTES];
             for (Vok_UInt x = 0; x < uiWidth;)
             {
-                const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 3);
+                const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, uiBytes);
                 const Vok_UByte* pubBgr = aubChunk;
-                for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgr += 3)
+                for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgr += uiBytes)
                 {
                     pxRow[x] = rkWriter.Color(pubBgr[2], pubBgr[1], pubBgr[0]);
                 }
             }
-            pkFile->Seek(pkFile->GetPosition() + ((0u - 3u * uiWidth) & 3u), 0);
-            break;
-        }
-        default:
-        {
-            Vok_UByte aubChunk[BMP_CHUNK_BYTES];
-            for (Vok_UInt x = 0; x < uiWidth;)
+            if (uiBytes == 3)
             {
-                const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 4);
-                const Vok_UByte* pubBgrx = aubChunk;
-                for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgrx += 4)
-                {
-                    pxRow[x] = rkWriter.Color(pubBgrx[2], pubBgrx[1], pubBgrx[0]);
-                }
+                pkFile->Seek(pkFile->GetPosition() + ((0u - 3u * uiWidth) & 3u), 0);
             }
             break;
         }

@@ -223,15 +223,7 @@ void Dakt_Tga::DecodeRows(WRITER& rkWriter)
             pkFile->Read8(aubEntry, CmapEntryBytes(s_tgaHead));
             if (uiEntryBits <= 16)
             {
-                const Vok_UInt uiValue = Little16(aubEntry);
-                Vok_UInt uiR = (uiValue >> 10) & 0x1F;
-                Vok_UInt uiG = (uiValue >> 5) & 0x1F;
-                Vok_UInt uiB = uiValue & 0x1F;
-                uiR = (uiR << 3) | (uiR >> 2);
-                uiG = (uiG << 3) | (uiG >> 2);
-                uiB = (uiB << 3) | (uiB >> 2);
-                axMap[i] = rkWriter.Color(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
-                                          static_cast<Vok_UByte>(uiB));
+                axMap[i] = Dakt_Color555(rkWriter, Little16(aubEntry));
             }
             else
             {
