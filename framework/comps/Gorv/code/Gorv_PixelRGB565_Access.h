@@ -147,10 +147,12 @@ public:
         // Eight equal pixels are two equal words of four copies of the first;
         // inside a flat area they are the eight before them once more.
         const uint64_t ulCopies = 0x0001000100010001ull;
-        Vok_Int i = 0;
+        const size_t tCount = (iCount > 0) ? (size_t)iCount : 0;
+        const size_t tWhole = tCount & ~(size_t)7;
+        size_t i = 0;
         uint64_t ulLastIn = 0;
         uint64_t ulLastOut = fnMix(0) * ulCopies;
-        for (; i + 8 <= iCount; i += 8)
+        for (; i < tWhole; i += 8)
         {
             uint64_t ulWord0 = 0;
             uint64_t ulWord1 = 0;
@@ -175,9 +177,10 @@ public:
             std::memcpy(kOffset + i, &ulLastOut, sizeof(ulLastOut));
             std::memcpy(kOffset + i + 4, &ulLastOut, sizeof(ulLastOut));
         }
-        for (; i < iCount; ++i)
+        // The at most seven pixels after the last eight.
+        for (size_t k = 0; k < (tCount & 7); ++k)
         {
-            kOffset[i] = fnMix(kOffset[i]);
+            kOffset[tWhole + k] = fnMix(kOffset[tWhole + k]);
         }
     }
     static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)
