@@ -343,16 +343,44 @@ void blit_argb32_rgb565a8_as_ag_loop(sU32* _dst, const sU16* _src, const sU8* _s
 
 // ---- one colour through A8 coverage ----------------------------------------
 
-// w = ((c >> 2) + 1) & 0x7E. Glyphs, the main use, have short rows and
-// mostly empty or full coverage: weight 0 leaves the pixel, weight 64 is the
-// colour itself, and only the edges are blended.
+// w = ((c >> 2) + 1) & 0x7E. Glyphs, the main use, have short rows: eight
+// pixels at a time in 16-bit lanes (FieldBlend field by field: every product
+// and sum of a 5 or 6-bit field stays below 2^12; weight 0 gives the pixel
+// back), eight empty coverage bytes skipped; the pixels after the last eight
+// one by one, where empty coverage leaves the pixel and full coverage writes
+// the colour.
 void blitcolor_rgb565_a8_loop(sU16* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb565, sU32 _sx,
                               sU32 _sy)
 {
+    typedef sU8 C8 __attribute__((vector_size(8)));
+    typedef sU16 P8 __attribute__((vector_size(16)));
     const sU32 col = _rgb565 & 0xFFFF;
+    const sU16 uiR = static_cast<sU16>(col >> 11);
+    const sU16 uiG = static_cast<sU16>((col >> 5) & 0x3F);
+    const sU16 uiB = static_cast<sU16>(col & 0x1F);
+    const sU32 uiWhole = _sx & ~7u;
     for (sU32 y = 0; y < _sy; ++y)
     {
-        for (sU32 x = 0; x < _sx; ++x)
+        for (sU32 x = 0; x < uiWhole; x += 8)
+        {
+            uint64_t ulCoverage = 0;
+            std::memcpy(&ulCoverage, _src + x, sizeof(ulCoverage));
+            if (ulCoverage == 0)
+                continue;
+            C8 c8;
+            std::memcpy(&c8, &ulCoverage, sizeof(c8));
+            const P8 c = __builtin_convertvector(c8, P8);
+            const P8 w = ((c >> 2) + 1) & 0x7E;
+            const P8 iw = 64 - w;
+            P8 d;
+            std::memcpy(&d, _dst + x, sizeof(d));
+            const P8 r = ((d >> 11) * iw + uiR * w) >> 6;
+            const P8 g = (((d >> 5) & 0x3F) * iw + uiG * w) >> 6;
+            const P8 b = ((d & 0x1F) * iw + uiB * w) >> 6;
+            d = (r << 11) | (g << 5) | b;
+            std::memcpy(_dst + x, &d, sizeof(d));
+        }
+        for (sU32 x = uiWhole; x < _sx; ++x)
         {
             const sU32 w = ((static_cast<sU32>(_src[x]) >> 2) + 1) & 0x7E;
             if (w == 64)

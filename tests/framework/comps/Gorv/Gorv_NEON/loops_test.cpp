@@ -413,9 +413,10 @@ TEST(InnerLoops, WordBlendsEqualThePerFieldFormulaAtEveryWeight)
         }
 }
 
-// The coverage blit into RGB565 (the glyphs' loop) over whole rows, so that
-// its vector form runs: every destination pixel at every coverage gives each
-// field's x + floor((y - x) * w / 64), w = ((c >> 2) + 1) & 0x7E.
+// The coverage blit into RGB565 (the glyphs' loop) over long and short rows,
+// so that its vector form and the pixels after it run: every destination pixel
+// at every coverage gives each field's x + floor((y - x) * w / 64),
+// w = ((c >> 2) + 1) & 0x7E.
 TEST(InnerLoops, CoverageBlitInto565EqualsThePerFieldFormulaForEveryPixel)
 {
     std::vector<sU16> aus(65536);
@@ -426,8 +427,10 @@ TEST(InnerLoops, CoverageBlitInto565EqualsThePerFieldFormulaForEveryPixel)
             for (sU32 i = 0; i < 65536; ++i)
                 aus[i] = static_cast<sU16>(i);
             std::fill(aubCoverage.begin(), aubCoverage.end(), static_cast<sU8>(c));
-            // 256 rows of 256 pixels.
-            blitcolor_rgb565_a8_loop(aus.data(), aubCoverage.data(), 512, 256, uiColor, 256, 256);
+            // 256 rows of 256 pixels, as 251 columns (eight at a time and
+            // three after them) and the 5 columns left.
+            blitcolor_rgb565_a8_loop(aus.data(), aubCoverage.data(), 512, 256, uiColor, 251, 256);
+            blitcolor_rgb565_a8_loop(aus.data() + 251, aubCoverage.data() + 251, 512, 256, uiColor, 5, 256);
             const int w = static_cast<int>(((c >> 2) + 1) & 0x7E);
             for (sU32 i = 0; i < 65536; ++i)
             {
