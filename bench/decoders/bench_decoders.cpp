@@ -1,7 +1,7 @@
 // The image loader beside the libraries alone: an 800 x 480 baseline JPEG, a
-// 256 x 256 RGBA PNG and an 800 x 480 24-bit BMP, each loaded the way the
+// 256 x 256 RGBA PNG and an 800 x 480 24-bit BMP and TGA, each loaded the way the
 // graphics wrapper loads images (RGB565 colour, A8 alpha, the image's own
-// size) and decoded by the library alone (for BMP: a plain conversion loop
+// size) and decoded by the library alone (for BMP and TGA: a plain conversion loop
 // over the stored rows).
 #include <benchmark/benchmark.h>
 
@@ -134,6 +134,23 @@ Bytes MakeBmp(uint32_t uiWidth, uint32_t uiHeight)
     return k;
 }
 
+// An uncompressed true-colour TGA of bottom-up rows of blue, green, red.
+Bytes MakeTga(uint32_t uiWidth, uint32_t uiHeight)
+{
+    Bytes k(18, 0);
+    k[2] = 2;
+    k[12] = static_cast<uint8_t>(uiWidth);
+    k[13] = static_cast<uint8_t>(uiWidth >> 8);
+    k[14] = static_cast<uint8_t>(uiHeight);
+    k[15] = static_cast<uint8_t>(uiHeight >> 8);
+    k[16] = 24;
+    for (uint32_t y = 0; y < uiHeight; ++y)
+        for (uint32_t x = 0; x < uiWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                k.push_back(Sample(x, y, c));
+    return k;
+}
+
 // A raster library with an RGB565 screen and the decoders.
 struct Loader
 {
@@ -260,6 +277,14 @@ void BM_Loader_Bmp24_800x480(benchmark::State& rkState)
 }
 BENCHMARK(BM_Loader_Bmp24_800x480)->Unit(benchmark::kMillisecond);
 
+void BM_Loader_Tga24_800x480(benchmark::State& rkState)
+{
+    Bytes kFile = MakeTga(800, 480);
+    Loader kLoader;
+    kLoader.Load(rkState, kFile);
+}
+BENCHMARK(BM_Loader_Tga24_800x480)->Unit(benchmark::kMillisecond);
+
 // A decoder alone into the ARGB32 surface the loader makes for it: the
 // loader's own share is the difference to the full load.
 template <class Decoder>
@@ -322,5 +347,25 @@ void BM_PlainLoop_Bmp24_800x480(benchmark::State& rkState)
     }
 }
 BENCHMARK(BM_PlainLoop_Bmp24_800x480)->Unit(benchmark::kMillisecond);
+
+// Stored bottom-up rows of blue, green, red without padding converted straight
+// into 0xFFRRGGBB.
+void BM_PlainLoop_Tga24_800x480(benchmark::State& rkState)
+{
+    Bytes kFile = MakeTga(800, 480);
+    std::vector<uint32_t> auiPixels(800 * 480);
+    for (auto _ : rkState)
+    {
+        for (uint32_t y = 0; y < 480; ++y)
+        {
+            const uint8_t* p = kFile.data() + 18 + static_cast<size_t>(y) * 800 * 3;
+            uint32_t* puiOut = &auiPixels[static_cast<size_t>(479 - y) * 800];
+            for (uint32_t x = 0; x < 800; ++x, p += 3)
+                puiOut[x] = 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        }
+        benchmark::DoNotOptimize(auiPixels.data());
+    }
+}
+BENCHMARK(BM_PlainLoop_Tga24_800x480)->Unit(benchmark::kMillisecond);
 
 }  // namespace

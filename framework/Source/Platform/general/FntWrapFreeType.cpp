@@ -88,7 +88,8 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheSize, const unsign
       m_pkFTCManager(nullptr),
       m_pkFTMapChache(nullptr),
       m_kReferencedFonts(),
-      m_hFreetypeMemoryManager(nullptr)
+      m_hFreetypeMemoryManager(nullptr),
+      m_kGlyphCaches()
 {
     ResetCurrentFont();
     ms_kFTGlyphBitmapCache = nullptr;
@@ -152,6 +153,7 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheSize, const unsign
         // Without the table no font can be selected.
         m_uiNOFFonts = 0;
     }
+    SizeGlyphCaches();
     CGUITrace::Log("DEBUG: ", "CFntWrapFreeType:Init OK!\n", "", "");
 }
 
@@ -160,6 +162,8 @@ CFntWrapFreeType::~CFntWrapFreeType()
     CGUITrace::Log("DEBUG: ", "CFntWrapFreeType::~CFntWrapFreeType\n", "", "");
     ReleaseFreeType();
     m_kReferencedFonts.SetQuantity(0, false);
+    ClearGlyphCaches(true);
+    m_kGlyphCaches.SetQuantity(0, false);
 }
 
 void CFntWrapFreeType::ReleaseFreeType()
@@ -197,6 +201,59 @@ void CFntWrapFreeType::ResetCurrentFont()
 FT_Error CFntWrapFreeType::FaceRequester(FTC_FaceID pkFaceID, FT_Library pkLibrary, FT_Pointer, FT_Face* ppkFace)
 {
     return CFreeTypeEnv::LoadRequestedFont(FontIDOf(pkFaceID), ppkFace, pkLibrary);
+}
+
+void CFntWrapFreeType::SizeGlyphCaches()
+{
+    const Vok_UInt uiOld = m_kGlyphCaches.GetQuantity();
+    if ((m_uiNOFFonts > uiOld) && m_kGlyphCaches.SetQuantity(m_uiNOFFonts, true))
+    {
+        for (Vok_UInt i = uiOld; i < m_uiNOFFonts; ++i)
+        {
+            m_kGlyphCaches[i] = nullptr;
+        }
+    }
+}
+
+void CFntWrapFreeType::ClearGlyphCaches(bool bFree)
+{
+    for (Vok_UInt i = 0; i < m_kGlyphCaches.GetQuantity(); ++i)
+    {
+        if (m_kGlyphCaches[i] == nullptr)
+        {
+            continue;
+        }
+        if (bFree)
+        {
+            CFntGlyphCache::Destroy(m_kGlyphCaches[i]);
+            m_kGlyphCaches[i] = nullptr;
+        }
+        else
+        {
+            m_kGlyphCaches[i]->Clear();
+        }
+    }
+}
+
+CFntGlyphCache* CFntWrapFreeType::GlyphCacheOf(const FTC_ImageTypeRec& rkType)
+{
+    const Vok_UInt uiIndex = static_cast<Vok_UInt>(m_eCurFont + ciFontOffset);
+    if (uiIndex >= m_kGlyphCaches.GetQuantity())
+    {
+        return nullptr;
+    }
+    CFntGlyphCache*& rpkCache = m_kGlyphCaches[uiIndex];
+    if (rpkCache == nullptr)
+    {
+        rpkCache = CFntGlyphCache::Create();
+        if (rpkCache == nullptr)
+        {
+            return nullptr;
+        }
+    }
+    rpkCache->Select(rkType.face_id, rkType.width, rkType.height, ms_uiIndexOfUnicodeCharmap,
+                     CFreeTypeEnv::GetFakeBoldAndItalic());
+    return rpkCache;
 }
 
 CFntWrapFreeType::FreeTypeFontEntry_t* CFntWrapFreeType::EntryOf(FontResource_t eFontID) const
@@ -380,6 +437,8 @@ void CFntWrapFreeType::LoadFont(const FontResource_t& eFontID)
         return;
     }
     rkFiles.Close(pkFile);
+    // The file behind a font ID may be another one now.
+    ClearGlyphCaches(false);
     FontResource_t eFind = eFontID;
     FindFontIDWithSameFont(eFind, DUMMY_FONT);
 }
@@ -399,6 +458,7 @@ void CFntWrapFreeType::UnloadFont(const FontResource_t& eFontID)
         }
     }
     *pkEntry = FreeTypeFontEntry_t{DUMMY_FONT, -1};
+    ClearGlyphCaches(false);
     if (m_pkFTCManager != nullptr)
     {
         FTC_Manager_RemoveFaceID(m_pkFTCManager, FaceIDOf(eFontID));
@@ -428,6 +488,7 @@ bool CFntWrapFreeType::SetNOFFonts(unsigned int uiNOFFonts)
         m_kReferencedFonts[i] = FreeTypeFontEntry_t{DUMMY_FONT, -1};
     }
     m_uiNOFFonts = uiNOFFonts;
+    SizeGlyphCaches();
     return true;
 }
 
@@ -519,6 +580,10 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
     kType.height = ms_kCurFTFontAttributes.height;
     kType.flags = ciGlyphLoadFlags;
 
+    // Glyph indices, kerning and (for measuring) advances come from the
+    // font's glyph cache once FreeType has given them.
+    CFntGlyphCache* pkCache = GlyphCacheOf(kType);
+
     const unsigned short* pusText = lpString->GetInternalUTF16();
     const unsigned int uiLength = lpString->GetLength();
     float vX = 0.0f;
@@ -526,25 +591,47 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
     for (unsigned int i = 0; i < uiLength; ++i)
     {
         const unsigned short usChar = pusText[i];
-        const FT_UInt uiGlyph = FTC_CMapCache_Lookup(m_pkFTMapChache, kType.face_id,
-                                                     static_cast<FT_Int>(ms_uiIndexOfUnicodeCharmap), usChar);
+        FT_UInt uiGlyph = 0;
+        if ((pkCache == nullptr) || !pkCache->FindIndex(usChar, uiGlyph))
+        {
+            uiGlyph = FTC_CMapCache_Lookup(m_pkFTMapChache, kType.face_id,
+                                           static_cast<FT_Int>(ms_uiIndexOfUnicodeCharmap), usChar);
+            if (pkCache != nullptr)
+            {
+                pkCache->StoreIndex(usChar, uiGlyph);
+            }
+        }
         if (bKerning && (uiPrevious != 0) && (uiGlyph != 0))
         {
-            FT_Vector kKerning = {0, 0};
-            const FT_Error iError = FT_Get_Kerning(pkFace, uiPrevious, uiGlyph, FT_KERNING_DEFAULT, &kKerning);
-            if (iError != 0)
+            Vok_Int iKerning = 0;
+            if ((pkCache == nullptr) || !pkCache->FindKerning(uiPrevious, uiGlyph, iKerning))
             {
-                CGUITrace::Log("DEBUG: ",
-                               "CFntWrapFreeType::RenderText: Error while get kerning! Error code #" +
-                                   Vok_String(static_cast<int>(iError)) + ".\n",
-                               "", "");
+                FT_Vector kKerning = {0, 0};
+                const FT_Error iError = FT_Get_Kerning(pkFace, uiPrevious, uiGlyph, FT_KERNING_DEFAULT, &kKerning);
+                iKerning = static_cast<Vok_Int>((kKerning.x + 63) >> 6);
+                if (iError != 0)
+                {
+                    CGUITrace::Log("DEBUG: ",
+                                   "CFntWrapFreeType::RenderText: Error while get kerning! Error code #" +
+                                       Vok_String(static_cast<int>(iError)) + ".\n",
+                                   "", "");
+                }
+                else if (pkCache != nullptr)
+                {
+                    pkCache->StoreKerning(uiPrevious, uiGlyph, iKerning);
+                }
             }
-            vX += static_cast<float>((kKerning.x + 63) >> 6);
+            vX += static_cast<float>(iKerning);
         }
 
+        Vok_Int iAdvance = 0;
         if ((usChar == 32) && (pkEntry != nullptr) && (pkEntry->iWhitespaceXAdvance >= 0))
         {
             vX += static_cast<float>(pkEntry->iWhitespaceXAdvance);
+        }
+        else if (!bDraw && (pkCache != nullptr) && pkCache->FindAdvance(usChar, iAdvance))
+        {
+            vX += static_cast<float>(iAdvance);
         }
         else
         {
@@ -561,6 +648,10 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
             if ((usChar == 32) && (pkEntry != nullptr))
             {
                 pkEntry->iWhitespaceXAdvance = pkGlyph->xadvance;
+            }
+            if (pkCache != nullptr)
+            {
+                pkCache->StoreAdvance(usChar, pkGlyph->xadvance);
             }
             if (bDraw)
             {

@@ -12,6 +12,7 @@
 #include FT_CACHE_H
 #include FT_MODULE_H
 
+#include "FntGlyphCache.h"
 #include "FntWrap.h"
 #include "Vok_TArray.h"
 
@@ -72,6 +73,9 @@ protected:
     FTC_CMapCache m_pkFTMapChache;
     Vok_TArray<FreeTypeFontEntry_t> m_kReferencedFonts;
     FT_Memory m_hFreetypeMemoryManager;
+    // Per font ID (index ID + 2): what FreeType gave for measuring, made on
+    // first need; null entries have none yet.
+    Vok_TArray<CFntGlyphCache*> m_kGlyphCaches;
 
     static FTC_SBitCache ms_kFTGlyphBitmapCache;
     static FTC_ScalerRec ms_kCurFTFontAttributes;
@@ -89,6 +93,13 @@ private:
     void ReleaseFreeType();
     void ResetCurrentFont();
     FreeTypeFontEntry_t* EntryOf(FontResource_t eFontID) const;
+    // The glyph cache of the current font, filled for the glyphs of rkType
+    // (made when missing); null without memory.
+    CFntGlyphCache* GlyphCacheOf(const FTC_ImageTypeRec& rkType);
+    // Sizes the table of glyph caches to the font table, keeping its entries.
+    void SizeGlyphCaches();
+    // Forgets what every glyph cache holds; bFree gives their memory back.
+    void ClearGlyphCaches(bool bFree);
     // Draws one glyph bitmap turned by the current rotation.
     void DrawGlyph(const FTC_SBitRec& rkGlyph, const float& vX1, const float& vY1, float vPenX, bool bBold);
 };

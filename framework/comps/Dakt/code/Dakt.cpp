@@ -7,6 +7,7 @@
 #include "Dakt_BLU.h"
 #include "Dakt_Bmp.h"
 #include "Dakt_Decoder.h"
+#include "Dakt_DirectTarget.h"
 #include "Dakt_Jpeg.h"
 #include "Dakt_Limits.h"
 #include "Dakt_Png.h"
@@ -30,9 +31,11 @@ void Dakt_Log(const char* acLevel, const char* acMessage, const char* acFile, Vo
 
 namespace
 {
-// A surface of the screen with pixels of the library's own, cleared to 0; null
-// when the format has no surface or the pixels cannot be allocated.
-Gorv_Bitmap* MakeSurface(Gorv_Screen* pkScreen, Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UInt uiHeight)
+// A surface of the screen with pixels of the library's own, cleared to 0
+// unless bClear is false (a direct load writes every pixel); null when the
+// format has no surface or the pixels cannot be allocated.
+Gorv_Bitmap* MakeSurface(Gorv_Screen* pkScreen, Vok_UInt eFormat, Vok_UInt uiWidth, Vok_UInt uiHeight,
+                         bool bClear = true)
 {
     Gorv_Bitmap* pkBitmap = pkScreen->CreateBitmap(eFormat, uiWidth, uiHeight, Gorv::BBT_GORV, nullptr);
     if ((pkBitmap != nullptr) && (pkBitmap->GetData() == nullptr))
@@ -40,7 +43,7 @@ Gorv_Bitmap* MakeSurface(Gorv_Screen* pkScreen, Vok_UInt eFormat, Vok_UInt uiWid
         pkBitmap->Release();
         pkBitmap = nullptr;
     }
-    if (pkBitmap != nullptr)
+    if ((pkBitmap != nullptr) && bClear)
     {
         std::memset(pkBitmap->GetData(), 0, static_cast<size_t>(pkBitmap->GetPitch()) * pkBitmap->GetHeight());
     }
@@ -99,6 +102,20 @@ void CopyInto(Gorv_Bitmap* pkTarget, Gorv_Bitmap* pkSource, Vok_UInt uiTargetWid
         pkTarget->StretchBlit(pkSource, pkSource->GetWidth(), pkSource->GetHeight(), 0, 0, uiTargetWidth,
                               uiTargetHeight, 0, 0, ulStretchFlags, 255, 0);
     }
+}
+
+// Whether the decoder writes the image straight into the surfaces it is
+// loaded into: an RGB565 colour surface and an A8 alpha surface (or none) of
+// the image's own size, and no load flags but the stretch flags (which a copy
+// at the same size does not use). Their pixels are then those of the way
+// through the temporary surface, which copies at that size with a plain blit;
+// the decoder writes every pixel of them.
+bool DecodesDirectly(Dakt_Decoder* pkDecoder, Vok_UInt eBitmapFormat, Vok_UInt eAlphaFormat, bool bAlpha,
+                     Vok_UInt uiWidth, Vok_UInt uiHeight, Vok_Flag ulFlags)
+{
+    return (eBitmapFormat == Gorv::BM_RGB565) && (!bAlpha || (eAlphaFormat == Gorv::BM_ALPHA8)) &&
+           ((ulFlags & ~static_cast<Vok_Flag>(Dakt::LOAD_STRETCHFLAGS)) == 0) && (uiWidth == pkDecoder->GetWidth()) &&
+           (uiHeight == pkDecoder->GetHeight()) && pkDecoder->CanLoadDirect();
 }
 
 bool Attach(Vok_File* pkFile, Gorv_Screen* pkScreen, Dakt_Bitmap* pkImg, Dakt::DecoderType eType)
@@ -274,17 +291,20 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
         return false;
     }
 
+    const bool bAlpha = (ppkAlpha != nullptr) && pkDecoder->HasAlpha();
+    const bool bDirect = (ppkBitmap != nullptr) &&
+                         DecodesDirectly(pkDecoder, eBitmapFormat, eAlphaFormat, bAlpha, uiWidth, uiHeight, ulFlags);
     Gorv_Bitmap* pkBitmap = nullptr;
     Gorv_Bitmap* pkAlpha = nullptr;
     bool bMade = true;
     if (ppkBitmap != nullptr)
     {
-        pkBitmap = MakeSurface(pkScreen, eBitmapFormat, uiWidth, uiHeight);
+        pkBitmap = MakeSurface(pkScreen, eBitmapFormat, uiWidth, uiHeight, !bDirect);
         bMade = (pkBitmap != nullptr);
     }
-    if (bMade && (ppkAlpha != nullptr) && pkDecoder->HasAlpha())
+    if (bMade && bAlpha)
     {
-        pkAlpha = MakeSurface(pkScreen, eAlphaFormat, uiWidth, uiHeight);
+        pkAlpha = MakeSurface(pkScreen, eAlphaFormat, uiWidth, uiHeight, !bDirect);
         bMade = (pkAlpha != nullptr);
     }
     if (!bMade)
@@ -307,7 +327,17 @@ bool Dakt::Load_ImgExt(Vok_File* pkFile, Gorv_Screen* pkScreen, Gorv_Bitmap** pp
 
     // Only an alpha surface was asked for and the image has none: the image is
     // still decoded, so that a damaged file fails, and nothing is handed back.
-    if (!Load_ImgExt(pkFile, pkScreen, pkBitmap, pkAlpha, ulFlags, pkDecoder))
+    bool bLoaded = false;
+    if (bDirect)
+    {
+        Dakt_DirectTarget kTarget(pkBitmap, pkAlpha);
+        bLoaded = pkDecoder->LoadDirect(kTarget);
+    }
+    else
+    {
+        bLoaded = Load_ImgExt(pkFile, pkScreen, pkBitmap, pkAlpha, ulFlags, pkDecoder);
+    }
+    if (!bLoaded)
     {
         ReleaseSurface(pkBitmap);
         ReleaseSurface(pkAlpha);

@@ -11,6 +11,7 @@
 class Vok_File;
 class Gorv_Bitmap;
 class Gorv_Screen;
+class Dakt_DirectTarget;
 
 class Dakt_Decoder : public Gorv_Base
 {
@@ -30,6 +31,12 @@ public:
     // Writes the pixels into the 32-bit surface pkBitmap (of the decoder's size).
     virtual bool Load(Gorv_Bitmap* pkBitmap) = 0;
     virtual Dakt::DecoderType GetDecoderType() = 0;
+    // Whether LoadDirect can decode the image of the last successful Init.
+    virtual bool CanLoadDirect() { return false; }
+    // Decodes the image straight into the RGB565 (and A8) surfaces of
+    // rkTarget, which have the image's size: the pixels, and HasAlpha after
+    // it, are those that Load and the loader's copy into these formats give.
+    virtual bool LoadDirect(Dakt_DirectTarget& /*rkTarget*/) { return false; }
     // Makes surfaces over the stored pixels and puts them into pkImgBitmap.
     virtual bool AttachColorsAndAlphaMaskToBitmap(Gorv_Screen* /*pkScreen*/, Dakt_Bitmap* /*pkImgBitmap*/)
     {

@@ -58,6 +58,15 @@ public:
         kOffset += iCount;
     }
 
+    // ACCESS::BlendPixelSrcAlpha on iCount pixels rightwards from kOffset;
+    // nothing for iCount <= 0. A format may hide it with a faster loop that
+    // gives the same pixels.
+    static void BlendSpanSrcAlpha(PIXEL* kOffset, PIXEL pxColor, Vok_UByte ubAlpha, Vok_Int iCount)
+    {
+        for (Vok_Int i = 0; i < iCount; ++i)
+            ACCESS::BlendPixelSrcAlpha(kOffset + i, pxColor, ubAlpha);
+    }
+
     // MixBilinear of the pixel at kOffset, its right neighbour, the one below
     // and the one below-right.
     static PIXEL Blend4(const Gorv_Bitmap* pBitmap, PIXEL* kOffset, Vok_UByte ubAlphaX, Vok_UByte ubAlphaY)

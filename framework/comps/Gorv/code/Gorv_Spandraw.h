@@ -157,11 +157,7 @@ struct Gorv_SpanRenderPlain
         const Vok_Int i2 = b >> 16;
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i)
-        {
-            A1::BlendPixelSrcAlpha(kOffset, (P1)kStyle, ubAlpha);
-            D::template Step<A1>(pBitmap, kOffset);
-        }
+        Blend(pBitmap, kOffset, (P1)kStyle, ubAlpha, i2 - i1 + 1, (D*)nullptr);
     }
     static void RenderSpanEdge(Gorv_Bitmap* pBitmap, Vok_Fixed fxMaj, Vok_Fixed a, Vok_Fixed b, Vok_Fixed fxDist,
                                Vok_Fixed fxDistInc, const P3& kStyle)
@@ -247,6 +243,21 @@ private:
         for (Vok_Int i = 0; i < iCount; ++i)
         {
             A1::PutPixel(kOffset, pxColor);
+            D::template Step<A1>(pBitmap, kOffset);
+        }
+    }
+    // A blended run along a row is one BlendSpanSrcAlpha; down a column pixel
+    // by pixel.
+    static void Blend(Gorv_Bitmap*, P2 kOffset, P1 pxColor, Vok_UByte ubAlpha, Vok_Int iCount, Gorv_SpanDirH*)
+    {
+        A1::BlendSpanSrcAlpha(kOffset, pxColor, ubAlpha, iCount);
+    }
+    static void Blend(Gorv_Bitmap* pBitmap, P2 kOffset, P1 pxColor, Vok_UByte ubAlpha, Vok_Int iCount,
+                      Gorv_SpanDirV*)
+    {
+        for (Vok_Int i = 0; i < iCount; ++i)
+        {
+            A1::BlendPixelSrcAlpha(kOffset, pxColor, ubAlpha);
             D::template Step<A1>(pBitmap, kOffset);
         }
     }

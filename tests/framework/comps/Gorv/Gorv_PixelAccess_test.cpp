@@ -2,6 +2,8 @@
 // format.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Gorv_PixelA5_2_Access.h"
 #include "Gorv_PixelA8_Access.h"
 #include "Gorv_PixelARGB32_Access.h"
@@ -77,6 +79,63 @@ TEST(PixelRGB565, MixLinearRoundsTheWeightUpToEven)
     EXPECT_PIXEL(Pack565(15, 31, 15), A565::MixLinear(usBlack, usWhite, 128));
     // From white towards black the negative step rounds down: 255 - 128 = 127
     EXPECT_PIXEL(Pack565(15, 31, 15), A565::MixLinear(usWhite, usBlack, 127));
+}
+
+// The span loop of the polygon filler's translucent spans must give what
+// BlendPixelSrcAlpha gives pixel by pixel: every destination pixel, every
+// alpha, colours at both ends and in between; and it stays inside its count.
+TEST(PixelRGB565, BlendSpanEqualsThePixelMixEverywhere)
+{
+    std::vector<Vok_UShort> aus(65536 + 2);
+    for (Vok_UShort usColor : {Vok_UShort(0x0000), Vok_UShort(0xFFFF), Vok_UShort(0xA5C3), Vok_UShort(0x0821)})
+    {
+        for (int iAlpha = 0; iAlpha < 256; ++iAlpha)
+        {
+            for (int i = 0; i < 65536; ++i)
+                aus[i + 1] = (Vok_UShort)i;
+            aus.front() = 0x1357;
+            aus.back() = 0x2468;
+            A565::BlendSpanSrcAlpha(&aus[1], usColor, (Vok_UByte)iAlpha, 65536);
+            ASSERT_EQ(0x1357, aus.front());
+            ASSERT_EQ(0x2468, aus.back());
+            for (int i = 0; i < 65536; ++i)
+            {
+                Vok_UShort usExpected = (Vok_UShort)i;
+                A565::BlendPixelSrcAlpha(&usExpected, usColor, (Vok_UByte)iAlpha);
+                ASSERT_EQ(usExpected, aus[i + 1]) << "dest " << Hex((Vok_UShort)i) << " colour " << Hex(usColor)
+                                                  << " alpha " << iAlpha;
+            }
+        }
+    }
+    aus[1] = 0x0000;
+    A565::BlendSpanSrcAlpha(&aus[1], 0xFFFF, 128, 0);
+    EXPECT_EQ(0x0000, aus[1]);
+}
+
+// Flat areas (runs of one pixel value, as under a translucent pane) are mixed
+// once per run: runs of every length at every offset, a value coming back
+// after another, and spans of every length, must still give each pixel its
+// own mix.
+TEST(PixelRGB565, BlendSpanOverRunsOfEqualPixels)
+{
+    const Vok_UShort ausValues[] = {0x1234, 0xFFFF, 0x1234, 0x0000, 0x8410, 0x8410};
+    std::vector<Vok_UShort> ausPattern;
+    for (int iRun = 1; iRun <= 40; ++iRun)
+        for (Vok_UShort us : ausValues)
+            ausPattern.insert(ausPattern.end(), (iRun * 7 + us) % 23 + 1, us);
+    for (int iStart = 0; iStart < 9; ++iStart)
+        for (int iCount : {0, 1, 7, 8, 9, 15, 16, 17, 300, static_cast<int>(ausPattern.size()) - 9})
+        {
+            std::vector<Vok_UShort> aus(ausPattern);
+            A565::BlendSpanSrcAlpha(&aus[iStart], 0x07E0, 77, iCount);
+            for (size_t i = 0; i < aus.size(); ++i)
+            {
+                Vok_UShort usExpected = ausPattern[i];
+                if ((static_cast<int>(i) >= iStart) && (static_cast<int>(i) < iStart + iCount))
+                    A565::BlendPixelSrcAlpha(&usExpected, 0x07E0, 77);
+                ASSERT_EQ(usExpected, aus[i]) << "pixel " << i << " of a span from " << iStart << ", " << iCount;
+            }
+        }
 }
 
 TEST(PixelRGB565, AdditiveSaturatesAndBilinearMixesFourCorners)

@@ -2,6 +2,7 @@
 #include "Dakt_Bmp.h"
 
 #include "Dakt_Limits.h"
+#include "Dakt_PixelWriters.h"
 #include "Gorv_Bitmap.h"
 #include "Sond_Assert.h"
 #include "Vok_File.h"
@@ -160,8 +161,7 @@ Dakt::DecoderType Dakt_Bmp::GetDecoderType()
 
 bool Dakt_Bmp::Load(Gorv_Bitmap* pkBitmap)
 {
-    Vok_File* pkFile = m_pkFile;
-    if ((pkBitmap == nullptr) || (pkFile == nullptr))
+    if ((pkBitmap == nullptr) || (m_pkFile == nullptr))
     {
         return false;
     }
@@ -171,161 +171,159 @@ bool Dakt_Bmp::Load(Gorv_Bitmap* pkBitmap)
     {
         return false;
     }
-    const Vok_UInt uiWidth = GetWidth();
-    const Vok_UInt uiHeight = GetHeight();
     Vok_UByte* pubBuffer = static_cast<Vok_UByte*>(pkBitmap->Lock());
-    if ((pubBuffer == nullptr) || (pkBitmap->GetWidth() < uiWidth) || (pkBitmap->GetHeight() < uiHeight))
+    if ((pubBuffer == nullptr) || (pkBitmap->GetWidth() < GetWidth()) || (pkBitmap->GetHeight() < GetHeight()))
     {
         pkBitmap->Unlock(0, 0, 0, 0);
         return false;
     }
-    const Vok_UInt uiPitch = pkBitmap->GetPitch();
-    const bool bBottomUp = (s_tInfo.lHeight > 0);
-    bool bResult = true;
+    Dakt_Writer32 kWriter(pkBitmap, pubBuffer);
+    const bool bResult = DecodeRows(kWriter);
+    pkBitmap->Unlock(0, 0, 0, 0);
+    return bResult;
+}
 
-    Vok_UInt* puiPalette = nullptr;
+bool Dakt_Bmp::CanLoadDirect()
+{
+    return m_pkFile != nullptr;
+}
+
+bool Dakt_Bmp::LoadDirect(Dakt_DirectTarget& rkTarget)
+{
+    if ((m_pkFile == nullptr) || (rkTarget.GetWidth() != GetWidth()) || (rkTarget.GetHeight() != GetHeight()))
+    {
+        return false;
+    }
+    Dakt_Writer565 kWriter(rkTarget);
+    return DecodeRows(kWriter);
+}
+
+template <class WRITER>
+bool Dakt_Bmp::DecodeRows(WRITER& rkWriter)
+{
+    typedef typename WRITER::Pixel Pixel;
+    Vok_File* pkFile = m_pkFile;
+    const Vok_UInt uiWidth = GetWidth();
+    const Vok_UInt uiHeight = GetHeight();
+    const bool bBottomUp = (s_tInfo.lHeight > 0);
+
+    Pixel* pxPalette = nullptr;
     if (s_tInfo.usBitCount == 8)
     {
-        puiPalette = static_cast<Vok_UInt*>(Vok_Malloc(BMP_PALETTE_ENTRIES * 4));
-        if (puiPalette == nullptr)
+        pxPalette = static_cast<Pixel*>(Vok_Malloc(BMP_PALETTE_ENTRIES * sizeof(Pixel)));
+        if (pxPalette == nullptr)
         {
             Dakt_Log("ERROR: ", "Dakt_Bmp::Load: No memory for the palette.\n", s_acSource, __LINE__);
-            bResult = false;
+            return false;
+        }
+        // The palette holds biClrUsed entries (all 256 when 0); an index
+        // beyond them, or an entry the file does not hold, is black.
+        Vok_UInt uiEntries = s_tInfo.ulTotalColors;
+        if ((uiEntries == 0) || (uiEntries > BMP_PALETTE_ENTRIES))
+        {
+            uiEntries = BMP_PALETTE_ENTRIES;
+        }
+        const unsigned long long ullPalette = static_cast<unsigned long long>(BMP_FILE_HEADER_BYTES) + s_tInfo.ulSize;
+        if (ullPalette >= pkFile->GetFilesize())
+        {
+            uiEntries = 0;
         }
         else
         {
-            // The palette holds biClrUsed entries (all 256 when 0); an index
-            // beyond them, or an entry the file does not hold, is black.
-            Vok_UInt uiEntries = s_tInfo.ulTotalColors;
-            if ((uiEntries == 0) || (uiEntries > BMP_PALETTE_ENTRIES))
+            pkFile->Seek(static_cast<Vok_UInt>(ullPalette), 0);
+        }
+        const Pixel pxBlack = rkWriter.Color(0, 0, 0);
+        for (Vok_UInt i = 0; i < BMP_PALETTE_ENTRIES; ++i)
+        {
+            Vok_UByte aubEntry[4] = {0, 0, 0, 0};
+            if ((i < uiEntries) && (pkFile->Read8(aubEntry, 4) == 4))
             {
-                uiEntries = BMP_PALETTE_ENTRIES;
-            }
-            const unsigned long long ullPalette =
-                static_cast<unsigned long long>(BMP_FILE_HEADER_BYTES) + s_tInfo.ulSize;
-            if (ullPalette >= pkFile->GetFilesize())
-            {
-                uiEntries = 0;
+                pxPalette[i] = rkWriter.Color(aubEntry[2], aubEntry[1], aubEntry[0]);
             }
             else
             {
-                pkFile->Seek(static_cast<Vok_UInt>(ullPalette), 0);
-            }
-            const Gorv_Color kBlack = pkBitmap->ColorFromRGB(0, 0, 0);
-            for (Vok_UInt i = 0; i < BMP_PALETTE_ENTRIES; ++i)
-            {
-                Vok_UByte aubEntry[4] = {0, 0, 0, 0};
-                if ((i < uiEntries) && (pkFile->Read8(aubEntry, 4) == 4))
-                {
-                    puiPalette[i] = pkBitmap->ColorFromRGB(aubEntry[2], aubEntry[1], aubEntry[0]);
-                }
-                else
-                {
-                    puiPalette[i] = kBlack;
-                }
+                pxPalette[i] = pxBlack;
             }
         }
     }
 
-    if (bResult)
+    pkFile->Seek(GetOffBits(), 0);
+    for (Vok_UInt y = 0; y < uiHeight; ++y)
     {
-        pkFile->Seek(GetOffBits(), 0);
-        for (Vok_UInt y = 0; y < uiHeight; ++y)
+        Pixel* pxRow = rkWriter.Row(bBottomUp ? (uiHeight - 1 - y) : y);
+        // Pixels are read in chunks of whole pixels; what a short file does
+        // not hold reads as 0.
+        switch (s_tInfo.usBitCount)
         {
-            const Vok_UInt uiRow = bBottomUp ? (uiHeight - 1 - y) : y;
-            Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiRow) * uiPitch);
-            // Pixels are read in chunks of whole pixels; what a short file
-            // does not hold reads as 0.
-            switch (s_tInfo.usBitCount)
+        case 8:
+        {
+            Vok_UByte aubChunk[BMP_CHUNK_BYTES];
+            for (Vok_UInt x = 0; x < uiWidth;)
             {
-            case 8:
-            {
-                Vok_UByte aubChunk[BMP_CHUNK_BYTES];
-                for (Vok_UInt x = 0; x < uiWidth;)
+                const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 1);
+                for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
                 {
-                    const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 1);
-                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
-                    {
-                        puiPixel[x] = puiPalette[aubChunk[i]];
-                    }
+                    pxRow[x] = pxPalette[aubChunk[i]];
                 }
-                const Vok_UInt uiPadding = ((((uiWidth * 8 + 7) / 8) + 3) & ~3u) - uiWidth;
-                for (Vok_UInt i = 0; i < uiPadding; ++i)
-                {
-                    Vok_UByte ubSkip = 0;
-                    pkFile->Read8(&ubSkip, 1);
-                }
-                break;
             }
-            case 16:
+            const Vok_UInt uiPadding = ((((uiWidth * 8 + 7) / 8) + 3) & ~3u) - uiWidth;
+            for (Vok_UInt i = 0; i < uiPadding; ++i)
             {
-                Vok_UShort ausChunk[BMP_CHUNK_BYTES / 2];
-                for (Vok_UInt x = 0; x < uiWidth;)
-                {
-                    Vok_UInt uiCount = uiWidth - x;
-                    if (uiCount > BMP_CHUNK_BYTES / 2)
-                    {
-                        uiCount = BMP_CHUNK_BYTES / 2;
-                    }
-                    const Vok_UInt uiRead = pkFile->Read16(ausChunk, uiCount) / 2;
-                    for (Vok_UInt i = uiRead; i < uiCount; ++i)
-                    {
-                        ausChunk[i] = 0;
-                    }
-                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
-                    {
-                        const Vok_UShort usValue = ausChunk[i];
-                        Vok_UInt uiR = (usValue >> 10) & 0x1F;
-                        Vok_UInt uiG = (usValue >> 5) & 0x1F;
-                        Vok_UInt uiB = usValue & 0x1F;
-                        uiR = (uiR << 3) | (uiR >> 2);
-                        uiG = (uiG << 3) | (uiG >> 2);
-                        uiB = (uiB << 3) | (uiB >> 2);
-                        puiPixel[x] = pkBitmap->ColorFromRGB(static_cast<Vok_UByte>(uiR),
-                                                             static_cast<Vok_UByte>(uiG),
-                                                             static_cast<Vok_UByte>(uiB));
-                    }
-                }
-                pkFile->Seek(pkFile->GetPosition() + ((0u - 2u * uiWidth) & 3u), 0);
-                break;
+                Vok_UByte ubSkip = 0;
+                pkFile->Read8(&ubSkip, 1);
             }
-            case 24:
+            break;
+        }
+        case 16:
+        {
+            Vok_UShort ausChunk[BMP_CHUNK_BYTES / 2];
+            for (Vok_UInt x = 0; x < uiWidth;)
             {
-                Vok_UByte aubChunk[BMP_CHUNK_BYTES];
-                for (Vok_UInt x = 0; x < uiWidth;)
+                Vok_UInt uiCount = uiWidth - x;
+                if (uiCount > BMP_CHUNK_BYTES / 2)
                 {
-                    const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 3);
-                    const Vok_UByte* pubBgr = aubChunk;
-                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgr += 3)
-                    {
-                        puiPixel[x] = pkBitmap->ColorFromRGB(pubBgr[2], pubBgr[1], pubBgr[0]);
-                    }
+                    uiCount = BMP_CHUNK_BYTES / 2;
                 }
+                const Vok_UInt uiRead = pkFile->Read16(ausChunk, uiCount) / 2;
+                for (Vok_UInt i = uiRead; i < uiCount; ++i)
+                {
+                    ausChunk[i] = 0;
+                }
+                for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
+                {
+                    pxRow[x] = Dakt_Color555(rkWriter, ausChunk[i]);
+                }
+            }
+            pkFile->Seek(pkFile->GetPosition() + ((0u - 2u * uiWidth) & 3u), 0);
+            break;
+        }
+        default:
+        {
+            // 24 bits: blue, green, red, rows padded to 4 bytes; 32 bits: blue,
+            // green, red and a byte that is not read, no padding.
+            const Vok_UInt uiBytes = s_tInfo.usBitCount / 8;
+            Vok_UByte aubChunk[BMP_CHUNK_BYTES];
+            for (Vok_UInt x = 0; x < uiWidth;)
+            {
+                const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, uiBytes);
+                const Vok_UByte* pubBgr = aubChunk;
+                for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgr += uiBytes)
+                {
+                    pxRow[x] = rkWriter.Color(pubBgr[2], pubBgr[1], pubBgr[0]);
+                }
+            }
+            if (uiBytes == 3)
+            {
                 pkFile->Seek(pkFile->GetPosition() + ((0u - 3u * uiWidth) & 3u), 0);
-                break;
             }
-            default:
-            {
-                Vok_UByte aubChunk[BMP_CHUNK_BYTES];
-                for (Vok_UInt x = 0; x < uiWidth;)
-                {
-                    const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, 4);
-                    const Vok_UByte* pubBgrx = aubChunk;
-                    for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgrx += 4)
-                    {
-                        puiPixel[x] = pkBitmap->ColorFromRGB(pubBgrx[2], pubBgrx[1], pubBgrx[0]);
-                    }
-                }
-                break;
-            }
-            }
+            break;
+        }
         }
     }
 
-    if (puiPalette != nullptr)
+    if (pxPalette != nullptr)
     {
-        Vok_Free(puiPalette);
+        Vok_Free(pxPalette);
     }
-    pkBitmap->Unlock(0, 0, 0, 0);
-    return bResult;
+    return true;
 }

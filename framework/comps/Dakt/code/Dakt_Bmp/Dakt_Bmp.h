@@ -45,8 +45,13 @@ public:
     Vok_UInt GetColorBits() override;
     bool Load(Gorv_Bitmap* pkBitmap) override;
     Dakt::DecoderType GetDecoderType() override;
+    bool CanLoadDirect() override;
+    bool LoadDirect(Dakt_DirectTarget& rkTarget) override;
 
 private:
+    // Reads the pixels into the rows of rkWriter (Dakt_PixelWriters).
+    template <class WRITER>
+    bool DecodeRows(WRITER& rkWriter);
     // Offset of the pixel data, assembled from its four stored bytes.
     static Vok_UInt GetOffBits();
 

@@ -9,6 +9,7 @@
 
 #include <jerror.h>
 
+#include "Dakt_DirectTarget.h"
 #include "Dakt_Limits.h"
 #include "Gorv_Bitmap.h"
 #include "Sond_Assert.h"
@@ -51,10 +52,26 @@ static void DaktJpeg_InitSource(j_decompress_ptr)
     bStartOfFile = true;
 }
 
+// A file whose bytes lie in constant memory is handed over in place, all that
+// is left of it at once: nothing is copied, and the library's fast entropy
+// decoder, which wants a long stretch of input in the buffer, applies to the
+// whole image. Any other file is read in blocks of 4096 bytes.
 static boolean DaktJpeg_FillInputBuffer(j_decompress_ptr cinfo)
 {
+    const JOCTET* pubData = pubBuffer;
     Vok_UInt uiCount = 0;
-    if ((pFile != nullptr) && (pubBuffer != nullptr))
+    const Vok_UByte* pubConstant = (pFile != nullptr) ? pFile->GetConstantData() : nullptr;
+    if (pubConstant != nullptr)
+    {
+        const Vok_UInt uiPosition = pFile->GetPosition();
+        const Vok_UInt uiRemaining = pFile->GetRemainingBytes();
+        if ((uiRemaining != 0) && pFile->Seek(uiPosition + uiRemaining, 0))
+        {
+            pubData = pubConstant + uiPosition;
+            uiCount = uiRemaining;
+        }
+    }
+    else if ((pFile != nullptr) && (pubBuffer != nullptr))
     {
         uiCount = pFile->Read8(pubBuffer, JPEG_INPUT_BUFFER_SIZE);
     }
@@ -69,9 +86,10 @@ static boolean DaktJpeg_FillInputBuffer(j_decompress_ptr cinfo)
         WARNMS(cinfo, JWRN_JPEG_EOF);
         pubBuffer[0] = static_cast<JOCTET>(0xFF);
         pubBuffer[1] = static_cast<JOCTET>(JPEG_EOI);
+        pubData = pubBuffer;
         uiCount = 2;
     }
-    cinfo->src->next_input_byte = pubBuffer;
+    cinfo->src->next_input_byte = pubData;
     cinfo->src->bytes_in_buffer = uiCount;
     bStartOfFile = false;
     return TRUE;
@@ -238,18 +256,99 @@ bool Dakt_Jpeg::Load(Gorv_Bitmap* pkBitmap)
     {
         return false;
     }
-    const Vok_UInt uiWidth = GetWidth();
-    const Vok_UInt uiHeight = GetHeight();
-    if ((pkBitmap->GetWidth() < uiWidth) || (pkBitmap->GetHeight() < uiHeight))
+    if ((pkBitmap->GetWidth() < GetWidth()) || (pkBitmap->GetHeight() < GetHeight()))
     {
         return false;
     }
+    Vok_UByte* pubBuffer = nullptr;
+    const Vok_UInt uiPitch = pkBitmap->GetPitch();
+    return DecodeRows(pkBitmap, pubBuffer, [&](Vok_UInt y, const JSAMPLE* pSample, Vok_UInt uiCount, Vok_UInt uiStep) {
+        // A row the library does not deliver stays as it was.
+        if (pSample == nullptr)
+        {
+            return;
+        }
+        Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(y) * uiPitch);
+        if (uiStep == 1)
+        {
+            for (Vok_UInt x = 0; x < uiCount; ++x)
+            {
+                const Vok_UInt v = pSample[x];
+                puiPixel[x] = 0xFF000000u | (v << 16) | (v << 8) | v;
+            }
+        }
+        else
+        {
+            for (Vok_UInt x = 0; x < uiCount; ++x, pSample += 3)
+            {
+                puiPixel[x] = 0xFF000000u | (static_cast<Vok_UInt>(pSample[0]) << 16) |
+                              (static_cast<Vok_UInt>(pSample[1]) << 8) | static_cast<Vok_UInt>(pSample[2]);
+            }
+        }
+    });
+}
 
+bool Dakt_Jpeg::CanLoadDirect()
+{
+    return m_bCreated;
+}
+
+bool Dakt_Jpeg::LoadDirect(Dakt_DirectTarget& rkTarget)
+{
+    if (!m_bCreated || (rkTarget.GetWidth() != GetWidth()) || (rkTarget.GetHeight() != GetHeight()))
+    {
+        return false;
+    }
+#if defined(JCS_EXTENSIONS)
+    // Colour images come as 32-bit pixels blue, green, red, filler (the same
+    // colour conversion as three-byte rows), which narrow to RGB565 in a loop
+    // the compiler vectorises.
+    if ((cinfo.jpeg_color_space == JCS_YCbCr) || (cinfo.jpeg_color_space == JCS_RGB))
+    {
+        cinfo.out_color_space = JCS_EXT_BGRX;
+    }
+#endif
+    Vok_UByte* pubUnused = nullptr;
+    return DecodeRows(nullptr, pubUnused, [&](Vok_UInt y, const JSAMPLE* pSample, Vok_UInt uiCount, Vok_UInt uiStep) {
+        Dakt_DirectTarget::Row kRow = rkTarget.GetRow(y);
+        // A row the library does not deliver is black, as the cleared
+        // temporary surface leaves it.
+        if (pSample == nullptr)
+        {
+            std::memset(kRow.GetColor(), 0, static_cast<size_t>(rkTarget.GetWidth()) * sizeof(Vok_UShort));
+            return;
+        }
+        if (uiStep == 1)
+        {
+            for (Vok_UInt x = 0; x < uiCount; ++x)
+            {
+                kRow.SetRGB(x, pSample[x], pSample[x], pSample[x]);
+            }
+        }
+        else if (uiStep == 4)
+        {
+            Dakt_DirectTarget::NarrowBGRX(kRow.GetColor(), pSample, uiCount);
+        }
+        else
+        {
+            for (Vok_UInt x = 0; x < uiCount; ++x, pSample += 3)
+            {
+                kRow.SetRGB(x, pSample[0], pSample[1], pSample[2]);
+            }
+        }
+    });
+}
+
+template <class ROW>
+bool Dakt_Jpeg::DecodeRows(Gorv_Bitmap* pkLock, Vok_UByte*& rpubLocked, ROW fnRow)
+{
+    const Vok_UInt uiWidth = GetWidth();
+    const Vok_UInt uiHeight = GetHeight();
     // Set before the return point and only read after it.
-    Gorv_Bitmap* const pkTarget = pkBitmap;
+    Gorv_Bitmap* const pkTarget = pkLock;
     if (setjmp(jerr.setjmp_buffer))
     {
-        if (pkTarget->IsLocked())
+        if ((pkTarget != nullptr) && pkTarget->IsLocked())
         {
             pkTarget->Unlock(0, 0, 0, 0);
         }
@@ -262,45 +361,43 @@ bool Dakt_Jpeg::Load(Gorv_Bitmap* pkBitmap)
     const Vok_UInt uiComponents = static_cast<Vok_UInt>(cinfo.output_components);
     JSAMPARRAY ppRow = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                   cinfo.output_width * uiComponents, 1);
-    Vok_UByte* pubBuffer = static_cast<Vok_UByte*>(pkTarget->Lock());
-    if (pubBuffer == nullptr)
+    if (pkTarget != nullptr)
     {
-        pkTarget->Unlock(0, 0, 0, 0);
-        Abandon();
-        return false;
+        rpubLocked = static_cast<Vok_UByte*>(pkTarget->Lock());
+        if (rpubLocked == nullptr)
+        {
+            pkTarget->Unlock(0, 0, 0, 0);
+            Abandon();
+            return false;
+        }
     }
-    const Vok_UInt uiPitch = pkTarget->GetPitch();
     const Vok_UInt uiRowWidth = (cinfo.output_width < uiWidth) ? cinfo.output_width : uiWidth;
-    const bool bGrey = (cinfo.num_components == 1) && (uiComponents == 1);
-    const bool bColor = (cinfo.num_components == 3) && (uiComponents == 3);
+    // Grey rows of one sample a pixel, colour rows of three (or of four when
+    // a 32-bit layout was asked for); rows of other images stay unwritten.
+    const bool bRows = ((cinfo.num_components == 1) && (uiComponents == 1)) ||
+                       ((cinfo.num_components == 3) && ((uiComponents == 3) || (uiComponents == 4)));
 
-    for (Vok_UInt y = 0; (y < uiHeight) && (cinfo.output_scanline < cinfo.output_height); ++y)
+    Vok_UInt y = 0;
+    for (; (y < uiHeight) && (cinfo.output_scanline < cinfo.output_height); ++y)
     {
-        if (jpeg_read_scanlines(&cinfo, ppRow, 1) == 0)
+        if ((jpeg_read_scanlines(&cinfo, ppRow, 1) != 0) && bRows)
         {
-            continue;
+            fnRow(y, ppRow[0], uiRowWidth, uiComponents);
         }
-        Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(y) * uiPitch);
-        const JSAMPLE* pSample = ppRow[0];
-        if (bGrey)
+        else
         {
-            for (Vok_UInt x = 0; x < uiRowWidth; ++x)
-            {
-                const Vok_UInt v = pSample[x];
-                puiPixel[x] = 0xFF000000u | (v << 16) | (v << 8) | v;
-            }
+            fnRow(y, nullptr, uiRowWidth, 0);
         }
-        else if (bColor)
-        {
-            for (Vok_UInt x = 0; x < uiRowWidth; ++x, pSample += 3)
-            {
-                puiPixel[x] = 0xFF000000u | (static_cast<Vok_UInt>(pSample[0]) << 16) |
-                              (static_cast<Vok_UInt>(pSample[1]) << 8) | static_cast<Vok_UInt>(pSample[2]);
-            }
-        }
+    }
+    for (; y < uiHeight; ++y)
+    {
+        fnRow(y, nullptr, uiRowWidth, 0);
     }
 
     jpeg_finish_decompress(&cinfo);
-    pkTarget->Unlock(0, 0, 0, 0);
+    if (pkTarget != nullptr)
+    {
+        pkTarget->Unlock(0, 0, 0, 0);
+    }
     return true;
 }

@@ -35,8 +35,19 @@ public:
     Vok_UInt GetColorBits() override;
     bool Load(Gorv_Bitmap* pkBitmap) override;
     Dakt::DecoderType GetDecoderType() override;
+    bool CanLoadDirect() override;
+    bool LoadDirect(Dakt_DirectTarget& rkTarget) override;
 
 private:
+    // Decodes the image row by row: fnRow(y, samples, count, step) for every
+    // row the library delivers (y from 0, below the height; count pixels of
+    // step bytes: 1 grey, 3 red, green, blue, 4 blue, green, red, filler),
+    // fnRow(y, null, count, 0) for every other row up to the height.
+    // pkLock: a surface locked once decoding has started (its pixels into
+    // rpubLocked) and unlocked at the end or on an error; null for none.
+    template <class ROW>
+    bool DecodeRows(Gorv_Bitmap* pkLock, Vok_UByte*& rpubLocked, ROW fnRow);
+
     // Destroys the object (when it exists) and frees the input buffer.
     void Abandon();
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "Dakt_DirectTarget.h"
 #include "Dakt_Limits.h"
 #include "Gorv_Bitmap.h"
 #include "Sond_Assert.h"
@@ -287,5 +288,50 @@ bool Dakt_Png::Load(Gorv_Bitmap* pkBitmap)
     Release();
     pkTarget->Unlock(0, 0, 0, 0);
     m_bHasAlpha = pkTarget->HasAlpha();
+    return true;
+}
+
+bool Dakt_Png::CanLoadDirect()
+{
+    // Interlaced rows arrive in several passes over the whole image: they go
+    // through the 32-bit surface.
+    return (png_ptr != nullptr) && (info_ptr != nullptr) &&
+           (png_get_interlace_type(png_ptr, info_ptr) == PNG_INTERLACE_NONE);
+}
+
+bool Dakt_Png::LoadDirect(Dakt_DirectTarget& rkTarget)
+{
+    if (!CanLoadDirect() || (rkTarget.GetWidth() != m_uiWidth) || (rkTarget.GetHeight() != m_uiHeight))
+    {
+        return false;
+    }
+    // One row of 4-byte pixels (blue, green, red, alpha or filler), set
+    // before the return point and only read after it.
+    Vok_UByte* const pubRow = static_cast<Vok_UByte*>(Vok_Malloc(static_cast<size_t>(m_uiWidth) * 4));
+    if (pubRow == nullptr)
+    {
+        Release();
+        Dakt_Log("ERROR: ", "Dakt_Png::Load: No memory for the row.\n", s_acSource, __LINE__);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png_ptr)))
+    {
+        Vok_Free(pubRow);
+        Release();
+        LogLibraryError("Dakt_Png::Load");
+        return false;
+    }
+    // The alpha bytes of all pixels ANDed: below 255 when one is not opaque.
+    Vok_UInt uiOpaque = 0xFF;
+    for (Vok_UInt y = 0; y < m_uiHeight; ++y)
+    {
+        png_read_row(png_ptr, pubRow, nullptr);
+        uiOpaque &= rkTarget.PutBGRA(y, pubRow, m_uiWidth);
+    }
+    png_read_end(png_ptr, nullptr);
+
+    Vok_Free(pubRow);
+    Release();
+    m_bHasAlpha = (uiOpaque != 0xFF);
     return true;
 }

@@ -25,6 +25,8 @@ public:
     bool HasAlpha() override;
     bool Load(Gorv_Bitmap* pkBitmap) override;
     Dakt::DecoderType GetDecoderType() override;
+    bool CanLoadDirect() override;
+    bool LoadDirect(Dakt_DirectTarget& rkTarget) override;
 
     // Library callbacks.
     static void png_read_data(png_structp png_ptr, png_bytep data, png_size_t length);

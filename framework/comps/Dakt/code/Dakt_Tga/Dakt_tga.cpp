@@ -2,6 +2,7 @@
 #include "Dakt_tga.h"
 
 #include "Dakt_Limits.h"
+#include "Dakt_PixelWriters.h"
 #include "Gorv_Bitmap.h"
 #include "Sond_Assert.h"
 #include "Vok_File.h"
@@ -158,8 +159,7 @@ bool Dakt_Tga::Load(Gorv_Bitmap* pkBitmap)
 
 bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
 {
-    Vok_File* pkFile = m_pkFile;
-    if ((pkBitmap == nullptr) || (pkFile == nullptr))
+    if ((pkBitmap == nullptr) || (m_pkFile == nullptr))
     {
         return false;
     }
@@ -169,6 +169,39 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
     {
         return false;
     }
+    Vok_UByte* pubBuffer = static_cast<Vok_UByte*>(pkBitmap->Lock());
+    if ((pubBuffer == nullptr) || (pkBitmap->GetWidth() < GetWidth()) || (pkBitmap->GetHeight() < GetHeight()))
+    {
+        pkBitmap->Unlock(0, 0, 0, 0);
+        return false;
+    }
+    Dakt_Writer32 kWriter(pkBitmap, pubBuffer);
+    DecodeRows(kWriter);
+    pkBitmap->Unlock(0, 0, 0, 0);
+    return true;
+}
+
+bool Dakt_Tga::CanLoadDirect()
+{
+    return (m_pkFile != nullptr) && !m_bCompressed;
+}
+
+bool Dakt_Tga::LoadDirect(Dakt_DirectTarget& rkTarget)
+{
+    if (!CanLoadDirect() || (rkTarget.GetWidth() != GetWidth()) || (rkTarget.GetHeight() != GetHeight()))
+    {
+        return false;
+    }
+    Dakt_Writer565 kWriter(rkTarget);
+    DecodeRows(kWriter);
+    return true;
+}
+
+template <class WRITER>
+void Dakt_Tga::DecodeRows(WRITER& rkWriter)
+{
+    typedef typename WRITER::Pixel Pixel;
+    Vok_File* pkFile = m_pkFile;
     const Vok_UInt uiWidth = GetWidth();
     const Vok_UInt uiHeight = GetHeight();
     const Vok_UByte ubDepth = s_tgaHead.PixelDepth;
@@ -177,47 +210,28 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
     // map that follows the image ID (entries of 15 or 16 bits as 5-5-5, of 24
     // or 32 bits as blue, green, red); the map's first entry stands for the
     // index the header names, and an index outside the map is black.
-    Vok_UInt auiMap[TGA_MAX_CMAP_LENGTH];
+    Pixel axMap[TGA_MAX_CMAP_LENGTH];
     const Vok_UInt uiMapLength = Little16(s_tgaHead.CmapLength);
     const Vok_UInt uiMapFirst = Little16(s_tgaHead.CmapIndex);
-    if (ubDepth == 8)
+    if ((ubDepth == 8) && (s_tgaHead.ImageType == TGA_COLORMAPPED))
     {
-        if (s_tgaHead.ImageType == TGA_COLORMAPPED)
+        const Vok_UInt uiEntryBits = s_tgaHead.CmapEntrySize;
+        pkFile->Seek(TGA_HEADER_SIZE + s_tgaHead.IdLength, 0);
+        for (Vok_UInt i = 0; i < uiMapLength; ++i)
         {
-            const Vok_UInt uiEntryBits = s_tgaHead.CmapEntrySize;
-            pkFile->Seek(TGA_HEADER_SIZE + s_tgaHead.IdLength, 0);
-            for (Vok_UInt i = 0; i < uiMapLength; ++i)
+            Vok_UByte aubEntry[4] = {0, 0, 0, 0};
+            pkFile->Read8(aubEntry, CmapEntryBytes(s_tgaHead));
+            if (uiEntryBits <= 16)
             {
-                Vok_UByte aubEntry[4] = {0, 0, 0, 0};
-                pkFile->Read8(aubEntry, CmapEntryBytes(s_tgaHead));
-                if (uiEntryBits <= 16)
-                {
-                    const Vok_UInt uiValue = Little16(aubEntry);
-                    Vok_UInt uiR = (uiValue >> 10) & 0x1F;
-                    Vok_UInt uiG = (uiValue >> 5) & 0x1F;
-                    Vok_UInt uiB = uiValue & 0x1F;
-                    uiR = (uiR << 3) | (uiR >> 2);
-                    uiG = (uiG << 3) | (uiG >> 2);
-                    uiB = (uiB << 3) | (uiB >> 2);
-                    auiMap[i] = pkBitmap->ColorFromRGB(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
-                                                       static_cast<Vok_UByte>(uiB));
-                }
-                else
-                {
-                    auiMap[i] = pkBitmap->ColorFromRGB(aubEntry[2], aubEntry[1], aubEntry[0]);
-                }
+                axMap[i] = Dakt_Color555(rkWriter, Little16(aubEntry));
+            }
+            else
+            {
+                axMap[i] = rkWriter.Color(aubEntry[2], aubEntry[1], aubEntry[0]);
             }
         }
     }
-
-    Vok_UByte* pubBuffer = static_cast<Vok_UByte*>(pkBitmap->Lock());
-    if ((pubBuffer == nullptr) || (pkBitmap->GetWidth() < uiWidth) || (pkBitmap->GetHeight() < uiHeight))
-    {
-        pkBitmap->Unlock(0, 0, 0, 0);
-        return false;
-    }
-    const Vok_UInt uiPitch = pkBitmap->GetPitch();
-    const Vok_UInt uiBlack = pkBitmap->ColorFromRGB(0, 0, 0);
+    const Pixel pxBlack = rkWriter.Color(0, 0, 0);
 
     // Pixels are read in chunks of whole pixels; what a short file does not
     // hold reads as 0.
@@ -228,8 +242,7 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
     const bool bTopDown = (s_tgaHead.ImagDesc & 0x20) != 0;
     for (Vok_UInt y = 0; y < uiHeight; ++y)
     {
-        const Vok_UInt uiRow = bTopDown ? y : (uiHeight - 1 - y);
-        Vok_UInt* puiPixel = reinterpret_cast<Vok_UInt*>(pubBuffer + static_cast<size_t>(uiRow) * uiPitch);
+        Pixel* pxRow = rkWriter.Row(bTopDown ? y : (uiHeight - 1 - y));
         for (Vok_UInt x = 0; x < uiWidth;)
         {
             Vok_UInt uiCount = uiWidth - x;
@@ -247,21 +260,18 @@ bool Dakt_Tga::Load_Uncompressed(Gorv_Bitmap* pkBitmap)
             {
                 if (uiBytes != 1)
                 {
-                    puiPixel[x] = pkBitmap->ColorFromRGB(pubSource[2], pubSource[1], pubSource[0]);
+                    pxRow[x] = rkWriter.Color(pubSource[2], pubSource[1], pubSource[0]);
                 }
                 else if (s_tgaHead.ImageType == TGA_GREY)
                 {
-                    puiPixel[x] = pkBitmap->ColorFromRGB(pubSource[0], pubSource[0], pubSource[0]);
+                    pxRow[x] = rkWriter.Color(pubSource[0], pubSource[0], pubSource[0]);
                 }
                 else
                 {
                     const Vok_UInt uiIndex = pubSource[0] - uiMapFirst;
-                    puiPixel[x] = ((pubSource[0] >= uiMapFirst) && (uiIndex < uiMapLength)) ? auiMap[uiIndex]
-                                                                                           : uiBlack;
+                    pxRow[x] = ((pubSource[0] >= uiMapFirst) && (uiIndex < uiMapLength)) ? axMap[uiIndex] : pxBlack;
                 }
             }
         }
     }
-    pkBitmap->Unlock(0, 0, 0, 0);
-    return true;
 }

@@ -39,8 +39,13 @@ public:
     Dakt::DecoderType GetDecoderType() override;
 
     bool Load_Uncompressed(Gorv_Bitmap* pkBitmap);
+    bool CanLoadDirect() override;
+    bool LoadDirect(Dakt_DirectTarget& rkTarget) override;
 
 private:
+    // Reads the pixels into the rows of rkWriter (Dakt_PixelWriters).
+    template <class WRITER>
+    void DecodeRows(WRITER& rkWriter);
     bool m_bCompressed;
 
     static TGAHEADER s_tgaHead;

@@ -6,6 +6,7 @@
 
 #include "Gorv_Fill.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -183,14 +184,71 @@ void blit_rgb565_argb32_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU
     Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) { return Blend8Over565(d, s, w); });
 }
 
-// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE
+// w = ((((g * sa) >> 8) & 0xFFFF) + 1) & 0xFFFE. Images with alpha are mostly
+// transparent or opaque in stretches: eight pixels of alpha 0 (weight 0) keep
+// the destination, eight of alpha 255 at full global alpha (weight 256) are
+// the source narrowed; the stretches between are blended in one loop.
 void blit_rgb565_argb32_as_ag_loop(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
                                    sU32 _sy, sU32 _a)
 {
-    const sU32 g = EvenWeight(_a);
-    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy, [=](sU32 d, sU32 s) {
-        return Blend8Over565(d, s, ((((g * (s >> 24)) >> 8) & 0xFFFF) + 1) & 0xFFFE);
-    });
+    // g * sa is at most 256 * 255: the weight is worked out in 16 bits, so
+    // that the blend vectorises without 32-bit multiplies.
+    const sU16 g = static_cast<sU16>(EvenWeight(_a));
+    enum
+    {
+        TRANSPARENT,
+        OPAQUE,
+        MIXED
+    };
+    for (sU32 y = 0; y < _sy; ++y)
+    {
+        sU16* __restrict d = _dst;
+        const sU32* __restrict s = _src;
+        // The kind of the eight pixels from x (fewer at the end are mixed),
+        // from their alpha bytes read as pairs of pixels.
+        auto fnKind = [&](sU32 x) {
+            if (x + 8 > _sx)
+                return MIXED;
+            const uint64_t ulAlphas = 0xFF000000FF000000ull;
+            uint64_t aulPairs[4];
+            std::memcpy(aulPairs, s + x, sizeof(aulPairs));
+            const uint64_t ulAny = aulPairs[0] | aulPairs[1] | aulPairs[2] | aulPairs[3];
+            const uint64_t ulAll = aulPairs[0] & aulPairs[1] & aulPairs[2] & aulPairs[3];
+            if ((ulAny & ulAlphas) == 0)
+                return TRANSPARENT;
+            return ((g == 256) && ((ulAll & ulAlphas) == ulAlphas)) ? OPAQUE : MIXED;
+        };
+        sU32 x = 0;
+        while (x < _sx)
+        {
+            const int iKind = fnKind(x);
+            if (iKind == TRANSPARENT)
+            {
+                x += 8;
+                continue;
+            }
+            if (iKind == OPAQUE)
+            {
+                for (sU32 k = 0; k < 8; ++k)
+                    d[x + k] = static_cast<sU16>(Narrow565(s[x + k]));
+                x += 8;
+                continue;
+            }
+            sU32 uiEnd = x + 8;
+            while ((uiEnd < _sx) && (fnKind(uiEnd) == MIXED))
+                uiEnd += 8;
+            if (uiEnd > _sx)
+                uiEnd = _sx;
+            for (sU32 i = x; i < uiEnd; ++i)
+            {
+                const sU16 uiScaled = static_cast<sU16>(static_cast<sU16>(g * static_cast<sU16>(s[i] >> 24)) >> 8);
+                d[i] = Blend8Over565(d[i], s[i], static_cast<sU16>(uiScaled + 1) & 0xFFFE);
+            }
+            x = uiEnd;
+        }
+        _dst = NextRow(_dst, _dstPitch);
+        _src = NextRow(_src, _srcPitch);
+    }
 }
 
 // w = (c + 1) >> 2
@@ -285,13 +343,54 @@ void blit_argb32_rgb565a8_as_ag_loop(sU32* _dst, const sU16* _src, const sU8* _s
 
 // ---- one colour through A8 coverage ----------------------------------------
 
-// w = ((c >> 2) + 1) & 0x7E
+// w = ((c >> 2) + 1) & 0x7E. Glyphs, the main use, have short rows: eight
+// pixels at a time in 16-bit lanes (FieldBlend field by field: every product
+// and sum of a 5 or 6-bit field stays below 2^12; weight 0 gives the pixel
+// back), eight empty coverage bytes skipped; the pixels after the last eight
+// one by one, where empty coverage leaves the pixel and full coverage writes
+// the colour.
 void blitcolor_rgb565_a8_loop(sU16* _dst, const sU8* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _rgb565, sU32 _sx,
                               sU32 _sy)
 {
+    typedef sU8 C8 __attribute__((vector_size(8)));
+    typedef sU16 P8 __attribute__((vector_size(16)));
     const sU32 col = _rgb565 & 0xFFFF;
-    Walk2(_dst, _src, _dstPitch, _srcPitch, _sx, _sy,
-          [=](sU32 d, sU32 c) { return FieldBlend(d, col, ((c >> 2) + 1) & 0x7E); });
+    const sU16 uiR = static_cast<sU16>(col >> 11);
+    const sU16 uiG = static_cast<sU16>((col >> 5) & 0x3F);
+    const sU16 uiB = static_cast<sU16>(col & 0x1F);
+    const sU32 uiWhole = _sx & ~7u;
+    for (sU32 y = 0; y < _sy; ++y)
+    {
+        for (sU32 x = 0; x < uiWhole; x += 8)
+        {
+            uint64_t ulCoverage = 0;
+            std::memcpy(&ulCoverage, _src + x, sizeof(ulCoverage));
+            if (ulCoverage == 0)
+                continue;
+            C8 c8;
+            std::memcpy(&c8, &ulCoverage, sizeof(c8));
+            const P8 c = __builtin_convertvector(c8, P8);
+            const P8 w = ((c >> 2) + 1) & 0x7E;
+            const P8 iw = 64 - w;
+            P8 d;
+            std::memcpy(&d, _dst + x, sizeof(d));
+            const P8 r = ((d >> 11) * iw + uiR * w) >> 6;
+            const P8 g = (((d >> 5) & 0x3F) * iw + uiG * w) >> 6;
+            const P8 b = ((d & 0x1F) * iw + uiB * w) >> 6;
+            d = (r << 11) | (g << 5) | b;
+            std::memcpy(_dst + x, &d, sizeof(d));
+        }
+        for (sU32 x = uiWhole; x < _sx; ++x)
+        {
+            const sU32 w = ((static_cast<sU32>(_src[x]) >> 2) + 1) & 0x7E;
+            if (w == 64)
+                _dst[x] = static_cast<sU16>(col);
+            else if (w != 0)
+                _dst[x] = static_cast<sU16>(FieldBlend(_dst[x], col, w));
+        }
+        _dst = NextRow(_dst, _dstPitch);
+        _src = NextRow(_src, _srcPitch);
+    }
 }
 
 // w = (g * (((c >> 2) + 1) & 0x7E)) >> 8

@@ -152,6 +152,60 @@ TEST_F(FntWrapFreeTypeTest, NothingIsMeasuredOrDrawnWithoutTextOrFont)
     EXPECT_EQ(0.0f, vHeight);
 }
 
+// Advances, glyph indices and kerning are kept after the first walk: a long
+// text with many different pairs (more than the kerning table holds, so that
+// pairs fall on each other's entries) must measure what FreeType gives, the
+// first time and every time after.
+TEST_F(FntWrapFreeTypeTest, KeptAdvancesAndKerningMeasureWhatFreeTypeGives)
+{
+    // Every ordered pair of letters that kern in DejaVu Sans, and the pairs
+    // between them.
+    const std::string kLetters = "ATVWYLPFKRavoewy.,-";
+    std::string kText;
+    for (char cLeft : kLetters)
+        for (char cRight : kLetters)
+            kText += std::string(1, cLeft) + cRight;
+    float vExpected = 0.0f;
+    int iKerned = 0;
+    for (size_t i = 0; i < kText.size(); ++i)
+    {
+        if (i > 0)
+        {
+            const int iKerning = m_kReference.Kerning(static_cast<unsigned char>(kText[i - 1]),
+                                                      static_cast<unsigned char>(kText[i]));
+            iKerned += (iKerning != 0) ? 1 : 0;
+            vExpected += static_cast<float>(iKerning);
+        }
+        vExpected += static_cast<float>(m_kReference.Advance(static_cast<unsigned char>(kText[i])));
+    }
+    ASSERT_GT(iKerned, 40);
+    Font().SetFont(F1);
+    EXPECT_EQ(vExpected, Width(kText.c_str()));
+    EXPECT_EQ(vExpected, Width(kText.c_str()));
+    // Drawing between measures changes nothing.
+    Draw(0, 0, kText.c_str());
+    EXPECT_EQ(vExpected, Width(kText.c_str()));
+}
+
+// Fonts of one file and style share a face, each at its own size: what is
+// kept for one must not measure the other.
+TEST_F(FntWrapFreeTypeTest, FontsSharingAFaceMeasureAtTheirOwnSizes)
+{
+    m_kFonts.m_pkResources->RegisterFontResource(zvtest::cpcDejaVuSans, F2, 32, 0, false);
+    Font().LoadFont(F1);
+    Font().LoadFont(F2);
+    ASSERT_EQ(F1, Font().GetReferencedFontID(F2));
+    Font().SetFont(F1);
+    const float v16 = Width("Wave AV");
+    EXPECT_EQ(v16, Width("Wave AV"));
+    Font().SetFont(F2);
+    const float v32 = Width("Wave AV");
+    EXPECT_GT(v32, 1.8f * v16);
+    EXPECT_EQ(v32, Width("Wave AV"));
+    Font().SetFont(F1);
+    EXPECT_EQ(v16, Width("Wave AV"));
+}
+
 TEST_F(FntWrapFreeTypeTest, AnInvalidFontIDIsLoggedAndThrown)
 {
     zvtest::LogCapture kLog;

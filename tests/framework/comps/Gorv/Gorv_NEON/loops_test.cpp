@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -410,4 +411,66 @@ TEST(InnerLoops, WordBlendsEqualThePerFieldFormulaAtEveryWeight)
                 uiWant |= static_cast<sU32>(Floor((p[0] >> iShift) & 0xFF, (p[1] >> iShift) & 0xFF, w, 256)) << iShift;
             ASSERT_EQ(Hex(uiWant), Hex(d)) << Hex(p[0]) << " towards " << Hex(p[1]) << " at " << c;
         }
+}
+
+// The coverage blit into RGB565 (the glyphs' loop) over long and short rows,
+// so that its vector form and the pixels after it run: every destination pixel
+// at every coverage gives each field's x + floor((y - x) * w / 64),
+// w = ((c >> 2) + 1) & 0x7E.
+TEST(InnerLoops, CoverageBlitInto565EqualsThePerFieldFormulaForEveryPixel)
+{
+    std::vector<sU16> aus(65536);
+    std::vector<sU8> aubCoverage(65536);
+    for (sU32 uiColor : {0x0000u, 0xFFFFu, 0xA5C3u, 0x0821u})
+        for (sU32 c = 0; c < 256; ++c)
+        {
+            for (sU32 i = 0; i < 65536; ++i)
+                aus[i] = static_cast<sU16>(i);
+            std::fill(aubCoverage.begin(), aubCoverage.end(), static_cast<sU8>(c));
+            // 256 rows of 256 pixels, as 251 columns (eight at a time and
+            // three after them) and the 5 columns left.
+            blitcolor_rgb565_a8_loop(aus.data(), aubCoverage.data(), 512, 256, uiColor, 251, 256);
+            blitcolor_rgb565_a8_loop(aus.data() + 251, aubCoverage.data() + 251, 512, 256, uiColor, 5, 256);
+            const int w = static_cast<int>(((c >> 2) + 1) & 0x7E);
+            for (sU32 i = 0; i < 65536; ++i)
+            {
+                auto Field = [&](int iShift, int iMask) {
+                    const int x = static_cast<int>((i >> iShift) & iMask);
+                    const int y = static_cast<int>((uiColor >> iShift) & iMask);
+                    const int p = (y - x) * w;
+                    return static_cast<sU32>(x + (p >= 0 ? p / 64 : -((-p + 63) / 64))) << iShift;
+                };
+                const sU32 uiWant = Field(11, 31) | Field(5, 63) | Field(0, 31);
+                ASSERT_EQ(Hex(uiWant), Hex(aus[i])) << Hex(i) << " towards " << Hex(uiColor) << " at " << c;
+            }
+        }
+}
+
+// The alpha-weighted ARGB32 blit into RGB565 takes eight transparent or eight
+// opaque source pixels as a whole: rows of such stretches at every offset,
+// mixed with partly transparent pixels, at several global alphas, must give
+// what the loop gives one pixel at a time.
+TEST(InnerLoops, AlphaBlitOfStretchesEqualsThePixelByPixelBlit)
+{
+    const sU32 uiWidth = 203;
+    std::vector<sU32> auiSrc(uiWidth * 2);
+    for (sU32 i = 0; i < auiSrc.size(); ++i)
+    {
+        const sU32 uiRun = (i / 11) % 3;
+        const sU32 uiAlpha = (uiRun == 0) ? 0 : (uiRun == 1) ? 255 : (i * 37) & 0xFF;
+        auiSrc[i] = (uiAlpha << 24) | ((i * 2654435761u) & 0xFFFFFF);
+    }
+    std::vector<sU16> ausStart(uiWidth * 2);
+    for (sU32 i = 0; i < ausStart.size(); ++i)
+        ausStart[i] = static_cast<sU16>(i * 40503u);
+    for (sU32 uiAlpha : {255u, 254u, 128u, 1u, 0u})
+    {
+        std::vector<sU16> ausRows(ausStart);
+        blit_rgb565_argb32_as_ag_loop(ausRows.data(), auiSrc.data(), uiWidth * 2, uiWidth * 4, uiWidth, 2, uiAlpha);
+        std::vector<sU16> ausPixels(ausStart);
+        for (sU32 i = 0; i < ausPixels.size(); ++i)
+            blit_rgb565_argb32_as_ag_loop(&ausPixels[i], &auiSrc[i], 2, 4, 1, 1, uiAlpha);
+        for (sU32 i = 0; i < ausPixels.size(); ++i)
+            ASSERT_EQ(Hex(ausPixels[i]), Hex(ausRows[i])) << "pixel " << i << " at global alpha " << uiAlpha;
+    }
 }
