@@ -193,6 +193,29 @@ inline void NearestRow(D* __restrict pRow, size_t tCount, AT at, PUT fPut)
         pRow[x] = static_cast<D>(fPut(pRow[x], at(x)));
 }
 
+// One row of nearest samples at any step from the 16.16 position cx, four a
+// turn (the positions cx + i step wrap as the running sum does). A plain copy
+// does so little per pixel that, one a turn, its speed hung on where the loop
+// fell in the code.
+template <typename D, class SRC, class PUT>
+inline void NearestSteps(D* __restrict pRow, sU32 uiCount, const SRC& kSrc, sU32 uiRow, sFix cx, sFix step,
+                         PUT fPut)
+{
+    sU32 x = 0;
+    for (; x + 4 <= uiCount; x += 4, cx += 4 * step)
+    {
+        const typename SRC::Value a = kSrc.At(cx >> 16, uiRow), b = kSrc.At((cx + step) >> 16, uiRow),
+                                  c = kSrc.At((cx + 2 * step) >> 16, uiRow),
+                                  d = kSrc.At((cx + 3 * step) >> 16, uiRow);
+        pRow[x] = static_cast<D>(fPut(pRow[x], a));
+        pRow[x + 1] = static_cast<D>(fPut(pRow[x + 1], b));
+        pRow[x + 2] = static_cast<D>(fPut(pRow[x + 2], c));
+        pRow[x + 3] = static_cast<D>(fPut(pRow[x + 3], d));
+    }
+    for (; x < uiCount; ++x, cx += step)
+        pRow[x] = static_cast<D>(fPut(pRow[x], kSrc.At(cx >> 16, uiRow)));
+}
+
 // tpl_bCopy: fPut ignores the destination pixel, so a row that samples the
 // same source row as the one above it is that row again, copied whole.
 template <typename D, bool tpl_bCopy = false, class SRC, class PUT>
@@ -221,6 +244,8 @@ void WalkNearest(void* _dst, sU32 _dstPitch, const SRC& kSource, sU32 _sx, sU32 
             NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + x, uiRow); }, fPut);
         else if (tpl_bCopy && bWhole && k == 2)
             NearestRow(pRow, _sx, [&](size_t x) { return kSrc.At(c0 + 2 * x, uiRow); }, fPut);
+        else if (tpl_bCopy)
+            NearestSteps(pRow, _sx, kSrc, uiRow, _srcX, _srcXStep, fPut);
         else
         {
             sFix cx = _srcX;
