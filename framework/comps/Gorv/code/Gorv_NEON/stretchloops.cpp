@@ -75,13 +75,16 @@ struct Src8888
 #if defined(GORV_HAVE_VECTOR_LOOPS)
     // Four bilinear samples at whole steps of k (1 or 2) columns from column
     // c, all with the fractions fx16 and fy16, between rows y and y2: Mix in
-    // vectors of four pixels.
+    // vectors of four pixels. A fraction below 1/256 mixes in nothing of the
+    // right or lower neighbour (Lerp4 by 0 gives its first operand exactly),
+    // so those mixes, and the lower row's reads, are left out.
     static const bool bFour = true;
     void Four(size_t c, size_t k, sU32 y, sU32 y2, sU32 fx16, sU32 fy16, Value* pOut) const
     {
-        const V4 top = Pair(RowAt<sU32>(pBase, uiPitch, y) + c, k, fx16 >> 8);
-        const V4 bottom = Pair(RowAt<sU32>(pBase, uiPitch, y2) + c, k, fx16 >> 8);
-        const V4 v = Lerp4(top, bottom, fy16 >> 8);
+        const sU32 fx = fx16 >> 8, fy = fy16 >> 8;
+        V4 v = Pair(RowAt<sU32>(pBase, uiPitch, y) + c, k, fx);
+        if (fy != 0)
+            v = Lerp4(v, Pair(RowAt<sU32>(pBase, uiPitch, y2) + c, k, fx), fy);
         std::memcpy(pOut, &v, sizeof v);
     }
 
@@ -109,13 +112,14 @@ private:
     }
 
     // The horizontal mixes of four columns c, c + k, ... with their right
-    // neighbours.
+    // neighbours (the columns themselves at the fraction 0).
     static V4 Pair(const sU32* p, size_t k, sU32 f)
     {
         if (k == 1)
-            return Lerp4(Load(p), Load(p + 1), f);
+            return f == 0 ? Load(p) : Lerp4(Load(p), Load(p + 1), f);
         const V4 lo = Load(p), hi = Load(p + 4);
-        return Lerp4(__builtin_shufflevector(lo, hi, 0, 2, 4, 6), __builtin_shufflevector(lo, hi, 1, 3, 5, 7), f);
+        const V4 left = __builtin_shufflevector(lo, hi, 0, 2, 4, 6);
+        return f == 0 ? left : Lerp4(left, __builtin_shufflevector(lo, hi, 1, 3, 5, 7), f);
     }
 #endif
 };

@@ -109,10 +109,11 @@ TEST(StretchLoops, EachPixelOfASpanIsThePixelOfItsOwnPosition)
     };
     // Whole steps of one, two and three columns, and a fractional one; starts
     // on a column, between columns, and so that the span ends at the last
-    // column (where bilinear sampling has no right neighbour).
+    // column (where bilinear sampling has no right neighbour). A fraction of
+    // 1/256 is the least that mixes in the right or lower neighbour.
     const sFix afSteps[] = {0x10000, 0x20000, 0x30000, 0x18000};
-    const sFix afStarts[] = {0, 0x8000, 0x10000 + 0x4321};
-    const sFix afRows[] = {0, 0x18000};
+    const sFix afStarts[] = {0, 0x8000, 0x10000 + 0x4321, 0x100};
+    const sFix afRows[] = {0, 0x18000, 0x10100};
     std::mt19937 kRandom(11);
     for (const Case& kCase : akCases)
         for (sFix fStep : afSteps)
