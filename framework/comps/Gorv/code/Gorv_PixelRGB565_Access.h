@@ -148,6 +148,7 @@ public:
                                   Vok_Int iCount)
     {
         typedef Vok_UShort V8 __attribute__((vector_size(16)));
+        typedef uint64_t V2 __attribute__((vector_size(16)));
         const Vok_UShort usW = (Vok_UShort)GorvPixel::EvenWeight(ubAlpha);
         const Vok_UShort usInv = (Vok_UShort)(256 - usW);
         const Vok_UShort usR = (Vok_UShort)(RedFromPixel(pxColor) * usW);
@@ -164,20 +165,21 @@ public:
         };
         const size_t tCount = (iCount > 0) ? (size_t)iCount : 0;
         const size_t tWhole = tCount & ~(size_t)7;
-        // The last eight pixels mixed and their values before.
-        uint64_t aulLastIn[2] = {0, 0};
-        V8 vLastOut = fnMix(V8{0, 0, 0, 0, 0, 0, 0, 0});
+        // The last eight pixels mixed and their values before, first those
+        // of the first eight.
+        V8 vLastIn = {0, 0, 0, 0, 0, 0, 0, 0};
+        if (tWhole != 0)
+            std::memcpy(&vLastIn, kOffset, sizeof(vLastIn));
+        V8 vLastOut = fnMix(vLastIn);
         for (size_t i = 0; i < tWhole; i += 8)
         {
-            uint64_t aulIn[2];
-            std::memcpy(aulIn, kOffset + i, sizeof(aulIn));
-            if ((aulIn[0] != aulLastIn[0]) || (aulIn[1] != aulLastIn[1]))
+            V8 v;
+            std::memcpy(&v, kOffset + i, sizeof(v));
+            const V2 vDiff = (V2)(v ^ vLastIn);
+            if ((vDiff[0] | vDiff[1]) != 0)
             {
-                V8 v;
-                std::memcpy(&v, aulIn, sizeof(v));
                 vLastOut = fnMix(v);
-                aulLastIn[0] = aulIn[0];
-                aulLastIn[1] = aulIn[1];
+                vLastIn = v;
             }
             std::memcpy(kOffset + i, &vLastOut, sizeof(vLastOut));
         }
