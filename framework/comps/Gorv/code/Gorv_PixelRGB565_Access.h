@@ -139,68 +139,54 @@ public:
     // 16-bit lanes. With the colour fixed, c1 + floor((c2 - c1) * w / 256) is
     // floor((c1 * (256 - w) + c2 * w) / 256), whose terms stay below 65536; the
     // narrowing to 5 or 6 bits and the move into the field fold into one shift
-    // and mask per channel. Eight equal pixels (a flat area under a
-    // translucent pane) are mixed once.
+    // and mask per channel. A 5-bit field widens as (c * 33) >> 2 and a 6-bit
+    // one as (c * 65) >> 4, which repeat the top bits as Red565 and the others
+    // do with fewer steps. Eight pixels equal to the eight before them (a flat
+    // area under a translucent pane, or a repeating pattern) take the result
+    // of those once more.
     static void BlendSpanSrcAlpha(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha,
                                   Vok_Int iCount)
     {
         typedef Vok_UShort V8 __attribute__((vector_size(16)));
+        typedef uint64_t V2 __attribute__((vector_size(16)));
         const Vok_UShort usW = (Vok_UShort)GorvPixel::EvenWeight(ubAlpha);
         const Vok_UShort usInv = (Vok_UShort)(256 - usW);
         const Vok_UShort usR = (Vok_UShort)(RedFromPixel(pxColor) * usW);
         const Vok_UShort usG = (Vok_UShort)(GreenFromPixel(pxColor) * usW);
         const Vok_UShort usB = (Vok_UShort)(BlueFromPixel(pxColor) * usW);
-        // One pixel; the same steps as the lanes below.
-        auto fnMix = [=](Vok_UShort d) {
-            const Vok_UShort r = (Vok_UShort)(((d >> 8) & 0xF8) | (d >> 13));
-            const Vok_UShort g = (Vok_UShort)(((d >> 3) & 0xFC) | ((d >> 9) & 0x03));
-            const Vok_UShort b = (Vok_UShort)(((d << 3) & 0xF8) | ((d >> 2) & 0x07));
-            return (Vok_UShort)(((Vok_UShort)(r * usInv + usR) & 0xF800) |
-                                (((Vok_UShort)(g * usInv + usG) >> 5) & 0x07E0) |
-                                ((Vok_UShort)(b * usInv + usB) >> 11));
+        // The same steps on a scalar and on eight lanes.
+        auto fnMix = [=](auto d) {
+            typedef decltype(d) T;
+            const T r = (T)((T)((d >> 11) * 33) >> 2);
+            const T g = (T)((T)(((d >> 5) & 0x3F) * 65) >> 4);
+            const T b = (T)((T)((d & 0x1F) * 33) >> 2);
+            return (T)(((T)(r * usInv + usR) & 0xF800) | (((T)(g * usInv + usG) >> 5) & 0x07E0) |
+                       ((T)(b * usInv + usB) >> 11));
         };
-        const V8 vZero = {0, 0, 0, 0, 0, 0, 0, 0};
-        const V8 vInv = vZero + usInv;
-        const V8 vR = vZero + usR;
-        const V8 vG = vZero + usG;
-        const V8 vB = vZero + usB;
-        // Eight equal pixels are two equal words of four copies of the first;
-        // inside a flat area they are the eight before them once more.
-        const uint64_t ulCopies = 0x0001000100010001ull;
         const size_t tCount = (iCount > 0) ? (size_t)iCount : 0;
         const size_t tWhole = tCount & ~(size_t)7;
-        size_t i = 0;
-        uint64_t ulLastIn = 0;
-        uint64_t ulLastOut = fnMix(0) * ulCopies;
-        for (; i < tWhole; i += 8)
+        // The last eight pixels mixed and their values before, first those
+        // of the first eight.
+        V8 vLastIn = {0, 0, 0, 0, 0, 0, 0, 0};
+        if (tWhole != 0)
+            std::memcpy(&vLastIn, kOffset, sizeof(vLastIn));
+        V8 vLastOut = fnMix(vLastIn);
+        for (size_t i = 0; i < tWhole; i += 8)
         {
-            uint64_t ulWord0 = 0;
-            uint64_t ulWord1 = 0;
-            std::memcpy(&ulWord0, kOffset + i, sizeof(ulWord0));
-            std::memcpy(&ulWord1, kOffset + i + 4, sizeof(ulWord1));
-            if ((ulWord0 != ulLastIn) || (ulWord1 != ulLastIn))
+            V8 v;
+            std::memcpy(&v, kOffset + i, sizeof(v));
+            const V2 vDiff = (V2)(v ^ vLastIn);
+            if ((vDiff[0] | vDiff[1]) != 0)
             {
-                if ((ulWord0 != (ulWord0 & 0xFFFF) * ulCopies) || (ulWord1 != ulWord0))
-                {
-                    V8 v;
-                    std::memcpy(&v, kOffset + i, sizeof(v));
-                    const V8 r = ((v >> 8) & 0xF8) | (v >> 13);
-                    const V8 g = ((v >> 3) & 0xFC) | ((v >> 9) & 0x03);
-                    const V8 b = ((v << 3) & 0xF8) | ((v >> 2) & 0x07);
-                    v = ((r * vInv + vR) & 0xF800) | (((g * vInv + vG) >> 5) & 0x07E0) | ((b * vInv + vB) >> 11);
-                    std::memcpy(kOffset + i, &v, sizeof(v));
-                    continue;
-                }
-                ulLastIn = ulWord0;
-                ulLastOut = fnMix((Vok_UShort)ulWord0) * ulCopies;
+                vLastOut = fnMix(v);
+                vLastIn = v;
             }
-            std::memcpy(kOffset + i, &ulLastOut, sizeof(ulLastOut));
-            std::memcpy(kOffset + i + 4, &ulLastOut, sizeof(ulLastOut));
+            std::memcpy(kOffset + i, &vLastOut, sizeof(vLastOut));
         }
         // The at most seven pixels after the last eight.
         for (size_t k = 0; k < (tCount & 7); ++k)
         {
-            kOffset[tWhole + k] = fnMix(kOffset[tWhole + k]);
+            kOffset[tWhole + k] = fnMix((Vok_UShort)kOffset[tWhole + k]);
         }
     }
     static void AddPixel(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor)

@@ -138,6 +138,31 @@ TEST(PixelRGB565, BlendSpanOverRunsOfEqualPixels)
         }
 }
 
+// Eight pixels that repeat the eight before them (a pattern under a pane)
+// take the earlier result again: patterns of several periods, from every
+// start, must still give each pixel its own mix.
+TEST(PixelRGB565, BlendSpanOverRepeatingPatterns)
+{
+    for (int iPeriod : {2, 4, 8, 16, 24})
+    {
+        std::vector<Vok_UShort> ausPattern(200);
+        for (size_t i = 0; i < ausPattern.size(); ++i)
+            ausPattern[i] = static_cast<Vok_UShort>(((i % iPeriod) * 0x3D1B) ^ 0x8421);
+        for (int iStart = 0; iStart < 9; ++iStart)
+        {
+            std::vector<Vok_UShort> aus(ausPattern);
+            A565::BlendSpanSrcAlpha(&aus[iStart], 0xF81F, 200, 180);
+            for (size_t i = 0; i < aus.size(); ++i)
+            {
+                Vok_UShort usExpected = ausPattern[i];
+                if ((static_cast<int>(i) >= iStart) && (static_cast<int>(i) < iStart + 180))
+                    A565::BlendPixelSrcAlpha(&usExpected, 0xF81F, 200);
+                ASSERT_EQ(usExpected, aus[i]) << "pixel " << i << ", period " << iPeriod << ", start " << iStart;
+            }
+        }
+    }
+}
+
 TEST(PixelRGB565, AdditiveSaturatesAndBilinearMixesFourCorners)
 {
     // red widens to 206 each: sum over 255 saturates
