@@ -25,6 +25,64 @@ inline Vok_Int FloorInt(Vok_Value v)
     return (Vok_Int)floorf(v);
 }
 
+// Vertex i's x and y shifted so that a pixel is inside when its centre is.
+inline Vok_Value SampleX(const void* pvValues, Vok_UInt i, Vok_UInt uiPitch)
+{
+    return ((const Vok_Value*)((const Vok_UByte*)pvValues + (size_t)i * uiPitch))[0] + 0.1f;
+}
+
+inline Vok_Value SampleY(const void* pvValues, Vok_UInt i, Vok_UInt uiPitch)
+{
+    return ((const Vok_Value*)((const Vok_UByte*)pvValues + (size_t)i * uiPitch))[1] + 0.5f;
+}
+
+// Whether an edge between two shifted y values makes an edge record: false
+// when both lie in one row or nearly on one height.
+inline bool CrossesRows(Vok_Value vY1, Vok_Value vY2)
+{
+    return !(floorf(vY1) == floorf(vY2) || fabsf(vY1 - vY2) <= 0.01f);
+}
+
+// A row index from a float, truncating toward zero; out-of-range values (the
+// caller clips them away) saturate.
+inline Vok_Int ToRow(Vok_Value v)
+{
+    if (!(v > -1.0e9f))
+        return -1000000000;
+    if (v > 1.0e9f)
+        return 1000000000;
+    return (Vok_Int)v;
+}
+
+// A span from the left record's x and the right one's less 0.5, cut to the
+// columns 0 .. vLast; false when nothing of it is left.
+inline bool CutSpan(Vok_Value vLast, Vok_Value& xl, Vok_Value& xr)
+{
+    if (!(xl < xr) || xr < 0.0f || xl > vLast)
+        return false;
+    if (xl < 0.0f)
+        xl = 0.0f;
+    if (xr > vLast)
+        xr = vLast;
+    return true;
+}
+
+// The rows iFirst .. iEnd - 1, each with the span vXL .. vXR, of a polygon
+// that is an axis-aligned rectangle.
+struct RectangleRows
+{
+    Vok_Int iFirst;
+    Vok_Int iEnd;
+    Vok_Value vXL;
+    Vok_Value vXR;
+};
+
+// For four vertices whose edges are in turn horizontal and vertical, the rows
+// and the span the scanner below gives them, without its edge tables: false
+// for any other polygon, which goes to the scanner.
+bool ScanRectangle(const Gorv_Bitmap* pBitmap, const void* pvValues, Vok_UInt uiCount, Vok_UInt uiPitch,
+                   RectangleRows& rkRows);
+
 // The edges, buckets and active list of the plain and textured fillers. Build
 // makes them from the vertices; Next steps to the following row and reports
 // whether one is left; the records of the row then come in pairs.
@@ -41,9 +99,8 @@ public:
         m_pkEdges = Gorv_PolyGetEdgeBuffer(uiCount + 1);
         if (m_pkEdges == nullptr)
             return false;
-        const Vok_UByte* pub = (const Vok_UByte*)pvValues;
-        auto fnX = [&](Vok_UInt i) { return ((const Vok_Value*)(pub + (size_t)i * uiPitch))[0] + 0.1f; };
-        auto fnY = [&](Vok_UInt i) { return ((const Vok_Value*)(pub + (size_t)i * uiPitch))[1] + 0.5f; };
+        auto fnX = [&](Vok_UInt i) { return SampleX(pvValues, i, uiPitch); };
+        auto fnY = [&](Vok_UInt i) { return SampleY(pvValues, i, uiPitch); };
 
         m_uiEdges = 0;
         Vok_Value vPX = fnX(uiCount - 1);
@@ -52,7 +109,7 @@ public:
         {
             const Vok_Value vVX = fnX(i);
             const Vok_Value vVY = fnY(i);
-            if (!(floorf(vPY) == floorf(vVY) || fabsf(vPY - vVY) <= 0.01f))
+            if (CrossesRows(vPY, vVY))
             {
                 Gorv_Polygon_Edge& e = m_pkEdges[m_uiEdges++];
                 e.m_bLeft = vPY > vVY;
@@ -183,16 +240,6 @@ public:
     void NextRow() { ++m_iY; }
 
 private:
-    // A row index from a float; out-of-range values (the caller clips them
-    // away) saturate.
-    static Vok_Int ToRow(Vok_Value v)
-    {
-        if (!(v > -1.0e9f))
-            return -1000000000;
-        if (v > 1.0e9f)
-            return 1000000000;
-        return (Vok_Int)v;
-    }
     // Keeps x from passing the edge's bottom end.
     static Vok_Value Clamp(const Gorv_Polygon_Edge& e, Vok_Value x)
     {
@@ -257,13 +304,8 @@ void ScanPolygonRows(const Gorv_Bitmap* pBitmap, const void* pvValues, Vok_UInt 
             {
                 Vok_Value xl = pkA->m_pkEdge->m_vSpan;
                 Vok_Value xr = pkA->m_pkNext->m_pkEdge->m_vSpan - 0.5f;
-                if (!(xl < xr) || xr < 0.0f || xl > vLast)
-                    continue;
-                if (xl < 0.0f)
-                    xl = 0.0f;
-                if (xr > vLast)
-                    xr = vLast;
-                fnSpan(y, xl, xr);
+                if (CutSpan(vLast, xl, xr))
+                    fnSpan(y, xl, xr);
             }
         }
         kScan.NextRow();

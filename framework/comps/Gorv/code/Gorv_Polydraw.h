@@ -34,12 +34,22 @@ public:
                         P1 pxColor, Vok_UByte ubAlpha)
     {
         using namespace Gorv_PolyFill;
-        ScanPolygon(pBitmap, pvValues, uiCount, uiPitch, [&](Vok_Int y, Vok_Value xl, Vok_Value xr) {
+        auto fnSpan = [&](Vok_Int y, Vok_Value xl, Vok_Value xr) {
             if (ubAlpha == 255)
                 S1::RenderSpan(pBitmap, y << 16, ToFixed(xl), ToFixed(xr), pxColor);
             else
                 S1::RenderSpanAlpha(pBitmap, y << 16, ToFixed(xl), ToFixed(xr), pxColor, ubAlpha);
-        });
+        };
+        // An axis-aligned rectangle gets the scanner's rows and span without
+        // its edge tables.
+        RectangleRows kRect;
+        if (ScanRectangle(pBitmap, pvValues, uiCount, uiPitch, kRect))
+        {
+            for (Vok_Int y = kRect.iFirst; y < kRect.iEnd; ++y)
+                fnSpan(y, kRect.vXL, kRect.vXR);
+            return;
+        }
+        ScanPolygon(pBitmap, pvValues, uiCount, uiPitch, fnSpan);
     }
 };
 
