@@ -44,7 +44,7 @@ inline Vok_UInt BGRA(const Vok_UByte* pubPixels, Vok_UInt x)
 
 inline Vok_UShort Narrow(Vok_UInt uiPixel)
 {
-    return static_cast<Vok_UShort>(((uiPixel >> 8) & 0xF800) | ((uiPixel >> 5) & 0x07E0) | ((uiPixel >> 3) & 0x001F));
+    return static_cast<Vok_UShort>(GorvPixel::Narrow565(uiPixel));
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #ifndef DAKT_DIRECTTARGET_H
 #define DAKT_DIRECTTARGET_H
 
+#include "Gorv_PixelMath.h"
 #include "Vok_Types.h"
 
 class Gorv_Bitmap;
@@ -45,7 +46,8 @@ public:
     // Red, green and blue of 8 bits as an RGB565 pixel, by truncation.
     static Vok_UShort To565(Vok_UInt uiR, Vok_UInt uiG, Vok_UInt uiB)
     {
-        return static_cast<Vok_UShort>(((uiR & 0xF8) << 8) | ((uiG & 0xFC) << 3) | (uiB >> 3));
+        return static_cast<Vok_UShort>(GorvPixel::Pack565(static_cast<Vok_UByte>(uiR), static_cast<Vok_UByte>(uiG),
+                                                          static_cast<Vok_UByte>(uiB)));
     }
 
     // uiCount pixels of 4 bytes blue, green, red, filler as RGB565 pixels.
