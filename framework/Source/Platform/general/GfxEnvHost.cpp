@@ -88,6 +88,12 @@ bool CGfxEnvHost::RefreshScreen(const CGUIRect& rkInvalidatedArea)
     const size_t uiBytes = static_cast<size_t>(uiX2 - uiX1) * 2;
     const Vok_UByte* pubFrom = static_cast<const Vok_UByte*>(m_pkShown) + uiY1 * uiPitch + uiX1 * 2;
     Vok_UByte* pubTo = static_cast<Vok_UByte*>(m_pkRender) + uiY1 * uiPitch + uiX1 * 2;
+    // Whole rows lie back to back: one block copy.
+    if (uiBytes == uiPitch)
+    {
+        std::memcpy(pubTo, pubFrom, uiBytes * (uiY2 - uiY1));
+        return true;
+    }
     for (unsigned int y = uiY1; y < uiY2; ++y)
     {
         std::memcpy(pubTo, pubFrom, uiBytes);

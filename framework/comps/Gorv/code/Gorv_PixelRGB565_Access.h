@@ -6,7 +6,12 @@
 #ifndef GORV_PIXELRGB565_ACCESS_H
 #define GORV_PIXELRGB565_ACCESS_H
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Gorv_Bitmap.h"
 #include "Gorv_PixelMath.h"
@@ -141,14 +146,12 @@ public:
     // narrowing to 5 or 6 bits and the move into the field fold into one shift
     // and mask per channel. A 5-bit field widens as (c * 33) >> 2 and a 6-bit
     // one as (c * 65) >> 4, which repeat the top bits as Red565 and the others
-    // do with fewer steps. Eight pixels equal to the eight before them (a flat
-    // area under a translucent pane, or a repeating pattern) take the result
-    // of those once more.
+    // do (Widen565). Sixteen pixels whose two eights both equal the last eight
+    // mixed (a flat area under a translucent pane) take the result of those
+    // once more: one test and no mixing per sixteen.
     static void BlendSpanSrcAlpha(Gorv_OffsetRGB565 kOffset, Gorv_PixelRGB565 pxColor, Vok_UByte ubAlpha,
                                   Vok_Int iCount)
     {
-        typedef Vok_UShort V8 __attribute__((vector_size(16)));
-        typedef uint64_t V2 __attribute__((vector_size(16)));
         const Vok_UShort usW = (Vok_UShort)GorvPixel::EvenWeight(ubAlpha);
         const Vok_UShort usInv = (Vok_UShort)(256 - usW);
         const Vok_UShort usR = (Vok_UShort)(RedFromPixel(pxColor) * usW);
@@ -157,9 +160,8 @@ public:
         // The same steps on a scalar and on eight lanes.
         auto fnMix = [=](auto d) {
             typedef decltype(d) T;
-            const T r = (T)((T)((d >> 11) * 33) >> 2);
-            const T g = (T)((T)(((d >> 5) & 0x3F) * 65) >> 4);
-            const T b = (T)((T)((d & 0x1F) * 33) >> 2);
+            T r, g, b;
+            Widen565(d, r, g, b);
             return (T)(((T)(r * usInv + usR) & 0xF800) | (((T)(g * usInv + usG) >> 5) & 0x07E0) |
                        ((T)(b * usInv + usB) >> 11));
         };
@@ -171,16 +173,30 @@ public:
         if (tWhole != 0)
             std::memcpy(&vLastIn, kOffset, sizeof(vLastIn));
         V8 vLastOut = fnMix(vLastIn);
-        for (size_t i = 0; i < tWhole; i += 8)
+        size_t i = 0;
+        for (; i + 16 <= tWhole; i += 16)
+        {
+            V8 vA, vB;
+            std::memcpy(&vA, kOffset + i, sizeof(vA));
+            std::memcpy(&vB, kOffset + i + 8, sizeof(vB));
+            const V2 vDiff = (V2)((vA ^ vLastIn) | (vB ^ vLastIn));
+            V8 vOutA = vLastOut;
+            if ((vDiff[0] | vDiff[1]) != 0)
+            {
+                vOutA = fnMix(vA);
+                vLastOut = fnMix(vB);
+                vLastIn = vB;
+            }
+            std::memcpy(kOffset + i, &vOutA, sizeof(vOutA));
+            std::memcpy(kOffset + i + 8, &vLastOut, sizeof(vLastOut));
+        }
+        if (i < tWhole)
         {
             V8 v;
             std::memcpy(&v, kOffset + i, sizeof(v));
             const V2 vDiff = (V2)(v ^ vLastIn);
             if ((vDiff[0] | vDiff[1]) != 0)
-            {
                 vLastOut = fnMix(v);
-                vLastIn = v;
-            }
             std::memcpy(kOffset + i, &vLastOut, sizeof(vLastOut));
         }
         // The at most seven pixels after the last eight.
@@ -195,6 +211,31 @@ public:
     }
 
 private:
+    typedef Vok_UShort V8 __attribute__((vector_size(16)));
+    typedef uint64_t V2 __attribute__((vector_size(16)));
+    // The red, green and blue of a pixel, widened to 8 bits by repeating
+    // their top bits.
+    static void Widen565(Vok_UShort d, Vok_UShort& r, Vok_UShort& g, Vok_UShort& b)
+    {
+        r = (Vok_UShort)(((d >> 11) * 33) >> 2);
+        g = (Vok_UShort)((((d >> 5) & 0x3F) * 65) >> 4);
+        b = (Vok_UShort)(((d & 0x1F) * 33) >> 2);
+    }
+    // The same for eight pixels. SSE2 has the high half of a 16-bit product,
+    // which widens a field left where it is in one step: (f << 11) * 264 >> 16
+    // is (f * 33) >> 2, and (f << 5) * 8320 >> 16 is (f * 65) >> 4.
+    static void Widen565(V8 d, V8& r, V8& g, V8& b)
+    {
+#if defined(__SSE2__)
+        r = (V8)_mm_mulhi_epu16((__m128i)(d & 0xF800), _mm_set1_epi16(264));
+        g = (V8)_mm_mulhi_epu16((__m128i)(d & 0x07E0), _mm_set1_epi16(8320));
+        b = (V8)_mm_mulhi_epu16((__m128i)(d << 11), _mm_set1_epi16(264));
+#else
+        r = ((d >> 11) * 33) >> 2;
+        g = (((d >> 5) & 0x3F) * 65) >> 4;
+        b = ((d & 0x1F) * 33) >> 2;
+#endif
+    }
     // Widens 5-bit fields at bits 0 and 16 to 8 bits as Red565 and Blue565 do,
     // both at once.
     static Vok_UInt Widen5Lanes(Vok_UInt x) { return (x << 3) | ((x >> 2) & 0x00070007u); }

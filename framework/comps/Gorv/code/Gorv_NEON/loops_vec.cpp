@@ -17,6 +17,7 @@
 
 #include "loops_pixel.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -129,15 +130,24 @@ void blit_rgb565_argb32_loop_vec(sU16* _dst, const sU32* _src, sU32 _dstPitch, s
         Blocks(_dst, _sx, [&](sU32 x) { return Narrow8(LoadArgb(_src + x)); });
 }
 
-// w = (sa + 1) & 0xFFFE
+// w = (sa + 1) & 0xFFFE. Weight 0 keeps the destination pixel and weight 256
+// gives the narrowed source, so eight pixels that are all transparent or all
+// opaque (most of an icon) skip the mixing.
 void blit_rgb565_argb32_as_loop_vec(sU16* _dst, const sU32* _src, sU32 _dstPitch, sU32 _srcPitch, sU32 _sx,
                                     sU32 _sy)
 {
     if (_sx < BLOCK)
         return blit_rgb565_argb32_as_loop(_dst, _src, _dstPitch, _srcPitch, _sx, _sy);
+    const uint64_t ulAlphas = 0xFF000000FF000000ull;
     for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch), _src = NextRow(_src, _srcPitch))
         Blocks(_dst, _sx, [&](sU32 x) {
+            uint64_t aulSrc[4];
+            std::memcpy(aulSrc, _src + x, sizeof aulSrc);
+            if ((((aulSrc[0] | aulSrc[1]) | (aulSrc[2] | aulSrc[3])) & ulAlphas) == 0)
+                return Load16(_dst + x);
             const Argb8 s = LoadArgb(_src + x);
+            if (((aulSrc[0] & aulSrc[1]) & (aulSrc[2] & aulSrc[3]) & ulAlphas) == ulAlphas)
+                return Narrow8(s);
             return Blend8Over565x8(Load16(_dst + x), s, (s.a + 1) & 0xFFFE);
         });
 }

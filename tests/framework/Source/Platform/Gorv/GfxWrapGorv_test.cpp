@@ -6,6 +6,8 @@
 #include "LogCapture.h"
 #include "StringText.h"
 
+#include <algorithm>
+
 using namespace gorvwraptest;
 
 namespace
@@ -185,6 +187,14 @@ TEST(GfxEnvHost, RefreshScreenCopiesClippedRectanglesFromTheShownBuffer)
     EXPECT_EQ(7u, aus1[3 * 8 + 1]);
     EXPECT_EQ(0u, aus1[3 * 8 + 2]);
     EXPECT_EQ(0u, aus1[1 * 8 + 0]);
+
+    // Whole rows, which lie back to back, and nothing around them.
+    for (size_t i = 0; i < aus0.size(); ++i)
+        aus0[i] = static_cast<uint16_t>(100 + i);
+    std::fill(aus1.begin(), aus1.end(), 0);
+    EXPECT_TRUE(kEnv.RefreshScreen(CGUIRect(-1, 1, 9, 3)));
+    for (size_t i = 0; i < aus1.size(); ++i)
+        EXPECT_EQ((i >= 8 && i < 24) ? 100 + i : 0u, aus1[i]) << "pixel " << i;
 }
 
 TEST(GfxWrapGorvLayers, ASecondLayerGetsItsScreenAndIsMergedIntoTheMainScreenAtTheRefresh)

@@ -26,7 +26,10 @@ const sU32 PITCH8 = MAX_WIDTH + 5;
 
 struct Images
 {
-    explicit Images(std::mt19937& rkRandom)
+    // bRuns: the source alphas come in runs of one kind (0, 255 or any), so
+    // that whole vectors are transparent or opaque and runs end anywhere in
+    // one.
+    Images(std::mt19937& rkRandom, bool bRuns)
     {
         ausDst.resize(PITCH16 / 2 * ROWS);
         ausSrc.resize(PITCH16 / 2 * ROWS);
@@ -36,11 +39,13 @@ struct Images
             v = static_cast<sU16>(rkRandom());
         for (auto& v : ausSrc)
             v = static_cast<sU16>(rkRandom());
+        sU32 uiKind = 0;
         for (auto& v : auiSrc)
         {
             // Alphas at the ends of the range as often as between them.
-            const sU32 r = rkRandom() % 4;
-            const sU32 a = r == 0 ? 0 : r == 1 ? 255 : (rkRandom() & 0xFF);
+            if (!bRuns || rkRandom() % 12 == 0)
+                uiKind = rkRandom() % 4;
+            const sU32 a = uiKind == 0 ? 0 : uiKind == 1 ? 255 : (rkRandom() & 0xFF);
             v = (a << 24) | (rkRandom() & 0xFFFFFF);
         }
         for (auto& v : aubSrc)
@@ -63,7 +68,7 @@ void Compare(const char* acName, const Run& kPortable, const Run& kVector)
     {
         for (int iRound = 0; iRound < 8; ++iRound)
         {
-            Images kA(kRandom);
+            Images kA(kRandom, (iRound & 1) != 0);
             Images kB = kA;
             kPortable(kA, uiWidth);
             kVector(kB, uiWidth);
