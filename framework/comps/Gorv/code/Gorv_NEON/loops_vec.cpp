@@ -141,12 +141,15 @@ void blit_rgb565_argb32_as_loop_vec(sU16* _dst, const sU32* _src, sU32 _dstPitch
     const uint64_t ulAlphas = 0xFF000000FF000000ull;
     for (sU32 y = 0; y < _sy; ++y, _dst = NextRow(_dst, _dstPitch), _src = NextRow(_src, _srcPitch))
         Blocks(_dst, _sx, [&](sU32 x) {
-            uint64_t aulSrc[4];
-            std::memcpy(aulSrc, _src + x, sizeof aulSrc);
-            if ((((aulSrc[0] | aulSrc[1]) | (aulSrc[2] | aulSrc[3])) & ulAlphas) == 0)
+            uint64_t ul0, ul1, ul2, ul3;
+            std::memcpy(&ul0, _src + x, sizeof ul0);
+            std::memcpy(&ul1, _src + x + 2, sizeof ul1);
+            std::memcpy(&ul2, _src + x + 4, sizeof ul2);
+            std::memcpy(&ul3, _src + x + 6, sizeof ul3);
+            if ((((ul0 | ul1) | (ul2 | ul3)) & ulAlphas) == 0)
                 return Load16(_dst + x);
             const Argb8 s = LoadArgb(_src + x);
-            if (((aulSrc[0] & aulSrc[1]) & (aulSrc[2] & aulSrc[3]) & ulAlphas) == ulAlphas)
+            if (((ul0 & ul1) & (ul2 & ul3) & ulAlphas) == ulAlphas)
                 return Narrow8(s);
             return Blend8Over565x8(Load16(_dst + x), s, (s.a + 1) & 0xFFFE);
         });
