@@ -102,6 +102,9 @@ const Case akCases[] = {
     {"BMP 24 bits", [] { return Bmp({7, 5, 24, Rows(7, 5, 3, true)}); }},
     {"BMP 24 bits top-down", [] { return Bmp({7, -5, 24, Rows(7, 5, 3, true)}); }},
     {"BMP 32 bits", [] { return Bmp({6, 4, 32, Rows(6, 4, 4, true)}); }},
+    // Rows longer than the decoders' read chunk, which end inside one.
+    {"BMP 24 bits, wide rows", [] { return Bmp({300, 3, 24, Rows(300, 3, 3, true)}); }},
+    {"BMP 32 bits, wide rows", [] { return Bmp({203, 2, 32, Rows(203, 2, 4, true)}); }},
     {"BMP 16 bits", [] { return Bmp({5, 3, 16, Rows(5, 3, 2, true)}); }},
     {"BMP 8 bits",
      [] {
@@ -110,6 +113,7 @@ const Case akCases[] = {
          return Bmp(k);
      }},
     {"TGA 24 bits", [] { return Tga({2, 7, 5, 24, Rows(7, 5, 3, false)}); }},
+    {"TGA 24 bits, wide rows", [] { return Tga({2, 301, 3, 24, Rows(301, 3, 3, false)}); }},
     {"TGA 32 bits top-down",
      [] {
          TgaLayout k{2, 6, 4, 32, Rows(6, 4, 4, false)};

@@ -306,11 +306,8 @@ bool Dakt_Bmp::DecodeRows(WRITER& rkWriter)
             for (Vok_UInt x = 0; x < uiWidth;)
             {
                 const Vok_UInt uiCount = ReadChunk(pkFile, aubChunk, uiWidth - x, uiBytes);
-                const Vok_UByte* pubBgr = aubChunk;
-                for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubBgr += uiBytes)
-                {
-                    pxRow[x] = rkWriter.Color(pubBgr[2], pubBgr[1], pubBgr[0]);
-                }
+                Dakt_ConvertBgr(rkWriter, pxRow + x, aubChunk, uiCount, uiBytes);
+                x += uiCount;
             }
             if (uiBytes == 3)
             {

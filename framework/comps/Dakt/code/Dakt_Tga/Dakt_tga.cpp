@@ -255,21 +255,23 @@ void Dakt_Tga::DecodeRows(WRITER& rkWriter)
             {
                 aubChunk[i] = 0;
             }
-            const Vok_UByte* pubSource = aubChunk;
-            for (Vok_UInt i = 0; i < uiCount; ++i, ++x, pubSource += uiBytes)
+            if (uiBytes != 1)
             {
-                if (uiBytes != 1)
+                Dakt_ConvertBgr(rkWriter, pxRow + x, aubChunk, uiCount, uiBytes);
+                x += uiCount;
+                continue;
+            }
+            for (Vok_UInt i = 0; i < uiCount; ++i, ++x)
+            {
+                const Vok_UByte ubValue = aubChunk[i];
+                if (s_tgaHead.ImageType == TGA_GREY)
                 {
-                    pxRow[x] = rkWriter.Color(pubSource[2], pubSource[1], pubSource[0]);
-                }
-                else if (s_tgaHead.ImageType == TGA_GREY)
-                {
-                    pxRow[x] = rkWriter.Color(pubSource[0], pubSource[0], pubSource[0]);
+                    pxRow[x] = rkWriter.Color(ubValue, ubValue, ubValue);
                 }
                 else
                 {
-                    const Vok_UInt uiIndex = pubSource[0] - uiMapFirst;
-                    pxRow[x] = ((pubSource[0] >= uiMapFirst) && (uiIndex < uiMapLength)) ? axMap[uiIndex] : pxBlack;
+                    const Vok_UInt uiIndex = ubValue - uiMapFirst;
+                    pxRow[x] = ((ubValue >= uiMapFirst) && (uiIndex < uiMapLength)) ? axMap[uiIndex] : pxBlack;
                 }
             }
         }
