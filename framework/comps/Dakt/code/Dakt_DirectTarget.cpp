@@ -27,11 +27,10 @@ Dakt_DirectTarget::Row Dakt_DirectTarget::GetRow(Vok_UInt uiY) const
 
 namespace
 {
-// Pixel x of 4 bytes blue, green, red, alpha (or filler) as 0xAARRGGBB; read
-// as one little-endian word where the machine is one, which vectorises.
-inline Vok_UInt BGRA(const Vok_UByte* pubPixels, Vok_UInt x)
+// The 4 bytes at pubPixel (blue, green, red, alpha or filler) as 0xAARRGGBB;
+// read as one little-endian word where the machine is one, which vectorises.
+inline Vok_UInt Word(const Vok_UByte* pubPixel)
 {
-    const Vok_UByte* pubPixel = pubPixels + 4 * static_cast<size_t>(x);
 #if defined(__BYTE_ORDER__) && (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
     Vok_UInt uiPixel = 0;
     std::memcpy(&uiPixel, pubPixel, 4);
@@ -40,6 +39,12 @@ inline Vok_UInt BGRA(const Vok_UByte* pubPixels, Vok_UInt x)
     return (static_cast<Vok_UInt>(pubPixel[3]) << 24) | (static_cast<Vok_UInt>(pubPixel[2]) << 16) |
            (static_cast<Vok_UInt>(pubPixel[1]) << 8) | pubPixel[0];
 #endif
+}
+
+// Pixel x of 4 bytes blue, green, red, alpha (or filler).
+inline Vok_UInt BGRA(const Vok_UByte* pubPixels, Vok_UInt x)
+{
+    return Word(pubPixels + 4 * static_cast<size_t>(x));
 }
 
 inline Vok_UShort Narrow(Vok_UInt uiPixel)
@@ -55,6 +60,25 @@ void Dakt_DirectTarget::NarrowBGRX(Vok_UShort* pusColor, const Vok_UByte* pubPix
     {
         pusOut[x] = Narrow(BGRA(pubPixels, x));
     }
+}
+
+void Dakt_DirectTarget::NarrowBGR(Vok_UShort* pusColor, const Vok_UByte* pubPixels, Vok_UInt uiCount)
+{
+    if (uiCount == 0)
+    {
+        return;
+    }
+    // Each pixel but the last is read as a word of its three bytes and the
+    // next pixel's blue, which the narrowing drops; the last one's word would
+    // reach past the data.
+    Vok_UShort* __restrict pusOut = pusColor;
+    const Vok_UInt uiLast = uiCount - 1;
+    for (Vok_UInt x = 0; x < uiLast; ++x)
+    {
+        pusOut[x] = Narrow(Word(pubPixels + 3 * static_cast<size_t>(x)));
+    }
+    const Vok_UByte* pubPixel = pubPixels + 3 * static_cast<size_t>(uiLast);
+    pusOut[uiLast] = To565(pubPixel[2], pubPixel[1], pubPixel[0]);
 }
 
 Vok_UInt Dakt_DirectTarget::PutBGRA(Vok_UInt uiY, const Vok_UByte* pubPixels, Vok_UInt uiCount) const

@@ -52,6 +52,8 @@ public:
 
     // uiCount pixels of 4 bytes blue, green, red, filler as RGB565 pixels.
     static void NarrowBGRX(Vok_UShort* pusColor, const Vok_UByte* pubPixels, Vok_UInt uiCount);
+    // uiCount pixels of 3 bytes blue, green, red as RGB565 pixels.
+    static void NarrowBGR(Vok_UShort* pusColor, const Vok_UByte* pubPixels, Vok_UInt uiCount);
     // Row uiY from uiCount pixels of 4 bytes blue, green, red, alpha: the
     // colours narrowed, the alphas into the alpha surface when there is one.
     // Returns the alphas ANDed (0xFF when every pixel is opaque).

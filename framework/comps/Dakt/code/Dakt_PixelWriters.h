@@ -8,7 +8,6 @@
 #define DAKT_PIXELWRITERS_H
 
 #include <cstddef>
-#include <cstring>
 
 #include "Dakt_DirectTarget.h"
 #include "Gorv_Bitmap.h"
@@ -61,59 +60,30 @@ typename WRITER::Pixel Dakt_Color555(WRITER& rkWriter, Vok_UInt uiValue)
 }
 
 // uiCount pixels of uiBytes bytes each (3: blue, green, red; 4: the same and
-// a byte that is not read) through the writer. Each size has its own loop,
-// so that the step is a constant the compiler can widen the loop for.
+// a byte that is not read) through the writer.
 template <class WRITER>
 void Dakt_ConvertBgr(WRITER& rkWriter, typename WRITER::Pixel* pxOut, const Vok_UByte* pubBgr, Vok_UInt uiCount,
                      Vok_UInt uiBytes)
 {
-    if (uiBytes == 4)
-    {
-        for (Vok_UInt i = 0; i < uiCount; ++i, pubBgr += 4)
-        {
-            pxOut[i] = rkWriter.Color(pubBgr[2], pubBgr[1], pubBgr[0]);
-        }
-        return;
-    }
-    for (Vok_UInt i = 0; i < uiCount; ++i, pubBgr += 3)
+    for (Vok_UInt i = 0; i < uiCount; ++i, pubBgr += uiBytes)
     {
         pxOut[i] = rkWriter.Color(pubBgr[2], pubBgr[1], pubBgr[0]);
     }
 }
 
-// The RGB565 writer, where bytes lie in little-endian order, reads a pixel as
-// one word: blue, green and red are its low three bytes, and narrowing the
-// word (GorvPixel::Narrow565) drops the fourth, which is the filler or the
-// next pixel's blue. The last 3-byte pixel is read byte by byte, as its word
-// would reach past the data.
-inline void Dakt_ConvertBgr(Dakt_Writer565& rkWriter, Vok_UShort* pusOut, const Vok_UByte* pubBgr, Vok_UInt uiCount,
-                            Vok_UInt uiBytes)
+// The RGB565 writer narrows whole runs with the direct target's loops, which
+// read each pixel as one word.
+inline void Dakt_ConvertBgr(Dakt_Writer565& /*rkWriter*/, Vok_UShort* pusOut, const Vok_UByte* pubBgr,
+                            Vok_UInt uiCount, Vok_UInt uiBytes)
 {
-#if defined(__BYTE_ORDER__) && (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
-    if (uiCount == 0)
-    {
-        return;
-    }
-    Vok_UInt uiWord;
     if (uiBytes == 4)
     {
-        for (Vok_UInt i = 0; i < uiCount; ++i, pubBgr += 4)
-        {
-            std::memcpy(&uiWord, pubBgr, sizeof(uiWord));
-            pusOut[i] = static_cast<Vok_UShort>(GorvPixel::Narrow565(uiWord));
-        }
-        return;
+        Dakt_DirectTarget::NarrowBGRX(pusOut, pubBgr, uiCount);
     }
-    const Vok_UInt uiLast = uiCount - 1;
-    for (Vok_UInt i = 0; i < uiLast; ++i, pubBgr += 3)
+    else
     {
-        std::memcpy(&uiWord, pubBgr, sizeof(uiWord));
-        pusOut[i] = static_cast<Vok_UShort>(GorvPixel::Narrow565(uiWord));
+        Dakt_DirectTarget::NarrowBGR(pusOut, pubBgr, uiCount);
     }
-    pusOut[uiLast] = rkWriter.Color(pubBgr[2], pubBgr[1], pubBgr[0]);
-#else
-    Dakt_ConvertBgr<Dakt_Writer565>(rkWriter, pusOut, pubBgr, uiCount, uiBytes);
-#endif
 }
 
 #endif

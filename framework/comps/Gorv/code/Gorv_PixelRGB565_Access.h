@@ -217,9 +217,9 @@ private:
     // their top bits.
     static void Widen565(Vok_UShort d, Vok_UShort& r, Vok_UShort& g, Vok_UShort& b)
     {
-        r = (Vok_UShort)(((d >> 11) * 33) >> 2);
-        g = (Vok_UShort)((((d >> 5) & 0x3F) * 65) >> 4);
-        b = (Vok_UShort)(((d & 0x1F) * 33) >> 2);
+        r = RedFromPixel(d);
+        g = GreenFromPixel(d);
+        b = BlueFromPixel(d);
     }
     // The same for eight pixels. SSE2 has the high half of a 16-bit product,
     // which widens a field left where it is in one step: (f << 11) * 264 >> 16
