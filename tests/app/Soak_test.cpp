@@ -1,10 +1,10 @@
 // Monkey play: the firmware on the simulated board under seeded random input
 // (taps anywhere, drags, touch events out of order, tilts of any strength,
 // chattering and doubled buttons, no gaps and long ones) for minutes of board
-// time. Throughout, no ERROR line is logged, the ball stays on the field while
-// a level plays, and the heap is back at the same level whenever the game is
-// back at rest in the menu; at the end button 2 brings the menu and the game
-// can be played from there.
+// time. Throughout, no ERROR line is logged, no press is discarded as a
+// second one, the ball stays on the field while a level plays, and the heap is
+// back at the same level whenever the game is back at rest in the menu; at the
+// end button 2 brings the menu and the game can be played from there.
 //
 // ZV_SOAK_MINUTES in the environment sets the board time of each seed (the
 // soak script runs an hour); the figures of each run go to standard error.
@@ -142,6 +142,9 @@ private:
     void Check(zvtest::LogCapture& rkLog)
     {
         EXPECT_EQ(0u, rkLog.CountLevel("ERROR: ")) << "at " << ZvSim_Ticks64() << " ms:\n" << rkLog.All();
+        // A press taken for a second one is a tap lost.
+        EXPECT_EQ(std::string::npos, rkLog.All().find("Detected consecutive ET_LBUTTONDOWN"))
+            << "at " << ZvSim_Ticks64() << " ms:\n" << rkLog.All();
         rkLog.Clear();
         ExpectBallInField();
         const bool bAtMenu = AtRestInMenu();

@@ -765,7 +765,15 @@ void CGUIEventHandler::SetDisableEventHandling(bool bDisableEventHandling)
 {
     if (!bDisableEventHandling)
     {
+        // A release that came while dispatch was off was never seen: the whole
+        // press is dropped, so that the next press is not taken for a second one.
         SetPressedObject(nullptr, false);
+        SetDraggedObject(nullptr);
+        m_bLeftButtonPressed = false;
+        m_bRightButtonPressed = false;
+        m_bIsDragging = false;
+        m_iDragStartX = -1;
+        m_iDragStartY = -1;
     }
     m_bDisableEventHandling = bDisableEventHandling;
 }

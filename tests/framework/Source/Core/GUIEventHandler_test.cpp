@@ -426,6 +426,13 @@ TEST_F(EventTest, DisabledDispatchIgnoresEventsAndReenablingDropsTheUnreleasedPr
     EXPECT_EQ(Handler().GetPressedObject(), m_pkButton);
     Handler().SetDisableEventHandling(false);
     EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    EXPECT_EQ(Handler().GetDraggedObject(), nullptr);
+
+    // The release was never seen: the next tap is a new press, not a second one.
+    m_kJournal.clear();
+    Click(260, 110);
+    EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
+    EXPECT_EQ(Only("Click"), Journal({"Other.Click 260,110", "P.Click 260,110"}));
 }
 
 TEST_F(EventTest, ExecuteClickHandlerClicksAtTheCentreAndKeepsThePressedObject)
