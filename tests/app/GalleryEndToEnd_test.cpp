@@ -38,6 +38,8 @@ constexpr uint32_t kTrack = 0xFFC5CCD6;
 constexpr uint32_t kKeyPressed = 0xFFA8C7FA;
 constexpr uint32_t kPropertyColor = 0xFFA8C7FA;  // a selected list item
 constexpr uint32_t kBackground = 0xFFF3F5F8;
+constexpr uint32_t kFrame = 0xFF9AA5B1;       // the gallery's frames
+constexpr uint32_t kWheelBand = 0xFFD6DFFF;   // the translucent accent band on white
 
 // Object IDs of the gallery's pages (tools/gallery/make_gallery.py).
 constexpr ObjectHandle_t kListBox = static_cast<ObjectHandle_t>(4001);
@@ -129,7 +131,9 @@ void GalleryEndToEnd::CheckShot(const std::string& rkShot)
     }
     else if (rkShot == "07_lists")
     {
-        ExpectSpots(rkShot, {{100, 170, kPropertyColor, "the selected item Banana"}});
+        ExpectSpots(rkShot, {{100, 170, kPropertyColor, "the selected item Banana"},
+                             {690, 146, kWheelBand, "the wheel box's selected month March"},
+                             {690, 106, kSurface, "the wheel box's month above it"}});
         EXPECT_EQ(0, VerticalScroll(kListBox));
     }
     else if (rkShot == "08_list_scrolled")
@@ -171,6 +175,7 @@ void GalleryEndToEnd::CheckShot(const std::string& rkShot)
         CGUIExpandingComposite* pkSection = Control<CGUIExpandingComposite>(kExpanding);
         ASSERT_NE(nullptr, pkSection);
         EXPECT_TRUE(pkSection->IsExpanded());
+        ExpectSpots(rkShot, {{25, 400, kFrame, "the group box's left edge"}, {167, 400, kFrame, "its right edge"}});
     }
     else if (rkShot == "17_layout_changed")
     {

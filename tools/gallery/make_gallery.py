@@ -111,6 +111,11 @@ IMG_SLD_KNOB_PRESSED, IMG_SLD_KNOB_HIGHLIGHTED, IMG_SLD_KNOB_NORMAL, IMG_SLD_BG 
 IMG_SCROLLBAR_BACK_H, IMG_SCROLLBAR_SLD_H, IMG_SCROLLBAR_BACK_V, IMG_SCROLLBAR_SLD_V = -30, -31, -32, -33
 IMG_BUTTON_LEFT, IMG_BUTTON_RIGHT, IMG_BUTTON_UP, IMG_BUTTON_DOWN = -34, -35, -36, -46
 IMG_KNOB_HANDLE, IMG_KNOB_BG = -74, -75
+ARROW = 32  # the arrow buttons' pictures are 32 x 32
+
+# The band that marks the selected row of the wheel container: the accent,
+# translucent, so that the row's text shows through it.
+WHEEL_BAND = 0x332563EB
 
 # A grayed-out label: pale, no property names it.
 GRAYED_TEXT = 0xFFA0AAB4
@@ -274,9 +279,9 @@ def blend_button(x, y, w, h, string, oid=0, note=None):
         Block("GUIBlendButton", [Value("BlendDuration", 250), Value("CrossFade", "true")])], note)
 
 
-def icon_button(x, y, w, h, string, icon, oid=0, note=None):
+def icon_button(x, y, w, h, string, icon, icon_size, oid=0, note=None):
     """An image button with an icon at its left, in front of its label."""
-    icon_x, icon_y = 8, (h - 40) / 2
+    icon_x, icon_y = 8, (h - icon_size) / 2
     return control("GUIIconButton", -2, (3, 4, 2, 6), [
         gui_object(x, y, w, h, oid, focussable=True), no_command(), button_label(string, w, h, x=40),
         button_part(),
@@ -304,12 +309,18 @@ def primitive_button(x, y, w, h, string, oid=0, note=None):
             Value("Highlighted", highlighted), Value("GrayedOut", 0), Value("Focused", focussed)])], note)
 
 
-ICON_LEFT_AUTOSCALE = 1
+MANUAL_LAYOUT, ICON_LEFT_AUTOSCALE = 0, 1
 
 
-def base_check_box_part(selected, w, h):
-    return Block("GUIBaseCheckBox", [Value("Selected", b(selected)), Value("CheckBoxLayout", ICON_LEFT_AUTOSCALE)]
-                 + rect(0, 0, h, h))
+def base_check_box_part(selected, w, h, icon=None):
+    """The check box part: by default an icon as high as the control at its
+    left; an icon rectangle (x, y, size) is kept where it is put instead."""
+    if icon is None:
+        return Block("GUIBaseCheckBox", [Value("Selected", b(selected)), Value("CheckBoxLayout", ICON_LEFT_AUTOSCALE)]
+                     + rect(0, 0, h, h))
+    x, y, size = icon
+    return Block("GUIBaseCheckBox", [Value("Selected", b(selected)), Value("CheckBoxLayout", MANUAL_LAYOUT)]
+                 + rect(x, y, size, size))
 
 
 def selectable_images(prefix, selected, not_selected):
@@ -330,10 +341,21 @@ def check_box(x, y, w, h, string, selected=False, oid=0, grayed=False, note=None
               [nine_patch()])], note)
 
 
+# The base check box and radio button fill their icon with a fixed dark grey and
+# draw their frame and mark in the property colours over it: a box of 26 pixels,
+# where the built-in images draw theirs in their 40 x 40 picture, keeps the dark
+# face small and the mark (a tick, a dot inset by 5 pixels) plain to see.
+BASE_ICON = 26
+
+
+def base_icon(h):
+    return ((h - BASE_ICON) / 2, (h - BASE_ICON) / 2, BASE_ICON)
+
+
 def base_check_box(x, y, w, h, string, selected=False, oid=0, note=None):
     return control("GUIBaseCheckBox", -10, (4, 2, 6), [
         gui_object(x, y, w, h, oid, focussable=True), no_command(), text(string, w - h - 5, h, x=h + 5),
-        base_check_box_part(selected, w, h)], note)
+        base_check_box_part(selected, w, h, base_icon(h))], note)
 
 
 def radio_button(x, y, w, h, string, selected=False, oid=0, grayed=False):
@@ -347,7 +369,7 @@ def radio_button(x, y, w, h, string, selected=False, oid=0, grayed=False):
 def base_radio_button(x, y, w, h, string, selected=False, oid=0):
     return control("GUIBaseRadioButton", -15, (1, 4, 2, 6), [
         gui_object(x, y, w, h, oid, focussable=True), no_command(), text(string, w - h - 5, h, x=h + 5),
-        base_check_box_part(selected, w, h)])
+        base_check_box_part(selected, w, h, base_icon(h))])
 
 
 def radio_group(x, y, w, h, buttons, oid=0, note=None):
@@ -734,8 +756,11 @@ def card(x, y, w, h, string, oid=0):
 
 
 def wheel_container(x, y, w, h, names, current, oid=0, note=None):
-    """Children in a column that snaps the selected one to the second row."""
-    rows = [card(0, i * ITEM_H, w - 16, ITEM_H, n) for i, n in enumerate(names)]
+    """Texts in a column that snaps the selected one to the second row. The
+    container draws its children as they are, over its frame too, so its
+    children are texts without a face of their own, which keep clear of the
+    frame; the selected row is marked by selection_band."""
+    rows = [text_field(0, i * ITEM_H, w - 2 * PAD, ITEM_H, n, halign=H_CENTERED) for i, n in enumerate(names)]
     return control("GUIWheelContainer", -62, (2, 1, 6), [
         gui_object(x, y, w, h, oid), children(rows),
         Block("GUIWheelContainer", [
@@ -743,6 +768,13 @@ def wheel_container(x, y, w, h, names, current, oid=0, note=None):
             Value("MinimumDragDistance", f(10)), Value("SwipeDistance", f(20)), Value("CurrentIndex", current),
             Value("CenterChildren", "true"), Value("BackgroundImageID", IMG["INPUTFIELD"]["normal"]),
             nine_patch(10, 10, 10, 10), Value("EasingType", 19), Value("EasingDuration", 600)])], note)
+
+
+def selection_band(x, y, w, note=None):
+    """A pale accent band over the row of a wheel container where the selected
+    child rests (its snapping position), inside the container's frame."""
+    inset = 4
+    return shape(x + inset, y + ITEM_H, w - 2 * inset, ITEM_H, WHEEL_BAND, note=note)
 
 
 def carousel(x, y, w, h, names, oid=0, note=None):
@@ -775,7 +807,7 @@ def framed_text_field(x, y, w, h, string, single=False, valign=V_TOP, note=None)
     """A text field on the input field's face: a multi-line text in a frame."""
     return control("GUITextField", -43, (2, 5, 6), [
         gui_object(x, y, w, h, click_through=True),
-        text(string, w - 2 * PAD, h - 2 * PAD, x=PAD, y=PAD, single=single, valign=valign),
+        text(string, w - 2 * PAD, h - 2 * PAD, x=PAD, y=PAD, single=single, valign=valign, auto_size=False),
         Block("GUIBaseTextField", [Value("BackgroundColor", hexa(0))]),
         Block("GUITextField", [Value("BackgroundImage", IMG["INPUTFIELD"]["normal"]), nine_patch(10, 10, 10, 10)])],
         note or "A text field on the input field's face.")
@@ -815,11 +847,12 @@ def rich_text_field(x, y, w, h, markup, note=None):
 
 def message_box(x, y, w, h, message, oid=0, note=None):
     """A box with a message and an OK button that closes it; it can be dragged
-    by its face. Its first child must be the button."""
-    footer = 56
+    by its face. Its first child must be the button, 40 pixels high like the
+    other touch targets, in a footer under the message."""
+    footer, ok_w, ok_h = 56, 120, 40
     ok = control("GUIBaseButton", -19, (2, 6), [
-        gui_object((w - 120) / 2, h - footer + 4, 120, 48, focussable=True), no_command(),
-        button_label("OK", 120, 48)])
+        gui_object((w - ok_w) / 2, h - ok_h - 8, ok_w, ok_h, focussable=True), no_command(),
+        button_label("OK", ok_w, ok_h)])
     body = base_text_field(1, 1, w - 2, h - footer - 1, message, 0xFFFFFFFF, single=False, halign=H_CENTERED)
     frame = shape(0, 0, w, h, 0xFFFFFFFF, 0xFF9AA5B1, thickness=1.0, filled=False)
     return control("GUIBaseMessageBox", -7, (2, 1, 6), [gui_object(x, y, w, h, oid), children([ok, body, frame])],
@@ -949,11 +982,14 @@ def page_container(x, y, w, h, pages, current=0, oid=0, note=None):
 
 
 def group_container(x, y, w, h, caption, items, oid=0, note=None):
-    """A frame with a caption in its top edge round its children."""
+    """A frame with a caption in its top edge round its children. The frame's
+    right edge lies at the container's right edge less the margin, which
+    without a margin is the first pixel outside the container: a margin of one
+    pixel keeps it inside."""
     return control("GUIGroupContainer", -61, (1, 1, 6), [
         gui_object(x, y, w, h, oid), children(items),
         Block("GUIGroupContainer", [
-            Value("FrameMarginX", f(0)), Value("FrameMarginY", f(12)), Value("FrameColor", hexa(0xFF9AA5B1)),
+            Value("FrameMarginX", f(1)), Value("FrameMarginY", f(12)), Value("FrameColor", hexa(0xFF9AA5B1)),
             Value("AutoSize", "false"),
             text(caption, len(caption) * 12 + 8, 24, x=12, valign=V_TOP, auto_size=False,
                  colour=colours(CAPTION, CAPTION, GRAYED_TEXT, CAPTION))])],
@@ -1013,14 +1049,16 @@ HELPER = 0xFFD3D9E0
 
 def chart(x, y, w, h, oid=0, note=None):
     """Bars of two series side by side, with their values from the data pool
-    (GalleryData.xml names the chart's object ID)."""
+    (GalleryData.xml names the chart's object ID). The X axis is a plain line:
+    it has a label at every tick of its scaling, and with one interval over the
+    six values that is a lone 0."""
     def colour_list(tag, count_tag, *c):
         return Block(tag, [Value(count_tag, len(c))] + [Value("Color", hexa(i)) for i in c])
     return control("GUIChart", -54, (2, 6), [
         gui_object(x, y, w, h, oid),
         Block("GUIChart", [
             Value("ImageIDBackground", 0),
-            Block("Representation", [Value("DataRepresentation", 3), Value("X-Axis-Representation", 3),
+            Block("Representation", [Value("DataRepresentation", 3), Value("X-Axis-Representation", 1),
                                      Value("Y-Axis-Representation", 3), Value("TextFontID", FNT_DEFAULT),
                                      Value("TextColor", hexa(CAPTION)), Value("AxisLineWidth", f(2)),
                                      Value("AxisColor", hexa(INK)), Value("PointSize", f(8))]),
@@ -1219,11 +1257,12 @@ def page_buttons():
         label(LEFT, 180, 360, "Blend button"),
         blend_button(LEFT, 206, 170, 48, "Blend", oid=1004),
         label(LEFT, 264, 360, "Icon button"),
-        icon_button(LEFT, 290, 170, 48, "Icon", IMG["RB_SELECTED"]["normal"], oid=1005),
+        icon_button(LEFT, 290, 170, 48, "Icon", IMG_BUTTON_RIGHT, ARROW, oid=1005),
         label(LEFT, 348, 360, "Primitive button"),
         primitive_button(LEFT, 374, 170, 48, "Primitive", oid=1006),
 
-        Note("Check boxes and radio buttons: the box or circle is as high as the control, the label beside it."),
+        Note("Check boxes and radio buttons: the picture is as high as the control, the label beside it; the"),
+        Note("base ones draw a 26-pixel box or circle where the pictures show theirs."),
         label(RIGHT, 12, 360, "Check box"),
         check_box(RIGHT, 38, 170, 40, "Wi-Fi", oid=1011),
         check_box(RIGHT + 186, 38, 170, 40, "Bluetooth", selected=True, oid=1012),
@@ -1308,6 +1347,7 @@ def page_lists():
         wheel(540, 38, 110, 200, 0, 59, 30, oid=4003),
         label(660, 12, 120, "Wheel box"),
         wheel_container(660, 38, 116, 200, [m[:3] for m in MONTHS], 2, oid=4004),
+        selection_band(660, 38, 116, note="The band over the wheel container's selected row."),
         label(300, 252, 476, "Carousel"),
         carousel(300, 278, 476, 142, [str(i) for i in range(1, 9)], oid=4005),
     ], "Page 4: list box, combo box, wheel, wheel container and carousel.")
@@ -1420,15 +1460,22 @@ def page_charts():
     ], "Page 8: chart, graph, plot and tab container.")
 
 
+# A keyboard's four rows of keys, 42 pixels apart: a key's picture keeps a
+# transparent pixel round its face, so each key shows 40 pixels high.
+KEYBOARD_H = 4 * 42
+
+
 def page_keys():
+    first = 70
+    second = first + KEYBOARD_H + 24
     return page([
         Note("Keyboards: the on-screen keyboard types into the input field above it; the button keyboard"),
         Note("types into whatever has the focus."),
-        input_field(LEFT, 8, 752, 48, "", oid=9001, edit_oid=9002),
-        label(LEFT, 60, 752, "On-screen keyboard"),
-        onscreen_keyboard(LEFT, 84, 752, 152, 9002, oid=9003),
-        label(LEFT, 244, 752, "Button keyboard"),
-        keyboard(LEFT, 268, 752, 152, oid=9004),
+        input_field(LEFT, 2, 752, 44, "", oid=9001, edit_oid=9002),
+        label(LEFT, first - 23, 752, "On-screen keyboard", h=22),
+        onscreen_keyboard(LEFT, first, 752, KEYBOARD_H, 9002, oid=9003),
+        label(LEFT, second - 23, 752, "Button keyboard", h=22),
+        keyboard(LEFT, second, 752, KEYBOARD_H, oid=9004),
     ], "Page 9: the on-screen keyboard and the button keyboard.")
 
 

@@ -34,9 +34,14 @@ const uint32_t cuiDisabledBorder = 0xFFCBD2D9;
 const uint32_t cuiDisabledMark = 0xFFB8C2CC;
 
 // The colours of the global properties that controls drawn without images use.
-const uint32_t cuiPropertyColor = 0xFFA8C7FA;        // at rest
-const uint32_t cuiPropertyPressedColor = 0xFF3467D6; // pressed
-const uint32_t cuiPropertyHighlightColor = 0xFF5B8DEF; // highlighted or focussed; marks
+// The highlight colour is also the face under selected text and the colour of
+// the marks that the base check box and radio button draw on their fixed dark
+// faces; the highlighted text colour keeps a contrast of at least 4.5 with it,
+// with the colour at rest and with the white faces.
+const uint32_t cuiPropertyColor = 0xFFA8C7FA;          // at rest
+const uint32_t cuiPropertyPressedColor = 0xFF3467D6;   // pressed
+const uint32_t cuiPropertyHighlightColor = 0xFF8CB3F7; // highlighted or focussed; marks; text selection
+const uint32_t cuiPropertyHighlightText = 0xFF1E3A8A;  // texts of highlighted or focussed controls
 const uint32_t cuiPropertyBgDark = 0xFFD3D9E0;
 
 } // namespace theme

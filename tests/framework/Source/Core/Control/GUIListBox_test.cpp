@@ -1,7 +1,10 @@
 // The list box and its items: selection by click with and without the
-// keyboard's modifiers, the search, the flowing arrangement, items that leave
-// the list behind its back, and the records.
+// keyboard's modifiers, what a finished drag leaves selected, the search, the
+// flowing arrangement, items that leave the list behind its back, and the
+// records.
 #include "ControlFixture.h"
+
+#include <algorithm>
 
 #include "BuilderWriter.h"
 #include "GUIListBox.h"
@@ -317,6 +320,52 @@ TEST_F(ListBoxTest, ListItemVersionsAndDrawing)
             });
     }
     delete pkSource;
+}
+
+// A finger dragged over the items and lifted. In a single-selection list no
+// band is drawn and the drag selects nothing: the selection stays where it
+// was, the press has focussed the item it began on and the pointer leaves the
+// item it ended on highlighted (both draw their text in the highlighted
+// colour). With multiple selection and the keyboard the band selects the
+// items it overlapped at the last move; the release ends the band and keeps
+// that selection.
+TEST_F(ListBoxTest, AFinishedDragLeavesTheSelectionOfItsRules)
+{
+    struct Case
+    {
+        bool bMultiple;
+        std::vector<unsigned int> aSelected;
+    };
+    for (const Case& rkCase : {Case{false, {2}}, Case{true, {0, 1, 2, 4, 5, 6}}})
+    {
+        SCOPED_TRACE(rkCase.bMultiple ? "band" : "single selection");
+        CGUIListBox* pkList = List(8, rkCase.bMultiple, rkCase.bMultiple);
+        pkList->SetSelection(2);
+        // From item 0 (row 0) over item 5 to item 6 (row 1), 100 pixels.
+        const std::vector<std::pair<int, int>> akPath = {{125, 60}, {125, 75}, {175, 80}, {225, 85}};
+        CGUIMouseEvent kDown(ET_LBUTTONDOWN, akPath.front().first, akPath.front().second, true, false, 0, 0.0f);
+        Handler().HandleEvent(&kDown);
+        for (size_t i = 1; i < akPath.size(); ++i)
+        {
+            CGUIMouseEvent kMove(ET_MOUSEMOVE, akPath[i].first, akPath[i].second, true, false, 0, 0.0f);
+            Handler().HandleEvent(&kMove);
+        }
+        CGUIMouseEvent kUp(ET_LBUTTONUP, akPath.back().first, akPath.back().second, false, false, 0, 0.0f);
+        Handler().HandleEvent(&kUp);
+
+        EXPECT_EQ(rkCase.aSelected, Indices(pkList));
+        for (unsigned int i = 0; i < pkList->GetItemCount(); ++i)
+        {
+            const bool bListed = std::find(rkCase.aSelected.begin(), rkCase.aSelected.end(), i) !=
+                                 rkCase.aSelected.end();
+            EXPECT_EQ(bListed, pkList->GetItem(i)->IsSelected()) << "item " << i;
+        }
+        EXPECT_FALSE(pkList->GetSelectionFrame().IsComprehensive()) << "the band ends with the drag";
+        EXPECT_EQ(pkList->GetItem(0), Handler().GetFocussedObject()) << "the item the press began on";
+        EXPECT_EQ(pkList->GetItem(6), Handler().GetHighlightedObject()) << "the item under the lifted finger";
+        EXPECT_EQ(nullptr, Handler().GetPressedObject());
+        delete pkList;
+    }
 }
 
 } // namespace

@@ -252,6 +252,26 @@ TEST_F(BuiltInLook, PropertiesGiveEveryDefaultWithReadableContrast)
         EXPECT_GE(Contrast(dText, Luminance(rkProperties.GetGlobalColorProperty(eFace))), 4.5) << "on face " << eFace;
     }
     EXPECT_GE(Contrast(dText, Luminance(cuiBackground)), 4.5) << "on the page";
+    // The highlighted text colour is what a focussed control's text takes: a
+    // focussed edit's text over its selection (the highlight colour), a
+    // focussed selected list item, a focussed field, the page.
+    const double dHighlightedText =
+        Luminance(rkProperties.GetGlobalColorProperty(GUI_PROP_DEFAULT_HIGHLIGHT_TEXT_COLOR));
+    for (GlobalProperty_t eFace :
+         {GUI_PROP_DEFAULT_HIGHLIGHT_COLOR, GUI_PROP_DEFAULT_COLOR, GUI_PROP_DEFAULT_FOREGROUND_COLOR})
+    {
+        EXPECT_GE(Contrast(dHighlightedText, Luminance(rkProperties.GetGlobalColorProperty(eFace))), 4.5)
+            << "highlighted text on face " << eFace;
+    }
+    EXPECT_GE(Contrast(dHighlightedText, Luminance(cuiBackground)), 4.5) << "highlighted text on the page";
+    // The base check box and radio button draw their tick and dot, 2-pixel
+    // lines and a small disc, in the highlight colour on faces of a fixed dark
+    // grey (55 and 23): thin marks that keep the contrast of text.
+    const double dMark = Luminance(rkProperties.GetGlobalColorProperty(GUI_PROP_DEFAULT_HIGHLIGHT_COLOR));
+    for (uint32_t uiFace : {0xFF373737u, 0xFF171717u})
+    {
+        EXPECT_GE(Contrast(dMark, Luminance(uiFace)), 4.5) << "mark on the dark face " << std::hex << uiFace;
+    }
 }
 
 TEST_F(BuiltInLook, StatesLookApart)
