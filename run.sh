@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the maze game on the simulated board, or shows the gallery of controls.
-# Installs what is missing, builds the firmware and its resource files, then
-# opens a window when a display is available; otherwise runs the bundled
-# script headless and writes its frames as PNG into the folder it names.
+# Installs what building and running need when it is missing (not the test
+# tools), builds the firmware and its resource files, then opens a window when
+# a display is available; otherwise runs the bundled script headless and writes
+# its frames as PNG into the folder it names.
 #
 #   ./run.sh                        the game in a window, or its demo headless
 #   ./run.sh --headless             the game's demo headless in any case
@@ -21,7 +22,7 @@ for arg in "$@"; do
   esac
 done
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF >/dev/null

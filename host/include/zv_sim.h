@@ -1,6 +1,7 @@
 // Control of the simulated board: time, interrupts, runs of the scheduler and
 // the stand-in's own error reports. Test code and the board simulator use it;
-// firmware code never does, except ZvSim_Spin in busy-wait loops.
+// firmware code never does, except ZvSim_Spin in busy-wait loops and the
+// start-up's report of a GUI that failed.
 #ifndef ZV_HOST_ZV_SIM_H
 #define ZV_HOST_ZV_SIM_H
 
@@ -15,8 +16,9 @@ extern "C" {
 
 // Back to power-up: no tasks, queues or interrupt registrations, tick 0,
 // virtual time, the heap unused (free size 0 until its first allocation), the
-// error record cleared. Not allowed while the scheduler runs (reported and
-// ignored). Threads of tasks that existed are parked for good.
+// error record and the firmware's failure cleared. Not allowed while the
+// scheduler runs (reported and ignored). Threads of tasks that existed are
+// parked for good.
 void ZvSim_Reset(void);
 
 // Chooses virtual time (0, the default: the tick jumps to the next event when
@@ -55,6 +57,14 @@ void ZvSim_Spin(void);
 size_t ZvSim_ErrorCount(void);
 const char* ZvSim_LastError(void);
 void ZvSim_ClearErrors(void);
+
+// The firmware's own failure: the start-up reports here that its GUI did not
+// run or ended on an unrecoverable error (it could not read its configuration,
+// or an exception ended the GUI), after its console lines. A front-end ends a
+// run with a failure code then. The first report since the last reset is kept;
+// ZvSim_FirmwareFailure gives its text, null when there was none.
+void ZvSim_ReportFirmwareFailure(const char* pcWhat);
+const char* ZvSim_FirmwareFailure(void);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
 // The stand-in's record of misuse: each report goes to standard error and is
-// kept (count and last text) for tests.
+// kept (count and last text) for tests. Beside it, the firmware's own report
+// of a GUI that failed, which the front-ends turn into their exit code.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,14 @@ namespace
 std::mutex g_reportMutex;
 size_t g_reportCount = 0;
 char g_lastReport[256] = {};
+bool g_firmwareFailed = false;
+char g_firmwareFailure[256] = {};
+
+void ClearMisuse()
+{
+    g_reportCount = 0;
+    g_lastReport[0] = '\0';
+}
 }  // namespace
 
 namespace zvhost
@@ -34,8 +43,9 @@ void Report(const char* format, ...)
 void ResetReports()
 {
     std::lock_guard<std::mutex> guard(g_reportMutex);
-    g_reportCount = 0;
-    g_lastReport[0] = '\0';
+    ClearMisuse();
+    g_firmwareFailed = false;
+    g_firmwareFailure[0] = '\0';
 }
 
 }  // namespace zvhost
@@ -54,5 +64,22 @@ extern "C" const char* ZvSim_LastError(void)
 
 extern "C" void ZvSim_ClearErrors(void)
 {
-    zvhost::ResetReports();
+    std::lock_guard<std::mutex> guard(g_reportMutex);
+    ClearMisuse();
+}
+
+extern "C" void ZvSim_ReportFirmwareFailure(const char* pcWhat)
+{
+    std::lock_guard<std::mutex> guard(g_reportMutex);
+    if (!g_firmwareFailed)
+    {
+        g_firmwareFailed = true;
+        snprintf(g_firmwareFailure, sizeof(g_firmwareFailure), "%s", pcWhat != nullptr ? pcWhat : "");
+    }
+}
+
+extern "C" const char* ZvSim_FirmwareFailure(void)
+{
+    std::lock_guard<std::mutex> guard(g_reportMutex);
+    return g_firmwareFailed ? g_firmwareFailure : nullptr;
 }

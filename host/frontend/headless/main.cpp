@@ -8,14 +8,18 @@
 //
 // At the end the firmware's GUI is shut down through its main loop, as the
 // board does it; the console shows its teardown.
-#include <sys/stat.h>
-
-#include <cerrno>
+//
+// Exit code 0 after a run whose GUI started and shut down; 1 when the firmware
+// reported that its GUI did not run or ended on an unrecoverable error, or
+// when the GUI did not shut down; 2 on wrong usage or when the script or the
+// output folder fails.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "BoardRun.h"
@@ -136,9 +140,11 @@ int main(int argc, char** argv)
         ulTime = akEvents.empty() ? 5000 : static_cast<unsigned long>(akEvents.back().ms) + 500;
     }
     const bool bFrames = ulEvery != 0 || !akEvents.empty();
-    if (bFrames && mkdir(kOut.c_str(), 0777) != 0 && errno != EEXIST)
+    std::error_code kFolderError;
+    if (bFrames && !std::filesystem::create_directories(kOut, kFolderError) && kFolderError)
     {
-        std::fprintf(stderr, "ERROR: zv_headless: cannot make the folder %s\n", kOut.c_str());
+        std::fprintf(stderr, "ERROR: zv_headless: cannot make the folder %s: %s\n", kOut.c_str(),
+                     kFolderError.message().c_str());
         return 2;
     }
     std::vector<std::string> akNames;
@@ -235,5 +241,10 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "ERROR: zv_headless: the firmware's GUI did not shut down\n");
     }
-    return bShutDown ? 0 : 1;
+    const char* pcFailure = ZvSim_FirmwareFailure();
+    if (pcFailure != nullptr)
+    {
+        std::fprintf(stderr, "ERROR: zv_headless: the firmware failed: %s\n", pcFailure);
+    }
+    return (bShutDown && pcFailure == nullptr) ? 0 : 1;
 }

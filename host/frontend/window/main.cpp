@@ -8,6 +8,10 @@
 // --quit-after ends the run after the given board time; --click synthesises a
 // mouse click (down, and up 100 ms later) at a board time; --dump saves the
 // window's own pixels as PNG at a board time. These serve the tests.
+//
+// Exit code 0 when the run ends; 1 when the firmware reported that its GUI did
+// not run or ended on an unrecoverable error; 2 on wrong usage; 3 without a
+// display.
 #include <SDL.h>
 
 #include <atomic>
@@ -234,6 +238,11 @@ int main(int argc, char** argv)
     kScheduler.detach();
     std::fflush(stdout);
     SDL_Quit();
+    const char* pcFailure = ZvSim_FirmwareFailure();
+    if (pcFailure != nullptr)
+    {
+        std::fprintf(stderr, "ERROR: zv_window: the firmware failed: %s\n", pcFailure);
+    }
     // The firmware's tasks never end on their own: leave without unwinding them.
-    std::_Exit(0);
+    std::_Exit(pcFailure != nullptr ? 1 : 0);
 }

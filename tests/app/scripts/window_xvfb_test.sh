@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window front-end under Xvfb: it starts, shows the menu (its pixels equal
 # the headless panel at the same board time), takes a synthesised click on the
-# Tutorial button, which opens the tutorial, and quits.
+# Tutorial button, which opens the tutorial, and quits. A run whose firmware
+# cannot read its configuration (no image) exits 1.
 #   window_xvfb_test.sh <zv_window> <zv_headless> <resource image>
 set -euo pipefail
 window=$1 headless=$2 image=$3
@@ -20,4 +21,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" "$window" --image "$image" --dump "$work/
 
 cmp "$work/window.png" "$work/headless/menu.png"
 grep -q "Opening file 'Level_Tutorial'" "$work/console.txt"
-echo "window front-end: menu equal to the headless panel, click opened the tutorial"
+
+rc=0
+xvfb-run -a -s "-screen 0 1024x768x24" "$window" --image "$work/missing.img" --quit-after 500 \
+  > "$work/failed.txt" 2>&1 || rc=$?
+[ "$rc" = 1 ] || { cat "$work/failed.txt"; echo "a run without configuration exited $rc, not 1"; exit 1; }
+grep -q "the firmware failed: the configuration could not be read" "$work/failed.txt"
+echo "window front-end: menu equal to the headless panel, click opened the tutorial, a failed run exits 1"
