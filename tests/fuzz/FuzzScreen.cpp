@@ -1,9 +1,11 @@
 #include "FuzzScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "FntWrapFreeType.h"
 #include "GUIComponentManager.h"
@@ -66,6 +68,8 @@ void LogWhenAsked()
     s_bDone = true;
 }
 
+const char* const cpcFlashRuntimeConfig = "StreamRuntimeConfig.gal";
+
 const std::vector<uint8_t>& FlashImage()
 {
     LogWhenAsked();
@@ -76,7 +80,23 @@ const std::vector<uint8_t>& FlashImage()
             std::fprintf(stderr, "cannot read the resource image %s\n", ZV_FUZZ_FLASH_IMAGE);
             std::abort();
         }
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(kFile), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> aImage((std::istreambuf_iterator<char>(kFile)), std::istreambuf_iterator<char>());
+        // The name in the directory (which the header's length word bounds)
+        // changes in place: same length, same terminator.
+        const std::string kName("StreamRuntimeConfig.xml");
+        const size_t uiDirectoryEnd =
+            std::min(aImage.size(), static_cast<size_t>(zvtest::ResourceImageBuilder::GetWord(
+                                        aImage, zvtest::ResourceImageBuilder::HEADER_LENGTH_POS)));
+        const auto kEnd = aImage.begin() + static_cast<std::ptrdiff_t>(uiDirectoryEnd);
+        const auto kFound = std::search(aImage.begin(), kEnd, kName.begin(), kName.end());
+        if ((kFound == kEnd) || (kFound + static_cast<std::ptrdiff_t>(kName.size()) == kEnd) ||
+            (*(kFound + static_cast<std::ptrdiff_t>(kName.size())) != 0))
+        {
+            std::fprintf(stderr, "the resource image %s has no run-time configuration\n", ZV_FUZZ_FLASH_IMAGE);
+            std::abort();
+        }
+        std::copy(cpcFlashRuntimeConfig, cpcFlashRuntimeConfig + kName.size(), kFound);
+        return aImage;
     }();
     return s_aImage;
 }

@@ -26,9 +26,12 @@ namespace zvfuzz
 void LogWhenAsked();
 
 // The resource image the board's flash holds: the gallery's, with the built-in
-// resource set and DejaVu Sans, as the build packs it. Read once; a target
-// reads it in LLVMFuzzerInitialize, before its first input.
+// resource set and DejaVu Sans, as the build packs it, its run-time
+// configuration renamed to cpcFlashRuntimeConfig, so that a target can serve
+// its input as "StreamRuntimeConfig.xml". Read once; a target reads it in
+// LLVMFuzzerInitialize, before its first input.
 const std::vector<uint8_t>& FlashImage();
+extern const char* const cpcFlashRuntimeConfig;
 
 // A file of the flash image, copied out of it.
 std::vector<uint8_t> FlashFile(const char* acName);
