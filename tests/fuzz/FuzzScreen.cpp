@@ -125,6 +125,13 @@ std::vector<uint8_t> FlashFile(const char* acName)
     return aBytes;
 }
 
+std::vector<uint8_t> WithFirstByte(uint8_t ubFirst, const std::vector<uint8_t>& aBytes)
+{
+    std::vector<uint8_t> aResult(aBytes.size() + 1, ubFirst);
+    std::copy(aBytes.begin(), aBytes.end(), aResult.begin() + 1);
+    return aResult;
+}
+
 std::vector<uint8_t> InputSegment(const char* acName, const uint8_t* pubData, size_t uiSize)
 {
     zvtest::ResourceImageBuilder kBuilder(2, 1);
