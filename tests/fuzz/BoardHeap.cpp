@@ -1,7 +1,12 @@
 #include "BoardHeap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <cstdlib>
 #include <execinfo.h>
 #include <new>
@@ -214,6 +219,31 @@ void BoardHeap::WarmUp(const std::vector<uint8_t>& aInput)
     g_bWarmingUp = true;
     LLVMFuzzerTestOneInput(aInput.data(), aInput.size());
     g_bWarmingUp = false;
+}
+
+void BoardHeap::WarmUpWithSeeds(const char* acFolder, size_t uiCount)
+{
+    std::vector<std::string> akNames;
+    if (DIR* pkDir = opendir(acFolder))
+    {
+        while (const dirent* pkEntry = readdir(pkDir))
+        {
+            if (pkEntry->d_name[0] != '.')
+            {
+                akNames.push_back(pkEntry->d_name);
+            }
+        }
+        closedir(pkDir);
+    }
+    std::sort(akNames.begin(), akNames.end());
+    // Spread over the names, which begin with the form they are in.
+    const size_t uiStep = (akNames.size() + uiCount - 1) / ((uiCount != 0) ? uiCount : 1);
+    for (size_t i = 0; i < akNames.size(); i += (uiStep != 0) ? uiStep : 1)
+    {
+        const std::string& rkName = akNames[i];
+        std::ifstream kFile(std::string(acFolder) + "/" + rkName, std::ios::binary);
+        WarmUp(std::vector<uint8_t>((std::istreambuf_iterator<char>(kFile)), std::istreambuf_iterator<char>()));
+    }
 }
 
 } // namespace zvfuzz

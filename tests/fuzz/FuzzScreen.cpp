@@ -132,13 +132,6 @@ std::vector<uint8_t> WithFirstByte(uint8_t ubFirst, const std::vector<uint8_t>& 
     return aResult;
 }
 
-std::vector<uint8_t> InputSegment(const char* acName, const uint8_t* pubData, size_t uiSize)
-{
-    zvtest::ResourceImageBuilder kBuilder(2, 1);
-    kBuilder.Add(acName, std::vector<uint8_t>(pubData, pubData + uiSize));
-    return kBuilder.Build();
-}
-
 ScriptedInput::ScriptedInput()
 {
     CGUIComponentManager::GetInstance().SetInputMedia(this);

@@ -39,10 +39,6 @@ std::vector<uint8_t> FlashFile(const char* acName);
 // The bytes with a first byte put before them (a target's choice byte).
 std::vector<uint8_t> WithFirstByte(uint8_t ubFirst, const std::vector<uint8_t>& aBytes);
 
-// A resource image made around one file: the input, served under the name
-// given beside the flash image.
-std::vector<uint8_t> InputSegment(const char* acName, const uint8_t* pubData, size_t uiSize);
-
 // The root of the stream runtime host, as the board's: it fills the background
 // and streams what the configuration names (nothing without one).
 class Root : public NStreamRuntime::CStreamRuntimeGUI

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BoardHeap.h"
+#include "FuzzHarness.h"
 #include "FuzzScreen.h"
 #include "GUIComponentManager.h"
 #include "GUIProfiler.h"
