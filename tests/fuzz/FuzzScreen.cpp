@@ -313,6 +313,34 @@ void Screen::Operate(uint8_t ubVariant)
     Char('a');
     Char(0x0628);
     Char('1');
+    RunClockOn();
+}
+
+void Screen::OperateKeyboard(uint8_t ubVariant)
+{
+    RedrawAll();
+    // Taps on the keyboard in the lower half, shifted by the variant; a long
+    // press (sub-keys, key repeat) slid sideways; a swipe over the keys.
+    const int iShiftX = (ubVariant & 7) * 25;
+    const int iShiftY = ((ubVariant >> 3) & 3) * 15;
+    for (int iColumn = 0; iColumn < 3; ++iColumn)
+    {
+        Tap(60 + iColumn * 250 + iShiftX, 270 + iShiftY + iColumn * 60, 16);
+    }
+    m_pkInput->Add(new CGUIMouseEvent(ET_LBUTTONDOWN, 100 + iShiftX, 300 + iShiftY, true, false, 0, 0.0f));
+    Pass(16);
+    Pass(800);
+    m_pkInput->Add(new CGUIMouseEvent(ET_MOUSEMOVE, 140 + iShiftX, 280 + iShiftY, true, false, 0, 0.0f));
+    Pass(300);
+    m_pkInput->Add(new CGUIMouseEvent(ET_LBUTTONUP, 140 + iShiftX, 280 + iShiftY, false, false, 0, 0.0f));
+    Pass(16);
+    Drag(700, 420, 100, 330, 3);
+    Key(GK_ACTION);
+    RunClockOn();
+}
+
+void Screen::RunClockOn()
+{
     // The clock runs on: animations, timers, transitions and delayed commands
     // come to their ends.
     for (unsigned int uiMs : {100u, 250u, 1000u, 5000u, 60000u})

@@ -98,12 +98,18 @@ public:
     // characters, then the clock run on so that animations, timers,
     // transitions and delayed commands end, and a last full redraw.
     void Operate(uint8_t ubVariant);
+    // The same, shorter, for a keyboard in the lower half of the screen:
+    // taps, a long press slid to a sub-key, a swipe, the action key.
+    void OperateKeyboard(uint8_t ubVariant);
 
     unsigned int Frames() const { return m_kEnv.GetFrameCount(); }
 
 private:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
+
+    // The clock run on in steps up to a minute, then a full redraw.
+    void RunClockOn();
 
     CGfxEnvHost m_kEnv;
     ScriptedInput* m_pkInput;

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pkKeyboard->SetHeight(240.0f);
         pkKeyboard->LoadLayout(&kFile, bBinary ? "bin" : "xml");
         pkKeyboard->UpdateButtons();
-        kScreen.Operate(static_cast<uint8_t>(data[0] >> 1));
+        kScreen.OperateKeyboard(static_cast<uint8_t>(data[0] >> 1));
     }
     delete pkRoot;
     return 0;
