@@ -4,9 +4,9 @@
 //
 // Every fuzz program (and its replay) is linked with the global new and delete
 // of BoardHeap.cpp. Outside a BoardHeap scope they are the C library's malloc
-// and free: libFuzzer, the sanitizers' bookkeeping, GoogleTest-free harness
-// code and everything made before the first input stay on the host's heap and
-// never drain the board's. Inside a scope, new on the thread that opened it
+// and free: libFuzzer, the sanitizers' bookkeeping, the input's bytes (which
+// stand for the board's flash) and everything made before the first input
+// stay on the host's heap and never drain the board's. Inside a scope, new on the thread that opened it
 // takes its memory through Vok_Malloc from the RTOS heap, as the firmware's
 // global new does on the board (app/Common/Source/Platform/FreeRTOS/
 // Vok_NewDelete.cpp); an exhausted heap gives null. Delete looks at the
@@ -16,7 +16,8 @@
 // The RTOS heap is a static array, which LeakSanitizer takes for a root: a block
 // forgotten there would never be reported. The scope therefore checks, when it
 // closes, that the heap holds no more than when it opened, and ends the program
-// with a report when it does. What a target keeps from one input to the next
+// with a report when it does (with ZV_FUZZ_HEAP_TRACE set in the environment,
+// the report lists the blocks and where they were made). What a target keeps from one input to the next
 // (the resource image standing for the board's flash) it makes before it opens
 // the scope; what the framework makes once on its first use and keeps for the
 // program's life (its log, profiler, component manager, reader stacks, texts
