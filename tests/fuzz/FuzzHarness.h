@@ -18,20 +18,26 @@
 namespace zvfuzz
 {
 
-// Creates the resource file handler and hands it an image (version 2, names
-// without padding) holding uiSize bytes at pubFile as the one file acName;
-// deletes the handler when it goes.
+// A resource file image (version 2, names without padding) holding uiSize
+// bytes at pubFile as the one file acName. A target makes it before it opens
+// its board heap scope: the image stands for the board's flash.
+inline std::vector<uint8_t> InputSegment(const char* acName, const uint8_t* pubFile, size_t uiSize)
+{
+    zvtest::ResourceImageBuilder kBuilder(2, 1);
+    kBuilder.Add(acName, std::vector<uint8_t>(pubFile, pubFile + uiSize));
+    return kBuilder.Build();
+}
+
+// Creates the resource file handler and hands it the image, which must stay
+// while the server lives; deletes the handler when it goes.
 class ResourceFileServer
 {
 public:
-    ResourceFileServer(const char* acName, const uint8_t* pubFile, size_t uiSize)
+    explicit ResourceFileServer(const std::vector<uint8_t>& aImage)
     {
-        zvtest::ResourceImageBuilder kBuilder(2, 1);
-        kBuilder.Add(acName, std::vector<uint8_t>(pubFile, pubFile + uiSize));
-        m_aImage = kBuilder.Build();
         CGUIResourceFileHandler::CreateInstance();
         m_pkHandler = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
-        m_pkHandler->SetResourceData(m_aImage.data(), static_cast<Vok_UInt>(m_aImage.size()));
+        m_pkHandler->SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size()));
     }
     ~ResourceFileServer() { delete m_pkHandler; }
 
@@ -39,7 +45,6 @@ public:
     ResourceFileServer& operator=(const ResourceFileServer&) = delete;
 
 private:
-    std::vector<uint8_t> m_aImage;
     CGUIResourceFileHandler* m_pkHandler;
 };
 

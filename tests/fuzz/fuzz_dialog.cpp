@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "BoardHeap.h"
 #include "FuzzHarness.h"
 #include "GUIFactoryManager.h"
 #include "GUIObject.h"
@@ -12,15 +13,26 @@
 #include "GUIStandardFactory.h"
 #include "RecordingGfxWrap.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // A layer container asks for the display environment, which the board
+    // registers at start-up (the null one stands in here).
+    CGUIComponentManager::GetInstance().GetGfxEnv();
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 0x4000) return 0;
+    const std::vector<uint8_t> aImage = zvfuzz::InputSegment("d", data + 1, size - 1);
+    zvfuzz::BoardHeap kHeap;
     // Objects attached to a parent invalidate through the graphics wrapper.
     zvtest::RecordingGfxWrap* pkGfx = new zvtest::RecordingGfxWrap(800, 480);
     (void)pkGfx;
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     {
-        zvfuzz::ResourceFileServer kServer("d", data + 1, size - 1);
+        zvfuzz::ResourceFileServer kServer(aImage);
         CGUIFactoryManager::CreateInstance();
         CGUIFactoryManager& rkFactories = rkManager.GetFactoryManager();
         rkFactories.AddUserFactory(new CGUIStandardFactory(), true);

@@ -5,15 +5,24 @@
 #include <cstdint>
 
 #include "FntWrapFreeType.h"
+#include "BoardHeap.h"
 #include "FuzzHarness.h"
 #include "GUIResourceManager.h"
 #include "RecordingGfxWrap.h"
 #include "Vok_String.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 0x40000) return 0;
-    zvfuzz::ResourceFileServer kServer("f.ttf", data, size);
+    const std::vector<uint8_t> aImage = zvfuzz::InputSegment("f.ttf", data, size);
+    zvfuzz::BoardHeap kHeap;
+    zvfuzz::ResourceFileServer kServer(aImage);
     zvtest::RecordingGfxWrap kGfx;
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     CGUIResourceManager& rkResources = rkManager.GetResourceManager();

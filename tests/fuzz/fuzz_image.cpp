@@ -4,8 +4,10 @@
 // place with dithering. Every surface delivered is then drawn into a small
 // RGB565 surface, so that a surface whose pixels reach past its memory shows
 // up as well. A damaged file must come back as a failure: no read or write
-// outside the data, no leak, no end of the program.
+// outside the data, no leak, no end of the program. What the decoders
+// allocate comes from the board's 1 MiB heap.
 
+#include "BoardHeap.h"
 #include "Dakt.h"
 #include "Gorv_Config.h"
 #include "Gorv_Screen.h"
@@ -65,16 +67,27 @@ void LoadAndDraw(Target& rkTarget, Vok_File* pkFile, Vok_Flag ulFlags)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Target kTarget;
     if (size == 0 || size > (1u << 20))
         return 0;
 
-    // A heap block of exactly the input's size, so that the sanitizers see any
-    // read past its end.
+    // The file's bytes stand for the board's flash, outside its heap: a heap
+    // block of exactly the input's size, so that the sanitizers see any read
+    // past its end, and a word-aligned copy for reading in place.
     std::vector<uint8_t> aubCopy(data, data + size);
     aubCopy.shrink_to_fit();
+    std::vector<uint32_t> auiAligned((size + 3) / 4);
+    std::memcpy(auiAligned.data(), data, size);
+    zvfuzz::BoardHeap kHeap;
+    // Made by the first (warm-up) run and kept, like the board's screen.
+    static Target kTarget;
     {
         Vok_MemoryFile kFile(aubCopy.data(), static_cast<Vok_UInt>(size), FS_READACCESS);
         LoadAndDraw(kTarget, &kFile, 0);
@@ -82,8 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // In place the surfaces use the file's bytes: the block is word-aligned
         // as the resource file's data are.
-        std::vector<uint32_t> auiAligned((size + 3) / 4);
-        std::memcpy(auiAligned.data(), data, size);
         Vok_ROMFile kFile(auiAligned.data(), static_cast<Vok_UInt>(size));
         LoadAndDraw(kTarget, &kFile, Dakt::LOAD_DITHER);
     }

@@ -1,37 +1,27 @@
 // Reads the input as a keyboard layout file into the button keyboard, which
-// builds its pages and key buttons while it reads: the first byte chooses the
-// form (bit 0: binary, else XML) and the rest is the file.
+// builds its pages and key buttons while it reads, the way the board does: the
+// keyboard, with the built-in key images and keyboard font, lies in the lower
+// half of the board's screen and is drawn by the raster engine with DejaVu
+// Sans, tapped, dragged, long-pressed and typed at on a clock run on, and drawn
+// again; everything in the board's 1 MiB heap. The first byte chooses the form
+// (bit 0: binary, else XML) and the rest is the file.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
-#include "FntWrap.h"
-#include "GUI.h"
-#include "GUIComponentManager.h"
+#include "BoardHeap.h"
+#include "FuzzScreen.h"
 #include "GUIKeyboard.h"
-#include "RecordingGfxWrap.h"
 #include "Vok_File.h"
 
-namespace
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-class QuietFont : public CFntWrap
-{
-public:
-    void Text(const float&, const float&, const Vok_String*) override {}
-    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight) override
-    {
-        const unsigned int uiLength = (pkText != nullptr) ? pkText->GetLength() : 0;
-        vWidth = 8.0f * static_cast<float>(uiLength);
-        vHeight = (uiLength == 0) ? 0.0f : 16.0f;
-    }
-};
-
-class Root : public CGUI
-{
-public:
-    Root() : CGUI(0.0f, 0.0f, 800.0f, 480.0f, NO_HANDLE) {}
-};
-} // namespace
+    std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_English.xml"));
+    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    aWarmUp[0] = 1;
+    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -39,25 +29,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    static zvtest::RecordingGfxWrap* s_pkGfx = new zvtest::RecordingGfxWrap(800, 480);
-    static QuietFont* s_pkFont = nullptr;
-    if (s_pkFont == nullptr)
-    {
-        s_pkFont = new QuietFont();
-        CGUIComponentManager::GetInstance().SetFntWrap(s_pkFont);
-    }
-    (void)s_pkGfx;
     const bool bBinary = (data[0] & 1) != 0;
-    Vok_ROMFile kFile(data + 1, static_cast<Vok_UInt>(size - 1));
-    std::unique_ptr<Root> pkRoot(new Root());
-    CGUIKeyboard* pkKeyboard = new CGUIKeyboard();
-    pkKeyboard->SetImages(DUMMY_IMAGE, DUMMY_IMAGE, DUMMY_IMAGE, DUMMY_IMAGE, DUMMY_IMAGE);
-    pkKeyboard->SetFont(DUMMY_FONT);
-    pkKeyboard->SetParent(pkRoot.get());
-    pkKeyboard->SetWidth(400.0f);
-    pkKeyboard->SetHeight(200.0f);
-    pkKeyboard->LoadLayout(&kFile, bBinary ? "bin" : "xml");
-    pkKeyboard->UpdateButtons();
-    pkRoot->UpdateInvalidation();
+    const std::vector<uint8_t> aNoSegment;
+    zvfuzz::BoardHeap kHeap;
+    zvfuzz::Screen kScreen(aNoSegment);
+    zvfuzz::Root* pkRoot = new zvfuzz::Root();
+    kScreen.LoadGalleryResources();
+    {
+        // The layout file, read in place like a file of the resource image.
+        Vok_ROMFile kFile(data + 1, static_cast<Vok_UInt>(size - 1));
+        CGUIKeyboard* pkKeyboard = new CGUIKeyboard();
+        pkKeyboard->SetImages(static_cast<ImageResource_t>(-41), static_cast<ImageResource_t>(-43),
+                              static_cast<ImageResource_t>(-44), static_cast<ImageResource_t>(-42),
+                              static_cast<ImageResource_t>(-45));
+        pkKeyboard->SetFont(static_cast<FontResource_t>(-2));
+        pkKeyboard->SetParent(pkRoot);
+        pkKeyboard->SetRelYPos(240.0f);
+        pkKeyboard->SetWidth(800.0f);
+        pkKeyboard->SetHeight(240.0f);
+        pkKeyboard->LoadLayout(&kFile, bBinary ? "bin" : "xml");
+        pkKeyboard->UpdateButtons();
+        kScreen.OperateKeyboard(static_cast<uint8_t>(data[0] >> 1));
+    }
+    delete pkRoot;
     return 0;
 }

@@ -3,13 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "BoardHeap.h"
 #include "FuzzHarness.h"
 #include "GUILocalisationHandler.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 0x4000) return 0;
-    zvfuzz::ResourceFileServer kServer("l.lng", data, size);
+    const std::vector<uint8_t> aImage = zvfuzz::InputSegment("l.lng", data, size);
+    zvfuzz::BoardHeap kHeap;
+    zvfuzz::ResourceFileServer kServer(aImage);
 
     CGUILocalisationHandler& rkLocalisation = CGUIComponentManager::GetInstance().GetLocalisationHandler();
     rkLocalisation.LoadLocalisationFile("l");

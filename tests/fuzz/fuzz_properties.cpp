@@ -4,14 +4,23 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "BoardHeap.h"
 #include "FuzzHarness.h"
 #include "GUIProperties.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 0x2000) return 0;
 
-    zvfuzz::ResourceFileServer kServer("p", data + 1, size - 1);
+    const std::vector<uint8_t> aImage = zvfuzz::InputSegment("p", data + 1, size - 1);
+    zvfuzz::BoardHeap kHeap;
+    zvfuzz::ResourceFileServer kServer(aImage);
     zvfuzz::ReadWith((data[0] & 1) != 0, [] {
         CGUIComponentManager::GetInstance().GetProperties().ReadGlobalPropertiesFromFile("p");
     });

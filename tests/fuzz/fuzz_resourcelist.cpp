@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "BoardHeap.h"
 #include "FuzzHarness.h"
 #include "GUIGeneralResourceManager.h"
 #include "GUIResourceManager.h"
@@ -14,14 +15,22 @@
 using zvdlg::NullGfxWrap;
 using zvdlg::NullSndWrap;
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 0x4000) return 0;
 
+    const std::vector<uint8_t> aImage = zvfuzz::InputSegment("r", data + 1, size - 1);
+    zvfuzz::BoardHeap kHeap;
     NullGfxWrap* pkGfx = new NullGfxWrap();
     NullSndWrap* pkSnd = new NullSndWrap();
     {
-        zvfuzz::ResourceFileServer kServer("r", data + 1, size - 1);
+        zvfuzz::ResourceFileServer kServer(aImage);
         zvfuzz::ReadWith((data[0] & 4) != 0, [data] {
             CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
             switch (data[0] & 3)
