@@ -225,6 +225,38 @@ TEST_F(DialogConverterTest, RoundTripsTheOtherFilesOfAResourceSet)
     }
 }
 
+// A list with more IDs than the built-in tables converts: the converter's
+// wrappers take the larger count, as the board's do.
+TEST_F(DialogConverterTest, RoundTripsListsLongerThanTheBuiltInTables)
+{
+    const struct
+    {
+        const char* pcRoot;
+        const char* pcEntry;
+        const char* pcValues;
+        zvdlg::FileKind_t eKind;
+    } akLists[] = {
+        {"Fonts", "Font", "<FontPath>f.ttf</FontPath><FontSize>12</FontSize><FontStyle>0</FontStyle>", zvdlg::KIND_FONTS},
+        {"Images", "Image", "<ImagePath>i.png</ImagePath>", zvdlg::KIND_IMAGES},
+        {"Sounds", "Sound", "<SoundPath>s.wav</SoundPath>", zvdlg::KIND_SOUNDS},
+    };
+    for (const auto& rkList : akLists)
+    {
+        const std::string kRoot(rkList.pcRoot);
+        const std::string kEntry(rkList.pcEntry);
+        std::string kXml = "<" + kRoot + ">\n<FileVersion>1</FileVersion>\n<IDofFirst" + kEntry + ">1</IDofFirst" +
+                           kEntry + ">\n<" + kEntry + "Count>100</" + kEntry + "Count>\n";
+        for (int i = 0; i < 100; ++i)
+        {
+            kXml += "<" + kEntry + ">" + rkList.pcValues + "<Permanent>false</Permanent><Comment></Comment></" +
+                    kEntry + ">\n";
+        }
+        kXml += "</" + kRoot + ">\n";
+        EXPECT_EQ("", SetFileRoundTripProblem(std::vector<uint8_t>(kXml.begin(), kXml.end()), rkList.eKind))
+            << kRoot;
+    }
+}
+
 TEST_F(DialogConverterTest, RoundTripsADialogWrittenByItsObjects)
 {
     EXPECT_EQ("", zvtest::ConverterRoundTripProblem(SmallXml(), SmallBinary()));

@@ -46,6 +46,16 @@ NullFntWrap::~NullFntWrap()
     }
 }
 
+bool NullFntWrap::SetNOFFonts(unsigned int uiNOFFonts)
+{
+    if (uiNOFFonts <= m_uiNOFFonts)
+    {
+        return false;
+    }
+    m_uiNOFFonts = uiNOFFonts;
+    return true;
+}
+
 NullSndWrap::NullSndWrap()
 {
     CGUIComponentManager::GetInstance().SetSndWrap(this);

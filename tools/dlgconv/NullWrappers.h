@@ -65,6 +65,9 @@ class NullFntWrap : public CFntWrap
 public:
     NullFntWrap();
     ~NullFntWrap() override;
+    // Takes any larger count of font IDs, so that a font list of any size can
+    // be read.
+    bool SetNOFFonts(unsigned int uiNOFFonts) override;
     void Text(const float&, const float&, const Vok_String*) override {}
     void RequiredSpace(const Vok_String*, float& vWidth, float& vHeight) override
     {

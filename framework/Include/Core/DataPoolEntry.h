@@ -50,6 +50,8 @@ public:
     // callback.
     void NotifyDataPoolConnectors();
 
+    // False for an entry made without the memory for its first cell.
+    bool HasCells() const { return m_kValue.GetQuantity() != 0; }
     DataPoolResource_t GetID() const { return m_eDataID; }
     void SetID(DataPoolResource_t eDataID) { m_eDataID = eDataID; }
     void SetCallback(DataPoolCallback pCallback) { m_pDataPoolCallback = pCallback; }

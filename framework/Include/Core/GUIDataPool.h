@@ -51,7 +51,8 @@ public:
     // pending list are emptied.
     static void Clear();
     // Resizes the table, keeping the entries below the new size. False when the
-    // lock cannot be taken.
+    // lock cannot be taken, and, with the table as it was, when the heap cannot
+    // hold the larger table with all its new entries.
     static bool SetNOFDataPoolResources(unsigned int uiNumberOfDataPoolResources);
     static unsigned int GetNOFDataPoolResources();
 
@@ -81,7 +82,9 @@ public:
 
     // Reads the data pool file rkPath (versions 0 to 3). A file that cannot be
     // opened logs an ERROR and throws CGUIException; a malformed file is
-    // logged, and what was read so far stays.
+    // logged, and what was read so far stays (the table keeps the entries up
+    // to the last one the read began). A table the heap cannot hold is logged
+    // and leaves the pool as it was before the load.
     static void ReadDataPoolFromFile(const Vok_String& rkPath);
 
 private:
@@ -92,8 +95,26 @@ private:
     // An object's value written back into an entry, under "DataPoolSema".
     static void SetEntryFromObject(CDataPoolEntry& rkEntry, const CGUIValue& kValue, unsigned int uiX,
                                    unsigned int uiY);
-    // The body of a data pool file, read from the active reader.
-    static void ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileName);
+    // The body of a data pool file, read from the active reader. Sets
+    // rbPoolSettled once the pool has been reset for the file or is to be
+    // kept as it was (its table could not be made).
+    static void ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileName, bool& rbPoolSettled);
+    // One entry's record after its opening tag.
+    static void ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileName, DataPoolResource_t eID,
+                                  Vok_Int iVersion);
+    // Makes a table of uiSize slots whose slots from uiFirstNew on hold new
+    // entries (ID = index); the slots below are null, for the caller. False,
+    // with nothing kept, when the heap cannot hold it all.
+    static bool MakeTable(Vok_UInt uiSize, Vok_UInt uiFirstNew, CDataPoolEntry**& rapkTable);
+    // Puts a made table in place, with "DataPoolSema" held: its slots below
+    // uiKept take the current entries of the same index, every other current
+    // entry is deleted.
+    static void InstallTable(CDataPoolEntry** apkTable, Vok_UInt uiSize, Vok_UInt uiKept);
+    // Clear followed by SetNOFDataPoolResources, made in one step: false, with
+    // the pool as it was, when the heap cannot hold the new table.
+    static bool ResetWithTable(unsigned int uiNumberOfDataPoolResources);
+    // Takes an entry out of the pending list and deletes it; null is allowed.
+    static void DeleteEntry(CDataPoolEntry* pkEntry);
     // Creates the semaphores once; later calls find them made.
     static void CreateSemaphores();
 

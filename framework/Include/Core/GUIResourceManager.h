@@ -122,9 +122,10 @@ public:
     bool GetAddResourceFilePrefix() const { return m_bAddResourceFilePrefix; }
 
     // Read one resource list file with the active stream reader. A reader
-    // error is logged and the entries read so far stay registered (true); a
-    // file that cannot be opened, and any other failure, is thrown on after
-    // an ERROR line.
+    // error is logged and the entries read so far stay registered (true); so
+    // is a list whose tables cannot grow (the heap cannot hold them, or the
+    // owner's count is fixed), with nothing registered. A file that cannot be
+    // opened, and any other failure, is thrown on after an ERROR line.
     bool RegisterImageResourcesFromFile(const Vok_String& rkPath);
     bool RegisterFontResourcesFromFile(const Vok_String& rkPath);
     bool RegisterSoundResourcesFromFile(const Vok_String& rkPath);
@@ -168,8 +169,9 @@ private:
     Vok_String MakeListFileName(const Vok_String& rkPath, const char* pcPrefix) const;
     // The reader of the four list files.
     bool RegisterResourcesFromFile(const Vok_String& rkPath, ResourceKind_t eKind);
-    // Makes the owner's count and the table at least uiEnd long.
-    void GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
+    // Makes the owner's count and the table at least uiEnd long; false, with
+    // both as they were, when either cannot grow.
+    bool GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
     // Reads one entry of a list file and registers it.
     void ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName);
     // Deletes a path and nulls the pointer.

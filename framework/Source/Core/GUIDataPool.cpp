@@ -15,7 +15,9 @@
 #include "SafeGUIObjectPtr.h"
 #include "Vok_File.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
 
 namespace
 {
@@ -85,6 +87,74 @@ void CGUIDataPool::DeInit()
     ms_kDataPoolSema.Leave();
 }
 
+void CGUIDataPool::DeleteEntry(CDataPoolEntry* pkEntry)
+{
+    if (pkEntry == nullptr)
+    {
+        return;
+    }
+    // A deleted entry must not stay queued for delivery.
+    if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
+    {
+        ms_kPendingNotifications.Remove(pkEntry);
+        ms_kNotificationQueueSema.Leave();
+    }
+    delete pkEntry;
+}
+
+bool CGUIDataPool::MakeTable(Vok_UInt uiSize, Vok_UInt uiFirstNew, CDataPoolEntry**& rapkTable)
+{
+    rapkTable = nullptr;
+    if (uiSize == 0)
+    {
+        return true;
+    }
+    CDataPoolEntry** apkTable = new (std::nothrow) CDataPoolEntry*[uiSize];
+    if (apkTable == nullptr)
+    {
+        return false;
+    }
+    for (Vok_UInt i = 0; i < uiSize; ++i)
+    {
+        apkTable[i] = nullptr;
+    }
+    for (Vok_UInt i = uiFirstNew; i < uiSize; ++i)
+    {
+        CDataPoolEntry* pkEntry = new (std::nothrow) CDataPoolEntry();
+        if ((pkEntry == nullptr) || !pkEntry->HasCells())
+        {
+            // Nothing of a table the heap cannot hold is kept.
+            delete pkEntry;
+            for (Vok_UInt j = uiFirstNew; j < i; ++j)
+            {
+                delete apkTable[j];
+            }
+            delete[] apkTable;
+            return false;
+        }
+        pkEntry->SetID(static_cast<DataPoolResource_t>(i));
+        apkTable[i] = pkEntry;
+    }
+    rapkTable = apkTable;
+    return true;
+}
+
+void CGUIDataPool::InstallTable(CDataPoolEntry** apkTable, Vok_UInt uiSize, Vok_UInt uiKept)
+{
+    const Vok_UInt uiOldSize = ms_kDataPool.GetQuantity();
+    for (Vok_UInt i = 0; (i < uiKept) && (i < uiOldSize) && (i < uiSize); ++i)
+    {
+        apkTable[i] = ms_kDataPool[i];
+        ms_kDataPool[i] = nullptr;
+    }
+    for (Vok_UInt i = 0; i < uiOldSize; ++i)
+    {
+        DeleteEntry(ms_kDataPool[i]);
+        ms_kDataPool[i] = nullptr;
+    }
+    ms_kDataPool.AssignBuffer(apkTable, uiSize);
+}
+
 bool CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNumberOfDataPoolResources)
 {
     if (!ms_kDataPoolSema.Enter(cuiWaitForever))
@@ -92,40 +162,57 @@ bool CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNumberOfDataPoolResour
         return false;
     }
     const Vok_UInt uiOldSize = ms_kDataPool.GetQuantity();
-    for (Vok_UInt i = uiNumberOfDataPoolResources; i < uiOldSize; ++i)
+    bool bResized = true;
+    if (uiNumberOfDataPoolResources <= uiOldSize)
     {
-        CDataPoolEntry* pkEntry = ms_kDataPool[i];
-        ms_kDataPool[i] = nullptr;
-        if (pkEntry == nullptr)
+        for (Vok_UInt i = uiNumberOfDataPoolResources; i < uiOldSize; ++i)
         {
-            continue;
+            DeleteEntry(ms_kDataPool[i]);
+            ms_kDataPool[i] = nullptr;
         }
-        // A deleted entry must not stay queued for delivery.
-        if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
-        {
-            ms_kPendingNotifications.Remove(pkEntry);
-            ms_kNotificationQueueSema.Leave();
-        }
-        delete pkEntry;
+        // Without memory for the shorter table the slots above the new size
+        // stay, empty: every operation takes them as unknown IDs.
+        bResized = ms_kDataPool.SetQuantity(uiNumberOfDataPoolResources, true);
     }
-    if (!ms_kDataPool.SetQuantity(uiNumberOfDataPoolResources, true))
+    else
     {
-        // No memory for a larger table: the entries above the old size were
-        // never made, so the table stays as it was.
-        ms_kDataPoolSema.Leave();
-        return false;
-    }
-    for (Vok_UInt i = uiOldSize; i < uiNumberOfDataPoolResources; ++i)
-    {
-        CDataPoolEntry* pkEntry = new CDataPoolEntry();
-        if (pkEntry != nullptr)
+        // The larger table and all its new entries are made before anything
+        // changes: a table the heap cannot hold leaves the pool as it was.
+        CDataPoolEntry** apkTable = nullptr;
+        bResized = MakeTable(uiNumberOfDataPoolResources, uiOldSize, apkTable);
+        if (bResized)
         {
-            pkEntry->SetID(static_cast<DataPoolResource_t>(i));
+            InstallTable(apkTable, uiNumberOfDataPoolResources, uiOldSize);
         }
-        ms_kDataPool[i] = pkEntry;
     }
     ms_kDataPoolSema.Leave();
-    return true;
+    return bResized;
+}
+
+bool CGUIDataPool::ResetWithTable(unsigned int uiNumberOfDataPoolResources)
+{
+    if (!ms_kDataPoolSema.Enter(cuiWaitForever))
+    {
+        return false;
+    }
+    // What Clear followed by SetNOFDataPoolResources leaves: the entries below
+    // both the reset size and the new size stay, every other entry is new.
+    const Vok_UInt uiKept = std::min<Vok_UInt>(
+        std::min<Vok_UInt>(ms_kDataPool.GetQuantity(), cuiNOFDataPoolResources), uiNumberOfDataPoolResources);
+    CDataPoolEntry** apkTable = nullptr;
+    const bool bMade = MakeTable(uiNumberOfDataPoolResources, uiKept, apkTable);
+    if (bMade)
+    {
+        ms_kDataRegistry.RemoveAll();
+        if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
+        {
+            ms_kPendingNotifications.RemoveAll();
+            ms_kNotificationQueueSema.Leave();
+        }
+        InstallTable(apkTable, uiNumberOfDataPoolResources, uiKept);
+    }
+    ms_kDataPoolSema.Leave();
+    return bMade;
 }
 
 unsigned int CGUIDataPool::GetNOFDataPoolResources()
@@ -372,7 +459,7 @@ unsigned int CGUIDataPool::GetNumberOfPendingNotifications()
 // ---------------------------------------------------------------------------
 // Data pool file
 
-void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileName)
+void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileName, bool& rbPoolSettled)
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     rkReader.DeleteCommentTag("DataPool");
@@ -402,56 +489,86 @@ void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileNam
                        cpcSourceFile, Vok_String(__LINE__));
         throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "NumberOfEntries", Vok_String(iNumber));
     }
-    SetNOFDataPoolResources(static_cast<unsigned int>(lEnd));
-
-    for (int64_t lID = iFirst; lID < lEnd; ++lID)
+    // The reset and the new table in one step: a table the heap cannot hold
+    // leaves the pool as it was before the file, registry and values included.
+    rbPoolSettled = true;
+    const unsigned int uiEnd = static_cast<unsigned int>(lEnd);
+    if (!ResetWithTable(uiEnd))
     {
-        const DataPoolResource_t eID = static_cast<DataPoolResource_t>(lID);
-        rkReader.DeleteCommentTag("DataPoolEntry");
-        const Vok_Int iObservers = rkReader.ReadInt("NumberOfObservers");
-        rkReader.DeleteCommentTag("Observers");
-        for (Vok_Int i = 0; i < iObservers; ++i)
-        {
-            AutoRegister(eID, rkReader.ReadObjectID("ObserverObjectID"));
-        }
-        rkReader.DeleteCommentTag("/Observers");
-
-        if (iVersion == 2)
-        {
-            CGUIValue kValue;
-            kValue.ReadFromStream();
-            Set(eID, kValue, 0, 0);
-        }
-        else if (iVersion == 3)
-        {
-            const Vok_UInt uiRows = rkReader.ReadUInt("RowCount");
-            const Vok_UInt uiColumns = rkReader.ReadUInt("ColumnCount");
-            // Every cell's record takes at least one byte of what is left.
-            const uint64_t ulCells = static_cast<uint64_t>(uiRows) * uiColumns;
-            if (ulCells > pkFile->GetRemainingBytes())
-            {
-                CGUITrace::Log("ERROR: ",
-                               Vok_String("CGUIDataPool::ReadDataPoolFromFile: Invalid size ") + Vok_String(uiRows) +
-                                   " x " + Vok_String(uiColumns) + ".\n",
-                               cpcSourceFile, Vok_String(__LINE__));
-                throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
-            }
-            SetQuantity(eID, uiColumns, uiRows, false);
-            // With no cells there is nothing to read, however many rows the
-            // file names.
-            for (Vok_UInt uiRow = 0; (ulCells != 0) && (uiRow < uiRows); ++uiRow)
-            {
-                for (Vok_UInt uiColumn = 0; uiColumn < uiColumns; ++uiColumn)
-                {
-                    CGUIValue kValue;
-                    kValue.ReadFromStream();
-                    Set(eID, kValue, uiColumn, uiRow);
-                }
-            }
-        }
-        rkReader.DeleteCommentTag("/DataPoolEntry");
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIDataPool::ReadDataPoolFromFile: Not enough memory for ") + Vok_String(uiEnd) +
+                           " entries.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "NumberOfEntries", Vok_String(iNumber));
     }
-    rkReader.DeleteCommentTag("/DataPool");
+
+    // A read that fails keeps the entries up to the last one it began; the
+    // rest of the table made for the file goes again.
+    int64_t lReached = std::min<int64_t>(lEnd, cuiNOFDataPoolResources);
+    try
+    {
+        for (int64_t lID = iFirst; lID < lEnd; ++lID)
+        {
+            const DataPoolResource_t eID = static_cast<DataPoolResource_t>(lID);
+            rkReader.DeleteCommentTag("DataPoolEntry");
+            lReached = std::max(lReached, lID + 1);
+            ReadDataPoolEntry(pkFile, kFileName, eID, iVersion);
+        }
+        rkReader.DeleteCommentTag("/DataPool");
+    }
+    catch (...)
+    {
+        SetNOFDataPoolResources(static_cast<unsigned int>(lReached));
+        throw;
+    }
+}
+
+void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileName, DataPoolResource_t eID,
+                                     Vok_Int iVersion)
+{
+    CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
+    const Vok_Int iObservers = rkReader.ReadInt("NumberOfObservers");
+    rkReader.DeleteCommentTag("Observers");
+    for (Vok_Int i = 0; i < iObservers; ++i)
+    {
+        AutoRegister(eID, rkReader.ReadObjectID("ObserverObjectID"));
+    }
+    rkReader.DeleteCommentTag("/Observers");
+
+    if (iVersion == 2)
+    {
+        CGUIValue kValue;
+        kValue.ReadFromStream();
+        Set(eID, kValue, 0, 0);
+    }
+    else if (iVersion == 3)
+    {
+        const Vok_UInt uiRows = rkReader.ReadUInt("RowCount");
+        const Vok_UInt uiColumns = rkReader.ReadUInt("ColumnCount");
+        // Every cell's record takes at least one byte of what is left.
+        const uint64_t ulCells = static_cast<uint64_t>(uiRows) * uiColumns;
+        if (ulCells > pkFile->GetRemainingBytes())
+        {
+            CGUITrace::Log("ERROR: ",
+                           Vok_String("CGUIDataPool::ReadDataPoolFromFile: Invalid size ") + Vok_String(uiRows) +
+                               " x " + Vok_String(uiColumns) + ".\n",
+                           cpcSourceFile, Vok_String(__LINE__));
+            throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
+        }
+        SetQuantity(eID, uiColumns, uiRows, false);
+        // With no cells there is nothing to read, however many rows the file
+        // names.
+        for (Vok_UInt uiRow = 0; (ulCells != 0) && (uiRow < uiRows); ++uiRow)
+        {
+            for (Vok_UInt uiColumn = 0; uiColumn < uiColumns; ++uiColumn)
+            {
+                CGUIValue kValue;
+                kValue.ReadFromStream();
+                Set(eID, kValue, uiColumn, uiRow);
+            }
+        }
+    }
+    rkReader.DeleteCommentTag("/DataPoolEntry");
 }
 
 void CGUIDataPool::ReadDataPoolFromFile(const Vok_String& rkPath)
@@ -465,8 +582,12 @@ void CGUIDataPool::ReadDataPoolFromFile(const Vok_String& rkPath)
 
     CGUITrace::Log("DEBUG: ", Vok_String("CGUIDataPool::ReadDataPoolFromFile: Opening file '") + kFileName + "'.\n",
                    Vok_String(""), Vok_String(""));
-    Clear();
 
+    // The pool is reset when the file's table has been made (see
+    // ReadDataPoolFile); a load that fails before that point resets it here,
+    // so that every load but one whose table the heap cannot hold starts
+    // from the reset pool.
+    bool bPoolSettled = false;
     CGUIResourceFileHandler& rkFileHandler = rkManager.GetResourceFileHandler();
     Vok_File* pkFile = rkFileHandler.Open(kFileName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
     CGUIStreamReader* pkReader = nullptr;
@@ -481,10 +602,14 @@ void CGUIDataPool::ReadDataPoolFromFile(const Vok_String& rkPath)
         }
         pkReader = &CGUIStreamReader::GetInstance();
         pkReader->SetStreamingFile(pkFile);
-        ReadDataPoolFile(pkFile, kFileName);
+        ReadDataPoolFile(pkFile, kFileName, bPoolSettled);
     }
     catch (CGUIStreamingException& rkException)
     {
+        if (!bPoolSettled)
+        {
+            Clear();
+        }
         rkException.SetStreamingFilePath(kFileName);
         CGUITrace::Log("ERROR: ",
                        Vok_String("CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.") +
@@ -493,6 +618,10 @@ void CGUIDataPool::ReadDataPoolFromFile(const Vok_String& rkPath)
     }
     catch (...)
     {
+        if (!bPoolSettled)
+        {
+            Clear();
+        }
         if (pkReader != nullptr)
         {
             pkReader->ResetStreamingFile();

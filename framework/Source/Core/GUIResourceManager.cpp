@@ -13,6 +13,7 @@
 #include "Vok_File.h"
 
 #include <cstdint>
+#include <new>
 
 static const char* const cpcSourceFile = "framework/Source/Core/GUIResourceManager";
 
@@ -942,79 +943,74 @@ bool CGUIResourceManager::RegisterGeneralResourcesFromFile(const Vok_String& rkP
     return RegisterResourcesFromFile(rkPath, KIND_GENERAL);
 }
 
-void CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
+namespace
 {
+// Grows a table to uiEnd entries, the new ones set to rkEmpty, together with
+// its owner's count (fnGrowOwner): the table's new storage is made first and
+// put in place only when the owner has grown as well, so that both grow or
+// neither does and nothing made is kept.
+template <typename Entry, typename GrowOwner>
+bool GrowTableWithOwner(Vok_TArray<Entry>& rkTable, Vok_UInt uiEnd, const Entry& rkEmpty, GrowOwner fnGrowOwner)
+{
+    const Vok_UInt uiOld = rkTable.GetQuantity();
+    Entry* akGrown = nullptr;
+    if (uiOld < uiEnd)
+    {
+        akGrown = new (std::nothrow) Entry[uiEnd];
+        if (akGrown == nullptr)
+        {
+            return false;
+        }
+    }
+    if (!fnGrowOwner())
+    {
+        delete[] akGrown;
+        return false;
+    }
+    if (akGrown != nullptr)
+    {
+        for (Vok_UInt i = 0; i < uiOld; ++i)
+        {
+            akGrown[i] = rkTable[i];
+        }
+        for (Vok_UInt i = uiOld; i < uiEnd; ++i)
+        {
+            akGrown[i] = rkEmpty;
+        }
+        rkTable.AssignBuffer(akGrown, uiEnd);
+    }
+    return true;
+}
+} // namespace
+
+bool CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     switch (eKind)
     {
     case KIND_IMAGE:
-    {
-        if (GetNOFImages() >= uiEnd)
-        {
-            return;
-        }
-        const Vok_UInt uiOld = m_kaImageTable.GetQuantity();
-        if (CGUIComponentManager::GetInstance().GetGfxWrap().SetNOFImages(uiEnd) &&
-            (uiOld < uiEnd) && m_kaImageTable.SetQuantity(uiEnd, true))
-        {
-            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
-            {
-                m_kaImageTable[i] = ImageEntry_t{nullptr, 0, false};
-            }
-        }
-        break;
-    }
+        return (GetNOFImages() >= uiEnd) ||
+               GrowTableWithOwner(m_kaImageTable, uiEnd, ImageEntry_t{nullptr, 0, false},
+                                  [&rkManager, uiEnd] { return rkManager.GetGfxWrap().SetNOFImages(uiEnd); });
     case KIND_FONT:
-    {
-        if (HasFontWrapper() && (GetNOFFonts() < uiEnd) &&
-            !CGUIComponentManager::GetInstance().GetGfxWrap().SetNOFFonts(uiEnd))
-        {
-            return;
-        }
-        const Vok_UInt uiOld = m_kaFontTable.GetQuantity();
-        if ((uiOld < uiEnd) && m_kaFontTable.SetQuantity(uiEnd, true))
-        {
-            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
-            {
-                m_kaFontTable[i] = FontEntry_t{nullptr, 0, 0, 0, false};
-            }
-        }
-        break;
-    }
+        // Without a font wrapper the table itself is the count of font IDs.
+        return GrowTableWithOwner(m_kaFontTable, uiEnd, FontEntry_t{nullptr, 0, 0, 0, false},
+                                  [this, &rkManager, uiEnd] {
+                                      return !HasFontWrapper() || (GetNOFFonts() >= uiEnd) ||
+                                             rkManager.GetGfxWrap().SetNOFFonts(uiEnd);
+                                  });
     case KIND_SOUND:
-    {
-        if (GetNOFSounds() >= uiEnd)
-        {
-            return;
-        }
-        const Vok_UInt uiOld = m_kaSoundTable.GetQuantity();
-        if (CGUIComponentManager::GetInstance().GetSndWrap().SetNOFSounds(uiEnd) && (uiOld < uiEnd) &&
-            m_kaSoundTable.SetQuantity(uiEnd, true))
-        {
-            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
-            {
-                m_kaSoundTable[i] = SoundEntry_t{nullptr, 0, false};
-            }
-        }
-        break;
-    }
+        return (GetNOFSounds() >= uiEnd) ||
+               GrowTableWithOwner(m_kaSoundTable, uiEnd, SoundEntry_t{nullptr, 0, false},
+                                  [&rkManager, uiEnd] { return rkManager.GetSndWrap().SetNOFSounds(uiEnd); });
     case KIND_GENERAL:
-    {
-        if (GetNOFGeneralResources() >= uiEnd)
-        {
-            return;
-        }
-        const Vok_UInt uiOld = m_kaGeneralResTable.GetQuantity();
-        if (CGUIComponentManager::GetInstance().GetGeneralResourceManager().SetNOFResources(uiEnd) &&
-            (uiOld < uiEnd) && m_kaGeneralResTable.SetQuantity(uiEnd, true))
-        {
-            for (Vok_UInt i = uiOld; i < uiEnd; ++i)
-            {
-                m_kaGeneralResTable[i] = GeneralResourceEntry_t{nullptr, 0, false};
-            }
-        }
-        break;
+        return (GetNOFGeneralResources() >= uiEnd) ||
+               GrowTableWithOwner(m_kaGeneralResTable, uiEnd, GeneralResourceEntry_t{nullptr, 0, false},
+                                  [&rkManager, uiEnd] {
+                                      return rkManager.GetGeneralResourceManager().SetNOFResources(uiEnd);
+                                  });
     }
-    }
+    return false;
 }
 
 void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName)
@@ -1131,9 +1127,14 @@ bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, Re
                                          Vok_String(static_cast<int>(iCount)));
         }
 
-        if (lEnd > 0)
+        // Tables the heap cannot hold end the read before anything is
+        // registered: the lists stay as they were.
+        if ((lEnd > 0) && !GrowForList(eKind, static_cast<Vok_UInt>(lEnd)))
         {
-            GrowForList(eKind, static_cast<Vok_UInt>(lEnd));
+            LogError(kFunction + "Could not grow the tables to " + Vok_String(static_cast<int>(lEnd)) + " entries.\n",
+                     __LINE__);
+            throw CGUIStreamingException(kName, pkReader->GetCurLine(), rkKind.pcCountTag,
+                                         Vok_String(static_cast<int>(iCount)));
         }
         for (int64_t lIndex = lFirstIndex; lIndex < lEnd; ++lIndex)
         {

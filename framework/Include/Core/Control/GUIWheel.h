@@ -33,6 +33,9 @@ public:
     public:
         NodeInfo(CGUIWheel* pkWheel, const Vok_String& kText);
         ~NodeInfo();
+        // A new entry with its text object, or null when the heap cannot hold
+        // all of it.
+        static NodeInfo* Make(CGUIWheel* pkWheel, const Vok_String& kText);
         bool operator==(const NodeInfo& rkOther) const { return m_sNodeText == rkOther.m_sNodeText; }
 
         Vok_String m_sNodeText;
@@ -111,8 +114,16 @@ public:
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
 
 protected:
+    // Builds every value of the range, or, when the heap cannot hold them all,
+    // logs an ERROR and leaves only the "Empty Range" entry (a read of the
+    // wheel then fails).
     void CreateNodesFromRange();
-    void SortNodes();
+    // The range's ullCount entries, sorted; false, with the list to be
+    // emptied by the caller, when the heap cannot hold them.
+    bool BuildRangeNodes(unsigned long long ullCount);
+    void AddEmptyRangeNode();
+    // False, with the order unchanged, without the memory to sort.
+    bool SortNodes();
     void AdjustNodesRelativePositions();
     void AdjustNodesRelativePositionsCyclic();
     void AdjustNodesRelativePositionsNotCyclic();
@@ -132,6 +143,8 @@ protected:
     void SelectAfterChange(const Vok_String& kSelected, bool bHadSelection);
 
     Vok_TArray<NodeInfo*> m_kNodes;
+    // The last range could not be built.
+    bool m_bRangeFailed;
     bool m_bHasCurrentNode;
     unsigned int m_CurrentNodeIndex;
     float m_vCurrentScrollPosX;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
@@ -11,20 +12,29 @@
 #include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
+#include "GUIStreamingException.h"
 #include "GUIText.h"
 #include "GUITimer.h"
 #include "GUITrace.h"
 #include "GUIValue.h"
 #include "GfxWrap.h"
 
+// The board's heap size.
+#include "FreeRTOS.h"
+
 namespace
 {
 const char* const kpcSource = "framework/Source/Core/Control/GUIWheel";
 const unsigned int cuiTimerPeriod = 50;
-// A range gives at most this many entries: its first values in stepping
-// order. Each entry holds a text object, and more would not fit the board's
-// heap.
-const long long cllMaxRangeEntries = 1000;
+// The least memory a range entry takes: its slot in the list, its record and
+// its text object (their strings and the heap's block headers come on top).
+// A range whose entries would take more than the board's whole heap can never
+// be built, so it is refused before anything is made, on every heap: where
+// new goes to the host's C heap too, which would otherwise build millions of
+// entries before anything failed.
+const unsigned long long cullLeastEntryBytes =
+    sizeof(CGUIWheel::NodeInfo*) + sizeof(CGUIWheel::NodeInfo) + sizeof(CGUIText);
+const unsigned long long cullBoardHeapBytes = configTOTAL_HEAP_SIZE;
 
 unsigned int Now()
 {
@@ -57,12 +67,27 @@ bool Before(const SortKey& rkFirst, const SortKey& rkSecond)
 } // namespace
 
 CGUIWheel::NodeInfo::NodeInfo(CGUIWheel* pkWheel, const Vok_String& kText)
-    : m_sNodeText(kText), m_pkGUIText(new CGUIText(pkWheel, kText, 0.0f, 0.0f, true))
+    : m_sNodeText(kText), m_pkGUIText(new (std::nothrow) CGUIText(pkWheel, kText, 0.0f, 0.0f, true))
 {
-    m_pkGUIText->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
-    m_pkGUIText->SetTextWidth(pkWheel->m_vNodeDefaultWidth);
-    m_pkGUIText->SetTextHeight(pkWheel->m_vNodeDefaultHeight);
-    m_pkGUIText->SetFont(DUMMY_FONT);
+    if (m_pkGUIText != nullptr)
+    {
+        m_pkGUIText->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
+        m_pkGUIText->SetTextWidth(pkWheel->m_vNodeDefaultWidth);
+        m_pkGUIText->SetTextHeight(pkWheel->m_vNodeDefaultHeight);
+        m_pkGUIText->SetFont(DUMMY_FONT);
+    }
+}
+
+CGUIWheel::NodeInfo* CGUIWheel::NodeInfo::Make(CGUIWheel* pkWheel, const Vok_String& kText)
+{
+    NodeInfo* pkNode = new (std::nothrow) NodeInfo(pkWheel, kText);
+    if ((pkNode != nullptr) && (pkNode->m_pkGUIText != nullptr) &&
+        (pkNode->m_sNodeText.GetLength() == kText.GetLength()))
+    {
+        return pkNode;
+    }
+    delete pkNode;
+    return nullptr;
 }
 
 CGUIWheel::NodeInfo::~NodeInfo()
@@ -71,9 +96,9 @@ CGUIWheel::NodeInfo::~NodeInfo()
 }
 
 CGUIWheel::CGUIWheel()
-    : CGUIObject(), CGUIColorPropertyObserver(), m_bHasCurrentNode(false), m_CurrentNodeIndex(0),
-      m_vCurrentScrollPosX(0.0f), m_vCurrentScrollPosY(0.0f), m_iAniStartNodeIndex(0), m_iAniStartNodeCycle(0),
-      m_vAniStartScrollPos(0.0f), m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0), m_vAniTargetScrollPos(0.0f),
+    : CGUIObject(), CGUIColorPropertyObserver(), m_bRangeFailed(false), m_bHasCurrentNode(false),
+      m_CurrentNodeIndex(0), m_vCurrentScrollPosX(0.0f), m_vCurrentScrollPosY(0.0f), m_iAniStartNodeIndex(0),
+      m_iAniStartNodeCycle(0), m_vAniStartScrollPos(0.0f), m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0), m_vAniTargetScrollPos(0.0f),
       m_vNodeDefaultWidth(100.0f), m_vNodeDefaultHeight(20.0f), m_bCyclic(true), m_bUseRange(true),
       m_iMinValue(-10), m_iMaxValue(10), m_iStepSize(2), m_iMinDigitNumber(0), m_kFillupString(""),
       m_kPrefixString(""), m_kPostfixString(""), m_bFillFromBegin(true), m_kSnap(cuiTimerPeriod), m_uiDragStarted(0),
@@ -185,18 +210,18 @@ void CGUIWheel::DeleteAllEntries()
     m_CurrentNodeIndex = 0;
 }
 
-void CGUIWheel::SortNodes()
+bool CGUIWheel::SortNodes()
 {
     // Stable, and each text is read as a number once, not at every comparison.
     const unsigned int uiCount = m_kNodes.GetQuantity();
     if (uiCount < 2)
     {
-        return;
+        return true;
     }
     Vok_TArray<SortKey> aKeys(uiCount);
     if (aKeys.GetQuantity() != uiCount)
     {
-        return;
+        return false;
     }
     for (unsigned int i = 0; i < uiCount; ++i)
     {
@@ -209,48 +234,81 @@ void CGUIWheel::SortNodes()
     {
         m_kNodes[i] = aKeys[i].pkNode;
     }
+    return true;
+}
+
+bool CGUIWheel::BuildRangeNodes(unsigned long long ullCount)
+{
+    if (ullCount > cullBoardHeapBytes / cullLeastEntryBytes)
+    {
+        return false;
+    }
+    // All entries in one allocation, in the wheel's order: from the greatest
+    // value down, so a growing range is placed from the back.
+    const unsigned int uiCount = static_cast<unsigned int>(ullCount);
+    if (!m_kNodes.SetQuantity(uiCount, false))
+    {
+        return false;
+    }
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        m_kNodes[i] = nullptr;
+    }
+    const long long llFirst = (m_iStepSize > 0) ? m_iMinValue : m_iMaxValue;
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        const long long llValue = llFirst + static_cast<long long>(i) * m_iStepSize;
+        const Vok_String kNumber(static_cast<int>(llValue));
+        NodeInfo* pkNode = kNumber.IsEmpty() ? nullptr : NodeInfo::Make(this, NormalizeEntry(kNumber));
+        if (pkNode == nullptr)
+        {
+            return false;
+        }
+        m_kNodes[(m_iStepSize > 0) ? (uiCount - 1 - i) : i] = pkNode;
+    }
+    // Fill-up, prefix and postfix can make texts that order otherwise.
+    return SortNodes();
+}
+
+void CGUIWheel::AddEmptyRangeNode()
+{
+    NodeInfo* pkNode = NodeInfo::Make(this, "Empty Range");
+    if ((pkNode != nullptr) && !m_kNodes.AddElement(pkNode, true))
+    {
+        delete pkNode;
+    }
 }
 
 void CGUIWheel::CreateNodesFromRange()
 {
     DeleteAllEntries();
-    unsigned int uiCount = 0;
+    m_bRangeFailed = false;
     if (m_iStepSize != 0)
     {
         if (m_iMaxValue < m_iMinValue)
         {
             m_iMinValue = m_iMaxValue;
         }
-        const long long llCount =
-            llabs((static_cast<long long>(m_iMaxValue) - m_iMinValue) / m_iStepSize) + 1;
-        uiCount = static_cast<unsigned int>(std::min(llCount, cllMaxRangeEntries));
-    }
-    // All entries in one allocation, in the wheel's order: from the greatest
-    // value down, so a growing range is placed from the back.
-    if ((uiCount != 0) && m_kNodes.SetQuantity(uiCount, false))
-    {
-        for (unsigned int i = 0; i < uiCount; ++i)
+        const unsigned long long ullCount =
+            static_cast<unsigned long long>(llabs((static_cast<long long>(m_iMaxValue) - m_iMinValue) / m_iStepSize)) +
+            1;
+        // Every value of the range or none: a range the heap cannot hold is an
+        // error, not a shorter wheel.
+        if (!BuildRangeNodes(ullCount))
         {
-            m_kNodes[i] = nullptr;
-        }
-        const long long llFirst = (m_iStepSize > 0) ? m_iMinValue : m_iMaxValue;
-        for (unsigned int i = 0; i < uiCount; ++i)
-        {
-            const long long llValue = llFirst + static_cast<long long>(i) * m_iStepSize;
-            const unsigned int uiIndex = (m_iStepSize > 0) ? (uiCount - 1 - i) : i;
-            m_kNodes[uiIndex] = new NodeInfo(this, NormalizeEntry(Vok_String(static_cast<int>(llValue))));
+            DeleteAllEntries();
+            m_bRangeFailed = true;
+            CGUITrace::Log("ERROR: ",
+                           "CGUIWheel::CreateNodesFromRange: Not enough memory for the range from " +
+                               Vok_String(m_iMinValue) + " to " + Vok_String(m_iMaxValue) + " in steps of " +
+                               Vok_String(m_iStepSize) + ".\n",
+                           kpcSource, Vok_String(__LINE__));
         }
     }
     if (m_kNodes.GetQuantity() == 0)
     {
-        NodeInfo* pkNode = new NodeInfo(this, "Empty Range");
-        if (!m_kNodes.AddElement(pkNode, true))
-        {
-            delete pkNode;
-        }
+        AddEmptyRangeNode();
     }
-    // Fill-up, prefix and postfix can make texts that order otherwise.
-    SortNodes();
     m_bHasCurrentNode = false;
     SetCurrentNode(0);
 }
@@ -277,8 +335,8 @@ void CGUIWheel::AddEntry(const Vok_String& kText, bool bSort)
 {
     const bool bHadSelection = m_bHasCurrentNode;
     const Vok_String kSelected = GetCurrentValue();
-    NodeInfo* pkNode = new NodeInfo(this, kText);
-    if (!m_kNodes.SetQuantity(m_kNodes.GetQuantity() + 1, true))
+    NodeInfo* pkNode = NodeInfo::Make(this, kText);
+    if ((pkNode == nullptr) || !m_kNodes.SetQuantity(m_kNodes.GetQuantity() + 1, true))
     {
         delete pkNode;
         return;
@@ -315,11 +373,7 @@ void CGUIWheel::DeleteEntry(const Vok_String& kText)
     }
     if (m_kNodes.GetQuantity() == 0)
     {
-        NodeInfo* pkNode = new NodeInfo(this, "Empty Range");
-        if (!m_kNodes.AddElement(pkNode, true))
-        {
-            delete pkNode;
-        }
+        AddEmptyRangeNode();
     }
     SelectAfterChange(kSelected, bHadSelection);
     AdjustNodesRelativePositions();
@@ -890,6 +944,12 @@ void CGUIWheel::ReadFromStream()
         m_eBGImage = DUMMY_IMAGE;
     }
     AdaptWheel();
+    // A range that could not be built fails the read: the load drops the
+    // wheel as it drops any object it could not read.
+    if (m_bUseRange && m_bRangeFailed)
+    {
+        throw CGUIStreamingException("", CGUIStreamReader::GetInstance().GetCurLine(), "", "");
+    }
 }
 
 void CGUIWheel::WriteToStream(bool bWriteClassID)

@@ -711,6 +711,14 @@ TEST_F(DataPoolFileTest, BadFilesAreLoggedAndLeaveWhatWasRead)
              rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1000000);
          },
          "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.", 3},
+        // The table made for a high first ID goes again when not one entry
+        // could be read.
+        {"cut before a high first entry",
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.FileHeader("DataPool", 2);
+             rkB.Int("IDofFirstEntry", 60000).Int("NumberOfEntries", 1);
+         },
+         "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.", 2},
     };
     for (const Case& rkCase : akCases)
     {

@@ -597,6 +597,29 @@ TEST_F(ResourceManagerTest, DamagedListsKeepTheEntriesReadAndGrowNothingOnAbsurd
     EXPECT_EQ(5u, CGUIComponentManager::GetInstance().GetGeneralResourceManager().GetNOFResources());
 }
 
+// A list whose tables cannot grow (the owner refuses, as when its heap cannot
+// hold its table) registers nothing, not even its entries inside the tables.
+TEST_F(ResourceManagerTest, AListWhoseTablesCannotGrowRegistersNothing)
+{
+    m_kGfx.m_bCanGrow = false;
+    std::vector<ListEntry> akEntries(10, ListEntry{"x.png", false, 0, 0});
+    akEntries[0].kPath = "last-built-in.png";
+    Serve({{"i.xml", XmlList("Images", 1, -1, 10, akEntries)}});
+    zvtest::LogCapture kLog;
+    EXPECT_TRUE(m_pkManager->RegisterImageResourcesFromFile("i.xml"));
+    EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Could not grow the tables to "
+                             "86 entries.\n"))
+        << kLog.All();
+    EXPECT_EQ(1u, kLog.Count("Caught a streaming exception.")) << kLog.All();
+    EXPECT_EQ(81u, m_kGfx.GetNOFImages());
+    TakeImageCalls();
+    kLog.Clear();
+    m_pkManager->RequestImageResource(static_cast<ImageResource_t>(-1));
+    EXPECT_EQ(Calls(), TakeImageCalls());
+    EXPECT_EQ(1u, kLog.Count("No path is set for image ID -1.")) << kLog.All();
+    m_pkManager->FreeImageResource(static_cast<ImageResource_t>(-1));
+}
+
 TEST_F(ResourceManagerTest, FontListWarnsAboutAnEmptyPathAndRegistersItAllTheSame)
 {
     Serve({{"f.xml", XmlList("Fonts", 1, -1, 2, {{"", false, 9, 0}, {"", false, 9, 0}})}});

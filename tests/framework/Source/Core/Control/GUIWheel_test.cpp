@@ -8,7 +8,9 @@
 
 #include "ControlFixture.h"
 #include "DataPoolConnector.h"
+#include "GUIControlClassID.h"
 #include "GUIWheel.h"
+#include "WholeRecordLoader.h"
 #include "StringText.h"
 
 namespace
@@ -90,36 +92,71 @@ TEST_F(WheelTest, RangeEntriesRunFromTheGreatestDown)
     }
 }
 
-TEST_F(WheelTest, ALongRangeKeepsItsFirstThousandValuesFromTheGreatestDown)
+// A range holds every one of its values, however long, and the focussed value
+// is selected and reported.
+TEST_F(WheelTest, ALongRangeHoldsEveryValueFromTheGreatestDown)
 {
     CGUIWheel* pkWheel = MakeWheel();
+    NoteObserver kObserver;
+    pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
     struct Case
     {
         int iMin, iMax, iStep;
+        const char* pcFocussed;
+        size_t uiCount;
         const char* pcFront;
         const char* pcBack;
     };
-    // The values are taken in stepping order from the end the step starts at.
     const Case akCases[] = {
-        {-5000, 0, 1, "-4001", "-5000"},
-        {0, 5000, -1, "5000", "4001"},
-        {-2147483647 - 1, 2147483647, 4194304, "2042626048", "-2147483648"},
+        {-1500, 0, 1, "0", 1501, "0", "-1500"},
+        {0, 1500, -1, "1500", 1501, "1500", "0"},
+        {-2147483647 - 1, 2147483647, 4194304, "-2147483648", 1024, "2143289344", "-2147483648"},
     };
     for (const Case& rkCase : akCases)
     {
+        SCOPED_TRACE(rkCase.iMin);
+        m_kLog.Clear();
         pkWheel->SetMinValue(rkCase.iMin);
         pkWheel->SetMaxValue(rkCase.iMax);
         pkWheel->SetStepSize(rkCase.iStep);
+        pkWheel->SetFocussedValue(rkCase.pcFocussed);
         pkWheel->AdaptWheel();
+        EXPECT_EQ(0u, m_kLog.CountLevel("ERROR: ")) << m_kLog.All();
         const Strings aEntries = Entries(*pkWheel);
-        ASSERT_EQ(1000u, aEntries.size()) << rkCase.iMin << ".." << rkCase.iMax;
+        ASSERT_EQ(rkCase.uiCount, aEntries.size());
         EXPECT_EQ(rkCase.pcFront, aEntries.front());
         EXPECT_EQ(rkCase.pcBack, aEntries.back());
         for (size_t i = 1; i < aEntries.size(); ++i)
         {
             ASSERT_GT(std::stoll(aEntries[i - 1]), std::stoll(aEntries[i])) << "at " << i;
         }
+        EXPECT_EQ(rkCase.pcFocussed, Utf8(pkWheel->GetCurrentValue()));
+        EXPECT_EQ(rkCase.pcFocussed, Utf8(kObserver.LastValue().ToString()));
     }
+    pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+// A range whose entries could never fit the board's heap is refused before
+// anything is built, also where new takes the host's memory: an ERROR, the
+// "Empty Range" entry, and no time spent on millions of entries.
+TEST_F(WheelTest, ARangeBeyondTheHeapIsAnErrorAndNoShorterWheel)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetMinValue(-2147483647 - 1);
+    pkWheel->SetMaxValue(2147483647);
+    pkWheel->SetStepSize(1);
+    m_kLog.Clear();
+    pkWheel->AdaptWheel();
+    EXPECT_EQ(1u, m_kLog.Count("ERROR: CGUIWheel::CreateNodesFromRange: Not enough memory for the range from "
+                               "-2147483648 to 2147483647 in steps of 1.\n"))
+        << m_kLog.All();
+    EXPECT_EQ(Strings({"Empty Range"}), Entries(*pkWheel));
+
+    // A smaller range builds again afterwards.
+    pkWheel->SetMinValue(-1);
+    pkWheel->SetMaxValue(1);
+    pkWheel->AdaptWheel();
+    EXPECT_EQ(Strings({"1", "0", "-1"}), Entries(*pkWheel));
 }
 
 TEST_F(WheelTest, FlickSpeedComesFromPressToReleaseAndIsZeroWhenItCannotBeMeasured)
@@ -237,35 +274,69 @@ TEST_F(WheelTest, AddedAndDeletedEntriesKeepTheSelection)
     EXPECT_EQ(-1, pkWheel->SearchEntry("zz"));
 }
 
+// A wheel record, class version 7, with the given range.
+void WheelRecord(zvtest::StreamBuilder& rkB, int iMin, int iMax, int iStep)
+{
+    rkB.ClassVersion(7);
+    controltest::ObjectRecord(rkB, 10, 20, 300, 40);
+    rkB.CommentTag("GUIWheel").Int("BackgroundImageID", 0);
+    rkB.CommentTag("NinePatchBorders").UInt("Top", 1).UInt("Bottom", 2).UInt("Left", 3).UInt("Right", 4);
+    rkB.CommentTag("/NinePatchBorders");
+    rkB.UInt("Orientation", 1).Int("EasingType", 0).Int("EasingDuration", 300).Bool("AnimatedUpdate", true);
+    rkB.Int("EntriesFontID", 0).Color("EntriesFontColor", 0xFF112233u);
+    rkB.Int("FocussedEntryFontID", 0).Color("FocussedEntryFontColor", 0xFF445566u);
+    rkB.Float("EntryWidth", 300).Float("EntryHeight", 0);
+    rkB.String("FocussedValue", "3").Bool("Cyclic", false).Bool("UseRange", true);
+    rkB.Int("MinValue", iMin).Int("MaxValue", iMax).Int("StepSize", iStep);
+    rkB.Int("MinimalNumberOfDigits", 0).String("FillUpString", "").String("PrefixString", "");
+    rkB.String("PostfixString", "").Bool("FillUpFromBeginOfText", true).CommentTag("/GUIWheel");
+}
+
 TEST_F(WheelTest, RecordReadsInBothFormsAndDraws)
 {
-    ForBothForms(
-        [](zvtest::StreamBuilder& rkB) {
-            rkB.ClassVersion(7);
-            controltest::ObjectRecord(rkB, 10, 20, 300, 40);
-            rkB.CommentTag("GUIWheel").Int("BackgroundImageID", 0);
-            rkB.CommentTag("NinePatchBorders").UInt("Top", 1).UInt("Bottom", 2).UInt("Left", 3).UInt("Right", 4);
-            rkB.CommentTag("/NinePatchBorders");
-            rkB.UInt("Orientation", 1).Int("EasingType", 0).Int("EasingDuration", 300).Bool("AnimatedUpdate", true);
-            rkB.Int("EntriesFontID", 0).Color("EntriesFontColor", 0xFF112233u);
-            rkB.Int("FocussedEntryFontID", 0).Color("FocussedEntryFontColor", 0xFF445566u);
-            rkB.Float("EntryWidth", 300).Float("EntryHeight", 0);
-            rkB.String("FocussedValue", "3").Bool("Cyclic", false).Bool("UseRange", true);
-            rkB.Int("MinValue", 1).Int("MaxValue", 5).Int("StepSize", 1);
-            rkB.Int("MinimalNumberOfDigits", 0).String("FillUpString", "").String("PrefixString", "");
-            rkB.String("PostfixString", "").Bool("FillUpFromBeginOfText", true).CommentTag("/GUIWheel");
-        },
-        [&](const std::function<void(const std::function<void()>&)>& fnRead) {
-            CGUIWheel kWheel;
-            fnRead([&] { kWheel.ReadFromStream(); });
-            EXPECT_EQ(CGUICommonEnums::OR_VERTICAL, kWheel.GetDirection());
-            EXPECT_FALSE(kWheel.IsCyclic());
-            EXPECT_EQ(Strings({"5", "4", "3", "2", "1"}), Entries(kWheel));
-            EXPECT_EQ("3", Utf8(kWheel.GetCurrentValue()));
-            EXPECT_EQ(3u, kWheel.GetNinePatch().GetLeft());
-            // An entry height of 0 becomes 1.
-            EXPECT_FLOAT_EQ(0.5f, kWheel.GetCurrentScrollPosForCurrentDirection());
-        });
+    ForBothForms([](zvtest::StreamBuilder& rkB) { WheelRecord(rkB, 1, 5, 1); },
+                 [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+                     CGUIWheel kWheel;
+                     fnRead([&] { kWheel.ReadFromStream(); });
+                     EXPECT_EQ(CGUICommonEnums::OR_VERTICAL, kWheel.GetDirection());
+                     EXPECT_FALSE(kWheel.IsCyclic());
+                     EXPECT_EQ(Strings({"5", "4", "3", "2", "1"}), Entries(kWheel));
+                     EXPECT_EQ("3", Utf8(kWheel.GetCurrentValue()));
+                     EXPECT_EQ(3u, kWheel.GetNinePatch().GetLeft());
+                     // An entry height of 0 becomes 1.
+                     EXPECT_FLOAT_EQ(0.5f, kWheel.GetCurrentScrollPosForCurrentDirection());
+                 });
+}
+
+// A wheel whose range cannot be built fails its read: the load drops it as it
+// drops any object it could not read, and says so.
+TEST_F(WheelTest, AWheelWhoseRangeCannotBeBuiltIsDroppedByTheLoad)
+{
+    const auto fnWholeRecord = [](int iMin, int iMax, int iStep) {
+        return [=](zvtest::StreamBuilder& rkB) {
+            rkB.CommentTag("GUIWheel").Int("ControlClassID", GUI_WHEEL);
+            WheelRecord(rkB, iMin, iMax, iStep);
+            rkB.CommentTag("/GUIWheel");
+        };
+    };
+    for (CGUIObject* pkObject : controltest::LoadWholeRecordBothForms(fnWholeRecord(-30, 30, 3)))
+    {
+        CGUIWheel* pkWheel = dynamic_cast<CGUIWheel*>(pkObject);
+        ASSERT_NE(nullptr, pkWheel) << m_kLog.All();
+        EXPECT_EQ(21u, pkWheel->GetNumberOfEntries());
+        delete pkObject;
+    }
+    EXPECT_EQ(0u, m_kLog.CountLevel("ERROR: ")) << m_kLog.All();
+
+    for (CGUIObject* pkObject : controltest::LoadWholeRecordBothForms(fnWholeRecord(-2000000000, 2000000000, 3)))
+    {
+        EXPECT_EQ(nullptr, pkObject);
+        delete pkObject;
+    }
+    EXPECT_EQ(2u, m_kLog.Count("ERROR: CGUIWheel::CreateNodesFromRange: Not enough memory for the range from "
+                               "-2000000000 to 2000000000 in steps of 3.\n"))
+        << m_kLog.All();
+    EXPECT_EQ(2u, m_kLog.Count("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -49.")) << m_kLog.All();
 }
 
 } // namespace
