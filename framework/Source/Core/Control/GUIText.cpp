@@ -766,12 +766,22 @@ void CGUIText::RestoreHyphenationMarks(Vok_String& rkResult) const
 
 // Measuring
 
-void CGUIText::SelectFont()
+bool CGUIText::SelectFont()
 {
     CGfxWrap& rkGfxWrap = GfxWrap();
-    rkGfxWrap.SetFont(m_eFont);
+    try
+    {
+        rkGfxWrap.SetFont(m_eFont);
+    }
+    catch (const CGUIException&)
+    {
+        // An ID the font wrapper does not know: it has logged the error. The
+        // text goes without, so that the rest of the frame still draws.
+        return false;
+    }
     rkGfxWrap.SetFontSpacing(m_fFontSpacing);
     CGUIComponentManager::GetInstance().GetFntWrap().SetRotation(m_eRotation);
+    return true;
 }
 
 void CGUIText::MeasureString(const Vok_String& kStr, float& vWidth, float& vHeight)
@@ -814,8 +824,12 @@ void CGUIText::GetRequiredOrgTextSpace(float& vWidth, float& vHeight)
         UIntList kSaved(m_kHyphens);
         CollectHyphenationMarks(kCopy, 0);
         m_kHyphens = kSaved;
-        SelectFont();
-        MeasureString(kCopy, m_vRequiredOrgTextWidth, m_vRequiredOrgTextHeight);
+        m_vRequiredOrgTextWidth = 0.0f;
+        m_vRequiredOrgTextHeight = 0.0f;
+        if (SelectFont())
+        {
+            MeasureString(kCopy, m_vRequiredOrgTextWidth, m_vRequiredOrgTextHeight);
+        }
     }
     vWidth = m_vRequiredOrgTextWidth;
     vHeight = m_vRequiredOrgTextHeight;
@@ -858,8 +872,16 @@ void CGUIText::AdaptText()
     {
         m_kHyphens.RemoveAll();
     }
-    SelectFont();
     m_kListStringsExtended.RemoveAll();
+    if (!SelectFont())
+    {
+        // Without its font the text has no lines and no extent.
+        m_vRequiredOrgTextWidth = 0.0f;
+        m_vRequiredOrgTextHeight = 0.0f;
+        m_vRequiredTextWidth = 0.0f;
+        m_vRequiredTextHeight = 0.0f;
+        return;
+    }
 
     float vSpaceWidth = 0.0f;
     float vSpaceHeight = 0.0f;
@@ -1458,6 +1480,10 @@ bool CGUIText::PrepareClipRect()
 void CGUIText::PrintText()
 {
     if ((m_pkParentObject == nullptr) || (m_eTextID == 0))
+    {
+        return;
+    }
+    if (!SelectFont())
     {
         return;
     }
