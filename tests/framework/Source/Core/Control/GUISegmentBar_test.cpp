@@ -194,6 +194,12 @@ TEST_F(SegmentBarTest, AHugeRangeDrawsNoMoreSegmentsThanTheBarHasPixels)
         delete pkBar;
     }
 
+    // With a gap of 1 between them the stretched segments have no width left
+    // (the bar of the fuzzed dialog): nothing to draw.
+    CGUISegmentBar* pkGapped = Make(0, iRange, 1.0f);
+    EXPECT_GT(0.0f, pkGapped->GetScaledSegmentWidth());
+    EXPECT_TRUE(Draw(*pkGapped).empty());
+
     // Segments of a set size run far past the screen: only those on it are
     // drawn, in order.
     CGUISegmentBar* pkLong = Make(0, iRange, 0.0f);
