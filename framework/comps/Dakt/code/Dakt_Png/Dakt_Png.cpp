@@ -38,7 +38,11 @@ const png_alloc_size_t PNG_WORK_BUFFER_MAX = static_cast<png_alloc_size_t>(DAKT_
 // twice the file and a little more covers every chunk.
 png_alloc_size_t AllocationLimit(Vok_UInt uiFileSize)
 {
-    const png_alloc_size_t uiChunks = static_cast<png_alloc_size_t>(uiFileSize) * 2u + 1024u;
+    // Counted in 64 bits: twice a file of more than 2 GiB passes 32 bits.
+    const unsigned long long ullChunks = static_cast<unsigned long long>(uiFileSize) * 2u + 1024u;
+    const unsigned long long ullLargest = static_cast<png_alloc_size_t>(-1);
+    const png_alloc_size_t uiChunks =
+        static_cast<png_alloc_size_t>((ullChunks < ullLargest) ? ullChunks : ullLargest);
     return (uiChunks > PNG_WORK_BUFFER_MAX) ? uiChunks : PNG_WORK_BUFFER_MAX;
 }
 
