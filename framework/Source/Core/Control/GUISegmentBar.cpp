@@ -209,13 +209,39 @@ Vok_UInt CGUISegmentBar::GetDrawEachLimit(CGfxWrap& rkGfx) const
 
 void CGUISegmentBar::DrawShowingSegments(CGfxWrap& rkGfx, Vok_UInt uiActive)
 {
+    // What can show: the clip rectangle within the surface drawn into (the
+    // screen or a bitmap plane, placed by the rendering offset; no surface
+    // is wider or higher than 2^16 pixels).
+    float vTargetWidth = static_cast<float>(rkGfx.GetVirtualScreenWidth());
+    float vTargetHeight = static_cast<float>(rkGfx.GetVirtualScreenHeight());
+    const GUIBitmapPlaneID_t uiPlane = rkGfx.GetUsedRenderBitmapID();
+    if (uiPlane != 0)
+    {
+        const CGUIBitmapPlane& rkPlane = rkGfx.GetBitmapPlane(uiPlane);
+        vTargetWidth = rkPlane.GetWidth();
+        vTargetHeight = rkPlane.GetHeight();
+    }
+    const float vMaxSide = 65536.0f;
+    vTargetWidth = (vTargetWidth < vMaxSide) ? vTargetWidth : vMaxSide;
+    vTargetHeight = (vTargetHeight < vMaxSide) ? vTargetHeight : vMaxSide;
+    float vOffsetX = 0.0f;
+    float vOffsetY = 0.0f;
+    rkGfx.GetRenderingOffset(vOffsetX, vOffsetY);
+    const CGUIRect kTarget(-vOffsetX, -vOffsetY, vTargetWidth - vOffsetX, vTargetHeight - vOffsetY);
     CGUIRect kClip;
     rkGfx.GetCliprect(kClip);
+    if (kClip.IsComprehensive())
+    {
+        kClip.InterSect(kTarget);
+    }
+    else
+    {
+        // Without a clip rectangle the surface bounds what can show.
+        kClip = kTarget;
+    }
     if (!kClip.IsComprehensive())
     {
-        // Without a clip rectangle the screen bounds what can show.
-        kClip.Assign(0.0f, 0.0f, static_cast<float>(rkGfx.GetVirtualScreenWidth()),
-                     static_cast<float>(rkGfx.GetVirtualScreenHeight()));
+        return;
     }
     const bool bVertical = IsVertical();
     const float vStartX = GetAbsXPos() + m_vMarginX;

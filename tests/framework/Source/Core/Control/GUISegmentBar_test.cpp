@@ -214,29 +214,35 @@ TEST_F(SegmentBarTest, AHugeRangeDrawsNoMoreSegmentsThanTheBarHasPixels)
         EXPECT_EQ((i < 3) ? 2 : 1, aLong[i].iImage);
     }
 
-    // A redraw of a few columns draws only the segments in them; a redraw
-    // that misses the bar's band draws none.
+    // A redraw of a few columns draws only the segments in them; one that
+    // misses the bar's band draws none; one far larger than the screen draws
+    // no more than the screen holds.
     CGUISegmentBar* pkBar = Make(0, iRange, 0.0f);
     pkBar->SetValue(CGUIValue(iRange / 2));
     m_pkRoot->UpdateInvalidation();
-    for (const CGUIRect& rkClip : {CGUIRect(55.0f, 0.0f, 65.0f, 480.0f), CGUIRect(0.0f, 40.0f, 800.0f, 480.0f)})
+    struct Redraw
     {
+        CGUIRect kClip;
+        size_t uiMost;
+        float vFrom;
+        float vTo;
+    };
+    for (const Redraw& rkRedraw : {Redraw{CGUIRect(55.0f, 0.0f, 65.0f, 480.0f), 11, 54.0f, 65.0f},
+                                   Redraw{CGUIRect(0.0f, 40.0f, 800.0f, 480.0f), 0, 0.0f, 0.0f},
+                                   Redraw{CGUIRect(-1e30f, -1e30f, 1e30f, 1e30f), 102, 10.0f, 110.0f}})
+    {
+        const CGUIRect& rkClip = rkRedraw.kClip;
         m_pkGfx->ClearCalls();
         m_pkGfx->SetInvalidatedRect(rkClip.GetX1(), rkClip.GetY1(), rkClip.GetX2(), rkClip.GetY2());
         m_pkGfx->SetCliprect(rkClip);
         pkBar->DoDraw();
         const std::vector<Drawn> aDrawn = Parse(m_pkGfx->Calls());
-        if (rkClip.GetY1() > 30.0f)
-        {
-            EXPECT_TRUE(aDrawn.empty());
-            continue;
-        }
-        ASSERT_FALSE(aDrawn.empty());
-        EXPECT_LE(aDrawn.size(), 11u);
+        EXPECT_EQ(rkRedraw.uiMost == 0, aDrawn.empty()) << rkClip.GetX1();
+        EXPECT_LE(aDrawn.size(), rkRedraw.uiMost) << rkClip.GetX1();
         for (const Drawn& rkDrawn : aDrawn)
         {
-            EXPECT_LE(54.0f, rkDrawn.vX1);
-            EXPECT_GE(65.0f, rkDrawn.vX1);
+            EXPECT_LE(rkRedraw.vFrom, rkDrawn.vX1);
+            EXPECT_GE(rkRedraw.vTo, rkDrawn.vX1);
             if (std::fabs(rkDrawn.vX1 - 60.0f) > 0.01f)
             {
                 EXPECT_EQ((rkDrawn.vX1 < 60.0f) ? 2 : 1, rkDrawn.iImage) << rkDrawn.vX1;
