@@ -10,6 +10,8 @@
 #include "GUIImageResource.h"
 #include "GUINinePatch.h"
 
+class CGfxWrap;
+
 class CGUISegmentBar : public CGUIAbstractBar
 {
 public:
@@ -59,6 +61,15 @@ protected:
     void UpdateValues();
     // The value of the segment under the point.
     void CalculateValue(float vAbsX, float vAbsY);
+    // Draws segment uiIndex with its top-left corner at the point.
+    void DrawSegment(CGfxWrap& rkGfx, Vok_UInt uiIndex, Vok_UInt uiActive, float vX, float vY);
+    // The most segments drawn one by one: one a pixel along the bar, and at
+    // most as many as the screen has pixels along that axis.
+    Vok_UInt GetDrawEachLimit(CGfxWrap& rkGfx) const;
+    // Draws, of more segments than that, only those that show in the clip
+    // rectangle: for each pixel column along the bar the segment drawn last
+    // over it, in their drawing order.
+    void DrawShowingSegments(CGfxWrap& rkGfx, Vok_UInt uiActive);
 
     CGUICommonEnums::Orientation_t m_eOrientation;
     ImageResource_t m_eInactiveImage;

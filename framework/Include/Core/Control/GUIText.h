@@ -234,8 +234,10 @@ protected:
     void Init(const CGUIObject* pkParentObject, const float& vXPos, const float& vYPos, const bool& bSingleLine);
     void ReadFontColors(unsigned int uiVersion);
     void WriteFontColors();
-    // Selects the text's font, spacing and rotation in the wrappers.
-    void SelectFont();
+    // Selects the text's font, spacing and rotation in the wrappers; false,
+    // with nothing selected, when the font wrapper refuses the font (it logs
+    // why): such a text measures as nothing and draws nothing.
+    bool SelectFont();
     void RestoreHyphenationMarks(Vok_String& rkResult) const;
     unsigned int FitStringWithHyphen(const Vok_String& kFirst, const Vok_String& kSecond, unsigned int uiOffset,
                                      Vok_String& rkOutput);

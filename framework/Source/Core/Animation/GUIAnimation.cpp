@@ -4,6 +4,7 @@
 #include "GUIAnimationHandler.h"
 #include "GUIAnimationObserver.h"
 #include "GUIComponentManager.h"
+#include "GUIEasedAlpha.h"
 #include "GUIException.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -281,7 +282,7 @@ void CGUIAnimation::ApplyAttributeValue(CGUIAnimatedAttribute::AnimatedAttribute
         pkObject->SetHeight(vValue);
         break;
     case CGUIAnimatedAttribute::ATTR_ALPHA:
-        pkObject->SetAlpha(static_cast<unsigned char>(static_cast<int>(vValue) & 0xFF));
+        pkObject->SetAlpha(EasedAlphaToByte(vValue));
         break;
     default:
         break;

@@ -1756,6 +1756,12 @@ void CGUIEditableText::SetPasswordCharacter(Vok_String& rkPwdChar)
 
 void CGUIEditableText::PrintText()
 {
+    // A text whose font the font wrapper refuses draws nothing: no caret and
+    // no selection either.
+    if (!SelectFont())
+    {
+        return;
+    }
     SyncWidths();
     if (HasSelection())
     {

@@ -171,20 +171,157 @@ void CGUISegmentBar::UpdateValues()
 bool CGUISegmentBar::DoDraw()
 {
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
-    float vX = GetAbsXPos() + m_vMarginX;
-    float vY = GetAbsYPos() + m_vMarginY;
     // A negative value compares as a large unsigned one: every segment is
     // active.
     const Vok_UInt uiActive = static_cast<Vok_UInt>(m_kRange.GetValue());
+    if (m_uiNumberOfSegments > GetDrawEachLimit(rkGfx))
+    {
+        DrawShowingSegments(rkGfx, uiActive);
+        return true;
+    }
+    float vX = GetAbsXPos() + m_vMarginX;
+    float vY = GetAbsYPos() + m_vMarginY;
     for (Vok_UInt i = 0; i < m_uiNumberOfSegments; ++i)
     {
-        const ImageResource_t eImage = (i < uiActive) ? m_eActiveImage : m_eInactiveImage;
-        rkGfx.BlitImgNinePatch(eImage, CGUIRect(vX, vY, vX + m_vScaledSegmentWidth, vY + m_vScaledSegmentHeight),
-                               m_kSegmentNinePatch, 255);
+        DrawSegment(rkGfx, i, uiActive, vX, vY);
         vX += m_vAdvanceX;
         vY += m_vAdvanceY;
     }
     return true;
+}
+
+void CGUISegmentBar::DrawSegment(CGfxWrap& rkGfx, Vok_UInt uiIndex, Vok_UInt uiActive, float vX, float vY)
+{
+    const ImageResource_t eImage = (uiIndex < uiActive) ? m_eActiveImage : m_eInactiveImage;
+    rkGfx.BlitImgNinePatch(eImage, CGUIRect(vX, vY, vX + m_vScaledSegmentWidth, vY + m_vScaledSegmentHeight),
+                           m_kSegmentNinePatch, 255);
+}
+
+Vok_UInt CGUISegmentBar::GetDrawEachLimit(CGfxWrap& rkGfx) const
+{
+    const bool bVertical = IsVertical();
+    const float vLength = bVertical ? GetHeight() : GetWidth();
+    const float vScreen =
+        static_cast<float>(bVertical ? rkGfx.GetVirtualScreenHeight() : rkGfx.GetVirtualScreenWidth());
+    const float vLimit = (vLength < vScreen) ? vLength : vScreen;
+    return (vLimit > 0.0f) ? static_cast<Vok_UInt>(vLimit) : 0u;
+}
+
+void CGUISegmentBar::DrawShowingSegments(CGfxWrap& rkGfx, Vok_UInt uiActive)
+{
+    // What can show: the clip rectangle within the surface drawn into (the
+    // screen or a bitmap plane, placed by the rendering offset; no surface
+    // is wider or higher than 2^16 pixels).
+    float vTargetWidth = static_cast<float>(rkGfx.GetVirtualScreenWidth());
+    float vTargetHeight = static_cast<float>(rkGfx.GetVirtualScreenHeight());
+    const GUIBitmapPlaneID_t uiPlane = rkGfx.GetUsedRenderBitmapID();
+    if (uiPlane != 0)
+    {
+        const CGUIBitmapPlane& rkPlane = rkGfx.GetBitmapPlane(uiPlane);
+        vTargetWidth = rkPlane.GetWidth();
+        vTargetHeight = rkPlane.GetHeight();
+    }
+    const float vMaxSide = 65536.0f;
+    vTargetWidth = (vTargetWidth < vMaxSide) ? vTargetWidth : vMaxSide;
+    vTargetHeight = (vTargetHeight < vMaxSide) ? vTargetHeight : vMaxSide;
+    float vOffsetX = 0.0f;
+    float vOffsetY = 0.0f;
+    rkGfx.GetRenderingOffset(vOffsetX, vOffsetY);
+    const CGUIRect kTarget(-vOffsetX, -vOffsetY, vTargetWidth - vOffsetX, vTargetHeight - vOffsetY);
+    CGUIRect kClip;
+    rkGfx.GetCliprect(kClip);
+    if (kClip.IsComprehensive())
+    {
+        kClip.InterSect(kTarget);
+    }
+    else
+    {
+        // Without a clip rectangle the surface bounds what can show.
+        kClip = kTarget;
+    }
+    if (!kClip.IsComprehensive())
+    {
+        return;
+    }
+    const bool bVertical = IsVertical();
+    const float vStartX = GetAbsXPos() + m_vMarginX;
+    const float vStartY = GetAbsYPos() + m_vMarginY;
+    // Across the bar every segment covers the same band: when the band misses
+    // the clip, or the segments have no size, nothing shows.
+    const float vAcross = bVertical ? vStartX : vStartY;
+    const float vAcrossSize = bVertical ? m_vScaledSegmentWidth : m_vScaledSegmentHeight;
+    const float vAcrossLow = bVertical ? kClip.GetX1() : kClip.GetY1();
+    const float vAcrossHigh = bVertical ? kClip.GetX2() : kClip.GetY2();
+    // Along the bar, in double precision: segment i begins at start + i x
+    // advance, also where the float sum of the advances has lost the steps.
+    const double dStart = bVertical ? vStartY : vStartX;
+    const double dAdvance = bVertical ? m_vAdvanceY : m_vAdvanceX;
+    const double dSize = bVertical ? m_vScaledSegmentHeight : m_vScaledSegmentWidth;
+    const double dLow = bVertical ? kClip.GetY1() : kClip.GetX1();
+    const double dHigh = bVertical ? kClip.GetY2() : kClip.GetX2();
+    if (!(vAcrossSize > 0.0f) || !(vAcross < vAcrossHigh) || !(vAcross + vAcrossSize > vAcrossLow) ||
+        !(dSize > 0.0) || !std::isfinite(dSize) || !std::isfinite(dStart) || !std::isfinite(dAdvance) ||
+        !std::isfinite(dLow) || !std::isfinite(dHigh))
+    {
+        return;
+    }
+    const double dLast = static_cast<double>(m_uiNumberOfSegments) - 1.0;
+    // A blit covers the pixel columns from the one its left edge lies in, as
+    // many as its width rounded up.
+    const double dCover = std::ceil(dSize);
+    const double dFirstColumn = std::floor(dLow);
+    const double dEndColumn = std::ceil(dHigh);
+    const auto Draw = [&](double dIndex) {
+        const double dAlong = dStart + dIndex * dAdvance;
+        float vAlong = static_cast<float>(dAlong);
+        // Kept in the pixel column it was chosen for: rounding to float may
+        // not carry it into the next one.
+        const float vNextColumn = static_cast<float>(std::floor(dAlong) + 1.0);
+        if (vAlong >= vNextColumn)
+        {
+            vAlong = std::nextafter(vNextColumn, -HUGE_VALF);
+        }
+        DrawSegment(rkGfx, static_cast<Vok_UInt>(dIndex), uiActive, bVertical ? vStartX : vAlong,
+                    bVertical ? vAlong : vStartY);
+    };
+    const auto Covers = [&](double dIndex, double dColumn) {
+        const double dPixel = std::floor(dStart + dIndex * dAdvance);
+        return (dPixel <= dColumn) && (dColumn < dPixel + dCover);
+    };
+    if (dAdvance == 0.0)
+    {
+        // All segments lie on one another: the last one drawn is what shows.
+        const double dPixel = std::floor(dStart);
+        if ((dPixel < dEndColumn) && (dPixel + dCover > dFirstColumn))
+        {
+            Draw(dLast);
+        }
+        return;
+    }
+    // The columns are visited in the order in which the segments that show
+    // in them are drawn, so that each is drawn once and over the ones before.
+    const bool bForward = dAdvance > 0.0;
+    double dDrawn = -1.0;
+    for (double dStep = 0.0; dStep < dEndColumn - dFirstColumn; dStep += 1.0)
+    {
+        const double dColumn = bForward ? (dFirstColumn + dStep) : (dEndColumn - 1.0 - dStep);
+        // Moving forward the last segment that begins in or before the
+        // column; moving backward the last that still reaches it.
+        double dIndex = bForward ? (std::ceil((dColumn + 1.0 - dStart) / dAdvance) - 1.0)
+                                 : std::floor((dColumn - dCover + 1.0 - dStart) / dAdvance);
+        dIndex = (dIndex > dLast) ? dLast : dIndex;
+        if ((dIndex > 0.0) && !Covers(dIndex, dColumn) && Covers(dIndex - 1.0, dColumn))
+        {
+            // Rounding put the division one segment too far.
+            dIndex -= 1.0;
+        }
+        if (!(dIndex >= 0.0) || (dIndex <= dDrawn) || !Covers(dIndex, dColumn))
+        {
+            continue;
+        }
+        Draw(dIndex);
+        dDrawn = dIndex;
+    }
 }
 
 void CGUISegmentBar::CalculateValue(float vAbsX, float vAbsY)

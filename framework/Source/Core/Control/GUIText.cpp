@@ -56,6 +56,31 @@ CGUIProperties& Properties()
     return CGUIComponentManager::GetInstance().GetProperties();
 }
 
+// True when the character at uiPos of a string held in display order lies in
+// a right-to-left run of its paragraph (the part after the last line feed
+// before it). Characters past the reach of the bidirectional algorithm count
+// as left to right.
+bool IsInRightToLeftRun(const Vok_String& kStr, unsigned int uiPos)
+{
+    const unsigned short* pusText = kStr.GetInternalUTF16();
+    unsigned int uiStart = uiPos;
+    while ((uiStart > 0) && (pusText[uiStart - 1] != '\n'))
+    {
+        --uiStart;
+    }
+    const unsigned int uiMax = static_cast<unsigned int>(ciBidiMaxChars);
+    if (uiPos - uiStart >= uiMax)
+    {
+        return false;
+    }
+    const unsigned int uiLength = kStr.GetLength();
+    const unsigned int uiEnd = (uiLength - uiStart > uiMax) ? (uiStart + uiMax) : uiLength;
+    int aiLevels[ciBidiMaxChars];
+    std::memset(aiLevels, 0, sizeof(aiLevels));
+    GetEmbeddingLevels(TextPart(kStr, uiStart, uiEnd), aiLevels);
+    return EmbeddingDirection(aiLevels[uiPos - uiStart]) == 2;
+}
+
 bool IsTurned(CGUICommonEnums::Rotation_t eRotation)
 {
     return (eRotation == CGUICommonEnums::RO_90) || (eRotation == CGUICommonEnums::RO_270);
@@ -653,13 +678,24 @@ unsigned int CGUIText::FindHyphenationMark(const Vok_String& kStr, unsigned int 
     {
         // A bidirectional string is held in display order, where the mark of
         // a right-to-left word reads backwards and a backslash after it
-        // escapes it.
-        const unsigned int uiReversed = kStr.Find(ms_ckReversedHyphenationMark, uiFrom);
-        if ((uiReversed != Vok_String::npos) && ((uiFound == Vok_String::npos) || (uiReversed < uiFound)))
+        // escapes it. In a left-to-right run a hyphen and a backslash are
+        // text as written.
+        unsigned int uiSearch = uiFrom;
+        while (true)
         {
-            uiFound = uiReversed;
-            rbEscaped = (uiFound + ms_cuiHyphMarkLength < kStr.GetLength()) &&
-                        (pusText[uiFound + ms_cuiHyphMarkLength] == '\\');
+            const unsigned int uiReversed = kStr.Find(ms_ckReversedHyphenationMark, uiSearch);
+            if ((uiReversed == Vok_String::npos) || ((uiFound != Vok_String::npos) && (uiReversed >= uiFound)))
+            {
+                break;
+            }
+            if (IsInRightToLeftRun(kStr, uiReversed))
+            {
+                uiFound = uiReversed;
+                rbEscaped = (uiFound + ms_cuiHyphMarkLength < kStr.GetLength()) &&
+                            (pusText[uiFound + ms_cuiHyphMarkLength] == '\\');
+                break;
+            }
+            uiSearch = uiReversed + 1;
         }
     }
     return uiFound;
@@ -730,12 +766,22 @@ void CGUIText::RestoreHyphenationMarks(Vok_String& rkResult) const
 
 // Measuring
 
-void CGUIText::SelectFont()
+bool CGUIText::SelectFont()
 {
     CGfxWrap& rkGfxWrap = GfxWrap();
-    rkGfxWrap.SetFont(m_eFont);
+    try
+    {
+        rkGfxWrap.SetFont(m_eFont);
+    }
+    catch (const CGUIException&)
+    {
+        // An ID the font wrapper does not know: it has logged the error. The
+        // text goes without, so that the rest of the frame still draws.
+        return false;
+    }
     rkGfxWrap.SetFontSpacing(m_fFontSpacing);
     CGUIComponentManager::GetInstance().GetFntWrap().SetRotation(m_eRotation);
+    return true;
 }
 
 void CGUIText::MeasureString(const Vok_String& kStr, float& vWidth, float& vHeight)
@@ -778,8 +824,12 @@ void CGUIText::GetRequiredOrgTextSpace(float& vWidth, float& vHeight)
         UIntList kSaved(m_kHyphens);
         CollectHyphenationMarks(kCopy, 0);
         m_kHyphens = kSaved;
-        SelectFont();
-        MeasureString(kCopy, m_vRequiredOrgTextWidth, m_vRequiredOrgTextHeight);
+        m_vRequiredOrgTextWidth = 0.0f;
+        m_vRequiredOrgTextHeight = 0.0f;
+        if (SelectFont())
+        {
+            MeasureString(kCopy, m_vRequiredOrgTextWidth, m_vRequiredOrgTextHeight);
+        }
     }
     vWidth = m_vRequiredOrgTextWidth;
     vHeight = m_vRequiredOrgTextHeight;
@@ -822,8 +872,16 @@ void CGUIText::AdaptText()
     {
         m_kHyphens.RemoveAll();
     }
-    SelectFont();
     m_kListStringsExtended.RemoveAll();
+    if (!SelectFont())
+    {
+        // Without its font the text has no lines and no extent.
+        m_vRequiredOrgTextWidth = 0.0f;
+        m_vRequiredOrgTextHeight = 0.0f;
+        m_vRequiredTextWidth = 0.0f;
+        m_vRequiredTextHeight = 0.0f;
+        return;
+    }
 
     float vSpaceWidth = 0.0f;
     float vSpaceHeight = 0.0f;
@@ -1422,6 +1480,10 @@ bool CGUIText::PrepareClipRect()
 void CGUIText::PrintText()
 {
     if ((m_pkParentObject == nullptr) || (m_eTextID == 0))
+    {
+        return;
+    }
+    if (!SelectFont())
     {
         return;
     }

@@ -1,15 +1,10 @@
 #include "GUITransitionBlend.h"
 
 #include "GUIBitmapPlane.h"
+#include "GUIEasedAlpha.h"
 
 namespace
 {
-// An alpha value as the objects and planes take it: toward zero, low 8 bits.
-unsigned char AlphaByte(float vAlpha)
-{
-    return static_cast<unsigned char>(static_cast<int>(vAlpha) & 0xFF);
-}
-
 void TakeSnapshot(CGUIObject* pkObject, unsigned char ubAlpha)
 {
     pkObject->CreateSnapshot(0);
@@ -67,7 +62,7 @@ void CGUITransitionBlend::SetObjectAlpha(CGUIObject* pkObject, float vAlpha) con
     {
         return;
     }
-    const unsigned char ubAlpha = AlphaByte(vAlpha);
+    const unsigned char ubAlpha = EasedAlphaToByte(vAlpha);
     if (m_bUseSnapShots)
     {
         pkObject->GetBitmapPlane()->SetAlphaValues(ubAlpha, ubAlpha, ubAlpha, ubAlpha);

@@ -372,6 +372,61 @@ TEST_F(JpegPngTest, PngChunkClaimingMoreThanTheFileFailsWithoutAllocatingIt)
     EXPECT_LT(Vok_GetUsedMemoryMax(), tUsedBefore + 1024 * 1024);
 }
 
+TEST_F(JpegPngTest, PngAncillaryChunkClaimingAGibibyteIsRefusedByTheAllocator)
+{
+    // Signature, header and an ancillary chunk that claims 2^30 - 1 bytes
+    // but holds 4, then the end chunk: 57 bytes. The library asks for the
+    // claimed length (and 1) for such chunks whatever limit it was given; the
+    // request is refused before it reaches the heap.
+    const Bytes kGood = Png({1, 1, PNG_COLOR_TYPE_PALETTE, 1, {0}, {0, 0, 0}});
+    const Bytes kHeader(kGood.begin(), kGood.begin() + PngChunk(kGood, "IHDR") + 25);
+    for (const char* acType : {"tEXt", "zTXt", "iTXt", "eXIf", "pCAL", "sCAL", "sPLT"})
+    {
+        Bytes kFile = kHeader;
+        Put32(kFile, 0);
+        Set32(kFile, kFile.size() - 4, 0xFFFFFF3Fu);  // 0x3FFFFFFF stored big-endian
+        kFile.insert(kFile.end(), acType, acType + 4);
+        kFile.insert(kFile.end(), {0x96, 0x42, 0xC5, 0x85});
+        kFile.insert(kFile.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
+        ASSERT_EQ(57u, kFile.size());
+        zvtest::LogCapture kLog;
+        Dakt_Png kDecoder;
+        EXPECT_EQ("Init", Decode(kDecoder, kFile)) << acType;
+        // The claimed length, or one more.
+        EXPECT_TRUE(kLog.Contains("WARNING: Dakt_Png: Refused 107374182")) << acType << ": " << kLog.All();
+        EXPECT_TRUE(kLog.Contains(" bytes: a file of 57 bytes needs at most 66560.\n")) << acType << ": " << kLog.All();
+        EXPECT_TRUE(kLog.Contains("ERROR: Dakt_Png::Init: ")) << acType << ": " << kLog.All();
+    }
+}
+
+TEST_F(JpegPngTest, PngOfTheWidestRowsInASmallFileDecodes)
+{
+    // 8192 pixels of 16-bit RGBA a row in a file of a few hundred bytes: the
+    // library's row buffers are far larger than the file and must be granted.
+    const uint32_t uiWidth = 8192;
+    Bytes kRows(static_cast<size_t>(uiWidth) * 8 * 2, 0);
+    for (size_t i = 0; i < kRows.size(); i += 8)
+    {
+        kRows[i] = 0x12;      // red, high byte
+        kRows[i + 2] = 0x34;  // green
+        kRows[i + 4] = 0x56;  // blue
+        kRows[i + 6] = 0xFF;  // alpha
+    }
+    for (bool bInterlaced : {false, true})
+    {
+        PngLayout kSpec{uiWidth, 2, PNG_COLOR_TYPE_RGB_ALPHA, 16, kRows};
+        kSpec.bInterlaced = bInterlaced;
+        const Bytes kFile = Png(kSpec);
+        ASSERT_LT(kFile.size(), 4096u);
+        zvtest::LogCapture kLog;
+        Dakt_Png kDecoder;
+        std::vector<uint32_t> kPixels;
+        ASSERT_EQ("", Decode(kDecoder, kFile, &kPixels)) << bInterlaced << ": " << kLog.All();
+        ASSERT_EQ(static_cast<size_t>(uiWidth) * 2, kPixels.size());
+        EXPECT_EQ(std::vector<uint32_t>(kPixels.size(), 0xFF123456u), kPixels) << bInterlaced;
+    }
+}
+
 TEST_F(JpegPngTest, PngWarningsGoToTheLog)
 {
     // A damaged ancillary chunk is a warning of the library: the image loads.

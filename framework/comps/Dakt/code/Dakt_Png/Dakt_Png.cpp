@@ -25,6 +25,27 @@ namespace
 {
 const Vok_UInt PNG_SIGNATURE_SIZE = 8;
 
+// The largest buffer the library needs for its own work, whatever the file:
+// the two row buffers of the widest image at 8 bytes a pixel (16-bit RGBA)
+// with their filter byte and padding, zlib's 32 KiB window and its state, and
+// the table of text chunks (at most 1000 of them) all stay below it.
+const png_alloc_size_t PNG_WORK_BUFFER_MAX = static_cast<png_alloc_size_t>(DAKT_MAX_DIMENSION) * 8u + 1024u;
+
+// The largest allocation the decode of a file of that size can need. Chunk
+// data is read into a buffer of the chunk's length and 1, and no chunk holds
+// more than the file; the library keeps some chunks in more bytes than they
+// take in the file (a suggested palette's entries in up to 10/6 of them), so
+// twice the file and a little more covers every chunk.
+png_alloc_size_t AllocationLimit(Vok_UInt uiFileSize)
+{
+    // Counted in 64 bits: twice a file of more than 2 GiB passes 32 bits.
+    const unsigned long long ullChunks = static_cast<unsigned long long>(uiFileSize) * 2u + 1024u;
+    const unsigned long long ullLargest = static_cast<png_alloc_size_t>(-1);
+    const png_alloc_size_t uiChunks =
+        static_cast<png_alloc_size_t>((ullChunks < ullLargest) ? ullChunks : ullLargest);
+    return (uiChunks > PNG_WORK_BUFFER_MAX) ? uiChunks : PNG_WORK_BUFFER_MAX;
+}
+
 // The text of the last library error, for the log.
 char s_acLastError[128];
 
@@ -38,7 +59,8 @@ void LogLibraryError(const char* acOperation)
 }  // namespace
 
 Dakt_Png::Dakt_Png() :
-    m_bHasAlpha(false), m_uiWidth(0), m_uiHeight(0), m_uiColorBits(0), png_ptr(nullptr), info_ptr(nullptr)
+    m_bHasAlpha(false), m_uiWidth(0), m_uiHeight(0), m_uiColorBits(0), png_ptr(nullptr), info_ptr(nullptr),
+    m_uiFileSize(0), m_uiAllocationLimit(PNG_WORK_BUFFER_MAX)
 {
     m_pkFile = nullptr;
 }
@@ -69,8 +91,22 @@ void Dakt_Png::png_read_data(png_structp png_ptr, png_bytep data, png_size_t len
     }
 }
 
-png_voidp Dakt_Png::png_user_malloc(png_structp, png_alloc_size_t size)
+png_voidp Dakt_Png::png_user_malloc(png_structp png_ptr, png_alloc_size_t size)
 {
+    // A chunk that claims more than the file holds would have the library
+    // ask for its claimed length: the request never reaches the heap, and the
+    // library treats it as memory it cannot have.
+    const Dakt_Png* pkDecoder = static_cast<const Dakt_Png*>(png_get_mem_ptr(png_ptr));
+    if ((pkDecoder != nullptr) && (size > pkDecoder->m_uiAllocationLimit))
+    {
+        char acMessage[160];
+        std::snprintf(acMessage, sizeof(acMessage),
+                      "Dakt_Png: Refused %llu bytes: a file of %lu bytes needs at most %llu.\n",
+                      static_cast<unsigned long long>(size), static_cast<unsigned long>(pkDecoder->m_uiFileSize),
+                      static_cast<unsigned long long>(pkDecoder->m_uiAllocationLimit));
+        Dakt_Log("WARNING: ", acMessage, s_acSource, __LINE__);
+        return nullptr;
+    }
     return Vok_Malloc(size);
 }
 
@@ -110,7 +146,9 @@ bool Dakt_Png::Init(Vok_File* pkFile)
         return false;
     }
 
-    png_ptr = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_cexcept_error, png_log_warning, nullptr,
+    m_uiFileSize = pkFile->GetFilesize();
+    m_uiAllocationLimit = AllocationLimit(m_uiFileSize);
+    png_ptr = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_cexcept_error, png_log_warning, this,
                                        png_user_malloc, png_user_free);
     if (png_ptr == nullptr)
     {
@@ -133,9 +171,12 @@ bool Dakt_Png::Init(Vok_File* pkFile)
 
     // The library refuses larger headers itself, before it allocates rows.
     png_set_user_limits(png_ptr, DAKT_MAX_DIMENSION, DAKT_MAX_DIMENSION);
-    // No chunk can be larger than the file: a header that claims more fails
-    // before the library allocates for it.
-    png_set_chunk_malloc_max(png_ptr, (pkFile->GetFilesize() > 0) ? pkFile->GetFilesize() : 1);
+    // No chunk can be larger than the file. The library checks a chunk's
+    // length against this for the chunks it decompresses and for critical
+    // chunks; for other ancillary chunks a larger length is only a warning,
+    // and it still asks for the claimed length: the allocation callback
+    // refuses that request.
+    png_set_chunk_malloc_max(png_ptr, (m_uiFileSize > 0) ? m_uiFileSize : 1);
     png_set_read_fn(png_ptr, pkFile, png_read_data);
     png_set_sig_bytes(png_ptr, PNG_SIGNATURE_SIZE);
     png_read_info(png_ptr, info_ptr);

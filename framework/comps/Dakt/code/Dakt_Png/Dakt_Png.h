@@ -28,7 +28,8 @@ public:
     bool CanLoadDirect() override;
     bool LoadDirect(Dakt_DirectTarget& rkTarget) override;
 
-    // Library callbacks.
+    // Library callbacks. The allocation callback refuses, on every heap, a
+    // request larger than the decode of the file can need (see Init).
     static void png_read_data(png_structp png_ptr, png_bytep data, png_size_t length);
     static png_voidp png_user_malloc(png_structp png_ptr, png_alloc_size_t size);
     static void png_user_free(png_structp png_ptr, png_voidp ptr);
@@ -46,6 +47,10 @@ private:
     Vok_UInt m_uiColorBits;
     png_structp png_ptr;
     png_infop info_ptr;
+    // The size of the file being decoded and the largest allocation its
+    // decode is granted.
+    Vok_UInt m_uiFileSize;
+    png_alloc_size_t m_uiAllocationLimit;
 };
 
 #endif

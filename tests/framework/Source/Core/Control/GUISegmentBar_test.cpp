@@ -2,6 +2,9 @@
 // segment and its record.
 #include "ControlFixture.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "GUIControlClassID.h"
 #include "GUISegmentBar.h"
 #include "GUIStreamingException.h"
@@ -127,6 +130,125 @@ TEST_F(SegmentBarTest, ANegativeValueLightsEverySegmentAndAnEmptyRangeHasNone)
     EXPECT_TRUE(Draw(*pkEmpty).empty());
     EXPECT_TRUE(pkEmpty->DoClick(50.0f, 20.0f));
     EXPECT_EQ(4, pkEmpty->GetRange().GetValue());
+}
+
+// A drawn nine-patch line: its image and rectangle.
+struct Drawn
+{
+    int iImage;
+    float vX1;
+    float vY1;
+    float vX2;
+    float vY2;
+};
+
+std::vector<Drawn> Parse(const Lines& aLines)
+{
+    std::vector<Drawn> aDrawn;
+    for (const std::string& rkLine : aLines)
+    {
+        Drawn kDrawn{};
+        if (std::sscanf(rkLine.c_str(), "NinePatch %d %f %f %f %f", &kDrawn.iImage, &kDrawn.vX1, &kDrawn.vY1,
+                        &kDrawn.vX2, &kDrawn.vY2) == 5)
+        {
+            aDrawn.push_back(kDrawn);
+        }
+    }
+    return aDrawn;
+}
+
+TEST_F(SegmentBarTest, AHugeRangeDrawsNoMoreSegmentsThanTheBarHasPixels)
+{
+    // 10^8 segments on a bar 100 pixels long: a segment is a millionth of a
+    // pixel. Half of them are active.
+    const int iRange = 100000000;
+    for (CGUICommonEnums::Orientation_t eOrientation : {CGUICommonEnums::OR_HORIZONTAL, CGUICommonEnums::OR_VERTICAL})
+    {
+        SCOPED_TRACE(static_cast<int>(eOrientation));
+        const bool bVertical = (eOrientation == CGUICommonEnums::OR_VERTICAL);
+        CGUISegmentBar* pkBar = Make(0, iRange, 0.0f, eOrientation);
+        pkBar->SetValue(CGUIValue(iRange / 2));
+        ASSERT_EQ(static_cast<Vok_UInt>(iRange), pkBar->GetNumberOfSegments());
+        const std::vector<Drawn> aDrawn = Parse(Draw(*pkBar));
+        ASSERT_FALSE(aDrawn.empty());
+        EXPECT_LE(aDrawn.size(), 102u);
+        // The segments drawn begin in the first pixel of the bar and go on
+        // into its last (the lines give six digits); the active ones lie in
+        // the first half.
+        EXPECT_GE(11.0f, bVertical ? aDrawn.front().vY1 : aDrawn.front().vX1);
+        EXPECT_LT(109.0f, bVertical ? aDrawn.back().vY1 : aDrawn.back().vX1);
+        for (const Drawn& rkDrawn : aDrawn)
+        {
+            const float vAlong = bVertical ? rkDrawn.vY1 : rkDrawn.vX1;
+            const float vAcross = bVertical ? rkDrawn.vX1 : rkDrawn.vY1;
+            EXPECT_EQ(10.0f, vAcross);
+            EXPECT_LE(10.0f, vAlong);
+            EXPECT_GE(110.0f, vAlong);
+            // The boundary falls within a pixel: its neighbourhood may go
+            // either way.
+            if (std::fabs(vAlong - 60.0f) > 0.01f)
+            {
+                EXPECT_EQ((vAlong < 60.0f) ? 2 : 1, rkDrawn.iImage) << vAlong;
+            }
+        }
+        delete pkBar;
+    }
+
+    // With a gap of 1 between them the stretched segments have no width left
+    // (the bar of the fuzzed dialog): nothing to draw.
+    CGUISegmentBar* pkGapped = Make(0, iRange, 1.0f);
+    EXPECT_GT(0.0f, pkGapped->GetScaledSegmentWidth());
+    EXPECT_TRUE(Draw(*pkGapped).empty());
+
+    // Segments of a set size run far past the screen: only those on it are
+    // drawn, in order.
+    CGUISegmentBar* pkLong = Make(0, iRange, 0.0f);
+    pkLong->SetAutoStretch(false);
+    pkLong->SetSegmentSize(16.0f, 16.0f);
+    pkLong->SetValue(CGUIValue(3));
+    const std::vector<Drawn> aLong = Parse(Draw(*pkLong));
+    ASSERT_EQ(50u, aLong.size());
+    for (size_t i = 0; i < aLong.size(); ++i)
+    {
+        EXPECT_EQ(10.0f + 16.0f * static_cast<float>(i), aLong[i].vX1);
+        EXPECT_EQ((i < 3) ? 2 : 1, aLong[i].iImage);
+    }
+
+    // A redraw of a few columns draws only the segments in them; one that
+    // misses the bar's band draws none; one far larger than the screen draws
+    // no more than the screen holds.
+    CGUISegmentBar* pkBar = Make(0, iRange, 0.0f);
+    pkBar->SetValue(CGUIValue(iRange / 2));
+    m_pkRoot->UpdateInvalidation();
+    struct Redraw
+    {
+        CGUIRect kClip;
+        size_t uiMost;
+        float vFrom;
+        float vTo;
+    };
+    for (const Redraw& rkRedraw : {Redraw{CGUIRect(55.0f, 0.0f, 65.0f, 480.0f), 11, 54.0f, 65.0f},
+                                   Redraw{CGUIRect(0.0f, 40.0f, 800.0f, 480.0f), 0, 0.0f, 0.0f},
+                                   Redraw{CGUIRect(-1e30f, -1e30f, 1e30f, 1e30f), 102, 10.0f, 110.0f}})
+    {
+        const CGUIRect& rkClip = rkRedraw.kClip;
+        m_pkGfx->ClearCalls();
+        m_pkGfx->SetInvalidatedRect(rkClip.GetX1(), rkClip.GetY1(), rkClip.GetX2(), rkClip.GetY2());
+        m_pkGfx->SetCliprect(rkClip);
+        pkBar->DoDraw();
+        const std::vector<Drawn> aDrawn = Parse(m_pkGfx->Calls());
+        EXPECT_EQ(rkRedraw.uiMost == 0, aDrawn.empty()) << rkClip.GetX1();
+        EXPECT_LE(aDrawn.size(), rkRedraw.uiMost) << rkClip.GetX1();
+        for (const Drawn& rkDrawn : aDrawn)
+        {
+            EXPECT_LE(rkRedraw.vFrom, rkDrawn.vX1);
+            EXPECT_GE(rkRedraw.vTo, rkDrawn.vX1);
+            if (std::fabs(rkDrawn.vX1 - 60.0f) > 0.01f)
+            {
+                EXPECT_EQ((rkDrawn.vX1 < 60.0f) ? 2 : 1, rkDrawn.iImage) << rkDrawn.vX1;
+            }
+        }
+    }
 }
 
 void SegmentBarRecord(zvtest::StreamBuilder& rkB, int iVersion)

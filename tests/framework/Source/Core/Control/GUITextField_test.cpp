@@ -7,6 +7,7 @@
 
 #include "FontFixture.h"
 #include "GUIBaseTextField.h"
+#include "GUI.h"
 #include "GUIBiDiHelper.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
@@ -46,15 +47,16 @@ void ObjectBody(zvtest::StreamBuilder& rkB, int iObjectID, float vX, float vY, f
     rkB.CommentTag("/GUIObject");
 }
 
-// A standard text record in font 1, black, single line, filling the field.
-void TextRecord(zvtest::StreamBuilder& rkB, const std::string& kText, float vWidth, float vHeight)
+// A standard text record in the font (1 unless given), black, single line,
+// filling the field.
+void TextRecord(zvtest::StreamBuilder& rkB, const std::string& kText, float vWidth, float vHeight, int iFont = 1)
 {
     rkB.CommentTag("StandardText").Int("TextTypeID", -2).ClassVersion(7);
     for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
     {
         rkB.Color(pcTag, 0xFF000000u);
     }
-    rkB.Int("TextFontID", 1).Float("TextFontSpacing", 0.0f).Float("LineSpacing", 1.0f).Bool("SingleLine", true);
+    rkB.Int("TextFontID", iFont).Float("TextFontSpacing", 0.0f).Float("LineSpacing", 1.0f).Bool("SingleLine", true);
     rkB.Int("VerticalAlignment", 0).Int("HorizontalAlignment", 0);
     rkB.Float("TextXPos", 0.0f).Float("TextYPos", 0.0f).Float("TextWidth", vWidth).Float("TextHeight", vHeight);
     rkB.Bool("AutoSize", false).UInt("Rotation", 0).Int("TextID", -1).String("Text", kText);
@@ -62,8 +64,9 @@ void TextRecord(zvtest::StreamBuilder& rkB, const std::string& kText, float vWid
 }
 
 // A dialog: composite 1 holding a text field with a Latin text at (10, 10)
-// and a base text field with an Arabic text at (10, 50), each 180 x 30.
-std::vector<uint8_t> LatinAndArabicDialog()
+// (in the font given, else font 1) and a base text field with an Arabic text
+// at (10, 50), each 180 x 30.
+std::vector<uint8_t> LatinAndArabicDialog(int iLatinFont = 1)
 {
     zvtest::XmlStreamBuilder kB;
     kB.FileHeader("Dialog", 1);
@@ -74,7 +77,7 @@ std::vector<uint8_t> LatinAndArabicDialog()
     kB.CommentTag("GUITextField").Int("ControlClassID", -43).ClassVersion(2);
     kB.ClassVersion(5);
     ObjectBody(kB, 2, 10, 10, 180, 30);
-    TextRecord(kB, "Hello", 180, 30);
+    TextRecord(kB, "Hello", 180, 30, iLatinFont);
     kB.CommentTag("GUIBaseTextField").Color("BackgroundColor", 0xFFFFFFFFu).CommentTag("/GUIBaseTextField");
     kB.CommentTag("GUITextField").Int("BackgroundImage", 0);
     kB.CommentTag("NinePatchBorders").UInt("Top", 0).UInt("Bottom", 0).UInt("Left", 0).UInt("Right", 0);
@@ -95,7 +98,8 @@ std::vector<uint8_t> LatinAndArabicDialog()
 class TextFieldDialogTest : public ::testing::Test
 {
 protected:
-    TextFieldDialogTest() : m_kFonts({{F1, 16, 0}}, {{"dialog.xml", LatinAndArabicDialog()}})
+    TextFieldDialogTest()
+        : m_kFonts({{F1, 16, 0}}, {{"dialog.xml", LatinAndArabicDialog()}, {"unknownfont.xml", LatinAndArabicDialog(5000)}})
     {
         CGUIText::SetEllipsisString("...");
         CGUIFactoryManager::CreateInstance();
@@ -112,10 +116,10 @@ protected:
         CGUIProperties::DeleteInstance();
     }
 
-    void Load()
+    void Load(const char* pcDialog = "dialog")
     {
         CGUIStreamReaderXML kReader;
-        m_pkTree.reset(CGUIComponentManager::GetInstance().GetFactoryManager().LoadDialogFromFile("dialog"));
+        m_pkTree.reset(CGUIComponentManager::GetInstance().GetFactoryManager().LoadDialogFromFile(pcDialog));
         ASSERT_NE(nullptr, m_pkTree) << m_kLog.All();
         m_pkTree->UpdateInvalidation();
     }
@@ -186,6 +190,33 @@ TEST_F(TextFieldDialogTest, TheWrittenRecordReadsBackTheSameFields)
     EXPECT_EQ(0xFFFFFFFFu, pkLatin->GetBackgroundColor());
     EXPECT_EQ(180.0f, pkArabic->GetLabel()->GetTextWidth());
     EXPECT_EQ(F1, pkArabic->GetLabel()->GetFont());
+}
+
+TEST_F(TextFieldDialogTest, ATextInAnUnknownFontDrawsNothingAndEveryPassDrawsTheRestAndRefreshes)
+{
+    Load("unknownfont");
+    struct Root : public CGUI
+    {
+        Root() : CGUI(0.0f, 0.0f, 200.0f, 100.0f, NO_HANDLE) {}
+    } kRoot;
+    kRoot.AddObject(m_pkTree.release());
+    zvtest::GlyphCanvasWrap& rkGfx = m_kFonts.m_kGfx;
+    for (int iPass = 0; iPass < 3; ++iPass)
+    {
+        SCOPED_TRACE(iPass);
+        m_kLog.Clear();
+        rkGfx.ClearCalls();
+        rkGfx.ClearCanvas();
+        kRoot.InvalidateArea();
+        ASSERT_NO_THROW(rkGfx.RedrawGUI());
+        EXPECT_EQ(1u, m_kLog.Count("ERROR: CFntWrap::SetFont: Invalid font ID 5000.\n")) << m_kLog.All();
+        EXPECT_EQ(1u, rkGfx.CallsOf("Refresh").size());
+        // Both backgrounds, and the Arabic text's five glyphs alone.
+        EXPECT_EQ(2u, rkGfx.CallsOf("FilledRect").size());
+        EXPECT_EQ(5u, rkGfx.Glyphs().size());
+        const std::vector<int> aInk = rkGfx.InkBox();
+        EXPECT_GE(aInk[1], 50) << "nothing drawn in the field of the unknown font";
+    }
 }
 
 class TextFieldTest : public ::testing::Test

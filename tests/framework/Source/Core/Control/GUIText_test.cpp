@@ -197,6 +197,46 @@ TEST_F(TextTest, RightToLeftWordsAreHyphenatedAtTheirMarks)
     }
 }
 
+TEST_F(TextTest, OnlyRightToLeftRunsReadAReversedMark)
+{
+    // A hyphen and a backslash in a left-to-right run are written text, also
+    // when the string holds Arabic; in a right-to-left word they are the mark
+    // read backwards.
+    struct BiDiOn
+    {
+        BiDiOn() { CGUIBiDiHelper::SetActive(true); }
+        ~BiDiOn() { CGUIBiDiHelper::SetActive(false); }
+    } kBiDi;
+    struct Case
+    {
+        const char* pcText;
+        const char* pcShown;
+        bool bMarked;
+    };
+    const Case akCases[] = {
+        // alef space beh space a-\b
+        {"\xD8\xA7 \xD8\xA8 a-\\b", "a-\\b", false},
+        {"a-\\b \xD8\xA7", "a-\\b", false},
+        // alef beh \- teh, after a left-to-right word with a literal -\ .
+        {"x-\\y \xD8\xA7\xD8\xA8\\-\xD8\xAA", "x-\\y", true},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcText);
+        const std::string kUtf8(rkCase.pcText);
+        CGUIText kText(&m_kParent, Vok_String(""), 0.0f, 0.0f, false);
+        kText.SetTextString(Vok_String(kUtf8.c_str(), static_cast<unsigned>(kUtf8.size()), Vok_String::eUTF8));
+        kText.SetTextWidth(200);
+        kText.SetTextHeight(100);
+        ASSERT_TRUE(kText.IsBidi());
+        EXPECT_EQ(rkCase.bMarked, kText.ContainsHyphenationMarks(kText.GetText()));
+        const Strings aDrawn = Print(kText);
+        ASSERT_EQ(1u, aDrawn.size());
+        EXPECT_NE(std::string::npos, aDrawn[0].find(rkCase.pcShown)) << aDrawn[0];
+        EXPECT_EQ(std::string::npos, aDrawn[0].find("-\\\xEF")) << "the Arabic word's mark is taken out";
+    }
+}
+
 TEST_F(TextTest, AFullAreaEndsItsLastLineInAnEllipsis)
 {
     // Two lines of 20 pixels fit into 45.

@@ -12,6 +12,7 @@
 #include "AdvancedControlRegistry.h"
 #include "ControlsOnScreenFixture.h"
 #include "GUIGeometryObject.h"
+#include "GUISegmentBar.h"
 
 namespace
 {
@@ -102,6 +103,20 @@ TEST_F(AdvancedControlsDialog, LoadsFromBothFormsAndDrawsTheSameFrame)
     EXPECT_FALSE(kXmlHash.empty());
     EXPECT_EQ(kXmlHash, kBinHash);
     EXPECT_EQ("", FirstDifference(aFromXml, aFromBin)) << "both forms read the same tree";
+}
+
+TEST_F(ControlsOnScreen, ASegmentBarOfAHugeRangeShowsItsLevel)
+{
+    // 10^8 segments over 200 pixels, a quarter of them active: the picture
+    // of the active ones fills the first 50 columns, the rest stays dark.
+    CGUISegmentBar* pkBar = new CGUISegmentBar();
+    PlaceIn(m_pkRoot, pkBar, CGUIRect(10.0f, 100.0f, 210.0f, 120.0f));
+    pkBar->SetRange(0, 100000000);
+    pkBar->SetImages(DUMMY_IMAGE, ceImage);
+    pkBar->SetValue(CGUIValue(25000000));
+    Redraw();
+    EXPECT_PIXELS({10, 110, 0xFF00FFFFu}, {35, 100, 0xFF00FFFFu}, {58, 119, 0xFF00FFFFu}, {61, 110, 0},
+                  {209, 110, 0}, {9, 110, 0}, {35, 99, 0}, {35, 120, 0});
 }
 
 } // namespace
