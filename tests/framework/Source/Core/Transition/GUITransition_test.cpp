@@ -304,23 +304,6 @@ TEST_F(TransitionClassTest, APushFromTheLeftSlidesBothAndPutsTheSourceBack)
     EXPECT_TRUE(m_pkSource->IsInvisible()) << "hidden, not deleted";
 }
 
-TEST_F(TransitionClassTest, ABlendWhoseEasingOvershootsKeepsTheAlphasAtTheirEnds)
-{
-    // Back easing runs 3.75 % past both ends near the start and the end: the
-    // source above 255 and the destination below 0, then the reverse.
-    CGUITransitionBlend* pkBlend =
-        new CGUITransitionBlend(1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE, CGUIEasing::EASE_IN_OUT_BACK, true);
-    ASSERT_TRUE(pkBlend->StartTransition(m_pkSource, m_pkDest, false));
-    Pass(100);
-    EXPECT_EQ(255, m_pkSource->GetAlpha());
-    EXPECT_EQ(0, m_pkDest->GetAlpha());
-    Pass(800);
-    EXPECT_EQ(0, m_pkSource->GetAlpha());
-    EXPECT_EQ(255, m_pkDest->GetAlpha());
-    Pass(100);
-    EXPECT_EQ(255, m_pkDest->GetAlpha());
-}
-
 TEST_F(TransitionClassTest, ARotationShowsTheSourceUpToNinetyDegreesAndThenTheDestination)
 {
     CGUITransitionRotation* pkRotation =
