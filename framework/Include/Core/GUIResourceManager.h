@@ -140,6 +140,14 @@ public:
     // manager and empties the tables.
     void DeInit();
 
+    // How a list file's growth of a table and its owner's count ended.
+    enum ListGrowth_t
+    {
+        LIST_GROWTH_DONE = 0,      // both hold the list's IDs
+        LIST_GROWTH_REFUSED = 1,   // the owner kept its count
+        LIST_GROWTH_NO_MEMORY = 2  // the heap cannot hold the tables
+    };
+
 private:
     // Runs Init and registers with the component manager.
     CGUIResourceManager();
@@ -169,9 +177,10 @@ private:
     Vok_String MakeListFileName(const Vok_String& rkPath, const char* pcPrefix) const;
     // The reader of the four list files.
     bool RegisterResourcesFromFile(const Vok_String& rkPath, ResourceKind_t eKind);
-    // Makes the owner's count and the table at least uiEnd long; false, with
-    // both as they were, when either cannot grow.
-    bool GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
+    // Makes the owner's count and the table at least uiEnd long. Both stay as
+    // they were when the owner refuses (its count is fixed, or its own table
+    // could not grow) or when the heap cannot hold the manager's table.
+    ListGrowth_t GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
     // Reads one entry of a list file and registers it.
     void ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName);
     // Deletes a path and nulls the pointer.

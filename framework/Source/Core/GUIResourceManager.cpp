@@ -950,7 +950,8 @@ namespace
 // put in place only when the owner has grown as well, so that both grow or
 // neither does and nothing made is kept.
 template <typename Entry, typename GrowOwner>
-bool GrowTableWithOwner(Vok_TArray<Entry>& rkTable, Vok_UInt uiEnd, const Entry& rkEmpty, GrowOwner fnGrowOwner)
+CGUIResourceManager::ListGrowth_t GrowTableWithOwner(Vok_TArray<Entry>& rkTable, Vok_UInt uiEnd,
+                                                     const Entry& rkEmpty, GrowOwner fnGrowOwner)
 {
     const Vok_UInt uiOld = rkTable.GetQuantity();
     Entry* akGrown = nullptr;
@@ -959,13 +960,13 @@ bool GrowTableWithOwner(Vok_TArray<Entry>& rkTable, Vok_UInt uiEnd, const Entry&
         akGrown = new (std::nothrow) Entry[uiEnd];
         if (akGrown == nullptr)
         {
-            return false;
+            return CGUIResourceManager::LIST_GROWTH_NO_MEMORY;
         }
     }
     if (!fnGrowOwner())
     {
         delete[] akGrown;
-        return false;
+        return CGUIResourceManager::LIST_GROWTH_REFUSED;
     }
     if (akGrown != nullptr)
     {
@@ -979,18 +980,21 @@ bool GrowTableWithOwner(Vok_TArray<Entry>& rkTable, Vok_UInt uiEnd, const Entry&
         }
         rkTable.AssignBuffer(akGrown, uiEnd);
     }
-    return true;
+    return CGUIResourceManager::LIST_GROWTH_DONE;
 }
 } // namespace
 
-bool CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
+CGUIResourceManager::ListGrowth_t CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
 {
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     switch (eKind)
     {
     case KIND_IMAGE:
-        return (GetNOFImages() >= uiEnd) ||
-               GrowTableWithOwner(m_kaImageTable, uiEnd, ImageEntry_t{nullptr, 0, false},
+        if (GetNOFImages() >= uiEnd)
+        {
+            return LIST_GROWTH_DONE;
+        }
+        return GrowTableWithOwner(m_kaImageTable, uiEnd, ImageEntry_t{nullptr, 0, false},
                                   [&rkManager, uiEnd] { return rkManager.GetGfxWrap().SetNOFImages(uiEnd); });
     case KIND_FONT:
         // Without a font wrapper the table itself is the count of font IDs.
@@ -1000,17 +1004,26 @@ bool CGUIResourceManager::GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd)
                                              rkManager.GetGfxWrap().SetNOFFonts(uiEnd);
                                   });
     case KIND_SOUND:
-        return (GetNOFSounds() >= uiEnd) ||
-               GrowTableWithOwner(m_kaSoundTable, uiEnd, SoundEntry_t{nullptr, 0, false},
+        if (GetNOFSounds() >= uiEnd)
+        {
+            return LIST_GROWTH_DONE;
+        }
+        return GrowTableWithOwner(m_kaSoundTable, uiEnd, SoundEntry_t{nullptr, 0, false},
                                   [&rkManager, uiEnd] { return rkManager.GetSndWrap().SetNOFSounds(uiEnd); });
     case KIND_GENERAL:
-        return (GetNOFGeneralResources() >= uiEnd) ||
-               GrowTableWithOwner(m_kaGeneralResTable, uiEnd, GeneralResourceEntry_t{nullptr, 0, false},
-                                  [&rkManager, uiEnd] {
-                                      return rkManager.GetGeneralResourceManager().SetNOFResources(uiEnd);
-                                  });
+    {
+        if (GetNOFGeneralResources() >= uiEnd)
+        {
+            return LIST_GROWTH_DONE;
+        }
+        // The general resource manager always grows when it has the memory.
+        const ListGrowth_t eGrowth = GrowTableWithOwner(
+            m_kaGeneralResTable, uiEnd, GeneralResourceEntry_t{nullptr, 0, false},
+            [&rkManager, uiEnd] { return rkManager.GetGeneralResourceManager().SetNOFResources(uiEnd); });
+        return (eGrowth == LIST_GROWTH_REFUSED) ? LIST_GROWTH_NO_MEMORY : eGrowth;
     }
-    return false;
+    }
+    return LIST_GROWTH_REFUSED;
 }
 
 void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName)
@@ -1128,8 +1141,9 @@ bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, Re
         }
 
         // Tables the heap cannot hold end the read before anything is
-        // registered: the lists stay as they were.
-        if ((lEnd > 0) && !GrowForList(eKind, static_cast<Vok_UInt>(lEnd)))
+        // registered: the lists stay as they were. An owner whose count is
+        // fixed keeps it, and the entries beyond it are ignored.
+        if ((lEnd > 0) && (GrowForList(eKind, static_cast<Vok_UInt>(lEnd)) == LIST_GROWTH_NO_MEMORY))
         {
             LogError(kFunction + "Could not grow the tables to " + Vok_String(static_cast<int>(lEnd)) + " entries.\n",
                      __LINE__);

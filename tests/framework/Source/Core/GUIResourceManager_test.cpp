@@ -597,9 +597,9 @@ TEST_F(ResourceManagerTest, DamagedListsKeepTheEntriesReadAndGrowNothingOnAbsurd
     EXPECT_EQ(5u, CGUIComponentManager::GetInstance().GetGeneralResourceManager().GetNOFResources());
 }
 
-// A list whose tables cannot grow (the owner refuses, as when its heap cannot
-// hold its table) registers nothing, not even its entries inside the tables.
-TEST_F(ResourceManagerTest, AListWhoseTablesCannotGrowRegistersNothing)
+// An owner whose count is fixed keeps it: the entries within it are
+// registered, those beyond it ignored, and nothing is an error.
+TEST_F(ResourceManagerTest, AListBeyondAnOwnerOfFixedCountRegistersTheEntriesWithinIt)
 {
     m_kGfx.m_bCanGrow = false;
     std::vector<ListEntry> akEntries(10, ListEntry{"x.png", false, 0, 0});
@@ -607,17 +607,15 @@ TEST_F(ResourceManagerTest, AListWhoseTablesCannotGrowRegistersNothing)
     Serve({{"i.xml", XmlList("Images", 1, -1, 10, akEntries)}});
     zvtest::LogCapture kLog;
     EXPECT_TRUE(m_pkManager->RegisterImageResourcesFromFile("i.xml"));
-    EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Could not grow the tables to "
-                             "86 entries.\n"))
-        << kLog.All();
-    EXPECT_EQ(1u, kLog.Count("Caught a streaming exception.")) << kLog.All();
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
     EXPECT_EQ(81u, m_kGfx.GetNOFImages());
     TakeImageCalls();
     kLog.Clear();
     m_pkManager->RequestImageResource(static_cast<ImageResource_t>(-1));
-    EXPECT_EQ(Calls(), TakeImageCalls());
-    EXPECT_EQ(1u, kLog.Count("No path is set for image ID -1.")) << kLog.All();
+    EXPECT_EQ(0u, kLog.Count("No path is set")) << kLog.All();
     m_pkManager->FreeImageResource(static_cast<ImageResource_t>(-1));
+    m_pkManager->RequestImageResource(static_cast<ImageResource_t>(4));
+    EXPECT_EQ(1u, kLog.Count("Invalid image ID 4")) << kLog.All();
 }
 
 TEST_F(ResourceManagerTest, FontListWarnsAboutAnEmptyPathAndRegistersItAllTheSame)
