@@ -1,6 +1,7 @@
 // Input scripts that once broke the game, played from power-up: each runs
 // without an ERROR line, keeps the ball on the field, and leaves a game that
-// button 2 brings back to the menu and that can be played from there.
+// button 2 brings back to the menu and that can be played from there; no press
+// is discarded as a second one.
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace apptest
 class GameRecovery : public GameBoardTest
 {
 protected:
-    void PlaysCleanAndRecovers(const std::string& rkScript)
+    // Plays the script; when iLevelOpened is not 0, its last tap has opened
+    // that level.
+    void PlaysCleanAndRecovers(const std::string& rkScript, int iLevelOpened = 0)
     {
-        InOwnProcess([this, rkScript] {
+        InOwnProcess([this, rkScript, iLevelOpened] {
             std::vector<zvfront::ScriptEvent> aEvents;
             std::string kError;
             ASSERT_TRUE(zvfront::LoadScript(std::string(ZV_APP_SCRIPTS_DIR) + "/" + rkScript, aEvents, kError))
@@ -23,27 +26,13 @@ protected:
             PowerUpWithGame();
             zvtest::LogCapture kLog;
             PlayEvents(aEvents);
+            if (iLevelOpened != 0)
+            {
+                EXPECT_EQ(iLevelOpened, Gui().GetLevel()->GetDialogID()) << "the last tap did not open its level";
+            }
             ExpectGameRecoverable();
             EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
-        });
-    }
-
-    // Plays the script; then the last tap has opened the level, and no press
-    // was taken for a second one.
-    void TapAfterTheScriptOpens(const std::string& rkScript, int iDialogID)
-    {
-        InOwnProcess([this, rkScript, iDialogID] {
-            std::vector<zvfront::ScriptEvent> aEvents;
-            std::string kError;
-            ASSERT_TRUE(zvfront::LoadScript(std::string(ZV_APP_SCRIPTS_DIR) + "/" + rkScript, aEvents, kError))
-                << kError;
-            PowerUpWithGame();
-            zvtest::LogCapture kLog;
-            PlayEvents(aEvents);
-            EXPECT_EQ(iDialogID, Gui().GetLevel()->GetDialogID()) << "the last tap did not open its level";
-            EXPECT_EQ(std::string::npos, kLog.All().find("Detected consecutive")) << kLog.All();
-            EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
-            ExpectGameRecoverable();
+            EXPECT_EQ(std::string::npos, kLog.All().find("Detected consecutive")) << "a press was taken for a second one";
         });
     }
 };
@@ -51,13 +40,13 @@ protected:
 // A finger lifted while button 2 switches the menu: the lift is never seen.
 TEST_F(GameRecovery, FingerLiftedDuringTheMenuSwitchLosesNoTap)
 {
-    TapAfterTheScriptOpens("tap_lost_after_lift_during_switch.script", DLG_LEVEL_TUTORIAL);
+    PlaysCleanAndRecovers("tap_lost_after_lift_during_switch.script", DLG_LEVEL_TUTORIAL);
 }
 
 // The same from a level's start screen.
 TEST_F(GameRecovery, ThumbLiftedDuringTheSwitchFromALevelLosesNoTap)
 {
-    TapAfterTheScriptOpens("tap_lost_level1_thumb_lift.script", DLG_LEVEL_1);
+    PlaysCleanAndRecovers("tap_lost_level1_thumb_lift.script", DLG_LEVEL_1);
 }
 
 // A tap on Level 1 and button 2 in the same step switch dialogs twice.
