@@ -4,24 +4,38 @@
 //
 // Every fuzz program (and its replay) is linked with the global new and delete
 // of BoardHeap.cpp. Outside a BoardHeap scope they are the C library's malloc
-// and free: libFuzzer, the sanitizers' bookkeeping, the input's bytes (which
-// stand for the board's flash) and everything made before the first input
-// stay on the host's heap and never drain the board's. Inside a scope, new on the thread that opened it
-// takes its memory through Vok_Malloc from the RTOS heap, as the firmware's
-// global new does on the board (app/Common/Source/Platform/FreeRTOS/
-// Vok_NewDelete.cpp); an exhausted heap gives null. Delete looks at the
-// address: a block of the RTOS heap goes back there, anything else to free, so
-// a block may be made inside a scope and freed outside it or the reverse.
+// and free; inside a scope, new on the thread that opened it takes its memory
+// through Vok_Malloc from the RTOS heap, as the firmware's global new does on
+// the board (app/Common/Source/Platform/FreeRTOS/Vok_NewDelete.cpp); an
+// exhausted heap gives null. Delete looks at the address: a block of the RTOS
+// heap goes back there, anything else to free, so a block may be made inside a
+// scope and freed outside it or the reverse.
+//
+// Each target opens a scope for each input, and everything the firmware code
+// under test allocates is made inside it. On the host's heap, never draining
+// the board's, stay:
+// - libFuzzer and the sanitizers' bookkeeping;
+// - the input's bytes, which stand for the board's flash, and the copies a
+//   target makes of them before it opens its scope to serve them as a file or
+//   an image (a resource file image of up to 1 MiB in the resource and
+//   run-length image targets), and the gallery's resource image, which the
+//   drawing targets read before their warm-up and keep for all inputs;
+// - what a target makes before its scope as the caller's own data handed to
+//   the code under test: vertices, texts, level and output buffers, file names;
+// - the test doubles kept for all inputs that a target makes before its
+//   warm-up (the input field target's font and clock);
+// - the whole of the dialog converter's target: the converter is a host tool,
+//   not firmware, and runs without a scope.
 //
 // The RTOS heap is a static array, which LeakSanitizer takes for a root: a block
 // forgotten there would never be reported. The scope therefore checks, when it
 // closes, that the heap holds no more than when it opened, and ends the program
 // with a report when it does (with ZV_FUZZ_HEAP_TRACE set in the environment,
-// the report lists the blocks and where they were made). What a target keeps from one input to the next
-// (the resource image standing for the board's flash) it makes before it opens
-// the scope; what the framework makes once on its first use and keeps for the
-// program's life (its log, profiler, component manager, reader stacks, texts
-// every root sets) a target has made by a warm-up run from LLVMFuzzerInitialize,
+// the report lists the blocks and where they were made). What the framework
+// makes once on its first use and keeps for the program's life (its log,
+// profiler, component manager, reader stacks, texts every root sets) and what
+// a target keeps as the board keeps its screen (the raster engine's screen and
+// surfaces) a target has made by a warm-up run from LLVMFuzzerInitialize,
 // which the check leaves out. It lies in the board heap, as on the board.
 //
 // The firmware is built by GCC with -fcheck-new, which keeps every test of a

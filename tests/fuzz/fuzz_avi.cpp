@@ -4,10 +4,15 @@
 // the table is decoded into a buffer of the video's size, as 16-bit RGB565 and
 // as 32-bit BGRA. A damaged file or frame must be refused or abandoned: no
 // read or write outside the data or the buffer, no leak, no end of the program.
+// The decoder's copy of the file, its tables and the video's buffer come from
+// the board's 1 MiB heap, as in the video control.
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
+#include "BoardHeap.h"
 #include "GUIVideoData.h"
 #include "GUIVideoDecoderMJPEG.h"
 #include "Vok_File.h"
@@ -27,7 +32,11 @@ void CheckAndPlay(Vok_File* pkFile)
     const unsigned long long ulPixels = static_cast<unsigned long long>(kData.GetWidth()) * kData.GetHeight();
     if ((ulPixels == 0) || (ulPixels > MAX_FUZZ_PIXELS))
         return;
-    std::vector<unsigned char> aBuffer(static_cast<size_t>(ulPixels) * 4);
+    // Made as the video control makes it; a heap that cannot hold it ends the
+    // play there too.
+    std::unique_ptr<unsigned char[]> pubBuffer(new (std::nothrow) unsigned char[static_cast<size_t>(ulPixels) * 4]);
+    if (pubBuffer == nullptr)
+        return;
     const struct
     {
         unsigned char ubBPP;
@@ -43,18 +52,28 @@ void CheckAndPlay(Vok_File* pkFile)
             kData.SetCurrentFrame(i);
             unsigned uiOffset = 0, uiSize = 0;
             kData.GetFrameData(uiOffset, uiSize);
-            kDecoder.DecodeFrame(kData.GetData() + uiOffset, uiSize, aBuffer.data());
+            kDecoder.DecodeFrame(kData.GetData() + uiOffset, uiSize, pubBuffer.get());
         }
     }
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // A file too short to be a video makes the log, which stays.
+    zvfuzz::BoardHeap::WarmUp(std::vector<uint8_t>(1, 0));
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
-    // Copied to an exact-size block, so a read past the end is seen.
+    // The file's bytes stand for the board's flash: copied to an exact-size
+    // block of the host's heap, so a read past the end is seen.
     std::vector<uint8_t> aFile(pubData, pubData + uiSize);
     aFile.shrink_to_fit();
+    zvfuzz::BoardHeap kHeap;
     {
         Vok_MemoryFile kFile(aFile.empty() ? nullptr : aFile.data(), static_cast<Vok_UInt>(aFile.size()),
                              FS_READACCESS);

@@ -4,15 +4,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "BoardHeap.h"
 #include "GUIException.h"
 #include "GUIStreamReaderBinary.h"
 #include "Vok_File.h"
 #include "Vok_String.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0 || size > 0x40000) return 0;
+    // The file's bytes, standing for the board's flash, in a block of exactly
+    // their size; what the reader makes comes from the board's 1 MiB heap.
     std::vector<uint8_t> aData(data, data + size);
+    zvfuzz::BoardHeap kHeap;
     Vok_ROMFile kFile(aData.data(), static_cast<Vok_UInt>(aData.size()));
     CGUIStreamReaderBinary kReader;
     kReader.SetStreamingFile(&kFile);

@@ -1,7 +1,8 @@
 // Converts the input, a file of the kind its first byte chooses (a dialog,
 // resource list, properties, data pool or animations file) in the form its
 // next character tells, to the other form. What converts must convert back:
-// the result reads as the input did.
+// the result reads as the input did. The converter is a host tool, not
+// firmware: it runs on the host's heap, with no board heap scope.
 #include <cstddef>
 #include <cstdint>
 #include <string>

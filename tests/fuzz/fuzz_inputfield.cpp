@@ -9,12 +9,16 @@
 // the length of the initial text in UTF-16 units that follow (two bytes
 // each), then operations: a kind byte (low four bits the operation modulo 10, bit 4 a
 // variant: provisional character, shift, focus) and its argument bytes.
+//
+// The fields, their texts and everything they make come from the board's 1 MiB
+// heap; the font and the clock, kept for all inputs, are made first.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BoardHeap.h"
 #include "FntWrap.h"
 #include "GUI.h"
 #include "GUIBaseInputField.h"
@@ -109,27 +113,28 @@ void CheckEdit(CGUIBaseInputField& rkField)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    CGUIComponentManager::GetInstance().SetFntWrap(new UnevenFont());
+    new zvtest::ManualTimer(1000);
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if ((size < 3) || (size > 0x2000))
     {
         return 0;
     }
-    static zvtest::RecordingGfxWrap* s_pkGfx = new zvtest::RecordingGfxWrap(800, 480);
-    static UnevenFont* s_pkFont = nullptr;
-    if (s_pkFont == nullptr)
-    {
-        s_pkFont = new UnevenFont();
-        CGUIComponentManager::GetInstance().SetFntWrap(s_pkFont);
-        new zvtest::ManualTimer(1000);
-    }
-    (void)s_pkGfx;
     Reader kIn = {data, size, 0};
     const uint8_t ubFlags = kIn.Byte();
     const uint8_t ubMax = kIn.Byte();
-    CGUIBiDiHelper::SetActive((ubFlags & 1) != 0);
     const Vok_String kInitial = kIn.Text(kIn.Byte());
 
+    zvfuzz::BoardHeap kHeap;
+    zvtest::RecordingGfxWrap kGfx(800, 480);
+    CGUIBiDiHelper::SetActive((ubFlags & 1) != 0);
     std::unique_ptr<Root> pkRoot(new Root());
     CGUIBaseInputField* pkField = new CGUIBaseInputField(pkRoot.get(), 50.0f, 50.0f, 200.0f, 30.0f, kInitial,
                                                          static_cast<CGUIEdit::AcceptedChars_t>((ubFlags >> 2) % 5));

@@ -4,7 +4,9 @@
 // colours, pattern scale and offset, dot centres and radii. Coordinates may be
 // huge, negative, infinite or not numbers. Every surface lies in a heap block
 // of exactly its size, so the sanitizer sees any write outside its pixels.
+// What the raster engine allocates comes from the board's 1 MiB heap.
 
+#include "BoardHeap.h"
 #include "Gorv_BitmapRGB565.h"
 #include "Gorv_Config.h"
 #include "Gorv_Linedraw.h"
@@ -117,11 +119,19 @@ private:
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Target kTarget;
     if (size > 4096)
         return 0;
+    zvfuzz::BoardHeap kHeap;
+    // Made by the first (warm-up) run and kept, like the board's screen.
+    static Target kTarget;
     Reader r(data, size);
     Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
     rkState.Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);

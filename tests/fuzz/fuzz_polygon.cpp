@@ -3,9 +3,12 @@
 // infinite, not a number), filled plain, antialiased, unclipped, extruded and
 // textured into a small surface of every format, and drawn as a 2D and a 3D
 // primitive with indices from the input. Nothing may be read or written outside
-// the buffers.
+// the buffers. The vertices are the caller's; what the raster engine allocates
+// comes from the board's 1 MiB heap.
 
+#include "BoardHeap.h"
 #include "Gorv_Config.h"
+#include "Gorv_PolyBuffers.h"
 #include "Gorv_Primitive.h"
 #include "Gorv_Screen.h"
 #include "Gorv_Texture.h"
@@ -46,19 +49,18 @@ struct Target
     std::vector<uint8_t> aaubPixels[5];
 };
 
-Target& Get()
-{
-    static Target kTarget;
-    return kTarget;
-}
-
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
     if (uiSize < 4)
         return 0;
-    Target& k = Get();
     const Vok_UInt uiSurface = pubData[0] % 5;
     const uint8_t ubMode = pubData[1];
     const uint8_t ubState = pubData[2];
@@ -70,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     if (!akVertices.empty())
         memcpy(akVertices.data(), pubData, akVertices.size() * 8);
     const Vok_UInt uiCount = (Vok_UInt)akVertices.size();
+    std::vector<Gorv_Coord2D> akCopy = akVertices;
+
+    zvfuzz::BoardHeap kHeap;
+    // Made by the first (warm-up) run and kept, like the board's screen.
+    static Target k;
 
     Gorv_Bitmap* pkDest = k.apkDest[uiSurface];
     pkDest->SetCliprect(ubClip & 7, (ubClip >> 3) & 7, 22 - ((ubClip >> 6) & 3), 16);
@@ -104,7 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         ulFlags |= Gorv_Bitmap::POLY_NOCLIP;
     if (ubMode & 0x20)
         ulFlags |= Gorv_Bitmap::POLY_EXTRUDE;
-    std::vector<Gorv_Coord2D> akCopy = akVertices;
     pkDest->DrawPolygon(akCopy.empty() ? nullptr : akCopy.data(), uiCount, 0x12345678, ulFlags);
 
     // The same vertices as primitives, filled, in 2D and in 3D with indices.
@@ -138,5 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
             pkPrim->Release();
         }
     }
+    // The filler and the primitive renderer keep their work buffers, grown to
+    // the largest polygon yet, for the engine's life, as on the board. They go
+    // back after each input, as when the engine ends (the next input grows them
+    // afresh), so that the heap check sees only what the input itself left.
+    Gorv_ExitPolyDraw();
+    Gorv_Primitive::RemoveGlobalBuffer();
     return 0;
 }

@@ -1,10 +1,12 @@
 // Parses the input as rich text markup and lays it out and draws it into a
 // recording graphics wrapper. The first byte chooses the text area's width,
 // single-line mode, rotation and preformatting; the rest is UTF-8 markup.
+// The text, its runs and lines come from the board's 1 MiB heap.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "BoardHeap.h"
 #include "FntWrap.h"
 #include "GUIComponentManager.h"
 #include "GUIObject.h"
@@ -31,9 +33,20 @@ public:
 };
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if ((size < 1) || (size > 0x2000)) return 0;
+    const uint8_t ubMode = data[0];
+    // The string reads UTF-8 up to a terminator.
+    std::vector<char> acMarkup(data + 1, data + size);
+    acMarkup.push_back(0);
+    zvfuzz::BoardHeap kHeap;
     zvtest::RecordingGfxWrap kGfx;
     FuzzFont kFont;
     kGfx.SetCliprect(CGUIRect(0, 0, 800, 480));
@@ -41,10 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CGUIObject kParent;
         kParent.SetWidth(300.0f);
         kParent.SetHeight(120.0f);
-        const uint8_t ubMode = data[0];
-        // The string reads UTF-8 up to a terminator.
-        std::vector<char> acMarkup(data + 1, data + size);
-        acMarkup.push_back(0);
         const Vok_String kMarkup(acMarkup.data(), 0, Vok_String::eUTF8);
         CGUIRichText kText(&kParent, Vok_String(""), 0.0f, 0.0f, (ubMode & 1) != 0);
         kText.SetTextWidth(static_cast<float>(((ubMode >> 1) & 7) * 40));

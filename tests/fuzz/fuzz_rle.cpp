@@ -3,8 +3,10 @@
 // path and magnified. The header's uninterpreted bytes steer the offset, the
 // global alpha and the magnification, so the fuzzer reaches every path from the
 // image alone. A damaged image must draw only what it holds and read nothing
-// outside its bytes.
+// outside its bytes. What the raster engine allocates comes from the board's
+// 1 MiB heap.
 
+#include "BoardHeap.h"
 #include "Gorv_BitmapRGB32RLE.h"
 #include "Gorv_BitmapRGB565.h"
 #include "Gorv_Config.h"
@@ -41,16 +43,25 @@ struct Target
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Target kTarget;
     if (size > (1u << 20))
         return 0;
-    // The surface reads its size from the header, so the block holds at least
-    // one; the decoder is bounded by the input's own size.
+    // The image's bytes stand for the board's flash. The surface reads its size
+    // from the header, so the block holds at least one; the decoder is bounded
+    // by the input's own size.
     std::vector<uint8_t> aubImage(size < 44 ? 44 : size, 0);
     if (size > 0)
         std::memcpy(aubImage.data(), data, size);
+    zvfuzz::BoardHeap kHeap;
+    // Made by the first (warm-up) run and kept, like the board's screen.
+    static Target kTarget;
     const bool b16 = size > 8 && data[8] == 16;
     Gorv_Bitmap* pkSource = kTarget.pkScreen->CreateBitmap(b16 ? Gorv::BM_RGB32RLE16 : Gorv::BM_RGB32RLE8, 0, 0,
                                                            Gorv::BBT_RAM, aubImage.data());

@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the UTF-8 decoding of Vok_String and to the number
 // and word scanning of Vok_sscanf. The input is copied into an exactly sized,
 // terminated block so that any read past the text is seen by the sanitizers.
+// The caller's text is made first; the strings, and the buffers sized by them,
+// come from the board's 1 MiB heap.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "BoardHeap.h"
 #include "Vok_Printf.h"
 #include "Vok_String.h"
 
@@ -15,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<unsigned char> text(data, data + size);
     text.push_back(0);
     const char* pcText = reinterpret_cast<const char*>(text.data());
+    std::vector<char> word(size + 1);
 
+    zvfuzz::BoardHeap kHeap;
     Vok_String kString;
     const unsigned uiBytes = kString.FromUTF8(text.data());
     if (uiBytes != kString.GetSize())
@@ -63,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     double dValue = 0.0;
     long lValue = 0;
     char cValue = 0;
-    std::vector<char> word(size + 1);
     Vok_sscanf(pcText, "%d", &iValue);
     Vok_sscanf(pcText, "%x", &uiValue);
     Vok_sscanf(pcText, "%i", &iValue);

@@ -1,10 +1,12 @@
 // Random operations on memory and ROM files over random bytes: no read or write
-// may leave the file's block or the caller's buffer.
+// may leave the file's block or the caller's buffer. The block stands for the
+// board's flash or a caller's memory; the files run on the board's 1 MiB heap.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "BoardHeap.h"
 #include "Vok_File.h"
 
 namespace
@@ -124,15 +126,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t tSize)
     {
         pubBlock[i] = kIn.Byte();
     }
-    if ((ubMode & 0x80) != 0)
     {
-        Vok_ROMFile kFile(pubBlock, static_cast<Vok_UInt>(tFileSize));
-        Exercise(kFile, kIn);
-    }
-    else
-    {
-        Vok_MemoryFile kFile((tFileSize != 0) ? pubBlock : nullptr, static_cast<Vok_UInt>(tFileSize), ubMode & 0x0F);
-        Exercise(kFile, kIn);
+        zvfuzz::BoardHeap kHeap;
+        if ((ubMode & 0x80) != 0)
+        {
+            Vok_ROMFile kFile(pubBlock, static_cast<Vok_UInt>(tFileSize));
+            Exercise(kFile, kIn);
+        }
+        else
+        {
+            Vok_MemoryFile kFile((tFileSize != 0) ? pubBlock : nullptr, static_cast<Vok_UInt>(tFileSize),
+                                 ubMode & 0x0F);
+            Exercise(kFile, kIn);
+        }
     }
     free(pubBlock);
     return 0;
