@@ -177,6 +177,9 @@ protected:
     CGUIRect m_kDataBoundingBox;
     bool m_bIsDataAreaDirty;
     FontResource_t m_eFont;
+    // Whether the font wrapper took the font in this draw: without it the
+    // labels are left out.
+    bool m_bLabelFont;
     Vok_TArray<Vok_TArray<Data_t>> m_kAllData;
     DataRepresentation_t m_eDataRepresentation;
     AxisRepresentation_t m_eXAxisRepresentation;

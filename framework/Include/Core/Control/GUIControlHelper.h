@@ -30,6 +30,11 @@ public:
     // The same for a held font; the requests are counted only where a
     // resource manager exists.
     static void ReplaceFont(FontResource_t& reHeld, FontResource_t eNew);
+    // Selects the font in the font wrapper for the text that follows. False
+    // when the font wrapper refuses it (an ID it does not know; it logs that
+    // itself) and the selection stays as it was: what was to be measured or
+    // drawn in that font is then left out, and the rest of the frame draws.
+    static bool SelectFont(FontResource_t eFont);
     // The size of a loaded image; 0 for DUMMY_IMAGE without asking the
     // graphics wrapper.
     static float ImgWidth(ImageResource_t eID);

@@ -131,6 +131,9 @@ protected:
 
     GeneralResource_t m_eLayout;
     FontResource_t m_eFont;
+    // Whether the font wrapper took the font in this draw: without it the key
+    // labels are left out.
+    bool m_bLabelFont;
     ImageResource_t m_eImage;
     ImageResource_t m_eImageSelected;
     ImageResource_t m_eImageOverlay;

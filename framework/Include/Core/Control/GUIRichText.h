@@ -120,7 +120,10 @@ private:
 
     void InitRich();
     void ExchangeRichFonts(FontResource_t eBold, FontResource_t eItalic, FontResource_t eBoldItalic);
-    void PreparePrintForFragment(const CRichTextFragment& rkFragment);
+    // Selects the run's face, spacing, rotation and colour; false, with nothing
+    // selected, when the font wrapper refuses the face. Runs in such a face
+    // are parsed without text, so only parsing and drawing meet the refusal.
+    bool PreparePrintForFragment(const CRichTextFragment& rkFragment);
     float GetListSignSpace(ListType_t eListType, unsigned int uiPartOfListItem);
     void AddParsedFragment(CRichTextFragment& rkFragment, Vok_String kPiece, bool bHyphenation,
                            unsigned int& ruiOffset);

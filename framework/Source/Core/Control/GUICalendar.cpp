@@ -254,37 +254,44 @@ bool CGUICalendar::DoDraw()
     float vY = GetAbsYPos();
     rkGfx.BlitImgNinePatch(m_eBackgroundImageID, GetAbsRect(), m_kBackground, 255);
 
+    // A font the font wrapper refuses leaves out the texts drawn in it; the
+    // background and the marker still draw.
+    const bool bHeadlineFont =
+        (m_bShowHeadLine || m_bShowWeekDays) && CGUIControlHelper::SelectFont(m_eHeadlineFontID);
     if (m_bShowHeadLine)
     {
-        rkGfx.SetFont(m_eHeadlineFontID);
-        rkGfx.SetForegroundColor(GetColorValue(INDEX_HEADLINECOLOR));
-        const Vok_String kHeadline = m_kTextMonths[m_ubMonth - 1] + " " + Vok_String(m_uiYear);
-        float vTextW = 0.0f;
-        float vTextH = 0.0f;
-        rkGfx.RequiredSpace(&kHeadline, vTextW, vTextH);
-        rkGfx.Text(vX0 + (GetWidth() - vTextW) / 2.0f, vY + (m_vHeadlineHeight - vTextH) / 2.0f, &kHeadline);
+        if (bHeadlineFont)
+        {
+            rkGfx.SetForegroundColor(GetColorValue(INDEX_HEADLINECOLOR));
+            const Vok_String kHeadline = m_kTextMonths[m_ubMonth - 1] + " " + Vok_String(m_uiYear);
+            float vTextW = 0.0f;
+            float vTextH = 0.0f;
+            rkGfx.RequiredSpace(&kHeadline, vTextW, vTextH);
+            rkGfx.Text(vX0 + (GetWidth() - vTextW) / 2.0f, vY + (m_vHeadlineHeight - vTextH) / 2.0f, &kHeadline);
+        }
         vY += m_vHeadlineHeight;
     }
     if (m_bShowWeekDays)
     {
-        rkGfx.SetFont(m_eHeadlineFontID);
-        rkGfx.SetForegroundColor(GetColorValue(INDEX_HEADLINECOLOR));
-        for (unsigned i = 0; i < 7; ++i)
+        if (bHeadlineFont)
         {
-            const Vok_String& rkDay = m_kTextDays[(i + m_ubFirstDayOfWeek) % 7];
-            float vTextW = 0.0f;
-            float vTextH = 0.0f;
-            rkGfx.RequiredSpace(&rkDay, vTextW, vTextH);
-            rkGfx.Text(vX0 + static_cast<float>(i) * m_vAdvanceX + (m_vAdvanceX - vTextW) / 2.0f,
-                       vY + (m_vHeadlineHeight - vTextH) / 2.0f, &rkDay);
+            rkGfx.SetForegroundColor(GetColorValue(INDEX_HEADLINECOLOR));
+            for (unsigned i = 0; i < 7; ++i)
+            {
+                const Vok_String& rkDay = m_kTextDays[(i + m_ubFirstDayOfWeek) % 7];
+                float vTextW = 0.0f;
+                float vTextH = 0.0f;
+                rkGfx.RequiredSpace(&rkDay, vTextW, vTextH);
+                rkGfx.Text(vX0 + static_cast<float>(i) * m_vAdvanceX + (m_vAdvanceX - vTextW) / 2.0f,
+                           vY + (m_vHeadlineHeight - vTextH) / 2.0f, &rkDay);
+            }
         }
         vY += m_vHeadlineHeight;
     }
 
     const unsigned uiLeading = (m_ubFirstWeekDayOfMonth + 7u - m_ubFirstDayOfWeek) % 7u;
-    if (m_bFillEmptySpaces && (uiLeading != 0))
+    if (m_bFillEmptySpaces && (uiLeading != 0) && CGUIControlHelper::SelectFont(m_eInactiveFontID))
     {
-        rkGfx.SetFont(m_eInactiveFontID);
         rkGfx.SetForegroundColor(GetColorValue(INDEX_INACTIVECOLOR));
         const unsigned uiPrevDays = (m_ubMonth == 1) ? CalculateNumberOfDays(12, m_uiYear - 1)
                                                      : CalculateNumberOfDays(m_ubMonth - 1, m_uiYear);
@@ -309,7 +316,7 @@ bool CGUICalendar::DoDraw()
             vX += m_vAdvanceX;
         }
     };
-    rkGfx.SetFont(m_eFontID);
+    const bool bDayFont = CGUIControlHelper::SelectFont(m_eFontID);
     rkGfx.SetForegroundColor(GetColorValue(INDEX_ACTIVECOLOR));
     for (unsigned uiDay = 1; uiDay <= m_ubNumberOfDays; ++uiDay)
     {
@@ -318,13 +325,15 @@ bool CGUICalendar::DoDraw()
             rkGfx.BlitImgNinePatch(m_eMarkerImageID, CGUIRect(vX, vY, vX + m_vAdvanceX, vY + m_vAdvanceY), m_kMarker,
                                    255);
         }
-        PrintDayCentered(vX, vY, uiDay);
+        if (bDayFont)
+        {
+            PrintDayCentered(vX, vY, uiDay);
+        }
         Advance();
     }
 
-    if (m_bFillEmptySpaces)
+    if (m_bFillEmptySpaces && CGUIControlHelper::SelectFont(m_eInactiveFontID))
     {
-        rkGfx.SetFont(m_eInactiveFontID);
         rkGfx.SetForegroundColor(GetColorValue(INDEX_INACTIVECOLOR));
         const unsigned uiTrailing = 7u - ((uiWeekday + 7u - m_ubFirstDayOfWeek) % 7u);
         for (unsigned uiDay = 1; uiDay <= uiTrailing; ++uiDay)

@@ -61,8 +61,8 @@ CGUIRect Sorted(float vX1, float vY1, float vX2, float vY2)
 CGUIChart::CGUIChart()
     : CGUIObject(), CGUIColorPropertyObserver(), m_uiNumberPointColors(1), m_uiNumberLineColors(1),
       m_uiNumberBarColors(1), m_eImageBackground(DUMMY_IMAGE), m_kChartArea(), m_bRestrictNavigation(true),
-      m_kFocusDataArea(), m_kDataBoundingBox(), m_bIsDataAreaDirty(false), m_eFont(DUMMY_FONT), m_kAllData(),
-      m_eDataRepresentation(POINTS_AND_LINES), m_eXAxisRepresentation(LINE_SCALING_AND_TEXT),
+      m_kFocusDataArea(), m_kDataBoundingBox(), m_bIsDataAreaDirty(false), m_eFont(DUMMY_FONT), m_bLabelFont(true),
+      m_kAllData(), m_eDataRepresentation(POINTS_AND_LINES), m_eXAxisRepresentation(LINE_SCALING_AND_TEXT),
       m_eYAxisRepresentation(LINE_SCALING_AND_TEXT), m_bDraggingMode(false),
       m_eHelperLinesRepresentation(CGUICommonEnums::AA_BOTH), m_bEnableSelection(false), m_uiScalingXAxis(10),
       m_uiScalingYAxis(10), m_iPointsOfData(0), m_iPointsAvailible(0), m_vZoomFactorX(1.2f), m_vZoomFactorY(1.2f),
@@ -516,13 +516,13 @@ void CGUIChart::RecalculateChartOffsets()
     m_vChartOffsetY = m_vBorderSize;
     float vWidest = 0.0f;
     float vHeight = 0.0f;
-    if (CGUIComponentManager::GetInstance().HasGfxWrap())
+    // Labels in a font the font wrapper refuses take no room.
+    if (CGUIComponentManager::GetInstance().HasGfxWrap() && CGUIControlHelper::SelectFont(m_eFont))
     {
         const float vStep = CalculateYLabelStepSizeInData();
         const float avLabels[4] = {m_kDataBoundingBox.GetY1(), m_kDataBoundingBox.GetY2(), m_kFocusDataArea.GetY1(),
                                    m_kFocusDataArea.GetY2()};
         CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
-        rkGfx.SetFont(m_eFont);
         for (float vLabel : avLabels)
         {
             const Vok_String kText = YValueText(static_cast<float>(TruncToInt(vLabel + 0.5f)) + vStep);
@@ -622,7 +622,9 @@ bool CGUIChart::DoDraw()
         rkGfx.BlitImgExt(m_eImageBackground, GetAbsRect(), true, 255);
     }
     rkGfx.SetLineWidth(m_vAxisLineWidth);
-    rkGfx.SetFont(m_eFont);
+    // A font the font wrapper refuses leaves out the labels; the axes and the
+    // data still draw.
+    m_bLabelFont = CGUIControlHelper::SelectFont(m_eFont);
     DrawXAxis();
     DrawYAxis();
     DrawAllCharts();
@@ -632,9 +634,12 @@ bool CGUIChart::DoDraw()
 
 void CGUIChart::DrawXLabel(float vX, float vY, const Vok_String& kText, Vok_UInt uiPreviousColor)
 {
+    if (!m_bLabelFont || !CGUIControlHelper::SelectFont(m_eFont))
+    {
+        return;
+    }
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
     rkGfx.SetForegroundColor(GetColorValue(INDEX_TEXTCOLOR));
-    rkGfx.SetFont(m_eFont);
     float vW = 0.0f;
     float vH = 0.0f;
     rkGfx.RequiredSpace(&kText, vW, vH);
@@ -644,9 +649,12 @@ void CGUIChart::DrawXLabel(float vX, float vY, const Vok_String& kText, Vok_UInt
 
 void CGUIChart::DrawYLabel(float vX, float vY, const Vok_String& kText, Vok_UInt uiPreviousColor)
 {
+    if (!m_bLabelFont || !CGUIControlHelper::SelectFont(m_eFont))
+    {
+        return;
+    }
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
     rkGfx.SetForegroundColor(GetColorValue(INDEX_TEXTCOLOR));
-    rkGfx.SetFont(m_eFont);
     float vW = 0.0f;
     float vH = 0.0f;
     rkGfx.RequiredSpace(&kText, vW, vH);
@@ -924,9 +932,12 @@ void CGUIChart::DrawSelectionLabel()
     const float vValue = m_kAllData[m_uiSelectedChartIndex][m_uiSelectedDataIndex].vData;
     const Vok_String kText = Vok_String("(") + Vok_String(static_cast<int>(m_uiSelectedDataIndex) + m_iStartingNumber) +
                              ", " + YValueText(vValue) + ")";
+    if (!m_bLabelFont || !CGUIControlHelper::SelectFont(m_eFont))
+    {
+        return;
+    }
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
     rkGfx.SetForegroundColor(GetColorValue(INDEX_TEXTCOLOR));
-    rkGfx.SetFont(m_eFont);
     float vW = 0.0f;
     float vH = 0.0f;
     rkGfx.RequiredSpace(&kText, vW, vH);

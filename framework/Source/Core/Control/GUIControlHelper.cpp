@@ -1,6 +1,7 @@
 #include "GUIControlHelper.h"
 
 #include "GUIComponentManager.h"
+#include "GUIException.h"
 #include "GUIProperties.h"
 #include "GUIResourceManager.h"
 #include "GUITimer.h"
@@ -70,6 +71,19 @@ void CGUIControlHelper::ReplaceFont(FontResource_t& reHeld, FontResource_t eNew)
         rkManager.GetResourceManager().RequestFontResource(eNew);
     }
     reHeld = eNew;
+}
+
+bool CGUIControlHelper::SelectFont(FontResource_t eFont)
+{
+    try
+    {
+        Gfx().SetFont(eFont);
+    }
+    catch (const CGUIException&)
+    {
+        return false;
+    }
+    return true;
 }
 
 float CGUIControlHelper::ImgWidth(ImageResource_t eID)

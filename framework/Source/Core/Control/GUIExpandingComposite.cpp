@@ -59,15 +59,13 @@ float CGUIExpandingComposite::ButtonHeight() const
 void CGUIExpandingComposite::Init()
 {
     SetXMLTag("GUIExpandingComposite");
-    // Without a font wrapper nothing can be measured: the button keeps its
-    // least height.
+    // Without a font wrapper, or in a font it refuses, nothing can be
+    // measured: the button keeps its least height.
     m_vHeadlineHeight = 0.0f;
-    if (CGUIComponentManager::GetInstance().HasFntWrap())
+    if (CGUIComponentManager::GetInstance().HasFntWrap() && CGUIControlHelper::SelectFont(m_eFontID))
     {
-        CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
-        rkGfx.SetFont(m_eFontID);
         float vWidth = 0.0f;
-        rkGfx.RequiredSpace(&m_kHeadline, vWidth, m_vHeadlineHeight);
+        CGUIControlHelper::Gfx().RequiredSpace(&m_kHeadline, vWidth, m_vHeadlineHeight);
     }
 
     if (GetNumberOfChildren() == 2)

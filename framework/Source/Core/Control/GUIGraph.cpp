@@ -213,7 +213,9 @@ void CGUIGraph::DrawAxis()
     rkGfx.SetForegroundColor(uiAxisColor);
     rkGfx.Line(CGUIRect(vLeft, vOriginY, vRight, vOriginY));
     rkGfx.Line(CGUIRect(vOriginX, vTop, vOriginX, vBottom));
-    rkGfx.SetFont(m_eFontID);
+    // A font the font wrapper refuses leaves out the labels; the axes, the
+    // ticks and the help lines still draw.
+    const bool bLabels = CGUIControlHelper::SelectFont(m_eFontID);
 
     // Without a label spacing there are no label positions.
     if (m_uiLabelSpacingX > 0)
@@ -237,10 +239,13 @@ void CGUIGraph::DrawAxis()
             }
             rkGfx.SetForegroundColor(uiAxisColor);
             rkGfx.SetLineWidth(m_vAxisLineWidth);
-            float vTextW = 0.0f;
-            float vTextH = 0.0f;
-            rkGfx.RequiredSpace(&kText, vTextW, vTextH);
-            rkGfx.Text(vX - vTextW / 2.0f, vOriginY + m_vAxisLineWidth + 4.0f, &kText);
+            if (bLabels)
+            {
+                float vTextW = 0.0f;
+                float vTextH = 0.0f;
+                rkGfx.RequiredSpace(&kText, vTextW, vTextH);
+                rkGfx.Text(vX - vTextW / 2.0f, vOriginY + m_vAxisLineWidth + 4.0f, &kText);
+            }
             rkGfx.Line(CGUIRect(vX, vOriginY - (m_vAxisLineWidth + 2.0f), vX, vOriginY + m_vAxisLineWidth + 2.0f));
         }
     }
@@ -265,10 +270,13 @@ void CGUIGraph::DrawAxis()
             }
             rkGfx.SetForegroundColor(uiAxisColor);
             rkGfx.SetLineWidth(m_vAxisLineWidth);
-            float vTextW = 0.0f;
-            float vTextH = 0.0f;
-            rkGfx.RequiredSpace(&kText, vTextW, vTextH);
-            rkGfx.Text(vOriginX - (m_vAxisLineWidth + 4.0f) - vTextW, vY - vTextH / 2.0f, &kText);
+            if (bLabels)
+            {
+                float vTextW = 0.0f;
+                float vTextH = 0.0f;
+                rkGfx.RequiredSpace(&kText, vTextW, vTextH);
+                rkGfx.Text(vOriginX - (m_vAxisLineWidth + 4.0f) - vTextW, vY - vTextH / 2.0f, &kText);
+            }
             rkGfx.Line(CGUIRect(vOriginX - (m_vAxisLineWidth + 2.0f), vY, vOriginX + m_vAxisLineWidth + 2.0f, vY));
         }
     }

@@ -80,7 +80,7 @@ private:
 
 CGUIOnscreenKeyboard::CGUIOnscreenKeyboard()
     : CGUIObject(), CGUIColorPropertyObserver(), m_eLayout(DUMMY_RESOURCE), m_eFont(FNT_KEYBOARD),
-      m_eImage(IMG_STDCTRL_KEYBOARDBTN_STANDARD), m_eImageSelected(IMG_STDCTRL_KEYBOARDBTN_PRESSED),
+      m_bLabelFont(true), m_eImage(IMG_STDCTRL_KEYBOARDBTN_STANDARD), m_eImageSelected(IMG_STDCTRL_KEYBOARDBTN_PRESSED),
       m_eImageOverlay(IMG_STDCTRL_KEYBOARDBTN_PRESSED), m_kNinePatch(5, 5, 5, 5), m_eTargetObject(NO_HANDLE),
       m_pkEdit(nullptr), m_ubCurrentPageIndex(0), m_pkLayout(nullptr), m_bShowSubChars(false), m_kSubCharsRect(),
       m_bButtonDown(false), m_kLastSelectedButton(), m_bUseOverlay(false), m_bAllowSubChars(false),
@@ -598,6 +598,10 @@ void CGUIOnscreenKeyboard::DrawSelectedBackground(const CGUIRect& kRect)
 void CGUIOnscreenKeyboard::DrawKey(const Vok_String& kLabel, float vX, float vY, float vWidth, float vHeight,
                                    Vok_UInt uiColor)
 {
+    if (!m_bLabelFont)
+    {
+        return;
+    }
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
     rkGfx.SetForegroundColor(uiColor);
     float vTextWidth = 0.0f;
@@ -609,21 +613,26 @@ void CGUIOnscreenKeyboard::DrawKey(const Vok_String& kLabel, float vX, float vY,
 bool CGUIOnscreenKeyboard::DoDraw()
 {
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
-    rkGfx.SetFont(m_eFont);
+    // A font the font wrapper refuses leaves out the labels; the keys and the
+    // background still draw.
+    m_bLabelFont = CGUIControlHelper::SelectFont(m_eFont);
     if ((m_pkLayout == nullptr) || (m_pkLayout->GetNumberOfPages() == 0))
     {
         rkGfx.SetForegroundColor(GetColorValue(INDEX_BACKGROUND_COLOR));
         rkGfx.FilledRect(GetAbsRect());
-        const Vok_String kText("No Layout Loaded");
-        float vTextWidth = 0.0f;
-        float vTextHeight = 0.0f;
-        rkGfx.RequiredSpace(&kText, vTextWidth, vTextHeight);
-        rkGfx.SetForegroundColor(GetColorValue(INDEX_FONT_COLOR));
-        rkGfx.Text(GetAbsXPos() + (m_vWidthVisible - vTextWidth) / 2.0f,
-                   GetAbsYPos() + (m_vHeightVisible - vTextHeight) / 2.0f, &kText);
+        if (m_bLabelFont)
+        {
+            const Vok_String kText("No Layout Loaded");
+            float vTextWidth = 0.0f;
+            float vTextHeight = 0.0f;
+            rkGfx.RequiredSpace(&kText, vTextWidth, vTextHeight);
+            rkGfx.SetForegroundColor(GetColorValue(INDEX_FONT_COLOR));
+            rkGfx.Text(GetAbsXPos() + (m_vWidthVisible - vTextWidth) / 2.0f,
+                       GetAbsYPos() + (m_vHeightVisible - vTextHeight) / 2.0f, &kText);
+        }
         return true;
     }
-    const float vFontSize = static_cast<float>(rkGfx.GetAscender() - rkGfx.GetDescender());
+    const float vFontSize = m_bLabelFont ? static_cast<float>(rkGfx.GetAscender() - rkGfx.GetDescender()) : 0.0f;
     const float vLeft = KeyAreaLeft();
     const float vTop = KeyAreaTop();
     if (m_eImage == DUMMY_IMAGE)

@@ -287,7 +287,9 @@ void CGUIPlot::DrawAxis()
     rkGfx.SetForegroundColor(GetColorValue(INDEX_AXISCOLOR));
     rkGfx.Line(CGUIRect(vX0, vOriginY, vRight, vOriginY));
     rkGfx.Line(CGUIRect(vX0, vTop + m_vPaddingY, vX0, vBottom - m_vPaddingY));
-    rkGfx.SetFont(m_eFontID);
+    // A font the font wrapper refuses leaves out the labels; the axes and the
+    // ticks still draw.
+    const bool bLabels = CGUIControlHelper::SelectFont(m_eFontID);
     const unsigned uiTicks = StepCount(vX0, vRight, m_vScalingX);
     for (unsigned i = 0; i < uiTicks; ++i)
     {
@@ -325,10 +327,13 @@ void CGUIPlot::DrawAxis()
                                                 : (vTruncated < -2.0e9f) ? -2.0e9f
                                                                          : vTruncated));
         }
-        float vTextW = 0.0f;
-        float vTextH = 0.0f;
-        rkGfx.RequiredSpace(&kText, vTextW, vTextH);
-        rkGfx.Text(vX0 - 5.0f - vTextW, vY - vTextH / 2.0f, &kText);
+        if (bLabels)
+        {
+            float vTextW = 0.0f;
+            float vTextH = 0.0f;
+            rkGfx.RequiredSpace(&kText, vTextW, vTextH);
+            rkGfx.Text(vX0 - 5.0f - vTextW, vY - vTextH / 2.0f, &kText);
+        }
         rkGfx.Line(CGUIRect(vX0 - 3.0f, vY, vX0 + 3.0f, vY));
     }
 }

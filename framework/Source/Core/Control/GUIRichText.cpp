@@ -2,6 +2,7 @@
 #include "GUITextPart.h"
 
 #include "GUIComponentManager.h"
+#include "GUIControlHelper.h"
 #include "GUIObject.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
@@ -289,15 +290,18 @@ void CGUIRichText::PreformatText()
     }
 }
 
-void CGUIRichText::PreparePrintForFragment(const CRichTextFragment& rkFragment)
+bool CGUIRichText::PreparePrintForFragment(const CRichTextFragment& rkFragment)
 {
+    if (!CGUIControlHelper::SelectFont(rkFragment.m_eFontID))
+    {
+        return false;
+    }
     CGfxWrap& rkGfxWrap = GfxWrap();
-    rkGfxWrap.SetFont(rkFragment.m_eFontID);
     rkGfxWrap.SetFontSpacing(m_fFontSpacing);
     CGUIComponentManager::GetInstance().GetFntWrap().SetRotation(m_eRotation);
     if (m_pkParentObject == nullptr)
     {
-        return;
+        return true;
     }
     unsigned int uiColor = rkFragment.m_uiColorStandard;
     if (m_pkParentObject->IsPressed())
@@ -313,6 +317,7 @@ void CGUIRichText::PreparePrintForFragment(const CRichTextFragment& rkFragment)
         uiColor = rkFragment.m_uiColorGrayedOut;
     }
     rkGfxWrap.SetForegroundColor(uiColor);
+    return true;
 }
 
 float CGUIRichText::GetListSignSpace(ListType_t eListType, unsigned int uiPartOfListItem)
@@ -323,9 +328,11 @@ float CGUIRichText::GetListSignSpace(ListType_t eListType, unsigned int uiPartOf
         return m_vUnorderedListSignWidth;
     case LT_ORDERED:
     {
-        CGfxWrap& rkGfxWrap = GfxWrap();
-        rkGfxWrap.SetFont(m_eFont);
-        rkGfxWrap.SetFontSpacing(m_fFontSpacing);
+        if (!CGUIControlHelper::SelectFont(m_eFont))
+        {
+            return 0.0f;
+        }
+        GfxWrap().SetFontSpacing(m_fFontSpacing);
         return Width(Vok_String(uiPartOfListItem) + ". ");
     }
     default:
@@ -343,8 +350,19 @@ void CGUIRichText::AddParsedFragment(CRichTextFragment& rkFragment, Vok_String k
     rkFragment.m_uiCharOffset = ruiOffset;
     ruiOffset += kPiece.GetLength();
     rkFragment.m_kText = kPiece;
-    PreparePrintForFragment(rkFragment);
-    Measure(rkFragment.m_kText, rkFragment.m_vWidth, rkFragment.m_vHeight);
+    if (PreparePrintForFragment(rkFragment))
+    {
+        Measure(rkFragment.m_kText, rkFragment.m_vWidth, rkFragment.m_vHeight);
+    }
+    else
+    {
+        // A run in a face the font wrapper refuses keeps its place (its
+        // breaks, its list item) but no text: it measures and draws as
+        // nothing.
+        rkFragment.m_kText = Vok_String("");
+        rkFragment.m_vWidth = 0.0f;
+        rkFragment.m_vHeight = 0.0f;
+    }
     m_kOriginalRichTextFragments.AddAtEnd(rkFragment);
 }
 
@@ -401,9 +419,18 @@ void CGUIRichText::ParseTextToRich()
         PreformatText();
     }
     m_vLineHeight = 0.0f;
-    CGfxWrap& rkGfxWrap = GfxWrap();
-    rkGfxWrap.SetFont(m_eFont);
-    rkGfxWrap.SetFontSpacing(m_fFontSpacing);
+    // In a normal face the font wrapper refuses the text has no runs: it
+    // measures and draws as nothing.
+    if (!CGUIControlHelper::SelectFont(m_eFont))
+    {
+        m_kOriginalRichTextFragments.RemoveAll();
+        m_kRichTextFragments.RemoveAll();
+        m_vSpaceWidth = 0.0f;
+        m_vUnorderedListSignWidth = 0.0f;
+        m_bAdaptText = true;
+        return;
+    }
+    GfxWrap().SetFontSpacing(m_fFontSpacing);
     m_vSpaceWidth = Width(ms_ckSingleSpace);
     m_vUnorderedListSignWidth = Width(m_kUnorderedListSign);
 
@@ -855,7 +882,14 @@ void CGUIRichText::PrintText()
     {
         return;
     }
+    // The runs were measured in their faces; the normal face gives the
+    // leading the others are placed against.
+    if (!CGUIControlHelper::SelectFont(m_eFont))
+    {
+        return;
+    }
     CGfxWrap& rkGfxWrap = GfxWrap();
+    const float vNormalLeading = static_cast<float>(rkGfxWrap.GetInternalLeading());
     CGUIRect kSavedClip;
     rkGfxWrap.GetCliprect(kSavedClip);
     if (!PrepareClipRect())
@@ -865,8 +899,6 @@ void CGUIRichText::PrintText()
     CGUIRect kClip;
     rkGfxWrap.GetCliprect(kClip);
 
-    rkGfxWrap.SetFont(m_eFont);
-    const float vNormalLeading = static_cast<float>(rkGfxWrap.GetInternalLeading());
     const bool bTurned = (m_eRotation == CGUICommonEnums::RO_90) || (m_eRotation == CGUICommonEnums::RO_270);
     const float vStart = bTurned ? GetHorStartAbsXPos() : GetVerStartAbsYPos();
     m_vXAdjustment = 0.0f;
@@ -881,7 +913,7 @@ void CGUIRichText::PrintText()
     for (RichTextFragmentList::Iterator kIter = m_kRichTextFragments.GetBegin(); kIter.IsValid(); ++kIter)
     {
         const CRichTextFragment& rkFragment = *kIter;
-        PreparePrintForFragment(rkFragment);
+        const bool bFont = PreparePrintForFragment(rkFragment);
         m_vXAdjustment = 0.0f;
         m_vYAdjustment = 0.0f;
         const float vLeading = static_cast<float>(rkGfxWrap.GetInternalLeading());
@@ -953,8 +985,11 @@ void CGUIRichText::PrintText()
                 vX = GetPrintLineAbsXPos(vLineWidth, m_vLineHeight);
             }
         }
-        rkGfxWrap.Text(vX, vY, &rkFragment.m_kText);
-        if (rkFragment.m_eFontStyle & CFntWrap::FNT_UNDERLINED)
+        if (bFont)
+        {
+            rkGfxWrap.Text(vX, vY, &rkFragment.m_kText);
+        }
+        if (bFont && (rkFragment.m_eFontStyle & CFntWrap::FNT_UNDERLINED))
         {
             const float vW = rkFragment.m_vWidth;
             const float vH = rkFragment.m_vHeight;

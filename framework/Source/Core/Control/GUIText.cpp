@@ -5,6 +5,7 @@
 #include "FntWrap.h"
 #include "GUIBiDiHelper.h"
 #include "GUIComponentManager.h"
+#include "GUIControlHelper.h"
 #include "GUIException.h"
 #include "GUILocalisationHandler.h"
 #include "GUIObject.h"
@@ -768,18 +769,13 @@ void CGUIText::RestoreHyphenationMarks(Vok_String& rkResult) const
 
 bool CGUIText::SelectFont()
 {
-    CGfxWrap& rkGfxWrap = GfxWrap();
-    try
+    // Without its font the text goes without, so that the rest of the frame
+    // still draws.
+    if (!CGUIControlHelper::SelectFont(m_eFont))
     {
-        rkGfxWrap.SetFont(m_eFont);
-    }
-    catch (const CGUIException&)
-    {
-        // An ID the font wrapper does not know: it has logged the error. The
-        // text goes without, so that the rest of the frame still draws.
         return false;
     }
-    rkGfxWrap.SetFontSpacing(m_fFontSpacing);
+    GfxWrap().SetFontSpacing(m_fFontSpacing);
     CGUIComponentManager::GetInstance().GetFntWrap().SetRotation(m_eRotation);
     return true;
 }
