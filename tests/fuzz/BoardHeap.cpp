@@ -221,6 +221,14 @@ void BoardHeap::WarmUp(const std::vector<uint8_t>& aInput)
     g_bWarmingUp = false;
 }
 
+void BoardHeap::WarmUpBothReaders(std::vector<uint8_t> aInput)
+{
+    aInput[0] = static_cast<uint8_t>(aInput[0] & ~1u);
+    WarmUp(aInput);
+    aInput[0] = static_cast<uint8_t>(aInput[0] | 1u);
+    WarmUp(aInput);
+}
+
 void BoardHeap::WarmUpWithSeeds(const char* acFolder, size_t uiCount)
 {
     std::vector<std::string> akNames;

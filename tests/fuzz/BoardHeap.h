@@ -74,6 +74,9 @@ public:
     // framework makes on its first use and keeps is there before the first
     // checked input.
     static void WarmUp(const std::vector<uint8_t>& aInput);
+    // The same twice, with bit 0 of the first byte clear and set: through the
+    // XML and the binary reader, for what each keeps once it has been used.
+    static void WarmUpBothReaders(std::vector<uint8_t> aInput);
     // The same with up to uiCount seeds of a corpus folder, spread over their
     // names, so that the paths the seeds take have been used.
     static void WarmUpWithSeeds(const char* acFolder, size_t uiCount);

@@ -84,10 +84,7 @@ void MakeObjects(CGUICompositeObject* pkRoot)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     zvfuzz::FlashImage();
-    std::vector<uint8_t> aWarmUp = {0};
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
-    aWarmUp[0] = 1;
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    zvfuzz::BoardHeap::WarmUpBothReaders({0});
     return 0;
 }
 

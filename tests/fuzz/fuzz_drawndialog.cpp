@@ -21,11 +21,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Both readers, for what each keeps once it has been used.
-    std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("GalleryFragment.xml"));
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
-    aWarmUp[0] = 1;
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    zvfuzz::BoardHeap::WarmUpBothReaders(zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("GalleryFragment.xml")));
     return 0;
 }
 

@@ -16,10 +16,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_English.xml"));
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
-    aWarmUp[0] = 1;
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    zvfuzz::BoardHeap::WarmUpBothReaders(zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_English.xml")));
     return 0;
 }
 

@@ -34,10 +34,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_German.xml"));
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
-    aWarmUp[0] = 1;
-    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    zvfuzz::BoardHeap::WarmUpBothReaders(zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_German.xml")));
     return 0;
 }
 

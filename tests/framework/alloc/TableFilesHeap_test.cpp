@@ -190,6 +190,11 @@ TEST_F(TableFilesHeapTest, ResourceListsTheHeapCannotHoldLeaveTheListsAsTheyWere
     CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
     rkResources.RegisterGeneralResource("kept.dat", KBD_LAYOUT_GERMAN, false);
     const unsigned int uiImages = m_pkGfx->GetNOFImages();
+    // Half the heap is in use, as while dialogs are shown: then the manager's
+    // own table of 65,536 entries fits on neither word size, also where the
+    // owner's count is fixed (this wrapper's, which refuses with warnings).
+    void* const pvInUse = Vok_Malloc(Vok_GetFreeMemory() - 512 * 1024);
+    ASSERT_NE(nullptr, pvInUse);
 
     struct Case
     {
@@ -229,6 +234,7 @@ TEST_F(TableFilesHeapTest, ResourceListsTheHeapCannotHoldLeaveTheListsAsTheyWere
         EXPECT_EQ("kept.dat", zvtest::Utf8(rkResources.GetGeneralResourcePath(KBD_LAYOUT_GERMAN)));
         EXPECT_EQ(0, BytesKeptBy(fnLoad));
     }
+    Vok_Free(pvInUse);
 }
 
 } // namespace

@@ -51,6 +51,13 @@ public:
     std::vector<std::string> m_aDrawn;
 };
 
+// Bidirectional text on for the scope.
+struct BiDiOn
+{
+    BiDiOn() { CGUIBiDiHelper::SetActive(true); }
+    ~BiDiOn() { CGUIBiDiHelper::SetActive(false); }
+};
+
 class TextTest : public ::testing::Test
 {
 protected:
@@ -161,11 +168,7 @@ TEST_F(TextTest, RightToLeftWordsAreHyphenatedAtTheirMarks)
     // and in display order, where a mark reads backwards (hyphen, backslash);
     // a line is cut from the end of the string and its hyphen stands on its
     // left.
-    struct BiDiOn
-    {
-        BiDiOn() { CGUIBiDiHelper::SetActive(true); }
-        ~BiDiOn() { CGUIBiDiHelper::SetActive(false); }
-    } kBiDi;
+    BiDiOn kBiDi;
     struct Case
     {
         const char* pcText;
@@ -202,11 +205,7 @@ TEST_F(TextTest, OnlyRightToLeftRunsReadAReversedMark)
     // A hyphen and a backslash in a left-to-right run are written text, also
     // when the string holds Arabic; in a right-to-left word they are the mark
     // read backwards.
-    struct BiDiOn
-    {
-        BiDiOn() { CGUIBiDiHelper::SetActive(true); }
-        ~BiDiOn() { CGUIBiDiHelper::SetActive(false); }
-    } kBiDi;
+    BiDiOn kBiDi;
     struct Case
     {
         const char* pcText;
