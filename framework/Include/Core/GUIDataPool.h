@@ -113,6 +113,9 @@ private:
     // Clear followed by SetNOFDataPoolResources, made in one step: false, with
     // the pool as it was, when the heap cannot hold the new table.
     static bool ResetWithTable(unsigned int uiNumberOfDataPoolResources);
+    // Empties the registry of object bindings and the pending notifications;
+    // the caller holds "DataPoolSema".
+    static void ForgetRegistrations();
     // Takes an entry out of the pending list and deletes it; null is allowed.
     static void DeleteEntry(CDataPoolEntry* pkEntry);
     // Creates the semaphores once; later calls find them made.

@@ -56,12 +56,7 @@ void CGUIDataPool::Clear()
     {
         return;
     }
-    ms_kDataRegistry.RemoveAll();
-    if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
-    {
-        ms_kPendingNotifications.RemoveAll();
-        ms_kNotificationQueueSema.Leave();
-    }
+    ForgetRegistrations();
     ms_kDataPoolSema.Leave();
     SetNOFDataPoolResources(cuiNOFDataPoolResources);
 }
@@ -72,19 +67,24 @@ void CGUIDataPool::DeInit()
     {
         return;
     }
-    ms_kDataRegistry.RemoveAll();
     for (Vok_UInt i = 0; i < ms_kDataPool.GetQuantity(); ++i)
     {
         delete ms_kDataPool[i];
         ms_kDataPool[i] = nullptr;
     }
     ms_kDataPool.SetQuantity(0, false);
+    ForgetRegistrations();
+    ms_kDataPoolSema.Leave();
+}
+
+void CGUIDataPool::ForgetRegistrations()
+{
+    ms_kDataRegistry.RemoveAll();
     if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
     {
         ms_kPendingNotifications.RemoveAll();
         ms_kNotificationQueueSema.Leave();
     }
-    ms_kDataPoolSema.Leave();
 }
 
 void CGUIDataPool::DeleteEntry(CDataPoolEntry* pkEntry)
@@ -203,12 +203,7 @@ bool CGUIDataPool::ResetWithTable(unsigned int uiNumberOfDataPoolResources)
     const bool bMade = MakeTable(uiNumberOfDataPoolResources, uiKept, apkTable);
     if (bMade)
     {
-        ms_kDataRegistry.RemoveAll();
-        if (ms_kNotificationQueueSema.Enter(cuiWaitForever))
-        {
-            ms_kPendingNotifications.RemoveAll();
-            ms_kNotificationQueueSema.Leave();
-        }
+        ForgetRegistrations();
         InstallTable(apkTable, uiNumberOfDataPoolResources, uiKept);
     }
     ms_kDataPoolSema.Leave();
@@ -319,11 +314,11 @@ void CGUIDataPool::AutoRegister(DataPoolResource_t eDataID, ObjectHandle_t eObje
         return;
     }
     const DataRegistryElement kKey(eObjectID);
-    if (!ms_kDataRegistry.Contains(kKey))
+    // Without memory for the object's record the registration is dropped.
+    if (ms_kDataRegistry.Contains(kKey) || ms_kDataRegistry.AddAtEnd(kKey))
     {
-        ms_kDataRegistry.AddAtEnd(kKey);
+        (*ms_kDataRegistry.GetFind(kKey)).m_DataIDList.AddUniqueAtEnd(eDataID);
     }
-    (*ms_kDataRegistry.GetFind(kKey)).m_DataIDList.AddUniqueAtEnd(eDataID);
     ms_kDataPoolSema.Leave();
 
     if (CGUI::IsCreated())

@@ -161,6 +161,28 @@ TEST_F(TableFilesHeapTest, ADataPoolTableTheHeapCannotHoldLeavesThePoolAsItWas)
     EXPECT_EQ(7, Cell(3));
 }
 
+// A binding for which the heap has no record is dropped: the registration
+// neither throws nor leaves a half-made record.
+TEST_F(TableFilesHeapTest, ABindingTheHeapCannotRecordIsDropped)
+{
+    zvtest::HeapExhaustion kHeap;
+    ASSERT_TRUE(kHeap.Exhaust());
+    bool bThrown = false;
+    try
+    {
+        CGUIDataPool::AutoRegister(static_cast<DataPoolResource_t>(1), static_cast<ObjectHandle_t>(102));
+    }
+    catch (...)
+    {
+        bThrown = true;
+    }
+    kHeap.Release();
+    EXPECT_FALSE(bThrown);
+    CGUIObject* pkObject = new CGUIObject(nullptr, 0.0f, 0.0f, 1.0f, 1.0f, static_cast<ObjectHandle_t>(102));
+    EXPECT_EQ(0u, pkObject->GetDataPoolConnector()->GetSubjectList().GetQuantity());
+    delete pkObject;
+}
+
 // A table the heap holds, for a file that ends before its first entry: the
 // read fails and the table made for it goes again.
 TEST_F(TableFilesHeapTest, AFailedDataPoolReadGivesTheGrownTableBack)
