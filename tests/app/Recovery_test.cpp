@@ -32,7 +32,8 @@ protected:
             }
             ExpectGameRecoverable();
             EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
-            EXPECT_EQ(std::string::npos, kLog.All().find("Detected consecutive")) << "a press was taken for a second one";
+            EXPECT_EQ(std::string::npos, kLog.All().find("Detected consecutive"))
+                << "a press was taken for a second one";
         });
     }
 };

@@ -98,7 +98,8 @@ CGUIWheel::NodeInfo::~NodeInfo()
 CGUIWheel::CGUIWheel()
     : CGUIObject(), CGUIColorPropertyObserver(), m_bRangeFailed(false), m_bHasCurrentNode(false),
       m_CurrentNodeIndex(0), m_vCurrentScrollPosX(0.0f), m_vCurrentScrollPosY(0.0f), m_iAniStartNodeIndex(0),
-      m_iAniStartNodeCycle(0), m_vAniStartScrollPos(0.0f), m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0), m_vAniTargetScrollPos(0.0f),
+      m_iAniStartNodeCycle(0), m_vAniStartScrollPos(0.0f), m_iAniTargetNodeIndex(0), m_iAniTargetNodeCycle(0),
+      m_vAniTargetScrollPos(0.0f),
       m_vNodeDefaultWidth(100.0f), m_vNodeDefaultHeight(20.0f), m_bCyclic(true), m_bUseRange(true),
       m_iMinValue(-10), m_iMaxValue(10), m_iStepSize(2), m_iMinDigitNumber(0), m_kFillupString(""),
       m_kPrefixString(""), m_kPostfixString(""), m_bFillFromBegin(true), m_kSnap(cuiTimerPeriod), m_uiDragStarted(0),

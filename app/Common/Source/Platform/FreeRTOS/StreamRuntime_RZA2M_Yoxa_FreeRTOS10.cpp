@@ -13,18 +13,13 @@
 #include "r_devlink_wrapper.h"
 #include "r_os_abstraction.h"
 #include "zv_board_sim.h"
-#include "zv_sim.h"
+#include "zv_sim.h" // a GUI that failed is also told to the simulator, for its exit code
 
 static const char* const kpcSource = "Common/Source/Platform/FreeRTOS/StreamRuntime_RZA2M_Yoxa_FreeRTOS10";
 
 // Where the board maps its serial flash with the resource file (0x22010000);
 // on the host the simulator's flash image.
 #define RESOURCE_FILE_ADDRESS (ZvBoard_ResourceImage())
-
-// A GUI that did not run, or ended on an unrecoverable error, shows on the
-// board's console alone; the simulator is also told, so that its run ends with
-// a failure code.
-#define REPORT_GUI_FAILURE(pcWhat) ZvSim_ReportFirmwareFailure(pcWhat)
 
 #define ZELVARAN_STACK_BYTES 32768u
 #define ZELVARAN_PRIORITY 1
@@ -82,7 +77,7 @@ extern "C" void os_main_task_t(void)
     if (R_OS_TaskCreate("Zelvaran", prvZelvaranTask, nullptr, ZELVARAN_STACK_BYTES, ZELVARAN_PRIORITY) == nullptr)
     {
         puts("Failed to create task!\r");
-        REPORT_GUI_FAILURE("the GUI task could not be created");
+        ZvSim_ReportFirmwareFailure("the GUI task could not be created");
         g_bZelvaranFinished = true;
     }
     for (;;)
@@ -109,14 +104,14 @@ void ZelvaranStart()
     NStreamRuntime::CStreamRuntimeStartup* pkStartup = new NStreamRuntime::CStreamRuntimeStartup();
     if (pkStartup == nullptr)
     {
-        REPORT_GUI_FAILURE("no memory for the start-up");
+        ZvSim_ReportFirmwareFailure("no memory for the start-up");
         return;
     }
     try
     {
         if (!pkStartup->LoadConfiguration())
         {
-            REPORT_GUI_FAILURE("the configuration could not be read");
+            ZvSim_ReportFirmwareFailure("the configuration could not be read");
             delete pkStartup;
             return;
         }
@@ -126,7 +121,7 @@ void ZelvaranStart()
     catch (...)
     {
         CGUITrace::Log("ERROR: ", "An unrecoverable error occurred. Executing clean shutdown. \n", kpcSource, "88");
-        REPORT_GUI_FAILURE("an unrecoverable error ended the GUI");
+        ZvSim_ReportFirmwareFailure("an unrecoverable error ended the GUI");
     }
     pkStartup->DestructWrapperClasses();
     CGUITrace::Log("DEBUG: ", "Zelvaran shutdown complete.\n", kpcSource, Vok_String(__LINE__));
