@@ -60,8 +60,9 @@ void ZvSim_ClearErrors(void);
 
 // The firmware's own failure: the start-up reports here that its GUI did not
 // run or ended on an unrecoverable error (it could not read its configuration,
-// or an exception ended the GUI), after its console lines. A front-end ends a
-// run with a failure code then. The first report since the last reset is kept;
+// or an exception ended the GUI), and the GUI root that it runs without its
+// start dialog, after their console lines. A front-end ends a run with a
+// failure code then. The first report since the last reset is kept;
 // ZvSim_FirmwareFailure gives its text, null when there was none.
 void ZvSim_ReportFirmwareFailure(const char* pcWhat);
 const char* ZvSim_FirmwareFailure(void);

@@ -16,6 +16,7 @@
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
+#include "zv_sim.h" // a start dialog that did not load is also told to the simulator, for its exit code
 
 namespace NStreamRuntime
 {
@@ -152,6 +153,7 @@ void CStreamRuntimeGUI::StreamGUI()
     if (kDialog.IsEmpty())
     {
         CGUITrace::Log("ERROR: ", "StreamGUI: No dialog name configured.\n", kpcSource, "231");
+        ZvSim_ReportFirmwareFailure("no start dialog is configured");
         return;
     }
     RemoveAllChildren();
@@ -164,6 +166,12 @@ void CStreamRuntimeGUI::StreamGUI()
     {
         // The loader has logged why; the GUI runs without a start dialog.
         (void)rkException;
+    }
+    // What was read of a broken dialog is shown all the same; the GUI goes on
+    // either way, but the run is not a good one.
+    if ((pkDialog == nullptr) || kManager.GetFactoryManager().DialogLoadingError())
+    {
+        ZvSim_ReportFirmwareFailure("the start dialog could not be loaded");
     }
     if (pkDialog != nullptr)
     {

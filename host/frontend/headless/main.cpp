@@ -9,10 +9,11 @@
 // At the end the firmware's GUI is shut down through its main loop, as the
 // board does it; the console shows its teardown.
 //
-// Exit code 0 after a run whose GUI started and shut down; 1 when the firmware
-// reported that its GUI did not run or ended on an unrecoverable error, or
-// when the GUI did not shut down; 2 on wrong usage or when the script or the
-// output folder fails.
+// Exit code 0 after a run whose GUI started with its start dialog and shut
+// down; 1 when the firmware reported that its GUI did not run, ran without its
+// start dialog (none named, or one that did not load whole) or ended on an
+// unrecoverable error, or when the GUI did not shut down; 2 on wrong usage or
+// when the script or the output folder fails.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The headless front-end tells a failed run by its exit code: a run whose
-# firmware cannot read its configuration (no image, an image without one) or
-# ends on an unrecoverable error (a configuration of a later file version)
-# exits 1, with the firmware's console as it is; a good run exits 0. Its output
-# folder is made with the folders above it, and when it cannot be made the
-# message says why.
-#   headless_failure_test.sh <respack> <zv_headless> <resource image>
+# firmware cannot read its configuration (no image, an image without one),
+# ends on an unrecoverable error (a configuration of a later file version) or
+# runs without its start dialog (none named, missing, cut short) exits 1, with
+# the firmware's console as it is; a good run (the game, the gallery) exits 0.
+# Its output folder is made with the folders above it, and when it cannot be
+# made the message says why.
+#   headless_failure_test.sh <respack> <zv_headless> <resource image> <gallery image>
 set -euo pipefail
-respack=$1 headless=$2 image=$3
+respack=$1 headless=$2 image=$3 gallery=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -38,10 +39,25 @@ echo "not a configuration" > "$work/noconfig/readme.txt"
 mkdir -p "$work/version6"
 sed 's|<FileVersion>5<|<FileVersion>6<|' "$work/set/StreamRuntimeConfig.xml" > "$work/version6/StreamRuntimeConfig.xml"
 "$respack" pack "$work/version6.img" "$work/version6" > /dev/null
+# The game's set with its start dialog named otherwise, left out, or cut in
+# the middle of its first object.
+for broken in unnamed absent cut; do
+  cp -r "$work/set" "$work/$broken"
+done
+sed -i 's|<Dialog>Menu</Dialog>|<Dialog></Dialog>|' "$work/unnamed/StreamRuntimeConfig.xml"
+sed -i 's|<Dialog>Menu</Dialog>|<Dialog>Settings</Dialog>|' "$work/absent/StreamRuntimeConfig.xml"
+head -n 40 "$work/set/Menu.xml" > "$work/cut/Menu.xml"
+for broken in unnamed absent cut; do
+  "$respack" pack "$work/$broken.img" "$work/$broken" > /dev/null
+done
 
 run good --image "$image"
 expect_rc good 0
 has good "Zelvaran shutdown complete." txt
+
+run gallery --image "$gallery"
+expect_rc gallery 0
+lacks gallery "ERROR" txt
 
 run noimage --image "$work/missing.img"
 expect_rc noimage 1
@@ -58,6 +74,26 @@ expect_rc version6 1
 has version6 "Configurator::LoadConfiguration: Invalid file version 6." txt
 has version6 "ERROR: An unrecoverable error occurred. Executing clean shutdown. " txt
 has version6 "Zelvaran shutdown complete." txt
+
+# Without its start dialog the firmware runs on and shuts down as always, and
+# the run exits 1; its frames are written all the same.
+run unnamed --image "$work/unnamed.img" --every 6 --out "$work/unnamed_frames"
+expect_rc unnamed 1
+has unnamed "StreamGUI: No dialog name configured." txt
+has unnamed "Zelvaran shutdown complete." txt
+has unnamed "the firmware failed: no start dialog is configured" err
+[ -f "$work/unnamed_frames/frame_000012.png" ] || { echo "unnamed: no frame written"; exit 1; }
+
+run absent --image "$work/absent.img"
+expect_rc absent 1
+has absent "CGUIFactoryManager::LoadDialogFromFile: Could not open file 'Settings'." txt
+has absent "Zelvaran shutdown complete." txt
+has absent "the firmware failed: the start dialog could not be loaded" err
+
+run cut --image "$work/cut.img"
+expect_rc cut 1
+has cut "Zelvaran shutdown complete." txt
+has cut "the firmware failed: the start dialog could not be loaded" err
 
 # Frames into a folder whose parents do not exist yet.
 run nested --image "$image" --every 6 --out "$work/new/frames/A1"
