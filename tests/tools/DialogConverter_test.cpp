@@ -401,6 +401,21 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
         EXPECT_NE(std::string::npos, uiAt) << kFrom;
         return Bytes(kText.replace(uiAt, kFrom.size(), kTo));
     };
+    // The value of the first element of the tag replaced.
+    auto ValueReplaced = [&kXml](const std::string& kTag, const std::string& kTo) {
+        std::string kText = kXml;
+        const size_t uiAt = kText.find("<" + kTag + ">");
+        EXPECT_NE(std::string::npos, uiAt) << kTag;
+        const size_t uiValue = uiAt + kTag.size() + 2;
+        return Bytes(kText.replace(uiValue, kText.find('<', uiValue) - uiValue, kTo));
+    };
+    // The line of the first element of the tag, as the messages give it.
+    auto LineOf = [&kXml](const std::string& kTag) {
+        const size_t uiAt = kXml.find("<" + kTag + ">");
+        return std::to_string(std::count(kXml.begin(), kXml.begin() + static_cast<std::ptrdiff_t>(uiAt), '\n') + 1);
+    };
+    // Cut in the middle of the value on the line of the first <XPos>.
+    const std::string kCut = kXml.substr(0, kXml.find("<XPos>") + 8);
     std::vector<uint8_t> aShortBinary(aBinary.begin(), aBinary.end() - 1);
     std::vector<uint8_t> aLongBinary = aBinary;
     aLongBinary.push_back(0);
@@ -410,21 +425,30 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
     {
         const char* pcName;
         std::vector<uint8_t> aFile;
-        const char* pcMessage;
+        std::string kMessage;
     } akCases[] = {
         {"empty", {}, "the file is empty"},
-        {"XML cut short", Bytes(kXml.substr(0, kXml.size() / 2)), "could not be read at line"},
+        {"XML cut short", Bytes(kCut),
+         "the file ends at line " + LineOf("XPos") + ", where the float \"XPos\" belongs"},
+        {"XML cut after a line", Bytes(kXml.substr(0, kXml.find("<XPos>"))),
+         "the file ends at line " + std::to_string(std::stoi(LineOf("XPos")) - 1) +
+             ", where the float \"XPos\" belongs"},
         {"XML with more after the dialog", Bytes(kXml + "</Dialog>\n<Dialog>\n"), "unexpected data after"},
         {"XML with a value that is no number", Replaced("<ChildCount>2<", "<ChildCount>two<"),
          "the int \"ChildCount\" could not be read at line"},
         {"XML with a wrong tag", Replaced("<XPos>", "<XPosition>"), "<XPosition> found where <XPos> belongs"},
         {"XML with an unknown class", Replaced("<ControlClassID>-20<", "<ControlClassID>-999<"),
          "the object of class ID -999"},
+        {"XML with an unknown text type", Replaced("<TextTypeID>-2<", "<TextTypeID>-999<"),
+         "the text of type ID -999 that begins at line"},
+        {"XML with an unknown global property", ValueReplaced("TextColorStandard", "-99"),
+         "the colour \"TextColorStandard\" at line " + LineOf("TextColorStandard") +
+             " names the global property -99, which does not exist (the global properties are -18 to 0)"},
         {"XML with a class version too new", Replaced("<ControlClassID>-20</ControlClassID>\n<ClassVersion>4<",
                                                       "<ControlClassID>-20</ControlClassID>\n<ClassVersion>99<"),
          "Incompatible class version"},
         {"XML of file version 2", Replaced("<FileVersion>1<", "<FileVersion>2<"), "Invalid file version 2"},
-        {"binary cut short", aShortBinary, "could not be read at byte"},
+        {"binary cut short", aShortBinary, "the file ends at byte " + std::to_string(aShortBinary.size()) + ", where"},
         {"binary with a byte more", aLongBinary, "unexpected data after"},
         {"binary with a bad header", aBadHeader, "Invalid file version -1"},
     };
@@ -434,7 +458,7 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
         std::string kError;
         EXPECT_FALSE(zvdlg::ReadDialog(rkCase.aFile, zvdlg::DetectForm(rkCase.aFile), aTokens, kError))
             << rkCase.pcName;
-        EXPECT_NE(std::string::npos, kError.find(rkCase.pcMessage)) << rkCase.pcName << ": " << kError;
+        EXPECT_NE(std::string::npos, kError.find(rkCase.kMessage)) << rkCase.pcName << ": " << kError;
     }
 }
 
@@ -562,6 +586,29 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
     EXPECT_EQ(1, Run(kBroken.string() + " " + kOut.string()));
     EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: " + kBroken.string() + ": ")) << m_kOutput;
     EXPECT_FALSE(fs::exists(kOut));
+
+    // A file whose kind its first tag does not tell: the tag and its line are
+    // named, an XML declaration as such.
+    const std::string kDialog = Text(ReadBytes(MenuDialog()));
+    const struct
+    {
+        const char* pcName;
+        std::string kText;
+        const char* pcMessage;
+    } akUnknownRoots[] = {
+        {"Declared.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + kDialog,
+         "begins with an XML declaration (<?xml ...?>) at line 1"},
+        {"Dialogue.xml", "\n<Dialogue>\n<FileVersion>1</FileVersion>\n</Dialogue>\n",
+         "its first tag <Dialogue> at line 2 is none of <Dialog>, <Images>, <Fonts>, <Sounds>, "
+         "<GeneralResources>, <Properties>, <DataPool>, <Animations>"},
+    };
+    for (const auto& rkCase : akUnknownRoots)
+    {
+        WriteBytes(m_kDir / rkCase.pcName, Bytes(rkCase.kText));
+        EXPECT_EQ(1, Run((m_kDir / rkCase.pcName).string() + " " + kOut.string())) << rkCase.pcName;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkCase.pcMessage)) << m_kOutput;
+        EXPECT_FALSE(fs::exists(kOut));
+    }
 
     const fs::path kMenu = MenuDialog();
     EXPECT_EQ(1, Run(kMenu.string() + " " + (m_kDir / "Menu.xml").string())) << "an XML input gives binary";

@@ -1,5 +1,6 @@
 #include "DialogConverter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -275,6 +276,39 @@ bool KindOfXml(const std::vector<uint8_t>& aFile, FileKind_t& reKind)
         }
     }
     return false;
+}
+
+std::string WhyNoKind(const std::vector<uint8_t>& aFile)
+{
+    const std::string kText(aFile.begin(), aFile.end());
+    const size_t uiOpen = kText.find('<');
+    if (uiOpen == std::string::npos)
+    {
+        return "it has no tag";
+    }
+    const auto kAt = kText.begin() + static_cast<std::ptrdiff_t>(uiOpen);
+    const std::string kLine = "line " + std::to_string(std::count(kText.begin(), kAt, '\n') + 1);
+    const size_t uiClose = kText.find('>', uiOpen);
+    if (uiClose == std::string::npos)
+    {
+        return "its first tag at " + kLine + " is not closed";
+    }
+    const std::string kTag = kText.substr(uiOpen, uiClose - uiOpen + 1);
+    if (kTag.compare(0, 2, "<?") == 0)
+    {
+        return "it begins with an XML declaration (<?xml ...?>) at " + kLine +
+               ", which the firmware's reader does not take: leave it out";
+    }
+    if (kTag.compare(0, 4, "<!--") == 0)
+    {
+        return "it begins with a comment at " + kLine + ", which the firmware's reader does not take: leave it out";
+    }
+    std::string kRoots;
+    for (const KindEntry& rkKind : akKinds)
+    {
+        kRoots += std::string(kRoots.empty() ? "" : ", ") + "<" + rkKind.pcRoot + ">";
+    }
+    return "its first tag " + kTag + " at " + kLine + " is none of " + kRoots;
 }
 
 FileKind_t KindOfName(const std::string& kFileName)

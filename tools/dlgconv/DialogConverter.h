@@ -60,6 +60,9 @@ DialogForm_t DetectForm(const std::vector<uint8_t>& aFile);
 
 // The kind an XML file's root tag names; false for another root.
 bool KindOfXml(const std::vector<uint8_t>& aFile, FileKind_t& reKind);
+// Why KindOfXml tells no kind, for a message: what the first tag is and on
+// which line ("its first tag <Dialogue> at line 2 is none of ...").
+std::string WhyNoKind(const std::vector<uint8_t>& aFile);
 // The kind the name's prefix says (the name without folders); a dialog when
 // it has none of the prefixes.
 FileKind_t KindOfName(const std::string& kFileName);

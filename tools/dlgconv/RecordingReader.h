@@ -6,7 +6,7 @@
 // A read that calls another read of the same reader (an identifier read is
 // an int read, a binary colour two reads) is recorded once, as the outer one.
 // A read that throws is recorded as the recording's failure and the exception
-// goes on to the framework.
+// goes on to the framework. A read that ran into the end of the file says so.
 #ifndef ZVDLG_RECORDINGREADER_H
 #define ZVDLG_RECORDINGREADER_H
 
@@ -145,7 +145,11 @@ private:
             }
             const std::string kExpected = zvstream::Utf8(rkException.GetExpectedTag());
             const std::string kFound = zvstream::Utf8(rkException.GetActualTag());
-            if (!kExpected.empty())
+            if (AtEnd())
+            {
+                FailAtEnd(eKind, pcTag);
+            }
+            else if (!kExpected.empty())
             {
                 m_rkRecorder.Fail("<" + kFound + "> found where <" + kExpected + "> belongs, at " + Where(uiPosition));
             }
@@ -162,9 +166,53 @@ private:
             {
                 uiPosition = Position();
             }
-            FailToRead(eKind, pcTag, uiPosition);
+            if (AtEnd())
+            {
+                FailAtEnd(eKind, pcTag);
+            }
+            else
+            {
+                FailToRead(eKind, pcTag, uiPosition);
+            }
             throw;
         }
+    }
+
+    // Whether the read took the file to its end: the readers read on until
+    // they run out of bytes, so a file cut short is read up to its last byte.
+    bool AtEnd()
+    {
+        return (this->m_pkCurrentInputFile != nullptr) && (this->m_pkCurrentInputFile->GetRemainingBytes() == 0);
+    }
+
+    // A read that the end of the file cut short: where the file ends (its last
+    // line, or its size in bytes) and what should have followed.
+    void FailAtEnd(StreamToken::Kind_t eKind, const char* pcTag)
+    {
+        Vok_File& rkFile = *this->m_pkCurrentInputFile;
+        uint32_t uiEnd = rkFile.GetFilesize();
+        if (this->m_eFileType == FILE_TYPE_XML)
+        {
+            // A last line break ends the last line; it begins no other.
+            const Vok_UByte* pubData = rkFile.GetConstantData();
+            uiEnd = this->m_uiCurLine;
+            if ((pubData != nullptr) && (rkFile.GetFilesize() > 0) && (pubData[rkFile.GetFilesize() - 1] == '\n') &&
+                (uiEnd > 1))
+            {
+                --uiEnd;
+            }
+        }
+        const std::string kTag = (pcTag != nullptr) ? pcTag : "";
+        std::string kWhat;
+        if (eKind != StreamToken::TAG)
+        {
+            kWhat = std::string("the ") + KindName(eKind) + " \"" + kTag + "\"";
+        }
+        else
+        {
+            kWhat = kTag.empty() ? std::string("a tag") : "<" + kTag + ">";
+        }
+        m_rkRecorder.Fail("the file ends at " + Where(uiEnd) + ", where " + kWhat + " belongs");
     }
 
     void FailToRead(StreamToken::Kind_t eKind, const char* pcTag, uint32_t uiPosition)

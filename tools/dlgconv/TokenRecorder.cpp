@@ -4,7 +4,9 @@
 
 #include "GUIComponentManager.h"
 #include "GUIFactoryManager.h"
+#include "GUIGlobalProperty.h"
 #include "GUIObject.h"
+#include "GUIProperties.h"
 #include "zvstream/VokText.h"
 
 namespace zvdlg
@@ -61,6 +63,33 @@ std::string TokenRecorder::Where(uint32_t uiPosition) const
     return (m_bNamedBoundaries ? "line " : "byte ") + std::to_string(uiPosition);
 }
 
+std::string TokenRecorder::FrameFailure(const Frame& rkFrame, const char* pcEnd) const
+{
+    // A colour that names a global property the table does not hold makes the
+    // object that reads it give up: that colour is the fault, wherever in the
+    // frame it lies.
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    const int64_t iFirst = static_cast<int64_t>(GUI_PROP_START_TAG) + 1;
+    const int64_t iCount = rkManager.HasProperties() ? rkManager.GetProperties().GetNOFProperties() : 0;
+    for (size_t i = rkFrame.uiToken; i < m_aTokens.size(); ++i)
+    {
+        const StreamToken& rkToken = m_aTokens[i];
+        const int64_t iID = static_cast<int32_t>(rkToken.uiValue);
+        if ((rkToken.eKind == StreamToken::COLOR_PROPERTY) && (iCount > 0) &&
+            ((iID < iFirst) || (iID >= iFirst + iCount)))
+        {
+            return "the colour \"" + rkToken.kTag + "\" at " + Where(rkToken.uiPosition) +
+                   " names the global property " + std::to_string(iID) +
+                   ", which does not exist (the global properties are " + std::to_string(iFirst) + " to " +
+                   std::to_string(iFirst + iCount - 1) + ")";
+        }
+    }
+    static const char* const apcKinds[] = {"object of class",    "text of type",      "command of class",
+                                           "behaviour of class", "layouter of class", "animation of class"};
+    return std::string("the ") + apcKinds[rkFrame.eKind] + " ID " + std::to_string(rkFrame.iClassID) +
+           " that begins at " + Where(m_aTokens[rkFrame.uiToken].uiPosition) + pcEnd;
+}
+
 void TokenRecorder::Settle(const StreamToken* pkNext)
 {
     if (m_bAwaitingName)
@@ -115,8 +144,7 @@ void TokenRecorder::Settle(const StreamToken* pkNext)
     }
     if ((kFrame.eKind == FRAME_CONTROL) && (m_pkCurrentAtPending != kFrame.pkPrevious))
     {
-        Fail("the object of class ID " + std::to_string(kFrame.iClassID) + " that begins at " +
-             Where(m_aTokens[kFrame.uiToken].uiPosition) + " could not be read to its end");
+        Fail(FrameFailure(kFrame, " could not be read to its end"));
     }
 }
 
@@ -156,9 +184,7 @@ bool TokenRecorder::Finish(std::string& rkError)
     Settle(nullptr);
     if (!m_aFrames.empty())
     {
-        const Frame& rkFrame = m_aFrames.back();
-        Fail("the object of class ID " + std::to_string(rkFrame.iClassID) + " that begins at " +
-             Where(m_aTokens[rkFrame.uiToken].uiPosition) + " could not be read");
+        Fail(FrameFailure(m_aFrames.back(), " could not be read"));
     }
     rkError = m_kError;
     return m_kError.empty();

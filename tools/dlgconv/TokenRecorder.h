@@ -74,6 +74,9 @@ private:
     void Settle(const StreamToken* pkNext);
     static bool FrameKindOf(const std::string& kIDTag, FrameKind_t& reKind);
     std::string Where(uint32_t uiPosition) const;
+    // Why the frame could not be read: a bad value in it when one is seen,
+    // otherwise the frame's kind, class ID and beginning, and pcEnd.
+    std::string FrameFailure(const Frame& rkFrame, const char* pcEnd) const;
 
     bool m_bNamedBoundaries;
     std::vector<StreamToken> m_aTokens;

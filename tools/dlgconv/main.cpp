@@ -147,7 +147,8 @@ int main(int argc, char** argv)
         }
         else if (!zvdlg::KindOfXml(aInput, eKind))
         {
-            return Fail("'" + rkInput + "' is neither a dialog nor a file of a resource set (unknown root tag)");
+            return Fail("'" + rkInput + "' is neither a dialog nor a file of a resource set: " +
+                        zvdlg::WhyNoKind(aInput));
         }
     }
     // The framework finds a dialog by its suffix: an output named for the
