@@ -1125,8 +1125,9 @@ def keyboard(x, y, w, h, oid=0, note=None):
 def onscreen_keyboard(x, y, w, h, target, oid=0, note=None):
     """The on-screen keyboard: it draws the keys of the English layout itself,
     shows the touched key pressed and types into its target. (Its bubble over
-    the touched key would reach above the keyboard, where the gallery has no
-    room: it is switched off.)"""
+    the touched key is switched off: the keyboard draws only inside its own
+    area, so the bubble of a key in the top row would be cut off at the
+    keyboard's top edge, and the key would show blank while it is held.)"""
     keys = IMG["KEYBOARDBTN"]
     return control("OnScreenKeyboard", -70, (3, 6), [
         gui_object(x, y, w, h, oid),
