@@ -133,6 +133,11 @@ void CGUIWheel::FreeResources()
         rkResources.FreeFontResource(m_eFocussedEntryFont);
     }
     CGUIControlHelper::FreeImage(m_eBGImage);
+    // Given back: a read that breaks off before it requests new ones leaves
+    // nothing for the end to free a second time.
+    m_eEntriesFont = DUMMY_FONT;
+    m_eFocussedEntryFont = DUMMY_FONT;
+    m_eBGImage = DUMMY_IMAGE;
 }
 
 void CGUIWheel::SetEasing(CGUIEasing::EasingType_t eType, float vDuration)
@@ -887,7 +892,9 @@ void CGUIWheel::ReadFromStream()
         {
             rkReader.DeleteCommentTag("GUIWheel");
         }
-        m_eBGImage = rkReader.ReadImageID("BackgroundImageID");
+        // The IDs are taken over only where they are requested, so the wheel
+        // never holds an ID it did not request.
+        const ImageResource_t eBGImage = rkReader.ReadImageID("BackgroundImageID");
         if (iVersion >= 5)
         {
             m_kNinePatch.ReadFromStream();
@@ -900,9 +907,9 @@ void CGUIWheel::ReadFromStream()
         {
             m_bAnimatedUpdate = rkReader.ReadBool("AnimatedUpdate");
         }
-        m_eEntriesFont = rkReader.ReadFontID("EntriesFontID");
+        const FontResource_t eEntriesFont = rkReader.ReadFontID("EntriesFontID");
         ReadColorProperty(INDEX_COLOR_ENTRY, "EntriesFontColor", iVersion >= 6);
-        m_eFocussedEntryFont = rkReader.ReadFontID("FocussedEntryFontID");
+        const FontResource_t eFocussedEntryFont = rkReader.ReadFontID("FocussedEntryFontID");
         if (iVersion >= 6)
         {
             SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, rkReader.ReadColor("FocussedEntryFontColor"));
@@ -933,16 +940,13 @@ void CGUIWheel::ReadFromStream()
         {
             rkReader.DeleteCommentTag("/GUIWheel");
         }
+        m_eEntriesFont = eEntriesFont;
+        m_eFocussedEntryFont = eFocussedEntryFont;
+        m_eBGImage = eBGImage;
         CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
         rkResources.RequestFontResource(m_eEntriesFont);
         rkResources.RequestFontResource(m_eFocussedEntryFont);
         CGUIControlHelper::RequestImage(m_eBGImage);
-    }
-    else
-    {
-        m_eEntriesFont = DUMMY_FONT;
-        m_eFocussedEntryFont = DUMMY_FONT;
-        m_eBGImage = DUMMY_IMAGE;
     }
     AdaptWheel();
     // A range that could not be built fails the read: the load drops the

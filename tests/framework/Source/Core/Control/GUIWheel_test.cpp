@@ -9,6 +9,7 @@
 #include "ControlFixture.h"
 #include "DataPoolConnector.h"
 #include "GUIControlClassID.h"
+#include "GUIControlHelper.h"
 #include "GUIWheel.h"
 #include "WholeRecordLoader.h"
 #include "StringText.h"
@@ -274,17 +275,26 @@ TEST_F(WheelTest, AddedAndDeletedEntriesKeepTheSelection)
     EXPECT_EQ(-1, pkWheel->SearchEntry("zz"));
 }
 
-// A wheel record, class version 7, with the given range.
-void WheelRecord(zvtest::StreamBuilder& rkB, int iMin, int iMax, int iStep)
+// The start of a wheel record, class version 7, up to the focussed entry's
+// font.
+void WheelRecordHead(zvtest::StreamBuilder& rkB, int iImage, int iEntriesFont, int iFocussedFont)
 {
     rkB.ClassVersion(7);
     controltest::ObjectRecord(rkB, 10, 20, 300, 40);
-    rkB.CommentTag("GUIWheel").Int("BackgroundImageID", 0);
+    rkB.CommentTag("GUIWheel").Int("BackgroundImageID", iImage);
     rkB.CommentTag("NinePatchBorders").UInt("Top", 1).UInt("Bottom", 2).UInt("Left", 3).UInt("Right", 4);
     rkB.CommentTag("/NinePatchBorders");
     rkB.UInt("Orientation", 1).Int("EasingType", 0).Int("EasingDuration", 300).Bool("AnimatedUpdate", true);
-    rkB.Int("EntriesFontID", 0).Color("EntriesFontColor", 0xFF112233u);
-    rkB.Int("FocussedEntryFontID", 0).Color("FocussedEntryFontColor", 0xFF445566u);
+    rkB.Int("EntriesFontID", iEntriesFont).Color("EntriesFontColor", 0xFF112233u);
+    rkB.Int("FocussedEntryFontID", iFocussedFont);
+}
+
+// A wheel record, class version 7, with the given range.
+void WheelRecord(zvtest::StreamBuilder& rkB, int iMin, int iMax, int iStep, int iImage = 0, int iEntriesFont = 0,
+                 int iFocussedFont = 0)
+{
+    WheelRecordHead(rkB, iImage, iEntriesFont, iFocussedFont);
+    rkB.Color("FocussedEntryFontColor", 0xFF445566u);
     rkB.Float("EntryWidth", 300).Float("EntryHeight", 0);
     rkB.String("FocussedValue", "3").Bool("Cyclic", false).Bool("UseRange", true);
     rkB.Int("MinValue", iMin).Int("MaxValue", iMax).Int("StepSize", iStep);
@@ -306,6 +316,65 @@ TEST_F(WheelTest, RecordReadsInBothFormsAndDraws)
                      // An entry height of 0 becomes 1.
                      EXPECT_FLOAT_EQ(0.5f, kWheel.GetCurrentScrollPosForCurrentDirection());
                  });
+}
+
+// A font wrapper that notes each font loaded and unloaded.
+class FontLoads : public FixedFont
+{
+public:
+    void LoadFont(const FontResource_t& eID) override { m_aLines.push_back("Load " + std::to_string(eID)); }
+    void UnloadFont(const FontResource_t& eID) override { m_aLines.push_back("Unload " + std::to_string(eID)); }
+    Strings m_aLines;
+};
+
+// A record that breaks off after the wheel's image and font IDs, read by a
+// fresh wheel or by one that holds the same resources from an earlier read:
+// the wheel's end gives back only what it requested, so the image and the
+// fonts another control holds stay loaded.
+TEST_F(WheelTest, RecordBrokenOffAfterItsResourcesTakesNothingFromOtherHolders)
+{
+    const ImageResource_t eImage = static_cast<ImageResource_t>(1);
+    const FontResource_t eEntries = static_cast<FontResource_t>(1);
+    const FontResource_t eFocussed = static_cast<FontResource_t>(2);
+    FontLoads kFonts;
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    // Not permanent: the last free unloads them.
+    rkResources.RegisterFontResource("font.ttf", eEntries, 12, 0, false);
+    rkResources.RegisterFontResource("font.ttf", eFocussed, 12, 0, false);
+    for (bool bReadBefore : {false, true})
+    {
+        SCOPED_TRACE(bReadBefore ? "second read" : "fresh wheel");
+        ForBothForms([=](zvtest::StreamBuilder& rkB) { WheelRecordHead(rkB, eImage, eEntries, eFocussed); },
+                     [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+                         m_kLog.Clear();
+                         kFonts.m_aLines.clear();
+                         CGUIControlHelper::RequestImage(eImage);
+                         rkResources.RequestFontResource(eEntries);
+                         rkResources.RequestFontResource(eFocussed);
+                         CGUIWheel* pkWheel = new CGUIWheel();
+                         if (bReadBefore)
+                         {
+                             ForBothForms(
+                                 [=](zvtest::StreamBuilder& rkB) {
+                                     WheelRecord(rkB, 1, 5, 1, eImage, eEntries, eFocussed);
+                                 },
+                                 [&](const std::function<void(const std::function<void()>&)>& fnFirst) {
+                                     fnFirst([&] { pkWheel->ReadFromStream(); });
+                                 });
+                         }
+                         EXPECT_ANY_THROW(fnRead([&] { pkWheel->ReadFromStream(); }));
+                         delete pkWheel;
+                         EXPECT_EQ(Strings({"Load 1", "Load 2"}), kFonts.m_aLines);
+                         // Still held once: a second request does not load it again.
+                         CGUIControlHelper::RequestImage(eImage);
+                         EXPECT_EQ(1u, m_kLog.Count("No path is set for image ID 1.")) << m_kLog.All();
+                         CGUIControlHelper::FreeImage(eImage);
+                         CGUIControlHelper::FreeImage(eImage);
+                         rkResources.FreeFontResource(eEntries);
+                         rkResources.FreeFontResource(eFocussed);
+                         EXPECT_EQ(Strings({"Load 1", "Load 2", "Unload 1", "Unload 2"}), kFonts.m_aLines);
+                     });
+    }
 }
 
 // A wheel whose range cannot be built fails its read: the load drops it as it
