@@ -140,7 +140,11 @@ protected:
     float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
     void PlaceNode(unsigned int uiIndex, float vX, float vY);
     void FreeResources();
-    void SelectAfterChange(const Vok_String& kSelected, bool bHadSelection);
+    // The selected entry, or null when none is.
+    const NodeInfo* GetSelectedNode() const;
+    // Selects the entry at the index after the list changed; the data pool
+    // hears of it only when it is not the entry selected before.
+    void SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevious);
 
     Vok_TArray<NodeInfo*> m_kNodes;
     // The last range could not be built.

@@ -275,6 +275,69 @@ TEST_F(WheelTest, AddedAndDeletedEntriesKeepTheSelection)
     EXPECT_EQ(-1, pkWheel->SearchEntry("zz"));
 }
 
+// Entries added or deleted around the selected entry keep it selected and
+// tell the data pool nothing, sorted or not, and whether the deleted text is
+// there or not.
+TEST_F(WheelTest, ChangesAroundTheSelectedEntryReportNothing)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetUseRange(false);
+    pkWheel->AdaptWheel();
+    for (const char* pcText : {"x", "y", "z"})
+    {
+        pkWheel->AddEntry(pcText, false);
+    }
+    pkWheel->ScrollTo(Vok_String("y"));
+    NoteObserver kObserver;
+    pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnChange;
+        Strings aEntries;
+        unsigned int uiSelected;
+    } akCases[] = {
+        {"added unsorted", [=] { pkWheel->AddEntry("w", false); }, {"w", "z", "y", "x"}, 2},
+        {"added sorted", [=] { pkWheel->AddEntry("a", true); }, {"z", "y", "x", "w", "a"}, 1},
+        {"another deleted", [=] { pkWheel->DeleteEntry("z"); }, {"y", "x", "w", "a"}, 0},
+        {"none deleted", [=] { pkWheel->DeleteEntry("none"); }, {"y", "x", "w", "a"}, 0},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        rkCase.fnChange();
+        EXPECT_EQ(rkCase.aEntries, Entries(*pkWheel));
+        EXPECT_EQ(rkCase.uiSelected, pkWheel->GetCurrentIndex());
+        EXPECT_EQ("y", Utf8(pkWheel->GetCurrentValue()));
+        EXPECT_EQ(0, kObserver.Count());
+    }
+    pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+// Deleting the selected entry selects the front entry, not another entry
+// with the same text.
+TEST_F(WheelTest, DeletingTheSelectedEntrySelectsTheFrontEntry)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetUseRange(false);
+    pkWheel->AdaptWheel();
+    for (const char* pcText : {"a", "b", "a"})
+    {
+        pkWheel->AddEntry(pcText, false);
+    }
+    pkWheel->ScrollTo(0u);
+    ASSERT_EQ(Strings({"a", "b", "a"}), Entries(*pkWheel));
+    NoteObserver kObserver;
+    pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+    pkWheel->DeleteEntry("a");
+    EXPECT_EQ(Strings({"b", "a"}), Entries(*pkWheel));
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+    EXPECT_EQ("b", Utf8(pkWheel->GetCurrentValue()));
+    EXPECT_EQ(1, kObserver.Count());
+    EXPECT_EQ("b", Utf8(kObserver.LastValue().ToString()));
+    pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
 // The start of a wheel record, class version 7, up to the focussed entry's
 // font.
 void WheelRecordHead(zvtest::StreamBuilder& rkB, int iImage, int iEntriesFont, int iFocussedFont)
