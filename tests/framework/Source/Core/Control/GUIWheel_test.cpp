@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,109 @@ TEST_F(WheelTest, DeletingTheSelectedEntrySelectsTheFrontEntry)
     EXPECT_EQ(1, kObserver.Count());
     EXPECT_EQ("b", Utf8(kObserver.LastValue().ToString()));
     pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+// A wheel that notes which of its own operations the wheel calls.
+class NotingWheel : public CGUIWheel
+{
+public:
+    std::set<std::string> m_kCalled;
+
+protected:
+    void AdjustSize() override
+    {
+        m_kCalled.insert("AdjustSize");
+        CGUIWheel::AdjustSize();
+    }
+    void AdjustNodesRelativePositions() override
+    {
+        m_kCalled.insert("AdjustNodesRelativePositions");
+        CGUIWheel::AdjustNodesRelativePositions();
+    }
+    void AdjustNodesRelativePositionsCyclic() override
+    {
+        m_kCalled.insert("AdjustNodesRelativePositionsCyclic");
+        CGUIWheel::AdjustNodesRelativePositionsCyclic();
+    }
+    void AdjustCurrentScrollPosAndNode(float vDelta) override
+    {
+        m_kCalled.insert("AdjustCurrentScrollPosAndNode");
+        CGUIWheel::AdjustCurrentScrollPosAndNode(vDelta);
+    }
+    void SetCurrentNode(unsigned int uiIndex) override
+    {
+        m_kCalled.insert("SetCurrentNode");
+        CGUIWheel::SetCurrentNode(uiIndex);
+    }
+    void SetCurrentScrollPosForCurrentDirection(float vPos) override
+    {
+        m_kCalled.insert("SetCurrentScrollPosForCurrentDirection");
+        CGUIWheel::SetCurrentScrollPosForCurrentDirection(vPos);
+    }
+    void StartScrollingAnimation() override
+    {
+        m_kCalled.insert("StartScrollingAnimation");
+        CGUIWheel::StartScrollingAnimation();
+    }
+    void StopScrollingAnimation() override
+    {
+        m_kCalled.insert("StopScrollingAnimation");
+        CGUIWheel::StopScrollingAnimation();
+    }
+    void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const override
+    {
+        m_kNoted.insert("PixelToIndexCycleOffset");
+        CGUIWheel::PixelToIndexCycleOffset(vPixel, riIndex, riCycle, rvOffset);
+    }
+    float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const override
+    {
+        m_kNoted.insert("IndexCycleOffsetToPixel");
+        return CGUIWheel::IndexCycleOffsetToPixel(iIndex, iCycle, vOffset);
+    }
+
+public:
+    // The calls so far, and forget them.
+    std::set<std::string> Take()
+    {
+        std::set<std::string> kAll(m_kCalled);
+        kAll.insert(m_kNoted.begin(), m_kNoted.end());
+        m_kCalled.clear();
+        m_kNoted.clear();
+        return kAll;
+    }
+
+private:
+    mutable std::set<std::string> m_kNoted;
+};
+
+// Each of the names is among the calls.
+void ExpectCalled(const std::set<std::string>& rkCalled, const Strings& aNames)
+{
+    for (const std::string& rkName : aNames)
+    {
+        EXPECT_EQ(1u, rkCalled.count(rkName)) << rkName << " was not called";
+    }
+}
+
+// An application's wheel that overrides the wheel's own operations is the
+// one the wheel asks, when it is resized and while it is dragged.
+TEST_F(WheelTest, OverridesOfASubclassAreReachedFromResizeAndDrag)
+{
+    NotingWheel* pkWheel = new NotingWheel();
+    m_pkRoot->AddObject(pkWheel);
+    pkWheel->AdaptWheel();
+    pkWheel->Take();
+    pkWheel->SetWidth(500.0f);
+    ExpectCalled(pkWheel->Take(),
+                 {"AdjustSize", "AdjustNodesRelativePositions", "AdjustNodesRelativePositionsCyclic"});
+    pkWheel->DoButtonDown(300.0f, 10.0f);
+    ExpectCalled(pkWheel->Take(), {"StopScrollingAnimation"});
+    pkWheel->DoDrag(30.0f, 0.0f, 330.0f, 10.0f);
+    ExpectCalled(pkWheel->Take(),
+                 {"AdjustCurrentScrollPosAndNode", "IndexCycleOffsetToPixel", "PixelToIndexCycleOffset",
+                  "SetCurrentNode", "SetCurrentScrollPosForCurrentDirection", "AdjustNodesRelativePositions"});
+    pkWheel->DoDragEnd(330.0f, 10.0f);
+    ExpectCalled(pkWheel->Take(), {"StartScrollingAnimation"});
 }
 
 // The start of a wheel record, class version 7, up to the focussed entry's
