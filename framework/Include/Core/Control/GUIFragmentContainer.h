@@ -25,6 +25,9 @@ public:
     bool DoPostDraw() override;
     void ReadFromStream() override;
     void WriteToStream(bool bWriteClassID) override;
+    // A contained fragment that leaves the children (deleted, or adopted by
+    // another composite) is no longer the container's to delete.
+    void RemoveObject(CGUIObject* pkObject) override;
 
     // The fragment is (re)loaded by the next LoadFragment.
     void SetFragmentName(const Vok_String& kName);

@@ -48,6 +48,10 @@ public:
     virtual void ScrollTo(unsigned int uiIndex);
     virtual void ScrollToAnimated(unsigned int uiIndex);
     virtual unsigned int GetCurrentIndex() const { return m_uiCurrentIndex; }
+    // Registers the 20 ms timer callback that moves the pages to the target.
+    virtual void StartScrollingAnimation();
+    // Lands on the target, stops the timer callback and reports the page.
+    virtual void StopScrollingAnimation();
 
     CGUIObject* GetCurrentPage() const { return m_pkCurrentElement; }
     float GetCurrentPosition() const { return m_vCurrentPosition; }
@@ -96,11 +100,6 @@ public:
     float GetBounceEasingDuration() const { return m_vEasingDurationBounce; }
     void SetNinePatch(const CGUINinePatch& kNinePatch) { m_kNinePatch = kNinePatch; }
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
-
-protected:
-    void StartScrollingAnimation();
-    // Lands on the target, stops the timer callback and reports the page.
-    void StopScrollingAnimation();
 
 private:
     // The images, in the order they are freed and requested.

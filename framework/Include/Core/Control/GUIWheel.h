@@ -79,6 +79,11 @@ public:
     // The index of the first entry whose text is the normalised text; -1 when none.
     virtual int SearchEntry(const Vok_String& kText);
     virtual Vok_String NormalizeEntry(const Vok_String& kText) const;
+    // The selected index, as GetCurrentIndex.
+    virtual unsigned int GetCurrentNode() const { return m_CurrentNodeIndex; }
+    virtual float GetCurrentScrollPosForCurrentDirection() const;
+    // A width or height of 0 or less becomes 1.
+    virtual void SetDefaultNodeSize(float vWidth, float vHeight);
 
     void SetMinValue(int iValue) { m_iMinValue = iValue; }
     void SetMaxValue(int iValue) { m_iMaxValue = iValue; }
@@ -100,7 +105,6 @@ public:
     void SetEntriesColor(GlobalProperty_t eColor) { SetColorProperty(INDEX_COLOR_ENTRY, eColor); }
     void SetFocussedEntryColor(GlobalProperty_t eColor) { SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, eColor); }
     void SetEasing(CGUIEasing::EasingType_t eType, float vDuration);
-    void SetDefaultNodeSize(float vWidth, float vHeight);
     unsigned int GetNumberOfEntries() const { return m_kNodes.GetQuantity(); }
     const NodeInfo* GetNode(unsigned int uiIndex) const;
     // The entries, front (index 0) first.
@@ -110,37 +114,40 @@ public:
     CGUIEasing::EasingType_t GetCurrentEasingType() const { return m_eEasingTypeCurrent; }
     float GetCurrentEasingDuration() const { return m_vEasingDurationCurrent; }
     int GetAnimationTargetIndex() const { return m_iAniTargetNodeIndex; }
-    float GetCurrentScrollPosForCurrentDirection() const;
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
 
 protected:
     // Builds every value of the range, or, when the heap cannot hold them all,
     // logs an ERROR and leaves only the "Empty Range" entry (a read of the
     // wheel then fails).
-    void CreateNodesFromRange();
+    virtual void CreateNodesFromRange();
     // The range's ullCount entries, sorted; false, with the list to be
     // emptied by the caller, when the heap cannot hold them.
     bool BuildRangeNodes(unsigned long long ullCount);
     void AddEmptyRangeNode();
     // False, with the order unchanged, without the memory to sort.
     bool SortNodes();
-    void AdjustNodesRelativePositions();
-    void AdjustNodesRelativePositionsCyclic();
-    void AdjustNodesRelativePositionsNotCyclic();
-    void AdjustCurrentScrollPosAndNode(float vDelta);
-    void AdjustSize();
+    virtual void AdjustNodesRelativePositions();
+    virtual void AdjustNodesRelativePositionsCyclic();
+    virtual void AdjustNodesRelativePositionsNotCyclic();
+    virtual void AdjustCurrentScrollPosAndNode(float vDelta);
+    virtual void AdjustSize();
     // The index at the selected entry's pixel plus the delta.
-    int GetNodeIndexInRelPos(float vDelta);
-    void SetCurrentNode(unsigned int uiIndex);
-    void SetCurrentScrollPosForCurrentDirection(float vPos);
-    float GetDefaultNodeSizeCurrentDirection() const;
-    void StartScrollingAnimation();
-    void StopScrollingAnimation();
-    void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
-    float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
+    virtual int GetNodeIndexInRelPos(float vDelta);
+    virtual void SetCurrentNode(unsigned int uiIndex);
+    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
+    virtual float GetDefaultNodeSizeCurrentDirection() const;
+    virtual void StartScrollingAnimation();
+    virtual void StopScrollingAnimation();
+    virtual void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
+    virtual float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
     void PlaceNode(unsigned int uiIndex, float vX, float vY);
     void FreeResources();
-    void SelectAfterChange(const Vok_String& kSelected, bool bHadSelection);
+    // The selected entry, or null when none is.
+    const NodeInfo* GetSelectedNode() const;
+    // Selects the entry at the index after the list changed; the data pool
+    // hears of it only when it is not the entry selected before.
+    void SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevious);
 
     Vok_TArray<NodeInfo*> m_kNodes;
     // The last range could not be built.

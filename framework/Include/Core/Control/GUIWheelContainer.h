@@ -44,13 +44,15 @@ public:
     virtual void ScrollTo(unsigned int uiIndex);
     virtual void ScrollToAnimated(unsigned int uiIndex);
     virtual unsigned int GetCurrentIndex() const { return m_uiCurrentNodeIndex; }
+    // The selected index, as GetCurrentIndex.
+    virtual unsigned int GetCurrentNode() const { return m_uiCurrentNodeIndex; }
 
     // Puts the row at a position (child 0's leading edge) and selects the
     // child found there.
     void SetScrollPosition(float vPosition);
     float GetScrollPosition() const { return m_vScrollPos; }
     // The selected child's leading edge along the direction.
-    float GetCurrentScrollPosForCurrentDirection() const;
+    virtual float GetCurrentScrollPosForCurrentDirection() const;
     CGUIObject* GetCurrentChild() const { return m_pkCurrentNode; }
     bool IsAnimating() const override { return m_kSnap.IsRunning(); }
     int GetAnimationTargetIndex() const { return m_iAniTargetNodeIndex; }
@@ -80,14 +82,14 @@ public:
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
 
 protected:
-    void AdjustNodesPosition();
-    void AdjustCurrentScrollPosAndNode();
-    void SetCurrentNode(unsigned int uiIndex);
-    void SetCurrentScrollPosForCurrentDirection(float vPos);
-    void StartScrollingAnimation();
+    virtual void AdjustNodesPosition();
+    virtual void AdjustCurrentScrollPosAndNode();
+    virtual void SetCurrentNode(unsigned int uiIndex);
+    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
+    virtual void StartScrollingAnimation();
     // Removes the timer callback; an index reached while the row was snapping
     // is then reported.
-    void StopScrollingAnimation();
+    virtual void StopScrollingAnimation();
 
     // Size of a child along the direction, and of all children.
     float NodeSize(const CGUIObject* pkChild) const;

@@ -50,6 +50,18 @@ void CGUIFragmentContainer::DeInit()
     delete pkFragment;
 }
 
+void CGUIFragmentContainer::RemoveObject(CGUIObject* pkObject)
+{
+    // A snapshot fragment is no child: asking to remove it changes nothing.
+    const bool bFragmentLeaves = (pkObject != nullptr) && (pkObject == m_pkContainedFragment) &&
+                                 (GetIndexOfChild(pkObject) >= 0);
+    CGUICompositeObject::RemoveObject(pkObject);
+    if (bFragmentLeaves)
+    {
+        m_pkContainedFragment = nullptr;
+    }
+}
+
 void CGUIFragmentContainer::SetFragmentName(const Vok_String& kName)
 {
     m_kFragmentName = kName;

@@ -133,6 +133,11 @@ void CGUIWheel::FreeResources()
         rkResources.FreeFontResource(m_eFocussedEntryFont);
     }
     CGUIControlHelper::FreeImage(m_eBGImage);
+    // Given back: a read that breaks off before it requests new ones leaves
+    // nothing for the end to free a second time.
+    m_eEntriesFont = DUMMY_FONT;
+    m_eFocussedEntryFont = DUMMY_FONT;
+    m_eBGImage = DUMMY_IMAGE;
 }
 
 void CGUIWheel::SetEasing(CGUIEasing::EasingType_t eType, float vDuration)
@@ -314,19 +319,24 @@ void CGUIWheel::CreateNodesFromRange()
     SetCurrentNode(0);
 }
 
-void CGUIWheel::SelectAfterChange(const Vok_String& kSelected, bool bHadSelection)
+const CGUIWheel::NodeInfo* CGUIWheel::GetSelectedNode() const
 {
-    unsigned int uiIndex = 0;
-    if (bHadSelection)
+    return (m_bHasCurrentNode && (m_CurrentNodeIndex < m_kNodes.GetQuantity())) ? m_kNodes[m_CurrentNodeIndex]
+                                                                                : nullptr;
+}
+
+void CGUIWheel::SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevious)
+{
+    if (uiIndex >= m_kNodes.GetQuantity())
     {
-        for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
-        {
-            if (m_kNodes[i]->m_sNodeText == kSelected)
-            {
-                uiIndex = i;
-                break;
-            }
-        }
+        return;
+    }
+    if ((pkPrevious != nullptr) && (m_kNodes[uiIndex] == pkPrevious))
+    {
+        // The same entry at its new place: the data pool has its text already.
+        m_bHasCurrentNode = true;
+        m_CurrentNodeIndex = uiIndex;
+        return;
     }
     m_bHasCurrentNode = false;
     SetCurrentNode(uiIndex);
@@ -334,7 +344,7 @@ void CGUIWheel::SelectAfterChange(const Vok_String& kSelected, bool bHadSelectio
 
 void CGUIWheel::AddEntry(const Vok_String& kText, bool bSort)
 {
-    const bool bHadSelection = m_bHasCurrentNode;
+    const NodeInfo* pkPrevious = GetSelectedNode();
     const Vok_String kSelected = GetCurrentValue();
     NodeInfo* pkNode = NodeInfo::Make(this, kText);
     if ((pkNode == nullptr) || !m_kNodes.SetQuantity(m_kNodes.GetQuantity() + 1, true))
@@ -351,18 +361,42 @@ void CGUIWheel::AddEntry(const Vok_String& kText, bool bSort)
     {
         SortNodes();
     }
-    SelectAfterChange(kSelected, bHadSelection);
+    // The selected entry is found again by its text, the front one when
+    // none was selected.
+    unsigned int uiIndex = 0;
+    if (pkPrevious != nullptr)
+    {
+        for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
+        {
+            if (m_kNodes[i]->m_sNodeText == kSelected)
+            {
+                uiIndex = i;
+                break;
+            }
+        }
+    }
+    SelectAfterChange(uiIndex, pkPrevious);
     AdjustSize();
 }
 
 void CGUIWheel::DeleteEntry(const Vok_String& kText)
 {
-    const bool bHadSelection = m_bHasCurrentNode;
-    const Vok_String kSelected = GetCurrentValue();
+    const NodeInfo* pkPrevious = GetSelectedNode();
+    unsigned int uiIndex = (pkPrevious != nullptr) ? m_CurrentNodeIndex : 0;
     for (unsigned int i = 0; i < m_kNodes.GetQuantity(); ++i)
     {
         if (m_kNodes[i]->m_sNodeText == kText)
         {
+            if (m_kNodes[i] == pkPrevious)
+            {
+                // The selected entry goes: the front entry takes its place.
+                pkPrevious = nullptr;
+                uiIndex = 0;
+            }
+            else if (i < uiIndex)
+            {
+                --uiIndex;
+            }
             delete m_kNodes[i];
             for (unsigned int j = i + 1; j < m_kNodes.GetQuantity(); ++j)
             {
@@ -376,7 +410,7 @@ void CGUIWheel::DeleteEntry(const Vok_String& kText)
     {
         AddEmptyRangeNode();
     }
-    SelectAfterChange(kSelected, bHadSelection);
+    SelectAfterChange(uiIndex, pkPrevious);
     AdjustNodesRelativePositions();
 }
 
@@ -887,7 +921,9 @@ void CGUIWheel::ReadFromStream()
         {
             rkReader.DeleteCommentTag("GUIWheel");
         }
-        m_eBGImage = rkReader.ReadImageID("BackgroundImageID");
+        // The IDs are taken over only where they are requested, so the wheel
+        // never holds an ID it did not request.
+        const ImageResource_t eBGImage = rkReader.ReadImageID("BackgroundImageID");
         if (iVersion >= 5)
         {
             m_kNinePatch.ReadFromStream();
@@ -900,9 +936,9 @@ void CGUIWheel::ReadFromStream()
         {
             m_bAnimatedUpdate = rkReader.ReadBool("AnimatedUpdate");
         }
-        m_eEntriesFont = rkReader.ReadFontID("EntriesFontID");
+        const FontResource_t eEntriesFont = rkReader.ReadFontID("EntriesFontID");
         ReadColorProperty(INDEX_COLOR_ENTRY, "EntriesFontColor", iVersion >= 6);
-        m_eFocussedEntryFont = rkReader.ReadFontID("FocussedEntryFontID");
+        const FontResource_t eFocussedEntryFont = rkReader.ReadFontID("FocussedEntryFontID");
         if (iVersion >= 6)
         {
             SetColorProperty(INDEX_COLOR_FOCUSSEDENTRY, rkReader.ReadColor("FocussedEntryFontColor"));
@@ -933,16 +969,13 @@ void CGUIWheel::ReadFromStream()
         {
             rkReader.DeleteCommentTag("/GUIWheel");
         }
+        m_eEntriesFont = eEntriesFont;
+        m_eFocussedEntryFont = eFocussedEntryFont;
+        m_eBGImage = eBGImage;
         CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
         rkResources.RequestFontResource(m_eEntriesFont);
         rkResources.RequestFontResource(m_eFocussedEntryFont);
         CGUIControlHelper::RequestImage(m_eBGImage);
-    }
-    else
-    {
-        m_eEntriesFont = DUMMY_FONT;
-        m_eFocussedEntryFont = DUMMY_FONT;
-        m_eBGImage = DUMMY_IMAGE;
     }
     AdaptWheel();
     // A range that could not be built fails the read: the load drops the

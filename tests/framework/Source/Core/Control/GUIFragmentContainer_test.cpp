@@ -97,3 +97,47 @@ TEST_F(FragmentTest, FragmentWithTheIDOfAnAncestorIsRefused)
     m_pkContainer->LoadFragment();
     EXPECT_NE(nullptr, m_pkContainer->GetContainedFragment());
 }
+
+// The fragment can leave the container's children without the container:
+// deleted with all children, deleted alone, or adopted by another composite.
+// The container then holds no fragment, loads the next one, and its end
+// deletes nothing a second time.
+TEST_F(FragmentTest, FragmentThatLeavesTheChildrenIsLetGo)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void(CGUIFragmentContainer&, CGUIObject*, CGUICompositeObject&)> fnTakeAway;
+    };
+    const Case akCases[] = {
+        {"all children removed", [](CGUIFragmentContainer& rkC, CGUIObject*, CGUICompositeObject&) {
+             rkC.RemoveAllChildren();
+         }},
+        {"fragment deleted", [](CGUIFragmentContainer&, CGUIObject* pkF, CGUICompositeObject&) { delete pkF; }},
+        {"fragment adopted elsewhere", [](CGUIFragmentContainer&, CGUIObject* pkF, CGUICompositeObject& rkOther) {
+             pkF->SetParent(&rkOther);
+         }},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUICompositeObject* pkOther = new CGUICompositeObject(m_pkDialog, 0, 0, 10, 10);
+        CGUIFragmentContainer* pkContainer = new CGUIFragmentContainer();
+        pkContainer->SetParent(m_pkDialog);
+        pkContainer->SetFragmentName("page");
+        pkContainer->LoadFragment();
+        CGUIObject* pkFragment = pkContainer->GetContainedFragment();
+        ASSERT_NE(nullptr, pkFragment);
+
+        rkCase.fnTakeAway(*pkContainer, pkFragment, *pkOther);
+        EXPECT_EQ(nullptr, pkContainer->GetContainedFragment());
+        EXPECT_EQ(0u, pkContainer->GetNumberOfChildren());
+
+        pkContainer->SetFragmentName("page");
+        pkContainer->LoadFragment();
+        ASSERT_NE(nullptr, pkContainer->GetContainedFragment());
+        EXPECT_EQ(pkContainer->GetContainedFragment(), pkContainer->GetChild(0));
+        delete pkContainer;
+        delete pkOther;
+    }
+}

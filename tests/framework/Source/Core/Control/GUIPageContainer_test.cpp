@@ -20,9 +20,10 @@ class PageContainerTest : public ControlTest
 {
 protected:
     // A vertical container 100 x 480 at (20, 0) with three pages.
-    CGUIPageContainer* Make()
+    template <typename Pages = CGUIPageContainer>
+    Pages* Make()
     {
-        CGUIPageContainer* pkPages = new CGUIPageContainer();
+        Pages* pkPages = new Pages();
         m_pkRoot->AddObject(pkPages);
         pkPages->SetRelXPos(20);
         pkPages->SetWidth(100);
@@ -283,6 +284,48 @@ TEST_F(PageContainerTest, CurrentPageNeverOutlivesItsPage)
     EXPECT_EQ(nullptr, pkPages->GetCurrentPage());
     m_pkRoot->UpdateInvalidation();
     pkPages->DoPostDraw();
+}
+
+namespace
+{
+// Notes each start and stop of the animation before the container's own.
+class NotingPages : public CGUIPageContainer
+{
+public:
+    void StartScrollingAnimation() override
+    {
+        m_aCalls.push_back("Start");
+        CGUIPageContainer::StartScrollingAnimation();
+    }
+    void StopScrollingAnimation() override
+    {
+        m_aCalls.push_back("Stop");
+        CGUIPageContainer::StopScrollingAnimation();
+    }
+    std::vector<std::string> m_aCalls;
+};
+} // namespace
+
+// An application's container that starts and stops the animation its own way
+// is asked by the container itself, and other code can stop the animation.
+TEST_F(PageContainerTest, AnimationStartAndStopOfASubclassAreTheOnesCalled)
+{
+    NotingPages* pkPages = Make<NotingPages>();
+    pkPages->m_aCalls.clear();
+    pkPages->ScrollToAnimated(2);
+    pkPages->DoButtonDown(60, 100);
+    pkPages->DoDragEnd(60, 100);
+    EXPECT_EQ((std::vector<std::string>{"Start", "Stop", "Start"}), pkPages->m_aCalls);
+
+    // Stopped from outside, the animation lands on its target and reports it.
+    NoteObserver kObserver;
+    pkPages->GetDataPoolConnector()->AddObserver(&kObserver);
+    pkPages->ScrollToAnimated(1);
+    static_cast<CGUIPageContainer*>(pkPages)->StopScrollingAnimation();
+    EXPECT_FALSE(pkPages->IsAnimating());
+    EXPECT_EQ((std::vector<float>{-480, 0, 480}), PageYs());
+    EXPECT_EQ(1, kObserver.LastValue().ToInt());
+    pkPages->GetDataPoolConnector()->RemoveObserver(&kObserver);
 }
 
 TEST_F(PageContainerTest, RecordOfEveryVersionIsReadAndWrittenBack)

@@ -4,6 +4,7 @@
 #include "ControlFixture.h"
 
 #include <cmath>
+#include <set>
 
 #include "DataPoolConnector.h"
 #include "GUIWheelContainer.h"
@@ -20,9 +21,10 @@ class WheelContainerTest : public ControlTest
 {
 protected:
     // A vertical container 100 x 300 at (50, 40) with five children 80 x 100.
-    CGUIWheelContainer* Make(bool bCyclic = true)
+    template <typename Wheel = CGUIWheelContainer>
+    Wheel* Make(bool bCyclic = true)
     {
-        CGUIWheelContainer* pkWheel = new CGUIWheelContainer();
+        Wheel* pkWheel = new Wheel();
         m_pkRoot->AddObject(pkWheel);
         pkWheel->SetRelXPos(50);
         pkWheel->SetRelYPos(40);
@@ -224,6 +226,91 @@ TEST_F(WheelContainerTest, SelectionFollowsItsChildWhenChildrenLeave)
 // Children of size 0 make a row of length 0: every child rests at the
 // snapping position, so a drag, its snap and an animated selection all end
 // with the row where it was and no animation left running.
+namespace
+{
+// A container that notes which of its own operations the container calls.
+class NotingWheelContainer : public CGUIWheelContainer
+{
+public:
+    // The calls so far, and forget them.
+    std::set<std::string> Take()
+    {
+        std::set<std::string> kAll(m_kCalled);
+        kAll.insert(m_kNoted.begin(), m_kNoted.end());
+        m_kCalled.clear();
+        m_kNoted.clear();
+        return kAll;
+    }
+    float GetCurrentScrollPosForCurrentDirection() const override
+    {
+        m_kNoted.insert("GetCurrentScrollPosForCurrentDirection");
+        return CGUIWheelContainer::GetCurrentScrollPosForCurrentDirection();
+    }
+
+protected:
+    void AdjustNodesPosition() override
+    {
+        m_kCalled.insert("AdjustNodesPosition");
+        CGUIWheelContainer::AdjustNodesPosition();
+    }
+    void AdjustCurrentScrollPosAndNode() override
+    {
+        m_kCalled.insert("AdjustCurrentScrollPosAndNode");
+        CGUIWheelContainer::AdjustCurrentScrollPosAndNode();
+    }
+    void SetCurrentNode(unsigned int uiIndex) override
+    {
+        m_kCalled.insert("SetCurrentNode");
+        CGUIWheelContainer::SetCurrentNode(uiIndex);
+    }
+    void SetCurrentScrollPosForCurrentDirection(float vPos) override
+    {
+        m_kCalled.insert("SetCurrentScrollPosForCurrentDirection");
+        CGUIWheelContainer::SetCurrentScrollPosForCurrentDirection(vPos);
+    }
+    void StartScrollingAnimation() override
+    {
+        m_kCalled.insert("StartScrollingAnimation");
+        CGUIWheelContainer::StartScrollingAnimation();
+    }
+    void StopScrollingAnimation() override
+    {
+        m_kCalled.insert("StopScrollingAnimation");
+        CGUIWheelContainer::StopScrollingAnimation();
+    }
+
+private:
+    std::set<std::string> m_kCalled;
+    mutable std::set<std::string> m_kNoted;
+};
+
+// Each of the names is among the calls.
+void ExpectCalled(const std::set<std::string>& rkCalled, const std::vector<std::string>& aNames)
+{
+    for (const std::string& rkName : aNames)
+    {
+        EXPECT_EQ(1u, rkCalled.count(rkName)) << rkName << " was not called";
+    }
+}
+} // namespace
+
+// An application's container that overrides the container's own operations
+// is the one the container asks, when it is resized and while it is dragged.
+TEST_F(WheelContainerTest, OverridesOfASubclassAreReachedFromResizeAndDrag)
+{
+    NotingWheelContainer* pkWheel = Make<NotingWheelContainer>();
+    pkWheel->Take();
+    pkWheel->SetWidth(120);
+    ExpectCalled(pkWheel->Take(), {"SetCurrentScrollPosForCurrentDirection", "AdjustNodesPosition"});
+    pkWheel->DoButtonDown(100, 200);
+    pkWheel->DoDrag(0, -30, 100, 170);
+    ExpectCalled(pkWheel->Take(), {"AdjustCurrentScrollPosAndNode", "SetCurrentNode",
+                                   "SetCurrentScrollPosForCurrentDirection", "AdjustNodesPosition"});
+    pkWheel->DoDragEnd(100, 170);
+    ExpectCalled(pkWheel->Take(),
+                 {"StopScrollingAnimation", "GetCurrentScrollPosForCurrentDirection", "StartScrollingAnimation"});
+}
+
 TEST_F(WheelContainerTest, ChildrenWithoutExtentNeitherHangNorMoveTheRow)
 {
     CGUIWheelContainer* pkWheel = new CGUIWheelContainer();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ControlFixture.h"
 #include "DataPoolConnector.h"
 #include "GUIControlClassID.h"
+#include "GUIControlHelper.h"
 #include "GUIWheel.h"
 #include "WholeRecordLoader.h"
 #include "StringText.h"
@@ -274,17 +276,192 @@ TEST_F(WheelTest, AddedAndDeletedEntriesKeepTheSelection)
     EXPECT_EQ(-1, pkWheel->SearchEntry("zz"));
 }
 
-// A wheel record, class version 7, with the given range.
-void WheelRecord(zvtest::StreamBuilder& rkB, int iMin, int iMax, int iStep)
+// Entries added or deleted around the selected entry keep it selected and
+// tell the data pool nothing, sorted or not, and whether the deleted text is
+// there or not.
+TEST_F(WheelTest, ChangesAroundTheSelectedEntryReportNothing)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetUseRange(false);
+    pkWheel->AdaptWheel();
+    for (const char* pcText : {"x", "y", "z"})
+    {
+        pkWheel->AddEntry(pcText, false);
+    }
+    pkWheel->ScrollTo(Vok_String("y"));
+    NoteObserver kObserver;
+    pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnChange;
+        Strings aEntries;
+        unsigned int uiSelected;
+    } akCases[] = {
+        {"added unsorted", [=] { pkWheel->AddEntry("w", false); }, {"w", "z", "y", "x"}, 2},
+        {"added sorted", [=] { pkWheel->AddEntry("a", true); }, {"z", "y", "x", "w", "a"}, 1},
+        {"another deleted", [=] { pkWheel->DeleteEntry("z"); }, {"y", "x", "w", "a"}, 0},
+        {"none deleted", [=] { pkWheel->DeleteEntry("none"); }, {"y", "x", "w", "a"}, 0},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        rkCase.fnChange();
+        EXPECT_EQ(rkCase.aEntries, Entries(*pkWheel));
+        EXPECT_EQ(rkCase.uiSelected, pkWheel->GetCurrentIndex());
+        EXPECT_EQ("y", Utf8(pkWheel->GetCurrentValue()));
+        EXPECT_EQ(0, kObserver.Count());
+    }
+    pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+// Deleting the selected entry selects the front entry, not another entry
+// with the same text.
+TEST_F(WheelTest, DeletingTheSelectedEntrySelectsTheFrontEntry)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->SetUseRange(false);
+    pkWheel->AdaptWheel();
+    for (const char* pcText : {"a", "b", "a"})
+    {
+        pkWheel->AddEntry(pcText, false);
+    }
+    pkWheel->ScrollTo(0u);
+    ASSERT_EQ(Strings({"a", "b", "a"}), Entries(*pkWheel));
+    NoteObserver kObserver;
+    pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+    pkWheel->DeleteEntry("a");
+    EXPECT_EQ(Strings({"b", "a"}), Entries(*pkWheel));
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+    EXPECT_EQ("b", Utf8(pkWheel->GetCurrentValue()));
+    EXPECT_EQ(1, kObserver.Count());
+    EXPECT_EQ("b", Utf8(kObserver.LastValue().ToString()));
+    pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+// A wheel that notes which of its own operations the wheel calls.
+class NotingWheel : public CGUIWheel
+{
+public:
+    std::set<std::string> m_kCalled;
+
+protected:
+    void AdjustSize() override
+    {
+        m_kCalled.insert("AdjustSize");
+        CGUIWheel::AdjustSize();
+    }
+    void AdjustNodesRelativePositions() override
+    {
+        m_kCalled.insert("AdjustNodesRelativePositions");
+        CGUIWheel::AdjustNodesRelativePositions();
+    }
+    void AdjustNodesRelativePositionsCyclic() override
+    {
+        m_kCalled.insert("AdjustNodesRelativePositionsCyclic");
+        CGUIWheel::AdjustNodesRelativePositionsCyclic();
+    }
+    void AdjustCurrentScrollPosAndNode(float vDelta) override
+    {
+        m_kCalled.insert("AdjustCurrentScrollPosAndNode");
+        CGUIWheel::AdjustCurrentScrollPosAndNode(vDelta);
+    }
+    void SetCurrentNode(unsigned int uiIndex) override
+    {
+        m_kCalled.insert("SetCurrentNode");
+        CGUIWheel::SetCurrentNode(uiIndex);
+    }
+    void SetCurrentScrollPosForCurrentDirection(float vPos) override
+    {
+        m_kCalled.insert("SetCurrentScrollPosForCurrentDirection");
+        CGUIWheel::SetCurrentScrollPosForCurrentDirection(vPos);
+    }
+    void StartScrollingAnimation() override
+    {
+        m_kCalled.insert("StartScrollingAnimation");
+        CGUIWheel::StartScrollingAnimation();
+    }
+    void StopScrollingAnimation() override
+    {
+        m_kCalled.insert("StopScrollingAnimation");
+        CGUIWheel::StopScrollingAnimation();
+    }
+    void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const override
+    {
+        m_kNoted.insert("PixelToIndexCycleOffset");
+        CGUIWheel::PixelToIndexCycleOffset(vPixel, riIndex, riCycle, rvOffset);
+    }
+    float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const override
+    {
+        m_kNoted.insert("IndexCycleOffsetToPixel");
+        return CGUIWheel::IndexCycleOffsetToPixel(iIndex, iCycle, vOffset);
+    }
+
+public:
+    // The calls so far, and forget them.
+    std::set<std::string> Take()
+    {
+        std::set<std::string> kAll(m_kCalled);
+        kAll.insert(m_kNoted.begin(), m_kNoted.end());
+        m_kCalled.clear();
+        m_kNoted.clear();
+        return kAll;
+    }
+
+private:
+    mutable std::set<std::string> m_kNoted;
+};
+
+// Each of the names is among the calls.
+void ExpectCalled(const std::set<std::string>& rkCalled, const Strings& aNames)
+{
+    for (const std::string& rkName : aNames)
+    {
+        EXPECT_EQ(1u, rkCalled.count(rkName)) << rkName << " was not called";
+    }
+}
+
+// An application's wheel that overrides the wheel's own operations is the
+// one the wheel asks, when it is resized and while it is dragged.
+TEST_F(WheelTest, OverridesOfASubclassAreReachedFromResizeAndDrag)
+{
+    NotingWheel* pkWheel = new NotingWheel();
+    m_pkRoot->AddObject(pkWheel);
+    pkWheel->AdaptWheel();
+    pkWheel->Take();
+    pkWheel->SetWidth(500.0f);
+    ExpectCalled(pkWheel->Take(),
+                 {"AdjustSize", "AdjustNodesRelativePositions", "AdjustNodesRelativePositionsCyclic"});
+    pkWheel->DoButtonDown(300.0f, 10.0f);
+    ExpectCalled(pkWheel->Take(), {"StopScrollingAnimation"});
+    pkWheel->DoDrag(30.0f, 0.0f, 330.0f, 10.0f);
+    ExpectCalled(pkWheel->Take(),
+                 {"AdjustCurrentScrollPosAndNode", "IndexCycleOffsetToPixel", "PixelToIndexCycleOffset",
+                  "SetCurrentNode", "SetCurrentScrollPosForCurrentDirection", "AdjustNodesRelativePositions"});
+    pkWheel->DoDragEnd(330.0f, 10.0f);
+    ExpectCalled(pkWheel->Take(), {"StartScrollingAnimation"});
+}
+
+// The start of a wheel record, class version 7, up to the focussed entry's
+// font.
+void WheelRecordHead(zvtest::StreamBuilder& rkB, int iImage, int iEntriesFont, int iFocussedFont)
 {
     rkB.ClassVersion(7);
     controltest::ObjectRecord(rkB, 10, 20, 300, 40);
-    rkB.CommentTag("GUIWheel").Int("BackgroundImageID", 0);
+    rkB.CommentTag("GUIWheel").Int("BackgroundImageID", iImage);
     rkB.CommentTag("NinePatchBorders").UInt("Top", 1).UInt("Bottom", 2).UInt("Left", 3).UInt("Right", 4);
     rkB.CommentTag("/NinePatchBorders");
     rkB.UInt("Orientation", 1).Int("EasingType", 0).Int("EasingDuration", 300).Bool("AnimatedUpdate", true);
-    rkB.Int("EntriesFontID", 0).Color("EntriesFontColor", 0xFF112233u);
-    rkB.Int("FocussedEntryFontID", 0).Color("FocussedEntryFontColor", 0xFF445566u);
+    rkB.Int("EntriesFontID", iEntriesFont).Color("EntriesFontColor", 0xFF112233u);
+    rkB.Int("FocussedEntryFontID", iFocussedFont);
+}
+
+// A wheel record, class version 7, with the given range.
+void WheelRecord(zvtest::StreamBuilder& rkB, int iMin, int iMax, int iStep, int iImage = 0, int iEntriesFont = 0,
+                 int iFocussedFont = 0)
+{
+    WheelRecordHead(rkB, iImage, iEntriesFont, iFocussedFont);
+    rkB.Color("FocussedEntryFontColor", 0xFF445566u);
     rkB.Float("EntryWidth", 300).Float("EntryHeight", 0);
     rkB.String("FocussedValue", "3").Bool("Cyclic", false).Bool("UseRange", true);
     rkB.Int("MinValue", iMin).Int("MaxValue", iMax).Int("StepSize", iStep);
@@ -306,6 +483,65 @@ TEST_F(WheelTest, RecordReadsInBothFormsAndDraws)
                      // An entry height of 0 becomes 1.
                      EXPECT_FLOAT_EQ(0.5f, kWheel.GetCurrentScrollPosForCurrentDirection());
                  });
+}
+
+// A font wrapper that notes each font loaded and unloaded.
+class FontLoads : public FixedFont
+{
+public:
+    void LoadFont(const FontResource_t& eID) override { m_aLines.push_back("Load " + std::to_string(eID)); }
+    void UnloadFont(const FontResource_t& eID) override { m_aLines.push_back("Unload " + std::to_string(eID)); }
+    Strings m_aLines;
+};
+
+// A record that breaks off after the wheel's image and font IDs, read by a
+// fresh wheel or by one that holds the same resources from an earlier read:
+// the wheel's end gives back only what it requested, so the image and the
+// fonts another control holds stay loaded.
+TEST_F(WheelTest, RecordBrokenOffAfterItsResourcesTakesNothingFromOtherHolders)
+{
+    const ImageResource_t eImage = static_cast<ImageResource_t>(1);
+    const FontResource_t eEntries = static_cast<FontResource_t>(1);
+    const FontResource_t eFocussed = static_cast<FontResource_t>(2);
+    FontLoads kFonts;
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    // Not permanent: the last free unloads them.
+    rkResources.RegisterFontResource("font.ttf", eEntries, 12, 0, false);
+    rkResources.RegisterFontResource("font.ttf", eFocussed, 12, 0, false);
+    for (bool bReadBefore : {false, true})
+    {
+        SCOPED_TRACE(bReadBefore ? "second read" : "fresh wheel");
+        ForBothForms([=](zvtest::StreamBuilder& rkB) { WheelRecordHead(rkB, eImage, eEntries, eFocussed); },
+                     [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+                         m_kLog.Clear();
+                         kFonts.m_aLines.clear();
+                         CGUIControlHelper::RequestImage(eImage);
+                         rkResources.RequestFontResource(eEntries);
+                         rkResources.RequestFontResource(eFocussed);
+                         CGUIWheel* pkWheel = new CGUIWheel();
+                         if (bReadBefore)
+                         {
+                             ForBothForms(
+                                 [=](zvtest::StreamBuilder& rkB) {
+                                     WheelRecord(rkB, 1, 5, 1, eImage, eEntries, eFocussed);
+                                 },
+                                 [&](const std::function<void(const std::function<void()>&)>& fnFirst) {
+                                     fnFirst([&] { pkWheel->ReadFromStream(); });
+                                 });
+                         }
+                         EXPECT_ANY_THROW(fnRead([&] { pkWheel->ReadFromStream(); }));
+                         delete pkWheel;
+                         EXPECT_EQ(Strings({"Load 1", "Load 2"}), kFonts.m_aLines);
+                         // Still held once: a second request does not load it again.
+                         CGUIControlHelper::RequestImage(eImage);
+                         EXPECT_EQ(1u, m_kLog.Count("No path is set for image ID 1.")) << m_kLog.All();
+                         CGUIControlHelper::FreeImage(eImage);
+                         CGUIControlHelper::FreeImage(eImage);
+                         rkResources.FreeFontResource(eEntries);
+                         rkResources.FreeFontResource(eFocussed);
+                         EXPECT_EQ(Strings({"Load 1", "Load 2", "Unload 1", "Unload 2"}), kFonts.m_aLines);
+                     });
+    }
 }
 
 // A wheel whose range cannot be built fails its read: the load drops it as it
