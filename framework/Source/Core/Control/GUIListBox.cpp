@@ -312,9 +312,12 @@ void CGUIListBox::RemoveText(const Vok_String& kText)
     m_kSelStringList.Remove(kText);
 }
 
+// No rebuild of the selection lists here: while they wait for their first
+// rebuild they are empty, so releasing the selection of a read list tells
+// nobody, and this change is told once. The rebuild still to come takes the
+// selection from the items' flags.
 void CGUIListBox::SetSelection(unsigned int uiIndex)
 {
-    RegenerateIndexStringList();
     CGUIListItem* pkItem = GetItem(uiIndex);
     if (pkItem == nullptr)
     {

@@ -224,6 +224,36 @@ TEST_F(ListBoxTest, WrittenListReadsBackWithItsItems)
                  });
 }
 
+// A list read with item 0 selected: the first selection, of another item or
+// of that one, is one change and tells the observers once.
+TEST_F(ListBoxTest, FirstSelectionAfterAReadWithAPreselectedItemNotifiesOnce)
+{
+    CGUIListBox* pkSource = List(4, false);
+    pkSource->GetItem(0)->SetSelected(true);
+    for (unsigned int uiIndex : {2u, 0u})
+    {
+        SCOPED_TRACE(uiIndex);
+        ForBothForms(
+            [pkSource](zvtest::StreamBuilder& rkB) {
+                zvtest::BuilderWriter kWriter(rkB);
+                pkSource->WriteToStream(false);
+            },
+            [this, uiIndex](const std::function<void(const std::function<void()>&)>& fnRead) {
+                CGUIListBox* pkRead = new CGUIListBox();
+                m_pkRoot->AddObject(pkRead);
+                fnRead([pkRead] { pkRead->ReadFromStream(); });
+                NoteObserver kSelection;
+                pkRead->AddSelectionObserver(&kSelection);
+                pkRead->SetSelection(uiIndex);
+                EXPECT_EQ(1, kSelection.Count());
+                pkRead->RemoveSelectionObserver(&kSelection);
+                EXPECT_EQ((std::vector<unsigned int>{uiIndex}), Indices(pkRead));
+                EXPECT_EQ(uiIndex == 0, pkRead->GetItem(0)->IsSelected());
+                delete pkRead;
+            });
+    }
+}
+
 TEST_F(ListBoxTest, OldListBoxVersionsReadTheirFields)
 {
     CGUIListBox* pkList = List(2, false);
