@@ -156,6 +156,11 @@ bool CGUIListBox::AddObject(CGUIObject* pkObject)
     return bAdded;
 }
 
+bool CGUIListBox::AddObject(CGUIListItem* pkItem)
+{
+    return CGUIListBox::AddObject(static_cast<CGUIObject*>(pkItem));
+}
+
 void CGUIListBox::RemoveObject(CGUIObject* pkObject)
 {
     CGUIScrollView::RemoveObject(pkObject);
@@ -179,6 +184,15 @@ void CGUIListBox::DeleteAllItems()
     m_bIndexStringListDirty = false;
     m_uiCurAccessedItem = 0;
     InvalidateArea();
+}
+
+void CGUIListBox::SetItemSelectedColor(const unsigned& uiColor)
+{
+    ForgetLostItems();
+    for (ItemPtrList_t::Iterator kIter = m_kItemList.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        (*kIter)->SetSelectedColor(uiColor);
+    }
 }
 
 unsigned int CGUIListBox::GetItemCount()

@@ -5,6 +5,7 @@
 #include "ControlFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "BuilderWriter.h"
 #include "GUIListBox.h"
@@ -132,6 +133,53 @@ TEST_F(ListBoxTest, ShiftAndControlClicksWithTheKeyboard)
     EXPECT_EQ((std::vector<unsigned int>{7, 6, 4, 3}), Indices(pkList));
     EXPECT_EQ((Lines{"item 7", "item 6", "item 4", "item 3"}), Texts(pkList));
     EXPECT_FALSE(pkList->GetItem(5)->IsSelected());
+}
+
+// An object or an item added as an object goes into the container and the
+// list is arranged again: it takes the next place of the flow.
+TEST_F(ListBoxTest, AddedObjectsJoinTheFlowOfTheContainer)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<bool(CGUIListBox*, CGUIListItem*)> fnAdd;
+    };
+    const Case akCases[] = {
+        {"as an object", [](CGUIListBox* pkList, CGUIListItem* pkItem) {
+             return pkList->AddObject(static_cast<CGUIObject*>(pkItem));
+         }},
+        {"as a list item", [](CGUIListBox* pkList, CGUIListItem* pkItem) {
+             bool (CGUIListBox::*pfnAdd)(CGUIListItem*) = &CGUIListBox::AddObject;
+             return (pkList->*pfnAdd)(pkItem);
+         }},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        CGUIListBox* pkList = List(4, false);
+        CGUIListItem* pkItem = new CGUIListItem(nullptr, 30.0f, 30.0f, 50.0f, 20.0f, "added", false, 0.0f, 0.0f,
+                                                DUMMY_IMAGE);
+        EXPECT_TRUE(rkCase.fnAdd(pkList, pkItem)) << rkCase.pcName;
+        EXPECT_EQ(pkList->GetContainer(), pkItem->GetParent()) << rkCase.pcName;
+        EXPECT_EQ(0.0f, pkItem->GetRelXPos()) << rkCase.pcName << ": the fifth place starts the second row";
+        EXPECT_EQ(20.0f, pkItem->GetRelYPos()) << rkCase.pcName;
+        delete pkList;
+    }
+}
+
+// The selected colour given to the list reaches every item, and an item
+// added later takes it from the first one.
+TEST_F(ListBoxTest, ItemSelectedColourReachesEveryItem)
+{
+    CGUIListBox* pkList = List(3, false);
+    pkList->SetItemSelectedColor(0xFF123456u);
+    new CGUIListItem(pkList, 0.0f, 0.0f, 50.0f, 20.0f, "item 3", false, 0.0f, 0.0f, DUMMY_IMAGE);
+    ASSERT_EQ(4u, pkList->GetItemCount());
+    for (unsigned int i = 0; i < pkList->GetItemCount(); ++i)
+    {
+        EXPECT_EQ(0xFF123456u, pkList->GetItem(i)->GetSelectedColor()) << "item " << i;
+    }
+    pkList->SetSelection(2);
+    EXPECT_EQ(Lines{"Color FF123456"}, Only(Draw(*pkList->GetItem(2)), "Color FF123456"));
 }
 
 TEST_F(ListBoxTest, SearchForTextsAndParts)
