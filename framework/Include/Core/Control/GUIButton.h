@@ -57,9 +57,12 @@ protected:
     void WriteButtonRecord();
     // The state image: pressed, highlighted, grayed out, focussed, normal.
     ImageResource_t ChooseStateImage() const;
-    // The image by blit type. bFaded draws every blit with alpha ubAlpha (the
-    // blend button); otherwise full alpha, tiles at the object's alpha.
-    void DrawStateImage(const ImageResource_t& eImage, bool bFaded, unsigned char ubAlpha);
+    // The image by blit type, centred or tiled by the size of eSizeOf (the
+    // image itself, or the blend button's new image for the one it fades
+    // out). bFaded draws every blit with alpha ubAlpha (the blend button);
+    // otherwise full alpha, tiles at the object's alpha.
+    void DrawStateImage(const ImageResource_t& eImage, const ImageResource_t& eSizeOf, bool bFaded,
+                        unsigned char ubAlpha);
 
     // The state images, in the order they are freed and requested.
     enum ImageSlot_t

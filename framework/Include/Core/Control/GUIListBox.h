@@ -51,7 +51,10 @@ public:
     void SetHeight(const float& vHeight) override;
     bool FocusAny() override;
     bool DoDraw() override;
+    // Into the container, then the list is arranged again when it was added;
+    // the item list stays as it is (AddItem puts an item into both).
     bool AddObject(CGUIObject* pkObject) override;
+    bool AddObject(CGUIListItem* pkItem);
     void RemoveObject(CGUIObject* pkObject) override;
     bool DoPostDraw() override;
     virtual bool RequestFocusForSelection();
@@ -85,6 +88,9 @@ public:
     Mode_t GetMode() const { return m_eMode; }
     void SetBgColor(const unsigned int& uiColor) { SetColorProperty(INDEX_COLOR_BACKGROUND, uiColor); }
     void SetDraggedFrameBgColor(const unsigned int& uiColor) { SetColorProperty(INDEX_COLOR_DRAGGEDFRAME, uiColor); }
+    // The selected colour of every item in the list; an item added later
+    // takes the first item's.
+    void SetItemSelectedColor(const unsigned& uiColor);
     const CGUIRect& GetSelectionFrame() const { return m_kSelectionFrame; }
     void AddSelectionObserver(CGUIObserver* pkObserver) { m_kSelectedIndexSubject.AddObserver(pkObserver); }
     void RemoveSelectionObserver(CGUIObserver* pkObserver) { m_kSelectedIndexSubject.RemoveObserver(pkObserver); }

@@ -72,6 +72,20 @@ public:
     float GetBarYPos() const { return m_vBarY; }
     float GetBarWidth() const { return m_vBarWidth; }
     float GetBarHeight() const { return m_vBarHeight; }
+    // The bar's length along its orientation, the one the whole range fills:
+    // the bar height of a vertical bar, the bar width of any other.
+    void SetFullRangeSize(float vSize)
+    {
+        if (IsVertical())
+        {
+            m_vBarHeight = vSize;
+        }
+        else
+        {
+            m_vBarWidth = vSize;
+        }
+    }
+    float GetFullRangeSize() const { return IsVertical() ? m_vBarHeight : m_vBarWidth; }
     CGUINinePatch& GetNinePatch() { return m_kNinePatch; }
     Vok_UInt GetForegroundColor() const { return GetColorValue(INDEX_FOREGROUND_COLOR); }
     void SetForegroundColor(Vok_UInt uiColor) { SetColorProperty(INDEX_FOREGROUND_COLOR, uiColor); }

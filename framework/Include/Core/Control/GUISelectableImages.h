@@ -50,12 +50,16 @@ public:
     // icon rectangle, given relative to the object.
     void DrawIcon(const CGUIObject& rkObject, bool bSelected, const CGUIRect& rkIconRel);
 
-    // The ten images of a current record, under the tags given in index
-    // order; the record keeps them normal, highlighted, pressed, grayed out,
-    // focussed, selected first. The nine-patch follows where bNinePatch.
-    void ReadRecord(const char* const apcTags[NUM_IMAGES], bool bNinePatch);
-    // The ten images of an old record, in index order.
-    void ReadOldRecord(const char* const apcTags[NUM_IMAGES]);
+    // The ten images of a current record into aeRead, under the tags given
+    // in index order; the record keeps them normal, highlighted, pressed,
+    // grayed out, focussed, selected first. The nine-patch follows where
+    // bNinePatch. The images read are not held: the control holds them with
+    // SetImages once its whole record is read, so a record that breaks off
+    // leaves it nothing to free that it never requested.
+    void ReadRecord(const char* const apcTags[NUM_IMAGES], bool bNinePatch, ImageResource_t aeRead[NUM_IMAGES]);
+    // The ten images of an old record into aeRead, in index order; not held
+    // either.
+    void ReadOldRecord(const char* const apcTags[NUM_IMAGES], ImageResource_t aeRead[NUM_IMAGES]);
     // The ten images and the nine-patch as a current record holds them.
     void WriteRecord(const char* const apcTags[NUM_IMAGES]);
 

@@ -291,7 +291,9 @@ protected:
     CGUIRect m_kSpecificClipRect;
     bool m_bAutoSize;
     bool m_bObservingLocalisation;
-    bool m_bObservingAlignment;
+    // The alignment property the text observes, DUMMY_PROPERTY when none: a
+    // later SetTextAlignmentProperty does not change which one that is.
+    GlobalProperty_t m_eObservedAlignment;
 
     static Vok_String ms_kHyphen;
     static Vok_String ms_kEllipsis;

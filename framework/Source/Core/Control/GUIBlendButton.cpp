@@ -71,11 +71,13 @@ bool CGUIBlendButton::DoDraw()
                                           static_cast<float>(m_uiBlendDuration))));
     }
     const unsigned char ubPreviousAlpha = m_bCrossFade ? static_cast<unsigned char>(255 - ubAlpha) : 255;
+    // The previous image goes where the new one goes, in its rectangle or at
+    // its tile size.
     if (ubAlpha != 255)
     {
-        DrawStateImage(m_ePreviousImage, true, ubPreviousAlpha);
+        DrawStateImage(m_ePreviousImage, eImage, true, ubPreviousAlpha);
     }
-    DrawStateImage(eImage, true, ubAlpha);
+    DrawStateImage(eImage, eImage, true, ubAlpha);
     PrintLabel();
     return true;
 }

@@ -184,15 +184,16 @@ ImageResource_t CGUIButton::ChooseStateImage() const
     return m_kImages[IMG_NORMAL];
 }
 
-void CGUIButton::DrawStateImage(const ImageResource_t& eImage, bool bFaded, unsigned char ubAlpha)
+void CGUIButton::DrawStateImage(const ImageResource_t& eImage, const ImageResource_t& eSizeOf, bool bFaded,
+                                unsigned char ubAlpha)
 {
     CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
     const float vX = GetAbsXPos();
     const float vY = GetAbsYPos();
     const float vW = GetWidth();
     const float vH = GetHeight();
-    const float vImgW = CGUIControlHelper::ImgWidth(eImage);
-    const float vImgH = CGUIControlHelper::ImgHeight(eImage);
+    const float vImgW = CGUIControlHelper::ImgWidth(eSizeOf);
+    const float vImgH = CGUIControlHelper::ImgHeight(eSizeOf);
     switch (m_eBlitType)
     {
     case BBT_CENTER:
@@ -251,7 +252,8 @@ void CGUIButton::DrawStateImage(const ImageResource_t& eImage, bool bFaded, unsi
 
 bool CGUIButton::DoDraw()
 {
-    DrawStateImage(ChooseStateImage(), false, 255);
+    const ImageResource_t eImage = ChooseStateImage();
+    DrawStateImage(eImage, eImage, false, 255);
     PrintLabel();
     return true;
 }

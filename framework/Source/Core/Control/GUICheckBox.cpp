@@ -72,23 +72,26 @@ void CGUICheckBox::SetStandardImages()
 
 void CGUICheckBox::ReadFromStream()
 {
+    // Freed and cleared now; the images read are held only once the whole
+    // record is read.
     DeInit();
     m_kImages.SetDummyImages();
+    ImageResource_t aeImages[Img::NUM_IMAGES] = {};
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(CHECKBOX_CLASS_VERSION, CHECKBOX_CLASS_MIN_VERSION);
     if (uiVersion >= 2)
     {
         CGUIBaseCheckBox::ReadFromStream();
         rkReader.DeleteCommentTag("GUICheckBox");
-        m_kImages.ReadRecord(apcCheckBoxTags, uiVersion >= 3);
+        m_kImages.ReadRecord(apcCheckBoxTags, uiVersion >= 3, aeImages);
         rkReader.DeleteCommentTag("/GUICheckBox");
     }
     else
     {
-        m_kImages.ReadOldRecord(apcCheckBoxTags);
+        m_kImages.ReadOldRecord(apcCheckBoxTags, aeImages);
         CGUIBaseCheckBox::ReadFromStream();
     }
-    m_kImages.Request();
+    m_kImages.SetImages(aeImages);
 }
 
 void CGUICheckBox::WriteToStream(bool bWriteClassID)

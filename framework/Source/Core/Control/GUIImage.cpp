@@ -53,15 +53,18 @@ void CGUIImage::SetImage(ImageResource_t eImage, bool bFit)
 
 void CGUIImage::ReadFromStream()
 {
+    // Freed and cleared now; the image read is held only once the whole
+    // record is read, so a record that breaks off leaves nothing to free.
     DeInit();
     m_eImage = DUMMY_IMAGE;
+    ImageResource_t eImage = DUMMY_IMAGE;
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(IMAGE_CLASS_VERSION, IMAGE_CLASS_MIN_VERSION);
     if (uiVersion >= 3)
     {
         CGUIObject::ReadFromStream();
         rkReader.DeleteCommentTag("GUIImage");
-        m_eImage = rkReader.ReadImageID("ImageID");
+        eImage = rkReader.ReadImageID("ImageID");
         if (uiVersion >= 4)
         {
             m_eBlitType = static_cast<BlitType_t>(rkReader.ReadInt("BlitType"));
@@ -76,7 +79,7 @@ void CGUIImage::ReadFromStream()
     }
     else
     {
-        m_eImage = rkReader.ReadImageID("ImageID");
+        eImage = rkReader.ReadImageID("ImageID");
         SetStretchBlit(rkReader.ReadBool("StretchBlit"));
         unsigned char ubAlpha = 255;
         if (uiVersion == 1)
@@ -89,6 +92,7 @@ void CGUIImage::ReadFromStream()
             m_ubAlpha = ubAlpha;
         }
     }
+    m_eImage = eImage;
     CGUIControlHelper::RequestImage(m_eImage);
 }
 

@@ -156,6 +156,11 @@ bool CGUIListBox::AddObject(CGUIObject* pkObject)
     return bAdded;
 }
 
+bool CGUIListBox::AddObject(CGUIListItem* pkItem)
+{
+    return CGUIListBox::AddObject(static_cast<CGUIObject*>(pkItem));
+}
+
 void CGUIListBox::RemoveObject(CGUIObject* pkObject)
 {
     CGUIScrollView::RemoveObject(pkObject);
@@ -179,6 +184,15 @@ void CGUIListBox::DeleteAllItems()
     m_bIndexStringListDirty = false;
     m_uiCurAccessedItem = 0;
     InvalidateArea();
+}
+
+void CGUIListBox::SetItemSelectedColor(const unsigned& uiColor)
+{
+    ForgetLostItems();
+    for (ItemPtrList_t::Iterator kIter = m_kItemList.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        (*kIter)->SetSelectedColor(uiColor);
+    }
 }
 
 unsigned int CGUIListBox::GetItemCount()
@@ -312,9 +326,12 @@ void CGUIListBox::RemoveText(const Vok_String& kText)
     m_kSelStringList.Remove(kText);
 }
 
+// No rebuild of the selection lists here: while they wait for their first
+// rebuild they are empty, so releasing the selection of a read list tells
+// nobody, and this change is told once. The rebuild still to come takes the
+// selection from the items' flags.
 void CGUIListBox::SetSelection(unsigned int uiIndex)
 {
-    RegenerateIndexStringList();
     CGUIListItem* pkItem = GetItem(uiIndex);
     if (pkItem == nullptr)
     {

@@ -119,6 +119,8 @@ bool CGUIListItem::DoDraw()
 
 void CGUIListItem::ReadFromStream()
 {
+    // Freed and cleared now; the icons read are held only once the whole
+    // record is read, so a record that breaks off leaves nothing to free.
     CGUIControlHelper::FreeImage(m_eIconNormal);
     CGUIControlHelper::FreeImage(m_eIconSelected);
     m_eIconNormal = DUMMY_IMAGE;
@@ -134,8 +136,8 @@ void CGUIListItem::ReadFromStream()
     ReadColorProperty(INDEX_COLOR_SELECTED, "SelectedColor", uiVersion >= 3);
     m_vRelXPosIcon = rkReader.ReadFloat("RelXPosIcon");
     m_vRelYPosIcon = rkReader.ReadFloat("RelYPosIcon");
-    m_eIconSelected = rkReader.ReadImageID("IconSelected");
-    m_eIconNormal = rkReader.ReadImageID("IconNormal");
+    const ImageResource_t eIconSelected = rkReader.ReadImageID("IconSelected");
+    const ImageResource_t eIconNormal = rkReader.ReadImageID("IconNormal");
     if (uiVersion >= 2)
     {
         rkReader.DeleteCommentTag("/GUIListItem");
@@ -144,6 +146,8 @@ void CGUIListItem::ReadFromStream()
     {
         CGUITextField::ReadFromStream();
     }
+    m_eIconNormal = eIconNormal;
+    m_eIconSelected = eIconSelected;
     CGUIControlHelper::RequestImage(m_eIconNormal);
     CGUIControlHelper::RequestImage(m_eIconSelected);
 }

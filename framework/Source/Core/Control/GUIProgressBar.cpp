@@ -286,6 +286,8 @@ void CGUIProgressBar::DrawTypeActivityBar()
 
 void CGUIProgressBar::ReadFromStream()
 {
+    // Freed and cleared now; the images read are held only once the whole
+    // record is read, so a record that breaks off leaves nothing to free.
     DeInit();
     m_eBackgroundImage = DUMMY_IMAGE;
     m_eForegroundImage = DUMMY_IMAGE;
@@ -306,8 +308,8 @@ void CGUIProgressBar::ReadFromStream()
     m_vBarHeight = rkReader.ReadFloat("BarHeight");
     const ProgressBarType_t eType = static_cast<ProgressBarType_t>(rkReader.ReadInt("ProgressBarType"));
     m_eLoopMode = static_cast<LoopMode_t>(rkReader.ReadInt("LoopMode"));
-    m_eBackgroundImage = rkReader.ReadImageID("ImageBackground");
-    m_eForegroundImage = rkReader.ReadImageID("ImageForeground");
+    const ImageResource_t eBackground = rkReader.ReadImageID("ImageBackground");
+    const ImageResource_t eForeground = rkReader.ReadImageID("ImageForeground");
     m_kNinePatch.ReadFromStream();
     if (uiVersion >= 7)
     {
@@ -325,6 +327,8 @@ void CGUIProgressBar::ReadFromStream()
     {
         CGUIAbstractBar::ReadFromStream();
     }
+    m_eBackgroundImage = eBackground;
+    m_eForegroundImage = eForeground;
     CGUIControlHelper::RequestImage(m_eBackgroundImage);
     CGUIControlHelper::RequestImage(m_eForegroundImage);
     SetTypeOfProgressBar(eType);

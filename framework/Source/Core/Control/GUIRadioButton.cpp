@@ -68,23 +68,26 @@ void CGUIRadioButton::SetStandardImages()
 
 void CGUIRadioButton::ReadFromStream()
 {
+    // Freed and cleared now; the images read are held only once the whole
+    // record is read.
     DeInit();
     m_kImages.SetDummyImages();
+    ImageResource_t aeImages[Img::NUM_IMAGES] = {};
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(RADIOBUTTON_CLASS_VERSION, RADIOBUTTON_CLASS_MIN_VERSION);
     if (uiVersion >= 2)
     {
         CGUIBaseRadioButton::ReadFromStream();
         rkReader.DeleteCommentTag("GUIRadioButton");
-        m_kImages.ReadRecord(apcTags, uiVersion >= 3);
+        m_kImages.ReadRecord(apcTags, uiVersion >= 3, aeImages);
         rkReader.DeleteCommentTag("/GUIRadioButton");
     }
     else
     {
-        m_kImages.ReadOldRecord(apcOldTags);
+        m_kImages.ReadOldRecord(apcOldTags, aeImages);
         CGUIBaseRadioButton::ReadFromStream();
     }
-    m_kImages.Request();
+    m_kImages.SetImages(aeImages);
 }
 
 void CGUIRadioButton::WriteToStream(bool bWriteClassID)

@@ -85,12 +85,13 @@ void CGUISelectableImages::DrawIcon(const CGUIObject& rkObject, bool bSelected, 
     CGUIControlHelper::Gfx().BlitImgNinePatch(Choose(rkObject, bSelected), kIcon, m_kNinePatch, 255);
 }
 
-void CGUISelectableImages::ReadRecord(const char* const apcTags[NUM_IMAGES], bool bNinePatch)
+void CGUISelectableImages::ReadRecord(const char* const apcTags[NUM_IMAGES], bool bNinePatch,
+                                      ImageResource_t aeRead[NUM_IMAGES])
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     for (unsigned int uiIndex : auiRecordOrder)
     {
-        m_aeImages[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
+        aeRead[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
     }
     if (bNinePatch)
     {
@@ -98,12 +99,12 @@ void CGUISelectableImages::ReadRecord(const char* const apcTags[NUM_IMAGES], boo
     }
 }
 
-void CGUISelectableImages::ReadOldRecord(const char* const apcTags[NUM_IMAGES])
+void CGUISelectableImages::ReadOldRecord(const char* const apcTags[NUM_IMAGES], ImageResource_t aeRead[NUM_IMAGES])
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     for (unsigned int uiIndex = 0; uiIndex < NUM_IMAGES; ++uiIndex)
     {
-        m_aeImages[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
+        aeRead[uiIndex] = rkReader.ReadImageID(apcTags[uiIndex]);
     }
 }
 

@@ -121,7 +121,7 @@ unsigned int FindSpace(const Vok_String& kText, unsigned int uiFrom, unsigned in
 CGUIText::CGUIText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos,
                    const float& vYPos, const bool& bSingleLine)
     : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(new Vok_String(kText)),
-      m_eTextID(ceOwnString), m_bObservingLocalisation(false), m_bObservingAlignment(false)
+      m_eTextID(ceOwnString), m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY)
 {
     Init(pkParentObject, vXPos, vYPos, bSingleLine);
 }
@@ -129,7 +129,7 @@ CGUIText::CGUIText(const CGUIObject* pkParentObject, const Vok_String& kText, co
 CGUIText::CGUIText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
                    const float& vYPos, const bool& bSingleLine)
     : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(nullptr), m_eTextID(eTextID),
-      m_bObservingLocalisation(false), m_bObservingAlignment(false)
+      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY)
 {
     if (!Localisation().IsValidID(eTextID))
     {
@@ -146,7 +146,7 @@ CGUIText::CGUIText(const CGUIObject* pkParentObject, const TextResource_t& eText
 CGUIText::CGUIText(const CGUIText& rkOther)
     : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(nullptr),
       m_eTextID(rkOther.IsTextID() ? static_cast<TextResource_t>(0) : ceOwnString),
-      m_bObservingLocalisation(false), m_bObservingAlignment(false)
+      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY)
 {
     if (IsTextID())
     {
@@ -312,20 +312,24 @@ void CGUIText::ObserveLocalisation(bool bObserve)
 
 void CGUIText::ObserveAlignmentProperty(bool bObserve)
 {
-    if ((bObserve == m_bObservingAlignment) || (m_eAlignmentProperty == DUMMY_PROPERTY))
+    // Observing means observing the current alignment property: one observed
+    // before it was replaced is given up first.
+    const GlobalProperty_t eWanted = bObserve ? m_eAlignmentProperty : DUMMY_PROPERTY;
+    if (eWanted == m_eObservedAlignment)
     {
         return;
     }
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-    if (bObserve)
+    if ((m_eObservedAlignment != DUMMY_PROPERTY) && rkManager.HasProperties())
     {
-        rkManager.GetProperties().AddObserver(m_eAlignmentProperty, this);
+        rkManager.GetProperties().RemoveObserver(m_eObservedAlignment, this);
     }
-    else if (rkManager.HasProperties())
+    m_eObservedAlignment = DUMMY_PROPERTY;
+    if (eWanted != DUMMY_PROPERTY)
     {
-        rkManager.GetProperties().RemoveObserver(m_eAlignmentProperty, this);
+        rkManager.GetProperties().AddObserver(eWanted, this);
+        m_eObservedAlignment = eWanted;
     }
-    m_bObservingAlignment = bObserve;
 }
 
 void CGUIText::OnNotification()

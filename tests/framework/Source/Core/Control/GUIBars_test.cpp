@@ -260,6 +260,40 @@ TEST_F(BarTest, ProgressBarFillsFromItsBase)
     EXPECT_FALSE(pkBar->IsHighlightable());
 }
 
+// The full range size is the bar's length along its orientation; the other
+// side keeps its size, and half the range fills half the new length.
+TEST_F(BarTest, FullRangeSizeIsTheBarsLengthAlongItsOrientation)
+{
+    struct Case
+    {
+        bool bVertical;
+        float vBefore;
+        float vBarWidth;
+        float vBarHeight;
+        const char* pcFilling;
+    };
+    const Case akCases[] = {
+        {false, 100.0f, 60.0f, 40.0f, "FilledRect 0 0 30 40"},
+        {true, 40.0f, 100.0f, 60.0f, "FilledRect 0 0 100 30"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        CGUIProgressBar* pkBar = new CGUIProgressBar();
+        m_pkRoot->AddObject(pkBar);
+        pkBar->SetWidth(100);
+        pkBar->SetHeight(40);
+        pkBar->SetValue(CGUIValue(50));
+        pkBar->SetVertical(rkCase.bVertical);
+        EXPECT_EQ(rkCase.vBefore, pkBar->GetFullRangeSize()) << rkCase.bVertical;
+        pkBar->SetFullRangeSize(60);
+        EXPECT_EQ(60.0f, pkBar->GetFullRangeSize()) << rkCase.bVertical;
+        EXPECT_EQ(rkCase.vBarWidth, pkBar->GetBarWidth()) << rkCase.bVertical;
+        EXPECT_EQ(rkCase.vBarHeight, pkBar->GetBarHeight()) << rkCase.bVertical;
+        EXPECT_EQ(Lines{rkCase.pcFilling}, Only(Draw(*pkBar), "FilledRect")) << rkCase.bVertical;
+        delete pkBar;
+    }
+}
+
 TEST_F(BarTest, ActivityBarLoopsAsItsModeSays)
 {
     struct Case

@@ -201,6 +201,43 @@ TEST_F(ButtonTest, BlendButtonFadesFromThePreviousImage)
     EXPECT_EQ((Lines{"Blit 2 0 0 10 10 5 5 10 10 255"}), Draw(*pkButton));
 }
 
+// While the new image fades in, the previous one is drawn where the new one
+// goes: centred in the new image's rectangle, or tiled at its tile size.
+TEST_F(ButtonTest, BlendDrawsThePreviousImageInThePlaceOfTheChosenOne)
+{
+    const ImageResource_t eSmall = IMG_EXTRA;
+    m_pkGfx->AddImage(eSmall, 4, 6);
+    struct Case
+    {
+        CGUIButton::BlitType_t eBlitType;
+        float vSize;
+        Lines aExpected;
+    };
+    // Button 20 x 20 (centred) and 8 x 8 (2 x 2 tiles, the lower ones cut
+    // only by the redraw's clip).
+    const Case akCases[] = {
+        {CGUIButton::BBT_CENTER, 20.0f, {"Blit 1 0 0 4 6 8 7 4 6 255", "Blit -62 0 0 4 6 8 7 4 6 0"}},
+        {CGUIButton::BBT_TILED, 8.0f,
+         {"Blit 1 0 0 4 6 0 0 4 6 255", "Blit 1 0 0 4 6 4 0 4 6 255", "Blit 1 0 0 4 6 0 6 4 6 255",
+          "Blit 1 0 0 4 6 4 6 4 6 255", "Blit -62 0 0 4 6 0 0 4 6 0", "Blit -62 0 0 4 6 4 0 4 6 0",
+          "Blit -62 0 0 4 6 0 6 4 6 0", "Blit -62 0 0 4 6 4 6 4 6 0"}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        CGUIBlendButton* pkButton = new CGUIBlendButton();
+        m_pkRoot->AddObject(pkButton);
+        pkButton->SetWidth(rkCase.vSize);
+        pkButton->SetHeight(rkCase.vSize);
+        pkButton->SetImages(IMG_NORMAL, eSmall, IMG_HIGHLIGHTED, DUMMY_IMAGE, DUMMY_IMAGE);
+        pkButton->SetBlitType(rkCase.eBlitType);
+        Draw(*pkButton);
+        Handler().SetPressedObject(pkButton, true);
+        EXPECT_EQ(rkCase.aExpected, Draw(*pkButton)) << static_cast<int>(rkCase.eBlitType);
+        Handler().SetPressedObject(nullptr, true);
+        delete pkButton;
+    }
+}
+
 TEST_F(ButtonTest, BlendOfNoDurationShowsTheNewImageAtFullAlpha)
 {
     CGUIBlendButton* pkButton = new CGUIBlendButton();

@@ -5,11 +5,19 @@
 
 #include <type_traits>
 
+#include "BuilderWriter.h"
+#include "GUIBaseCheckBox.h"
+#include "GUIBaseRadioButton.h"
 #include "GUIButton.h"
+#include "GUICheckBox.h"
 #include "GUIClock.h"
 #include "GUIControlHelper.h"
 #include "GUIHeldImages.h"
 #include "GUIIconButton.h"
+#include "GUIImage.h"
+#include "GUIListItem.h"
+#include "GUIProgressBar.h"
+#include "GUIRadioButton.h"
 #include "GUISlider.h"
 
 using namespace controltest;
@@ -200,6 +208,64 @@ TEST_F(HeldImagesTest, RecordBrokenOffAfterItsImagesTakesNoImageFromOtherHolders
              ObjectRecord(rkB, 0, 0, 100, 100);
              rkB.CommentTag("GUIClock").UByte("StartHours", 1).UByte("StartMinutes", 2).UByte("StartSeconds", 3);
              rkB.Int("ImageIDBackground", IMG_SHARED).Int("ImageIDHourHandle", 0);
+         }},
+        {"check box, old version", [] { return new CGUICheckBox(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(1).Int("SelectedImageIDFocussed", 0).Int("SelectedImageIDHighlighted", IMG_SHARED);
+             rkB.Int("SelectedImageIDPressed", 0).Int("SelectedImageIDNormal", IMG_SHARED);
+             rkB.Int("SelectedImageIDGrayedOut", 0).Int("NotSelectedImageIDFocussed", 0);
+             rkB.Int("NotSelectedImageIDHighlighted", 0).Int("NotSelectedImageIDPressed", 0);
+             rkB.Int("NotSelectedImageIDNormal", IMG_SHARED).Int("NotSelectedImageIDGrayedOut", 0);
+         }},
+        {"check box", [] { return new CGUICheckBox(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(3);
+             {
+                 zvtest::BuilderWriter kWriter(rkB);
+                 CGUIBaseCheckBox().WriteToStream(false);
+             }
+             rkB.CommentTag("GUICheckBox").Int("SelectedImageIDNormal", IMG_SHARED);
+             rkB.Int("SelectedImageIDHighlighted", 0).Int("SelectedImageIDPressed", 0);
+             rkB.Int("SelectedImageIDGrayedOut", 0).Int("SelectedImageIDFocussed", 0);
+             rkB.Int("NotSelectedImageIDNormal", IMG_SHARED).Int("NotSelectedImageIDHighlighted", 0);
+             rkB.Int("NotSelectedImageIDPressed", 0).Int("NotSelectedImageIDGrayedOut", 0);
+             rkB.Int("NotSelectedImageIDFocussed", 0);
+         }},
+        {"radio button", [] { return new CGUIRadioButton(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(3);
+             {
+                 zvtest::BuilderWriter kWriter(rkB);
+                 CGUIBaseRadioButton().WriteToStream(false);
+             }
+             rkB.CommentTag("GUIRadioButton").Int("SelectedIDNormal", IMG_SHARED).Int("SelectedIDHighlighted", 0);
+             rkB.Int("SelectedIDPressed", 0).Int("SelectedIDGrayedOut", 0).Int("SelectedIDFocussed", 0);
+             rkB.Int("NotSelectedIDNormal", IMG_SHARED).Int("NotSelectedIDHighlighted", 0);
+             rkB.Int("NotSelectedIDPressed", 0).Int("NotSelectedIDGrayedOut", 0).Int("NotSelectedIDFocussed", 0);
+         }},
+        {"image", [] { return new CGUIImage(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(4);
+             ObjectRecord(rkB, 0, 0, 100, 100);
+             rkB.CommentTag("GUIImage").Int("ImageID", IMG_SHARED);
+         }},
+        {"image, old version", [] { return new CGUIImage(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(1).Int("ImageID", IMG_SHARED).Bool("StretchBlit", true).UByte("Alpha", 255);
+         }},
+        {"list item", [] { return new CGUIListItem(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(0).Bool("Selected", false).Hex("SelectedColor", 0xFF0000FFu);
+             rkB.Float("RelXPosIcon", 0.0f).Float("RelYPosIcon", 0.0f);
+             rkB.Int("IconSelected", IMG_SHARED).Int("IconNormal", IMG_SHARED);
+         }},
+        {"progress bar", [] { return new CGUIProgressBar(); },
+         [](zvtest::StreamBuilder& rkB) {
+             rkB.ClassVersion(5).Float("BarX", 0.0f).Float("BarY", 0.0f).Float("BarWidth", 10.0f);
+             rkB.Float("BarHeight", 10.0f).Int("ProgressBarType", 0).Int("LoopMode", 2);
+             rkB.Int("ImageBackground", IMG_SHARED).Int("ImageForeground", IMG_SHARED);
+             NinePatch(rkB, 0, 0, 0, 0);
+             rkB.Bool("DrawVertical", false);
          }},
     };
     for (const Case& rkCase : akCases)

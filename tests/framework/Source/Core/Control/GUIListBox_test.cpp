@@ -5,6 +5,7 @@
 #include "ControlFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "BuilderWriter.h"
 #include "GUIListBox.h"
@@ -134,6 +135,53 @@ TEST_F(ListBoxTest, ShiftAndControlClicksWithTheKeyboard)
     EXPECT_FALSE(pkList->GetItem(5)->IsSelected());
 }
 
+// An object or an item added as an object goes into the container and the
+// list is arranged again: it takes the next place of the flow.
+TEST_F(ListBoxTest, AddedObjectsJoinTheFlowOfTheContainer)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<bool(CGUIListBox*, CGUIListItem*)> fnAdd;
+    };
+    const Case akCases[] = {
+        {"as an object", [](CGUIListBox* pkList, CGUIListItem* pkItem) {
+             return pkList->AddObject(static_cast<CGUIObject*>(pkItem));
+         }},
+        {"as a list item", [](CGUIListBox* pkList, CGUIListItem* pkItem) {
+             bool (CGUIListBox::*pfnAdd)(CGUIListItem*) = &CGUIListBox::AddObject;
+             return (pkList->*pfnAdd)(pkItem);
+         }},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        CGUIListBox* pkList = List(4, false);
+        CGUIListItem* pkItem = new CGUIListItem(nullptr, 30.0f, 30.0f, 50.0f, 20.0f, "added", false, 0.0f, 0.0f,
+                                                DUMMY_IMAGE);
+        EXPECT_TRUE(rkCase.fnAdd(pkList, pkItem)) << rkCase.pcName;
+        EXPECT_EQ(pkList->GetContainer(), pkItem->GetParent()) << rkCase.pcName;
+        EXPECT_EQ(0.0f, pkItem->GetRelXPos()) << rkCase.pcName << ": the fifth place starts the second row";
+        EXPECT_EQ(20.0f, pkItem->GetRelYPos()) << rkCase.pcName;
+        delete pkList;
+    }
+}
+
+// The selected colour given to the list reaches every item, and an item
+// added later takes it from the first one.
+TEST_F(ListBoxTest, ItemSelectedColourReachesEveryItem)
+{
+    CGUIListBox* pkList = List(3, false);
+    pkList->SetItemSelectedColor(0xFF123456u);
+    new CGUIListItem(pkList, 0.0f, 0.0f, 50.0f, 20.0f, "item 3", false, 0.0f, 0.0f, DUMMY_IMAGE);
+    ASSERT_EQ(4u, pkList->GetItemCount());
+    for (unsigned int i = 0; i < pkList->GetItemCount(); ++i)
+    {
+        EXPECT_EQ(0xFF123456u, pkList->GetItem(i)->GetSelectedColor()) << "item " << i;
+    }
+    pkList->SetSelection(2);
+    EXPECT_EQ(Lines{"Color FF123456"}, Only(Draw(*pkList->GetItem(2)), "Color FF123456"));
+}
+
 TEST_F(ListBoxTest, SearchForTextsAndParts)
 {
     struct Case
@@ -222,6 +270,36 @@ TEST_F(ListBoxTest, WrittenListReadsBackWithItsItems)
                      EXPECT_EQ((Lines{"Color FF445566", "FilledRect 100 50 300 150"}), Draw(*pkRead));
                      delete pkRead;
                  });
+}
+
+// A list read with item 0 selected: the first selection, of another item or
+// of that one, is one change and tells the observers once.
+TEST_F(ListBoxTest, FirstSelectionAfterAReadWithAPreselectedItemNotifiesOnce)
+{
+    CGUIListBox* pkSource = List(4, false);
+    pkSource->GetItem(0)->SetSelected(true);
+    for (unsigned int uiIndex : {2u, 0u})
+    {
+        SCOPED_TRACE(uiIndex);
+        ForBothForms(
+            [pkSource](zvtest::StreamBuilder& rkB) {
+                zvtest::BuilderWriter kWriter(rkB);
+                pkSource->WriteToStream(false);
+            },
+            [this, uiIndex](const std::function<void(const std::function<void()>&)>& fnRead) {
+                CGUIListBox* pkRead = new CGUIListBox();
+                m_pkRoot->AddObject(pkRead);
+                fnRead([pkRead] { pkRead->ReadFromStream(); });
+                NoteObserver kSelection;
+                pkRead->AddSelectionObserver(&kSelection);
+                pkRead->SetSelection(uiIndex);
+                EXPECT_EQ(1, kSelection.Count());
+                pkRead->RemoveSelectionObserver(&kSelection);
+                EXPECT_EQ((std::vector<unsigned int>{uiIndex}), Indices(pkRead));
+                EXPECT_EQ(uiIndex == 0, pkRead->GetItem(0)->IsSelected());
+                delete pkRead;
+            });
+    }
 }
 
 TEST_F(ListBoxTest, OldListBoxVersionsReadTheirFields)

@@ -13,6 +13,7 @@
 #include "GUIProperties.h"
 #include "GUIResourceManager.h"
 #include "GUIText.h"
+#include "GUIValue.h"
 #include "LogCapture.h"
 #include "ReadXmlText.h"
 #include "RecordingGfxWrap.h"
@@ -289,6 +290,53 @@ TEST_F(TextTest, LinesArePlacedByAlignmentAndRotation)
         EXPECT_EQ(rkCase.aExpected, Print(*pkText)) << rkCase.eVer << " " << rkCase.eHor << " " << rkCase.eRotation;
         EXPECT_EQ(CGUICommonEnums::RO_0, m_kFont.GetRotation()) << "printing resets the rotation";
     }
+}
+
+// A text that counts the changes of properties and language it is told of.
+class NotedText : public CGUIText
+{
+public:
+    using CGUIText::CGUIText;
+    void OnNotification() override
+    {
+        ++m_iNotes;
+        CGUIText::OnNotification();
+    }
+    int m_iNotes = 0;
+};
+
+// A text aligned by a property follows the property set last, hears of its
+// changes and of no other's, and neither property tells it anything once it
+// is gone.
+TEST_F(TextTest, PropertyAlignmentFollowsTheAlignmentPropertySetLast)
+{
+    CGUIProperties& rkProperties = CGUIComponentManager::GetInstance().GetProperties();
+    const GlobalProperty_t eFirst = GUI_PROP_DEFAULT_TEXT_ALIGNMENT;
+    rkProperties.SetGlobalProperty(eFirst, CGUIValue(static_cast<int>(CGUIText::H_LEFT)));
+    const GlobalProperty_t eSecond =
+        rkProperties.AddDynamicProperty(CGUIValue(static_cast<int>(CGUIText::H_RIGHT)));
+    {
+        NotedText kText(&m_kParent, Vok_String("ab"), 0.0f, 0.0f, true);
+        kText.SetAlignedHorizontal(CGUIText::H_PROPERTY);
+        EXPECT_EQ(Strings({"100,50:ab"}), Print(kText));
+        kText.SetTextAlignmentProperty(eSecond);
+        kText.SetAlignedHorizontal(CGUIText::H_PROPERTY);
+        EXPECT_EQ(Strings({"280,50:ab"}), Print(kText));
+
+        rkProperties.SetGlobalProperty(eSecond, CGUIValue(static_cast<int>(CGUIText::H_CENTERED)));
+        EXPECT_EQ(1, kText.m_iNotes) << "a change of the property it follows";
+        rkProperties.SetGlobalProperty(eFirst, CGUIValue(static_cast<int>(CGUIText::H_RIGHT)));
+        EXPECT_EQ(1, kText.m_iNotes) << "the property it followed before";
+        EXPECT_EQ(Strings({"190,50:ab"}), Print(kText));
+
+        kText.SetAlignedHorizontal(CGUIText::H_LEFT);
+        rkProperties.SetGlobalProperty(eSecond, CGUIValue(static_cast<int>(CGUIText::H_RIGHT)));
+        EXPECT_EQ(1, kText.m_iNotes) << "left aligned it follows no property";
+        kText.SetAlignedHorizontal(CGUIText::H_PROPERTY);
+    }
+    // Nothing is told to the text that is gone (the sanitizer sees any use).
+    rkProperties.SetGlobalProperty(eFirst, CGUIValue(static_cast<int>(CGUIText::H_LEFT)));
+    rkProperties.SetGlobalProperty(eSecond, CGUIValue(static_cast<int>(CGUIText::H_LEFT)));
 }
 
 TEST_F(TextTest, TurnedLinesAdvanceAwayFromTheFirst)
