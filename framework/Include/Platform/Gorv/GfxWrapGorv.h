@@ -23,6 +23,7 @@
 #include "Vok_TArray.h"
 
 class CGfxEnv;
+struct LayerConfiguration_t;
 class Gorv_Primitive;
 
 class CGfxWrapGorv : public CGfxWrap
@@ -184,8 +185,14 @@ protected:
     Vok_UInt m_uiBlitFlags;
     CModifyableBitmap* m_pkModifyableGlyphBitmap;
     bool m_bClipEmpty;
+    // The buffers allocated for layers beyond the ones they name.
+    Vok_TArray<void*> m_apkLayerBuffers;
 
 private:
+    // Fills the pointers a layer's screen reads beyond the two its
+    // configuration names (up to the screen's limit).
+    void AllocateLayerBuffers(const LayerConfiguration_t& rkLayer, Vok_UInt eBitmapFormat, void** ppkBuffers);
+
     CGfxWrapGorv(const CGfxWrapGorv&);
     CGfxWrapGorv& operator=(const CGfxWrapGorv&);
 };
