@@ -71,7 +71,6 @@ public:
     virtual void CreateScreen();
     void CreateScreen(Vok_UInt uiIndex, Vok_UInt uiLayerID, Vok_UInt eBitmapFormat, Vok_UInt uiWidth,
                       Vok_UInt uiHeight, Vok_UInt ubBufferCount, void** pkBuffers);
-    virtual void InitMainLayer();
     void SetDefault2DView();
     void DestroyScreen() override;
 
@@ -139,6 +138,10 @@ public:
                                 const float& vDestX, const float& vDestY, const float& vDestWidth,
                                 const float& vDestHeight, const unsigned char& ubAlpha, const float& vAngle,
                                 const float& vRotCenterX, const float& vRotCenterY);
+
+    // Makes the main layer's screen, locked, the drawing target; throws when
+    // the main layer has no screen.
+    virtual void InitMainLayer();
 
 protected:
     bool SetNOFImagesImpl(unsigned int uiNOFImages) override;

@@ -7,6 +7,9 @@
 #include "StringText.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 using namespace gorvwraptest;
 
@@ -15,7 +18,40 @@ namespace
 const uint16_t cusRed = 0xF800;
 const uint16_t cusGreen = 0x07E0;
 const uint16_t cusBlue = 0x001F;
+
+// The virtual-table slot of a virtual member function, read from the pointer
+// to it as the C++ ABI of GCC and Clang lays it out (on Arm the virtual bit is
+// in the adjustment, elsewhere in the pointer); -1 for a non-virtual one.
+template <class F>
+std::ptrdiff_t VirtualSlot(F pfnMember)
+{
+    struct Representation
+    {
+        std::uintptr_t uiPtr;
+        std::ptrdiff_t iAdj;
+    } k;
+    static_assert(sizeof(F) == sizeof(Representation), "a member function pointer of two words");
+    std::memcpy(&k, &pfnMember, sizeof(k));
+#if defined(__arm__) || defined(__aarch64__)
+    const bool bVirtual = (k.iAdj & 1) != 0;
+    const std::uintptr_t uiOffset = k.uiPtr;
+#else
+    const bool bVirtual = (k.uiPtr & 1) != 0;
+    const std::uintptr_t uiOffset = k.uiPtr - 1;
+#endif
+    return bVirtual ? static_cast<std::ptrdiff_t>(uiOffset / sizeof(void*)) : -1;
+}
 } // namespace
+
+TEST(GfxWrapGorvCreate, TheWrappersOwnVirtualOperationsFollowOneAnotherInTheirOrder)
+{
+    // A class derived from the wrapper elsewhere finds them in these slots.
+    const std::ptrdiff_t iFirst = VirtualSlot(static_cast<void (CGfxWrapGorv::*)()>(&CGfxWrapGorv::CreateScreen));
+    ASSERT_GE(iFirst, 0);
+    EXPECT_EQ(iFirst + 1, VirtualSlot(&CGfxWrapGorv::GetImage));
+    EXPECT_EQ(iFirst + 2, VirtualSlot(&CGfxWrapGorv::BlitMemoryImpl));
+    EXPECT_EQ(iFirst + 3, VirtualSlot(&CGfxWrapGorv::InitMainLayer));
+}
 
 TEST(GfxWrapGorvCreate, NullEnvironmentAndSecondWrapperAreRefused)
 {
