@@ -23,6 +23,7 @@
 #include "Vok_TArray.h"
 
 class CGfxEnv;
+struct LayerConfiguration_t;
 class Gorv_Primitive;
 
 class CGfxWrapGorv : public CGfxWrap
@@ -70,7 +71,6 @@ public:
     virtual void CreateScreen();
     void CreateScreen(Vok_UInt uiIndex, Vok_UInt uiLayerID, Vok_UInt eBitmapFormat, Vok_UInt uiWidth,
                       Vok_UInt uiHeight, Vok_UInt ubBufferCount, void** pkBuffers);
-    virtual void InitMainLayer();
     void SetDefault2DView();
     void DestroyScreen() override;
 
@@ -139,6 +139,10 @@ public:
                                 const float& vDestHeight, const unsigned char& ubAlpha, const float& vAngle,
                                 const float& vRotCenterX, const float& vRotCenterY);
 
+    // Makes the main layer's screen, locked, the drawing target; throws when
+    // the main layer has no screen.
+    virtual void InitMainLayer();
+
 protected:
     bool SetNOFImagesImpl(unsigned int uiNOFImages) override;
     void LoadImgImpl(const Vok_String& kPath, const ImageResource_t& eID) override;
@@ -184,8 +188,14 @@ protected:
     Vok_UInt m_uiBlitFlags;
     CModifyableBitmap* m_pkModifyableGlyphBitmap;
     bool m_bClipEmpty;
+    // The buffers allocated for layers beyond the ones they name.
+    Vok_TArray<void*> m_apkLayerBuffers;
 
 private:
+    // Fills the pointers a layer's screen reads beyond the two its
+    // configuration names (up to the screen's limit).
+    void AllocateLayerBuffers(const LayerConfiguration_t& rkLayer, Vok_UInt eBitmapFormat, void** ppkBuffers);
+
     CGfxWrapGorv(const CGfxWrapGorv&);
     CGfxWrapGorv& operator=(const CGfxWrapGorv&);
 };

@@ -72,7 +72,7 @@ bool CGfxWrapGorv::CreateInstance(CGfxEnv* pkGfxEnv)
 CGfxWrapGorv::CGfxWrapGorv(CGfxEnv* pkGfxEnv)
     : CGfxWrap(), m_pkGORV(nullptr), m_pkRenderBitmap(nullptr), m_pkScreens(nullptr), m_uiNumberOfScreens(0),
       m_iMainLayerIndex(-1), m_bSubpixelEnabled(false), m_pImage(), m_uiBlitFlags(Gorv_Bitmap::BLIT_BILINEAR),
-      m_pkModifyableGlyphBitmap(nullptr), m_bClipEmpty(false)
+      m_pkModifyableGlyphBitmap(nullptr), m_bClipEmpty(false), m_apkLayerBuffers()
 {
     m_pkGfxEnv = pkGfxEnv;
     m_eScreenFormat = (pkGfxEnv->GetBPP() == 16) ? CGUICommonEnums::RGB_565 : CGUICommonEnums::BGRA_8888;
@@ -189,7 +189,9 @@ void CGfxWrapGorv::CreateScreen()
         }
         Vok_UInt uiFormat = 0;
         void** ppkBuffers = nullptr;
-        void* apkLayerBuffers[2] = {kLayer.m_pkBuffers[0], kLayer.m_pkBuffers[1]};
+        // One pointer for every buffer the screen can make: those the layer
+        // names, then null.
+        void* apkLayerBuffers[Gorv_Screen::MAX_BUFFERS] = {kLayer.m_pkBuffers[0], kLayer.m_pkBuffers[1]};
         if (i == 0)
         {
             uiFormat = GetBitmapFormat(m_pkGfxEnv->GetColorFormat());
@@ -198,6 +200,7 @@ void CGfxWrapGorv::CreateScreen()
         else
         {
             uiFormat = GetBitmapFormat(kLayer.m_ePixFormat);
+            AllocateLayerBuffers(kLayer, uiFormat, apkLayerBuffers);
             ppkBuffers = apkLayerBuffers;
         }
         CreateScreen(i, kLayer.m_uiLayerID, uiFormat, kLayer.m_uiPaddedWidth, kLayer.m_uiHeight,
@@ -238,6 +241,34 @@ void CGfxWrapGorv::CreateScreen(Vok_UInt uiIndex, Vok_UInt uiLayerID, Vok_UInt e
     else if (pkScreen != nullptr)
     {
         pkScreen->Release();
+    }
+}
+
+void CGfxWrapGorv::AllocateLayerBuffers(const LayerConfiguration_t& rkLayer, Vok_UInt eBitmapFormat,
+                                        void** ppkBuffers)
+{
+    // A layer that names no buffer gets all of them from the library through
+    // its screen. One that names its first two holds pixels of its own, which
+    // the screen does not allocate around: its further buffers are allocated
+    // here and freed with the screens.
+    if (rkLayer.m_pkBuffers[0] == nullptr)
+    {
+        return;
+    }
+    const Vok_UInt uiCount =
+        (rkLayer.m_uiNumBuffers < Gorv_Screen::MAX_BUFFERS) ? rkLayer.m_uiNumBuffers : Gorv_Screen::MAX_BUFFERS;
+    for (Vok_UInt i = 2; i < uiCount; ++i)
+    {
+        void* pkBuffer =
+            m_pkGORV->AllocBitmapBuffer(eBitmapFormat, Gorv::BBT_GORV, rkLayer.m_uiPaddedWidth, rkLayer.m_uiHeight);
+        if ((pkBuffer != nullptr) && !m_apkLayerBuffers.AddElement(pkBuffer, true))
+        {
+            m_pkGORV->FreeBitmapBuffer(pkBuffer, Gorv::BBT_GORV);
+            pkBuffer = nullptr;
+        }
+        // A buffer that could not be allocated stays null: the screen
+        // reports it and is not made.
+        ppkBuffers[i] = pkBuffer;
     }
 }
 
@@ -289,6 +320,11 @@ void CGfxWrapGorv::DestroyScreen()
     }
     delete[] m_pkScreens;
     m_pkScreens = nullptr;
+    for (Vok_UInt i = 0; i < m_apkLayerBuffers.GetQuantity(); ++i)
+    {
+        m_pkGORV->FreeBitmapBuffer(m_apkLayerBuffers[i], Gorv::BBT_GORV);
+    }
+    m_apkLayerBuffers.SetQuantity(0, false);
     m_uiNumberOfScreens = 0;
     m_iMainLayerIndex = -1;
     m_pkRenderBitmap = nullptr;

@@ -131,8 +131,8 @@ const Row kaBlitAlphaRGB565[] = {
     {A8, SELF | A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<PA8, PA8, P565>::Blit_RGB, nullptr},
     {ARGB4444, ARGB4444, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P4444, P4444, P565>::Blit_RGB, nullptr},
     {ARGB4444, A8, ALPHAOK | PIXELS, 0, &Gorv_AlphaBlit<P4444, PA8, P565>::Blit_RGB, nullptr},
-    {OTHERS, SELF | NONE, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
-    {OTHERS, A8, ALPHAOK, 0, nullptr, BLIT_NOT_SUPPORTED},
+    // A source no member draws is refused whatever its alpha bitmap.
+    {OTHERS, ANY, 0, 0, nullptr, BLIT_NOT_SUPPORTED},
     {ANY, ANY, 0, 0, nullptr, ALPHA_TYPE},
 };
 

@@ -135,6 +135,12 @@ public:
                         Gorv_Color kColor, Vok_Flag uiFlag);
 
 private:
+    // WideLineOnEdge with its spans kept in the given inclusive bounds (16.16
+    // whole pixels) instead of the clip rectangle.
+    static void WideLineInBounds(Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
+                                 Gorv_Color kColor, Vok_Value vStartWidth, Vok_Value vEndWidth, Vok_Flag ulFlags,
+                                 void* pvStyle, const Gorv_Line_clipRange& kXClip,
+                                 const Gorv_Line_clipRange& kYClip);
     // Runs the wide-line set-up of the octant instance over span renderer
     // family SPAN that the style (pattern or colour) asks for.
     template <template <class, class, class, class> class SPAN>

@@ -127,7 +127,9 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
     }
 
     // The caller's promise that the line lies inside is kept only where it
-    // holds: a line whose pixels could leave the surface is clipped.
+    // holds: a line whose pixels could leave the surface is clipped, to the
+    // surface and not to the clip rectangle, which the caller asked to ignore.
+    bool bToSurface = false;
     if (ulFlags & Gorv_LF_DO_NOT_CLIP)
     {
         // A tapered line is set up from a start width of at least 1, which
@@ -135,7 +137,10 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
         const Vok_Value vDw = fabsf(vEndWidth - vStartWidth);
         const Vok_Value vReach = bThin ? 3.0f : 0.75f * (vLineWidth + vDw + 1.0f) + 2.0f;
         if (!InsideSurface(pBitmap, kStart, kEnd, vReach))
+        {
             ulFlags &= ~(Vok_Flag)Gorv_LF_DO_NOT_CLIP;
+            bToSurface = true;
+        }
     }
 
     if (ulFlags & Gorv_LF_DO_NOT_CLIP)
@@ -149,10 +154,27 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
     }
     else
     {
-        Vok_Value vXmin = (Vok_Value)pBitmap->GetClipMinX();
-        Vok_Value vYmin = (Vok_Value)pBitmap->GetClipMinY();
-        Vok_Value vXmax = (Vok_Value)pBitmap->GetClipMaxX();
-        Vok_Value vYmax = (Vok_Value)pBitmap->GetClipMaxY();
+        // The bounds: the clip rectangle, or the surface for a line that was
+        // promised to lie inside it; an unclipped thin line stops at 2048
+        // along its major axis.
+        Vok_UInt uiXmin = pBitmap->GetClipMinX(), uiYmin = pBitmap->GetClipMinY();
+        Vok_UInt uiXmax = pBitmap->GetClipMaxX(), uiYmax = pBitmap->GetClipMaxY();
+        if (bToSurface)
+        {
+            uiXmin = 0;
+            uiYmin = 0;
+            uiXmax = pBitmap->GetWidth() - 1;
+            uiYmax = pBitmap->GetHeight() - 1;
+            Vok_UInt& ruiMajorMax = fabsf(kEnd.y - kStart.y) >= fabsf(kEnd.x - kStart.x) ? uiYmax : uiXmax;
+            if (bThin && ruiMajorMax > 2048)
+                ruiMajorMax = 2048;
+        }
+        const Gorv_Line_clipRange kXSpans = {(Vok_Fixed)(uiXmin << 16), (Vok_Fixed)(uiXmax << 16)};
+        const Gorv_Line_clipRange kYSpans = {(Vok_Fixed)(uiYmin << 16), (Vok_Fixed)(uiYmax << 16)};
+        Vok_Value vXmin = (Vok_Value)uiXmin;
+        Vok_Value vYmin = (Vok_Value)uiYmin;
+        Vok_Value vXmax = (Vok_Value)uiXmax;
+        Vok_Value vYmax = (Vok_Value)uiYmax;
         if (!bThin)
         {
             const Vok_Value vBorder = ceilf(vLineWidth * 0.708f);
@@ -213,7 +235,8 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
             ThinLineClipped(pBitmap, kA, kB, kColor, ulFlags, &kPattern, vXmax, vYmax, vXmin, vYmin, uiCode);
             return;
         }
-        WideLineOnEdge(pBitmap, kA, kB, kColor, vStartWidth, vEndWidth, ulFlags | 0x45000000u, &kPattern);
+        WideLineInBounds(pBitmap, kA, kB, kColor, vStartWidth, vEndWidth, ulFlags | 0x45000000u, &kPattern, kXSpans,
+                         kYSpans);
     }
 
     // Round caps at the caller's end points.

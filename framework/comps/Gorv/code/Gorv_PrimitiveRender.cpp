@@ -301,6 +301,8 @@ void Gorv_Bitmap::DrawPrimitive(Gorv_Primitive* pkPrim, const void* pkRot, const
     auto fnWidth = [&](Vok_Value vRHW) { return b3DWidth ? vW3 * vRHW : vWidth; };
 
     // One line from vertex j to vertex i (or two 3D points), with its flags.
+    // Only strips rescale a pattern to their segments' reference lengths:
+    // line lists and wireframes draw it at its own scale.
     auto fnLine3D = [&](Gorv_Vector3 a, Gorv_Vector3 b, Gorv_Color kColor, Vok_Flag ulLineFlags) {
         if (Gorv_Clipper::ZClipLine(a, b) == Gorv_Clipper::CF_NOTVIS)
             return;
@@ -316,7 +318,7 @@ void Gorv_Bitmap::DrawPrimitive(Gorv_Primitive* pkPrim, const void* pkRot, const
         if (bOrtho)
             DrawLine(kSrc.At2(j), kSrc.At2(i), kColor, ulLineFlags, vWidth, vWidth);
         else
-            fnLine3D(kSrc.At3(j), kSrc.At3(i), kColor, ulLineFlags | LF_RESCALEPATTERN);
+            fnLine3D(kSrc.At3(j), kSrc.At3(i), kColor, ulLineFlags);
     };
 
     switch (uiMode)

@@ -135,7 +135,19 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideLineOnEdge(Gorv_Bitmap* pBitma
                                     (Vok_Fixed)(pBitmap->GetClipMaxX() << 16)};
     const Gorv_Line_clipRange kY = {(Vok_Fixed)(pBitmap->GetClipMinY() << 16),
                                     (Vok_Fixed)(pBitmap->GetClipMaxY() << 16)};
-    WideLine(pBitmap, true, kStart, kEnd, kColor, vStartWidth - 0.5f, vEndWidth - 0.5f, ulFlags, pvStyle, kX, kY);
+    WideLineInBounds(pBitmap, kStart, kEnd, kColor, vStartWidth, vEndWidth, ulFlags, pvStyle, kX, kY);
+}
+
+template <class P1, class P2, class A1, bool bMustBlendAA>
+void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideLineInBounds(Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart,
+                                                               const Gorv_Vector2& kEnd, Gorv_Color kColor,
+                                                               Vok_Value vStartWidth, Vok_Value vEndWidth,
+                                                               Vok_Flag ulFlags, void* pvStyle,
+                                                               const Gorv_Line_clipRange& kXClip,
+                                                               const Gorv_Line_clipRange& kYClip)
+{
+    WideLine(pBitmap, true, kStart, kEnd, kColor, vStartWidth - 0.5f, vEndWidth - 0.5f, ulFlags, pvStyle, kXClip,
+             kYClip);
 }
 
 template <class L1, class S1>

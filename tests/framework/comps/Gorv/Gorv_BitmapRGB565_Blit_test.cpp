@@ -105,6 +105,47 @@ TEST_F(RGB565Blit, BlitOfAnUnsupportedSourceReportsAndDrawsNothing)
     EXPECT_EQ(0x1234, usDst);
 }
 
+TEST_F(RGB565Blit, BlitAlphaOfAnUnsupportedSourceReportsThatWhateverItsAlphaBitmap)
+{
+    // A source no member draws is refused as such, before its alpha bitmap's
+    // type is looked at.
+    uint16_t usDst = 0x1234;
+    uint8_t ubSrc = 0xFF, ubMask = 0xFF;
+    uint16_t usMask4444 = 0xFFFF;
+    uint32_t uiMask32 = 0xFF000000;
+    Gorv_Bitmap* pkDst = Dest(usDst);
+    struct Case
+    {
+        const char* acWhat;
+        Gorv_Bitmap* pkSource;
+        Gorv_Bitmap* pkAlpha;
+    } const akCases[] = {
+        {"ALPHA1 without an alpha bitmap", MakeTyped(Gorv::BM_ALPHA1, 1, 1, &ubSrc), nullptr},
+        {"ALPHA1 through A8", MakeTyped(Gorv::BM_ALPHA1, 1, 1, &ubSrc), Make(Gorv::BM_ALPHA8, 1, 1, &ubMask)},
+        {"ALPHA1 through an A8 bitmap too small", MakeTyped(Gorv::BM_ALPHA1, 1, 1, &ubSrc),
+         Make(Gorv::BM_ALPHA8, 0, 0, &ubMask)},
+        {"ALPHA1 through ARGB32", MakeTyped(Gorv::BM_ALPHA1, 1, 1, &ubSrc), Make(Gorv::BM_ARGB32, 1, 1, &uiMask32)},
+        {"RGB555 through ARGB32", MakeTyped(Gorv::BM_RGB555, 1, 1, &ubSrc), Make(Gorv::BM_ARGB32, 1, 1, &uiMask32)},
+        {"RGB555 through ARGB4444", MakeTyped(Gorv::BM_RGB555, 1, 1, &ubSrc),
+         Make(Gorv::BM_ARGB4444, 1, 1, &usMask4444)},
+        {"a two-colour code through ALPHA1", MakeTyped(Gorv::BM_ALPHA5_2, 1, 1, &ubSrc),
+         MakeTyped(Gorv::BM_ALPHA1, 1, 1, &ubMask)},
+    };
+    for (bool bLoops : {true, false})
+    {
+        UseLoops(bLoops);
+        for (const Case& k : akCases)
+        {
+            ::testing::internal::CaptureStdout();
+            pkDst->BlitAlpha(k.pkSource, k.pkAlpha, 1, 1, 0, 0, 0, 0, 0, 255);
+            const std::string strOut = ::testing::internal::GetCapturedStdout();
+            EXPECT_NE(std::string::npos, strOut.find("blit not supported")) << k.acWhat << ": " << strOut;
+            EXPECT_EQ(std::string::npos, strOut.find("alpha bitmap is not the right type")) << k.acWhat;
+            EXPECT_EQ(0x1234, usDst) << k.acWhat;
+        }
+    }
+}
+
 // A 4 x 3 destination with clip rectangle x 1..2, y 1..1: a 3 x 3 blit at
 // (0, 0) writes only the two clipped pixels, each from its own source pixel.
 TEST_F(RGB565Blit, BlitKeepsToTheClipRectangleAndReportsAnUnlockedDestination)

@@ -227,4 +227,83 @@ TEST_F(LineFormats, EveryFormatKeepsEveryLineAndDotInsideItsPixels)
         }
 }
 
+TEST_F(LineFormats, AnUnclippedLineNearAnEdgeKeepsToTheSurfaceNotTheClipRectangle)
+{
+    // A line flagged as lying inside draws past the clip rectangle. Where its
+    // fringe could leave the surface it is bound by the surface alone: it
+    // draws what the same line draws moved away from the edge.
+    struct Format
+    {
+        Vok_UInt eFormat;
+        Vok_UInt uiBytes;
+    };
+    const Format akFormats[] = {
+        {Gorv::BM_RGB565, 2}, {Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}, {Gorv::BM_ALPHA8, 1}};
+    struct Case
+    {
+        const char* acWhat;
+        Vok_Flag ulFlags;
+        Vok_Value vWidth;
+        Vok_Value x1, y1, x2, y2; // near an edge
+        int iDx, iDy;             // the same line this far away
+    };
+    const Case akCases[] = {
+        {"row 1", NOCLIP, 1, 20, 1, 30, 1, 0, 19},
+        {"row 38", NOCLIP, 1, 20, 38, 30, 38, 0, -18},
+        {"column 1", NOCLIP, 1, 1, 20, 1, 30, 19, 0},
+        {"antialiased, row 1", NOCLIP | AA, 1, 20, 1, 30, 1, 0, 19},
+        {"antialiased slope at the right edge", NOCLIP | AA, 1, 38, 20, 31, 30, -13, 0},
+        {"high quality, row 1 (the fringe above the surface is cut)", NOCLIP | HQ, 1, 20, 1, 30, 1, 0, 19},
+        {"width 3, row 2", NOCLIP, 3, 20, 2, 30, 2, 0, 18},
+    };
+    for (const Format& f : akFormats)
+        for (const Case& k : akCases)
+        {
+            Surface(f.eFormat, f.uiBytes, 40, 40, 0);
+            m_pkSurface->SetCliprect(0, 0, 9, 9);
+            Line(k.x1 + k.iDx, k.y1 + k.iDy, k.x2 + k.iDx, k.y2 + k.iDy, 0xFFFFFFFF, k.ulFlags, k.vWidth);
+            // The far line's pixels moved onto the near one's place, those
+            // that land on the surface.
+            std::string kFar;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                {
+                    const int iX = x + k.iDx, iY = y + k.iDy;
+                    if (iX >= 0 && iX < 40 && iY >= 0 && iY < 40 && Pixel(iX, iY) != 0)
+                        kFar += Entry(x, y, Pixel(iX, iY));
+                }
+            ASSERT_NE("", kFar) << f.eFormat << " " << k.acWhat;
+            Reset();
+            Line(k.x1, k.y1, k.x2, k.y2, 0xFFFFFFFF, k.ulFlags, k.vWidth);
+            EXPECT_EQ(kFar, Changed()) << f.eFormat << " " << k.acWhat;
+            EXPECT_TRUE(GuardsIntact()) << f.eFormat << " " << k.acWhat;
+        }
+}
+
+TEST_F(LineFormats, AnUnclippedThinLineStopsAt2048AlongItsMajorAxisAtAnyDistanceFromTheEdge)
+{
+    struct Case
+    {
+        const char* acWhat;
+        Vok_UInt uiWidth, uiHeight;
+        Vok_Value x1, y1, x2, y2;
+        int iX1, iY1, iX2, iY2; // the pixels drawn
+    };
+    const Case akCases[] = {
+        {"row 4, inside", 2100, 8, 2000, 4, 2090, 4, 2000, 4, 2048, 4},
+        {"row 1, near the top", 2100, 8, 2000, 1, 2090, 1, 2000, 1, 2048, 1},
+        {"row 4, past the right edge", 2100, 8, 2000, 4, 2200, 4, 2000, 4, 2048, 4},
+        {"drawn from its end, near the bottom", 2100, 8, 2090, 7, 2000, 7, 2000, 7, 2048, 7},
+        {"column 1, near the left", 8, 2100, 1, 2000, 1, 2090, 1, 2000, 1, 2048},
+        {"column 4, inside", 8, 2100, 4, 2000, 4, 2090, 4, 2000, 4, 2048},
+    };
+    for (const Case& k : akCases)
+    {
+        Surface(Gorv::BM_RGB565, 2, k.uiWidth, k.uiHeight, 0);
+        Line(k.x1, k.y1, k.x2, k.y2, 0xFFFF, NOCLIP);
+        EXPECT_EQ(Block(k.iX1, k.iY1, k.iX2, k.iY2, 0xFFFF), Changed()) << k.acWhat;
+        EXPECT_TRUE(GuardsIntact()) << k.acWhat;
+    }
+}
+
 } // namespace

@@ -5,12 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "Gorv_BitmapRGB565.h"
 #include "Gorv_Grobi.h"
+#include "Gorv_Linedraw.h"
+#include "Gorv_Pattern.h"
 #include "Gorv_Primitive.h"
 #include "PolygonFixture.h"
 
 namespace
 {
+// An RGB565 surface that records the flags of every line it is given and
+// draws nothing.
+class LineFlagSpy : public Gorv_BitmapRGB565
+{
+public:
+    LineFlagSpy(Gorv_Screen* pkScreen, Vok_UInt uiWidth, Vok_UInt uiHeight)
+        : Gorv_BitmapRGB565(pkScreen, uiWidth, uiHeight, Gorv::BBT_GORV, nullptr)
+    {
+    }
+    void DrawLine(const Gorv_Vector2&, const Gorv_Vector2&, Gorv_Color, Vok_Flag ulFlags, Vok_Value,
+                  Vok_Value) override
+    {
+        m_aulFlags.push_back(ulFlags);
+    }
+    std::vector<Vok_Flag> m_aulFlags;
+};
+
 class GorvPrimitive : public PolygonFixture
 {
 protected:
@@ -18,6 +38,33 @@ protected:
     {
         Gorv_Primitive* pk = m_pkScreen->CreatePrimitive(uiLayout, usSize, 0);
         EXPECT_NE(nullptr, pk);
+        return pk;
+    }
+
+    // A primitive of the given 3D (or, with CLF_XY, 2D) vertices and, unless
+    // empty, an index buffer of uiRecords records of the layout.
+    Gorv_Primitive* Make(Vok_UInt uiLayout, const std::vector<Gorv_Coord3D>& akVertices, Vok_UInt uiIndexLayout = 0,
+                         Vok_UShort usRecords = 0, const std::vector<Vok_UShort>& ausIndex = {})
+    {
+        Gorv_Primitive* pk = Make(uiLayout, (Vok_UShort)akVertices.size());
+        Vok_UByte* pub = pk->Lock(Gorv_Primitive::BT_COORD, Gorv_Primitive::LF_WRITEONLY);
+        const Vok_UInt uiPitch = pk->GetPitch(Gorv_Primitive::BT_COORD);
+        for (size_t i = 0; i < akVertices.size(); ++i)
+        {
+            Vok_Value* pv = (Vok_Value*)(pub + i * uiPitch);
+            pv[0] = akVertices[i].x;
+            pv[1] = akVertices[i].y;
+            if (uiPitch >= 12)
+                pv[2] = akVertices[i].z;
+        }
+        pk->Unlock(Gorv_Primitive::BT_COORD);
+        if (!ausIndex.empty())
+        {
+            EXPECT_TRUE(pk->AddBuffer(Gorv_Primitive::BT_INDEX, usRecords, uiIndexLayout));
+            Vok_UShort* pus = (Vok_UShort*)pk->GetBuffer(Gorv_Primitive::BT_INDEX, 0);
+            for (size_t i = 0; i < ausIndex.size(); ++i)
+                pus[i] = ausIndex[i];
+        }
         return pk;
     }
 };
@@ -229,6 +276,87 @@ TEST_F(GorvPrimitive, ThreeDPolygonIsProjectedAndCulled)
     State().Set(Gorv_RenderState::CULLING, (Vok_UInt)Gorv_RenderState::CULL_CCW);
     pkSurface->DrawPrimitive(pk, Gorv_Bitmap::PRIM_FILLED);
     EXPECT_EQ(0xFFFFu, Get(pkSurface, 16, 16));
+    pk->Release();
+}
+TEST_F(GorvPrimitive, OnlyA3DStripRescalesItsLinePattern)
+{
+    // A 3D strip stretches its pattern over each segment's reference length;
+    // line lists and wireframes pass the base and round flags alone, as 2D
+    // strips do.
+    LineFlagSpy* pkSpy = new LineFlagSpy(m_pkScreen, 32, 32);
+    m_apkMade.push_back(pkSpy);
+    const std::vector<Gorv_Coord3D> akSquare = {{-5, -5, 10}, {5, -5, 10}, {5, 5, 10}, {-5, 5, 10}};
+    const Vok_Flag AA = Gorv_LF_ANTIALIAS, START = Gorv_LF_ROUND_START, RESCALE = Gorv_LF_RESCALEPATTERN;
+    struct Case
+    {
+        const char* acWhat;
+        Gorv_Primitive* pk;
+        std::vector<Vok_Flag> aulFlags;
+    } const akCases[] = {
+        {"3D strip", Make(Gorv_Primitive::CLF_XYZ, akSquare),
+         {AA | START | RESCALE, AA | RESCALE, AA | RESCALE}},
+        {"3D line list",
+         Make(Gorv_Primitive::CLF_XYZ, akSquare, Gorv_Primitive::IBLT_LINELIST, 2, {0, 1, 2, 3}),
+         {AA | START, AA | START}},
+        {"3D triangle wireframe",
+         Make(Gorv_Primitive::CLF_XYZ, akSquare, Gorv_Primitive::IBLT_TRILIST, 1, {0, 1, 2}),
+         {AA | START, AA | START, AA | START}},
+        {"3D fan wireframe", Make(Gorv_Primitive::CLF_XYZ, akSquare, Gorv_Primitive::IBLT_FAN, 1, {0, 1, 2}),
+         {AA | START, AA | START, AA | START}},
+        {"2D strip", Make(Gorv_Primitive::CLF_XY, akSquare), {AA | START, AA, AA}},
+    };
+    for (const Case& k : akCases)
+    {
+        pkSpy->m_aulFlags.clear();
+        pkSpy->DrawPrimitive(k.pk, Gorv_Bitmap::PRIM_LINES | Gorv_Bitmap::PRIM_ANTIALIAS |
+                                       Gorv_Bitmap::PRIM_ROUND_START);
+        EXPECT_EQ(k.aulFlags, pkSpy->m_aulFlags) << k.acWhat;
+        k.pk->Release();
+    }
+}
+
+TEST_F(GorvPrimitive, APatterned3DLineListDrawsThePatternAtItsOwnScale)
+{
+    // One line of a 3D line list gives the pixels of the same projected line
+    // drawn directly: the pattern repeats every LINEPATTERNSCALE pixels and
+    // advances the offset by the line's length over that scale.
+    Gorv_Bitmap* pkSurface = Surface(Gorv::BM_RGB565, 32, 32);
+    const Vok_UInt auColors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    Gorv_Pattern* pkPattern = m_pkScreen->CreatePattern(auColors, 4, pkSurface);
+    ASSERT_NE(nullptr, pkPattern);
+    State().Set(Gorv_RenderState::LINEPATTERN, (void*)pkPattern);
+    State().Set(Gorv_RenderState::LINEPATTERNENABLE, true);
+    State().Set(Gorv_RenderState::LINEPATTERNSCALE, 5.0f);
+    State().Set(Gorv_RenderState::LINEWIDTH, 3.0f);
+    State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+    Gorv_Primitive* pk = Make(Gorv_Primitive::CLF_XYZ, {{-5, 2, 10}, {5, 2, 10}}, Gorv_Primitive::IBLT_LINELIST, 1,
+                              {0, 1});
+    auto fnPixels = [&] {
+        std::vector<Vok_UInt> au;
+        for (Vok_UInt y = 0; y < 32; ++y)
+            for (Vok_UInt x = 0; x < 32; ++x)
+                au.push_back(Get(pkSurface, x, y));
+        return au;
+    };
+    pkSurface->DrawPrimitive(pk, Gorv_Bitmap::PRIM_LINES | Gorv_Bitmap::PRIM_ADVANCEPATTERN);
+    const std::vector<Vok_UInt> auList = fnPixels();
+    const Vok_Value vListOffset = State().GetFloat(Gorv_RenderState::LINEPATTERNOFFSET);
+
+    Gorv_Vector2 kA, kB;
+    Vok_Value vRHW = 0.0f;
+    ASSERT_TRUE(pkSurface->ProjectPoint(Gorv_Vector3(-5, 2, 10), kA, &vRHW));
+    ASSERT_TRUE(pkSurface->ProjectPoint(Gorv_Vector3(5, 2, 10), kB, &vRHW));
+    for (Vok_UInt y = 0; y < 32; ++y)
+        for (Vok_UInt x = 0; x < 32; ++x)
+            Put(pkSurface, x, y, 0);
+    State().Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+    pkSurface->DrawLine(kA, kB, 0xFFFF, Gorv_LF_PATTERN | Gorv_LF_ADVANCEPATTERN, 3.0f, 3.0f);
+    EXPECT_EQ(fnPixels(), auList);
+    EXPECT_FLOAT_EQ((kB.x - kA.x) / 5.0f, vListOffset);
+    EXPECT_GT(kB.x - kA.x, 10.0f); // several pattern lengths long
+
+    State().Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+    pkPattern->Release();
     pk->Release();
 }
 } // namespace

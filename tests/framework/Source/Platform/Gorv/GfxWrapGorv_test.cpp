@@ -7,6 +7,9 @@
 #include "StringText.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 using namespace gorvwraptest;
 
@@ -15,7 +18,40 @@ namespace
 const uint16_t cusRed = 0xF800;
 const uint16_t cusGreen = 0x07E0;
 const uint16_t cusBlue = 0x001F;
+
+// The virtual-table slot of a virtual member function, read from the pointer
+// to it as the C++ ABI of GCC and Clang lays it out (on Arm the virtual bit is
+// in the adjustment, elsewhere in the pointer); -1 for a non-virtual one.
+template <class F>
+std::ptrdiff_t VirtualSlot(F pfnMember)
+{
+    struct Representation
+    {
+        std::uintptr_t uiPtr;
+        std::ptrdiff_t iAdj;
+    } k;
+    static_assert(sizeof(F) == sizeof(Representation), "a member function pointer of two words");
+    std::memcpy(&k, &pfnMember, sizeof(k));
+#if defined(__arm__) || defined(__aarch64__)
+    const bool bVirtual = (k.iAdj & 1) != 0;
+    const std::uintptr_t uiOffset = k.uiPtr;
+#else
+    const bool bVirtual = (k.uiPtr & 1) != 0;
+    const std::uintptr_t uiOffset = k.uiPtr - 1;
+#endif
+    return bVirtual ? static_cast<std::ptrdiff_t>(uiOffset / sizeof(void*)) : -1;
+}
 } // namespace
+
+TEST(GfxWrapGorvCreate, TheWrappersOwnVirtualOperationsFollowOneAnotherInTheirOrder)
+{
+    // A class derived from the wrapper elsewhere finds them in these slots.
+    const std::ptrdiff_t iFirst = VirtualSlot(static_cast<void (CGfxWrapGorv::*)()>(&CGfxWrapGorv::CreateScreen));
+    ASSERT_GE(iFirst, 0);
+    EXPECT_EQ(iFirst + 1, VirtualSlot(&CGfxWrapGorv::GetImage));
+    EXPECT_EQ(iFirst + 2, VirtualSlot(&CGfxWrapGorv::BlitMemoryImpl));
+    EXPECT_EQ(iFirst + 3, VirtualSlot(&CGfxWrapGorv::InitMainLayer));
+}
 
 TEST(GfxWrapGorvCreate, NullEnvironmentAndSecondWrapperAreRefused)
 {
@@ -239,4 +275,71 @@ TEST(GfxWrapGorvLayers, ASecondLayerGetsItsScreenAndIsMergedIntoTheMainScreenAtT
     EXPECT_EQ(2u, kEnv.m_aUpdates.size()) << "both layers hand their buffers over";
     EXPECT_TRUE(pkWrap->GetScreen()->GetActiveBitmap()->IsLocked());
     delete pkWrap;
+}
+
+TEST(GfxWrapGorvLayers, ALayerWithMoreBuffersThanItNamesGetsTheOthersAllocated)
+{
+    // A layer names two buffers at most. Its screen uses those it names and
+    // gets the others from the library, never a pointer it was not given;
+    // every buffer can be drawn and the wrapper frees what it allocated.
+    std::vector<uint16_t> aus0(16 * 8, 0), aus1(16 * 8, 0), ausLayer0(4 * 4, 0), ausLayer1(4 * 4, 0);
+    struct Case
+    {
+        const char* acWhat;
+        void* pkBuffer0;
+        void* pkBuffer1;
+        Vok_UInt uiBuffers;
+        Vok_UInt uiMade; // buffers the screen has
+    } const akCases[] = {
+        {"two named, three buffers", ausLayer0.data(), ausLayer1.data(), 3, 3},
+        {"two named, five buffers", ausLayer0.data(), ausLayer1.data(), 5, 5},
+        {"none named, three buffers", nullptr, nullptr, 3, 3},
+        {"two named, nine buffers: the screen takes seven", ausLayer0.data(), ausLayer1.data(), 9, 7},
+    };
+    for (const Case& k : akCases)
+    {
+        RecordingEnv kEnv(16, 8, aus0.data(), aus1.data());
+        LayerConfiguration_t kLayer;
+        kLayer.m_uiLayerID = 7;
+        kLayer.m_ePixFormat = CGUICommonEnums::RGB_565;
+        kLayer.m_uiNumBuffers = k.uiBuffers;
+        kLayer.m_pkBuffers[0] = k.pkBuffer0;
+        kLayer.m_pkBuffers[1] = k.pkBuffer1;
+        kLayer.m_uiWidth = kLayer.m_uiPaddedWidth = kLayer.m_uiVisibleWidth = 4;
+        kLayer.m_uiHeight = kLayer.m_uiVisibleHeight = 4;
+        ASSERT_TRUE(kEnv.AddLayer(kLayer));
+        TestWrap* pkWrap = new TestWrap(&kEnv);
+        pkWrap->CreateScreen();
+        Gorv_Screen* pkScreen = pkWrap->GetScreenConfig(1)->pkScreen;
+        ASSERT_NE(nullptr, pkScreen) << k.acWhat;
+        ASSERT_EQ(k.uiMade, pkScreen->GetBufferCount()) << k.acWhat;
+        std::vector<void*> apkData;
+        for (Vok_UInt i = 0; i < k.uiMade; ++i)
+        {
+            void* pkData = pkScreen->GetBuffer(i)->GetData();
+            EXPECT_NE(nullptr, pkData) << k.acWhat << ": buffer " << i;
+            if (i < 2 && k.pkBuffer0 != nullptr)
+            {
+                EXPECT_EQ(i == 0 ? k.pkBuffer0 : k.pkBuffer1, pkData) << k.acWhat << ": buffer " << i;
+            }
+            EXPECT_EQ(apkData.end(), std::find(apkData.begin(), apkData.end(), pkData)) << k.acWhat;
+            apkData.push_back(pkData);
+        }
+        // Each buffer in turn is drawn into whole.
+        for (Vok_UInt i = 0; i < k.uiMade; ++i)
+        {
+            pkScreen->Lock();
+            pkScreen->FillRect(4, 4, 0, 0, 0xFF0000FFu | (0x20u * (i + 1)) << 16, 0);
+            pkScreen->Unlock(0, 0, 0, 0);
+            pkScreen->Flip(0);
+        }
+        for (Vok_UInt i = 0; i < k.uiMade; ++i)
+        {
+            const uint16_t* pus = static_cast<const uint16_t*>(apkData[i]);
+            const uint16_t usExpected = static_cast<uint16_t>((0x20u * (i + 1)) >> 3 << 11 | 0x1F);
+            EXPECT_EQ(usExpected, pus[0]) << k.acWhat << ": buffer " << i;
+            EXPECT_EQ(usExpected, pus[15]) << k.acWhat << ": buffer " << i;
+        }
+        delete pkWrap;
+    }
 }
