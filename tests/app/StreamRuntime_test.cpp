@@ -105,10 +105,12 @@ TEST_F(StreamRuntimeTest, FilesThatFailToLoadAreReportedAndTheStartDialogStillCo
     NStreamRuntime::CStreamRuntimeGUI* pkRoot = nullptr;
     EXPECT_NO_THROW(pkRoot = new NStreamRuntime::CStreamRuntimeGUI(0.0f, 0.0f, 800.0f, 480.0f, NO_HANDLE));
     ASSERT_NE(nullptr, pkRoot);
-    for (const char* pcReport : {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not open file",
-                                 "CGUIResourceManager::RegisterImageResourcesFromFile: Could not load file 'images.xml'",
-                                 "CGUIDataPool::ReadDataPoolFromFile: Could not load file 'datapool.xml'",
-                                 "CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file 'anims.xml'"})
+    const char* const apcReports[] = {
+        "CGUIProperties::ReadGlobalPropertiesFromFile: Could not open file",
+        "CGUIResourceManager::RegisterImageResourcesFromFile: Could not load file 'images.xml'",
+        "CGUIDataPool::ReadDataPoolFromFile: Could not load file 'datapool.xml'",
+        "CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file 'anims.xml'"};
+    for (const char* pcReport : apcReports)
     {
         EXPECT_TRUE(kLog.Contains(pcReport)) << pcReport << "\n" << kLog.All();
     }
