@@ -27,7 +27,7 @@ public:
     bool SetActiveHolesIndex(int iHolesIndex, bool bUpdateVisuals);
     int GetActiveHolesIndex() const { return m_iActiveHolesIndex; }
     // The hole set at the active index; null when there is none (a level
-    // without holes) or when the level's dialog is gone.
+    // without holes) or when the set is gone with its dialog.
     CGUICompositeObject* GetCurrentHoles() const;
     ObjectHandle_t GetDialogID() const;
     CGUIPoint GetStartingPoint() const { return m_kStartingPoint; }
@@ -46,13 +46,14 @@ private:
     CLevel& operator=(const CLevel&);
 
     // The level's objects are children of its dialog and go with it: every
-    // pointer here becomes null when its object is destroyed.
+    // pointer here, the hole sets' included, becomes null when its object is
+    // destroyed. A level built through the setters has no dialog.
     CSafeGUIObjectPtr m_pkDialog;
     CSafeGUIObjectPtr m_pkBall;
     CGUIPoint m_kStartingPoint;
     CSafeGUIObjectPtr m_pkGoal;
     CSafeGUIObjectPtr m_pkObstacles;
-    Vok_TListDoubleLinked<CGUICompositeObject*> m_kHoles;
+    Vok_TListDoubleLinked<CSafeGUIObjectPtr> m_kHoles;
     int m_iActiveHolesIndex;
 };
 

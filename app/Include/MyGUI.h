@@ -74,9 +74,6 @@ private:
     // Set while a failed overlay load is known, so that it is not asked for again
     // on every pass.
     bool m_bOverlayFailed;
-    // Set when the overlay was hidden while its load was pending: it is
-    // removed as soon as it arrives instead of being shown.
-    bool m_bOverlayCancelled;
     unsigned int m_uiOverlayRepeats;
     // The overlay dialog whose unload is queued (null once it is gone): it is
     // not shown again and not unloaded twice.

@@ -51,7 +51,7 @@ int CLevel::GenerateLevel(ObjectHandle_t eDialogID)
     CGUICompositeObject* pkHoles = dynamic_cast<CGUICompositeObject*>(pkDialog->GetObjectByID(HOLES, false));
     if (pkHoles != nullptr)
     {
-        m_kHoles.AddAtEnd(pkHoles);
+        m_kHoles.AddAtEnd(CSafeGUIObjectPtr(pkHoles));
     }
     m_iActiveHolesIndex = 0;
     m_pkObstacles = dynamic_cast<CGUICompositeObject*>(pkDialog->GetObjectByID(OBSTACLES, false));
@@ -64,13 +64,13 @@ int CLevel::AddHoles(CGUICompositeObject* pkHoles)
     {
         return -1;
     }
-    m_kHoles.AddAtEnd(pkHoles);
+    m_kHoles.AddAtEnd(CSafeGUIObjectPtr(pkHoles));
     return static_cast<int>(m_kHoles.GetQuantity()) - 1;
 }
 
 bool CLevel::SetActiveHolesIndex(int iHolesIndex, bool bUpdateVisuals)
 {
-    if (iHolesIndex < 0 || iHolesIndex >= static_cast<int>(m_kHoles.GetQuantity()) || m_pkDialog.get() == nullptr)
+    if (iHolesIndex < 0 || iHolesIndex >= static_cast<int>(m_kHoles.GetQuantity()))
     {
         CGUITrace::Log("INFO: ", "CLevel.SetActiveHolesIndex: tried to activate invalid holes", kpcSource,
                        Vok_String(__LINE__));
@@ -84,9 +84,12 @@ bool CLevel::SetActiveHolesIndex(int iHolesIndex, bool bUpdateVisuals)
             pkCurrent->SetInvisible(true);
             pkCurrent->InvalidateArea();
         }
-        CGUICompositeObject* pkNext = *m_kHoles.GetAt(static_cast<Vok_UInt>(iHolesIndex));
-        pkNext->SetInvisible(false);
-        pkNext->InvalidateArea();
+        CGUIObject* pkNext = (*m_kHoles.GetAt(static_cast<Vok_UInt>(iHolesIndex))).get();
+        if (pkNext != nullptr)
+        {
+            pkNext->SetInvisible(false);
+            pkNext->InvalidateArea();
+        }
     }
     m_iActiveHolesIndex = iHolesIndex;
     return true;
@@ -94,12 +97,11 @@ bool CLevel::SetActiveHolesIndex(int iHolesIndex, bool bUpdateVisuals)
 
 CGUICompositeObject* CLevel::GetCurrentHoles() const
 {
-    if (m_pkDialog.get() == nullptr || m_iActiveHolesIndex < 0 ||
-        m_iActiveHolesIndex >= static_cast<int>(m_kHoles.GetQuantity()))
+    if (m_iActiveHolesIndex < 0 || m_iActiveHolesIndex >= static_cast<int>(m_kHoles.GetQuantity()))
     {
         return nullptr;
     }
-    return *m_kHoles.GetAt(static_cast<Vok_UInt>(m_iActiveHolesIndex));
+    return static_cast<CGUICompositeObject*>((*m_kHoles.GetAt(static_cast<Vok_UInt>(m_iActiveHolesIndex))).get());
 }
 
 ObjectHandle_t CLevel::GetDialogID() const
@@ -109,12 +111,12 @@ ObjectHandle_t CLevel::GetDialogID() const
 
 CGUIObject* CLevel::GetGoal() const
 {
-    return m_pkDialog.get() != nullptr ? m_pkGoal.get() : nullptr;
+    return m_pkGoal.get();
 }
 
 CGUICompositeObject* CLevel::GetObstacles() const
 {
-    return m_pkDialog.get() != nullptr ? static_cast<CGUICompositeObject*>(m_pkObstacles.get()) : nullptr;
+    return static_cast<CGUICompositeObject*>(m_pkObstacles.get());
 }
 
 void CLevel::SetObstacles(CGUICompositeObject* pkObstacles)

@@ -60,7 +60,6 @@ CMyGUI::CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t e
       m_pkHardware(nullptr),
       m_pkGame(nullptr),
       m_bOverlayFailed(false),
-      m_bOverlayCancelled(false),
       m_uiOverlayRepeats(0),
       m_bSwitchQueued(false),
       m_bSwitchWaiting(false),
@@ -156,16 +155,15 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
 {
     if (bFresh)
     {
-        m_bOverlayCancelled = false;
         m_bOverlayFailed = false;
         m_uiOverlayRepeats = 0;
     }
     CGUIObject* pkOverlay = Overlay();
     if (pkOverlay == nullptr)
     {
-        if (m_bOverlayCancelled || m_bOverlayFailed)
+        if (m_bOverlayFailed)
         {
-            return;  // a repeat of a request that was hidden or failed
+            return;  // a repeat of a request that failed
         }
 #ifdef ZV_HAVE_COMMANDS
         if (m_bOverlayRequested)
@@ -194,13 +192,6 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
 #endif
         return;
     }
-    if (m_bOverlayCancelled)
-    {
-        // Hidden while its load was pending: it goes again at once.
-        m_bOverlayCancelled = false;
-        HideOverlay("");
-        return;
-    }
     m_uiOverlayRepeats = 0;
     SetVisible(pkOverlay, VISUAL_GLASSPANE, true);
     if (kParam == Vok_String("won"))
@@ -225,15 +216,11 @@ CGUIObject* CMyGUI::Overlay()
 
 void CMyGUI::HideOverlay(const Vok_String& kParam)
 {
+    // Without an overlay in the tree there is nothing to hide, also while
+    // one is being loaded: the request stands.
     CGUIObject* pkOverlay = Overlay();
     if (pkOverlay == nullptr)
     {
-        if (m_bOverlayRequested && kParam != Vok_String("won") && kParam != Vok_String("lost") &&
-            kParam != Vok_String("info"))
-        {
-            m_bOverlayRequested = false;
-            m_bOverlayCancelled = true;
-        }
         return;
     }
     if (kParam == Vok_String("won"))

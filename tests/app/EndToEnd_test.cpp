@@ -72,6 +72,7 @@ public:
     void HardModeOff() { HardMode(false); }
     void HardModeOn() { HardMode(true); }
     void LostOverlayAndButtons();
+    void OverlayHiddenWhileItLoads();
     void DemoFrames();
 
 protected:
@@ -273,6 +274,24 @@ void GameEndToEnd::LostOverlayAndButtons()
     EXPECT_EQ(DLG_LEVEL_TUTORIAL, Gui().GetLevel()->GetDialogID());
 }
 
+// "hideOverlay" with no overlay in the tree does nothing, also while one is
+// being loaded: a later request is still served, and the overlay comes up with
+// both screens asked for.
+void GameEndToEnd::OverlayHiddenWhileItLoads()
+{
+    Boot();
+    Gui().DoCallAPI("hideOverlay", "");
+    EXPECT_FALSE(Gui().IsOverlayRequested());
+    Gui().DoCallAPI("showOverlay", "lost");
+    Gui().DoCallAPI("hideOverlay", "");
+    EXPECT_TRUE(Gui().IsOverlayRequested()) << "the flag is unchanged";
+    Gui().DoCallAPI("showOverlay", "won");
+    RunFor(300);
+    EXPECT_TRUE(Visible(DLG_OVERLAY));
+    EXPECT_TRUE(Visible(SCREEN_LOSE));
+    EXPECT_TRUE(Visible(SCREEN_WIN));
+}
+
 // The bundled demo, played as the headless front-end plays it: its key frames
 // equal the golden frames kept under tests/app/golden.
 void GameEndToEnd::DemoFrames()
@@ -327,6 +346,11 @@ TEST_F(GameEndToEnd, HardModeOnSwitchesToTheHardHoles)
 TEST_F(GameEndToEnd, AFallShowsTheLostOverlayButtonOneRestartsButtonTwoLeaves)
 {
     InOwnProcess(&GameEndToEnd::LostOverlayAndButtons);
+}
+
+TEST_F(GameEndToEnd, OverlayHiddenWhileItLoadsStillShowsTheScreensAskedForLater)
+{
+    InOwnProcess(&GameEndToEnd::OverlayHiddenWhileItLoads);
 }
 
 }  // namespace apptest

@@ -103,6 +103,22 @@ TEST_F(GameTest, ReachingTheGoalIsWon)
     EXPECT_EQ(std::vector<GameState_t>{GAME_WON}, m_kStates.m_aStates);
 }
 
+TEST_F(GameTest, LevelBuiltThroughItsSettersIsWonAtItsGoal)
+{
+    m_pkGoal->SetRelXPos(95.0f);
+    m_pkGoal->SetRelYPos(95.0f);
+    m_pkLevel.reset(new CLevel());
+    m_pkLevel->SetStartingPoint(CGUIPoint(100.0f, 100.0f));
+    m_pkLevel->SetBall(m_pkBall);
+    m_pkLevel->SetGoal(m_pkGoal);
+    m_pkLevel->SetObstacles(m_pkObstacles);
+    m_pkLevel->AddHoles(m_pkHoles);
+    m_pkGame->SetLevel(m_pkLevel.get());
+    m_kStates.m_aStates.clear();
+    Step();
+    EXPECT_EQ(std::vector<GameState_t>{GAME_WON}, m_kStates.m_aStates);
+}
+
 TEST_F(GameTest, LevelWithoutHolesPlaysWithoutErrors)
 {
     m_pkHoles->SetID(NO_HANDLE);

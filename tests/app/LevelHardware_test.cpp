@@ -60,6 +60,39 @@ TEST_F(LevelTest, DestroyedDialogLeavesNoPointersBehind)
     EXPECT_EQ(nullptr, kLevel.GetObstacles());
 }
 
+// A level built through its setters, without a dialog, hands back what was
+// set; its objects still leave it when they are destroyed.
+TEST_F(LevelTest, LevelBuiltThroughItsSettersHandsBackWhatWasSet)
+{
+    CGUICompositeObject* pkHard = new CGUICompositeObject(m_pkDialog, 0.0f, 0.0f, 800.0f, 480.0f, HOLES_HARD);
+    pkHard->SetInvisible(true);
+    CLevel kLevel;
+    kLevel.SetStartingPoint(CGUIPoint(100.0f, 100.0f));
+    kLevel.SetBall(m_pkBall);
+    kLevel.SetGoal(m_pkGoal);
+    kLevel.SetObstacles(m_pkObstacles);
+    EXPECT_EQ(0, kLevel.AddHoles(m_pkHoles));
+    EXPECT_EQ(1, kLevel.AddHoles(pkHard));
+    EXPECT_EQ(NO_HANDLE, kLevel.GetDialogID());
+    EXPECT_EQ(m_pkBall, kLevel.GetBall());
+    EXPECT_EQ(m_pkGoal, kLevel.GetGoal());
+    EXPECT_EQ(m_pkObstacles, kLevel.GetObstacles());
+    EXPECT_EQ(m_pkHoles, kLevel.GetCurrentHoles());
+    EXPECT_TRUE(kLevel.SetActiveHolesIndex(1, true));
+    EXPECT_TRUE(m_pkHoles->IsInvisible());
+    EXPECT_FALSE(pkHard->IsInvisible());
+    EXPECT_EQ(pkHard, kLevel.GetCurrentHoles());
+
+    delete m_pkDialog;
+    m_pkDialog = nullptr;
+    EXPECT_EQ(nullptr, kLevel.GetBall());
+    EXPECT_EQ(nullptr, kLevel.GetGoal());
+    EXPECT_EQ(nullptr, kLevel.GetObstacles());
+    EXPECT_EQ(nullptr, kLevel.GetCurrentHoles());
+    EXPECT_TRUE(kLevel.SetActiveHolesIndex(0, true)) << "a set that is gone is left alone";
+    EXPECT_EQ(nullptr, kLevel.GetCurrentHoles());
+}
+
 class ButtonRecorder : public CHardwareObserver
 {
 public:

@@ -58,10 +58,9 @@ void CStreamRuntimeBase::CommonInit()
 void CStreamRuntimeBase::DestructWrapperClasses()
 {
     CGUIComponentManager& kManager = CGUIComponentManager::GetInstance();
-    if (kManager.HasInputMedia())
-    {
-        CGUIInputMedia::DeleteInstance();
-    }
+    // Also without an input media (a start-up that failed before it was
+    // made): deleting none is safe, and the log says the same in every case.
+    CGUIInputMedia::DeleteInstance();
     if (kManager.HasSndWrap())
     {
         CSndWrap::DeleteInstance();

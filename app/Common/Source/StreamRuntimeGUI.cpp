@@ -5,6 +5,7 @@
 #include "GUIAnimationHandler.h"
 #include "GUIComponentManager.h"
 #include "GUIDataPool.h"
+#include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUILocalisationHandler.h"
 #include "GUIProperties.h"
@@ -22,6 +23,28 @@ namespace NStreamRuntime
 {
 
 static const char* const kpcSource = "Common/Source/StreamRuntimeGUI";
+
+namespace
+{
+// Loads one file of the user interface when it is named. A file that fails to
+// load has been reported by its loader; the user interface goes on with the
+// next one.
+template <class Loader>
+void LoadFile(const Vok_String& rkName, const Loader& rkLoad)
+{
+    if (rkName.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        rkLoad(rkName);
+    }
+    catch (const CGUIException&)
+    {
+    }
+}
+}  // namespace
 
 Configurator* CStreamRuntimeGUI::ms_pkConfigurator = nullptr;
 
@@ -117,38 +140,22 @@ void CStreamRuntimeGUI::StreamGUI()
         kResources.SetPredictResourceFileExtension(true);
         kResources.SetAddResourceFilePrefix(true);
     }
-    if (!kConfig.GetLanguageFileName().IsEmpty())
-    {
-        kManager.GetLocalisationHandler().LoadLocalisationFile(kConfig.GetLanguageFileName());
-    }
-    if (!kConfig.GetPropertyFileName().IsEmpty())
-    {
-        kManager.GetProperties().ReadGlobalPropertiesFromFile(kConfig.GetPropertyFileName());
-    }
-    if (!kConfig.GetImageFileName().IsEmpty())
-    {
-        kResources.RegisterImageResourcesFromFile(kConfig.GetImageFileName());
-    }
-    if (!kConfig.GetFontFileName().IsEmpty())
-    {
-        kResources.RegisterFontResourcesFromFile(kConfig.GetFontFileName());
-    }
-    if (!kConfig.GetSoundFileName().IsEmpty())
-    {
-        kResources.RegisterSoundResourcesFromFile(kConfig.GetSoundFileName());
-    }
-    if (!kConfig.GetGenResFileName().IsEmpty())
-    {
-        kResources.RegisterGeneralResourcesFromFile(kConfig.GetGenResFileName());
-    }
-    if (!kConfig.GetDataPoolFileName().IsEmpty())
-    {
-        CGUIDataPool::ReadDataPoolFromFile(kConfig.GetDataPoolFileName());
-    }
-    if (!kConfig.GetAnimationsFileName().IsEmpty())
-    {
-        kManager.GetAnimationHandler().ReadAnimationsFromFile(kConfig.GetAnimationsFileName());
-    }
+    LoadFile(kConfig.GetLanguageFileName(),
+             [&](const Vok_String& rkName) { kManager.GetLocalisationHandler().LoadLocalisationFile(rkName); });
+    LoadFile(kConfig.GetPropertyFileName(),
+             [&](const Vok_String& rkName) { kManager.GetProperties().ReadGlobalPropertiesFromFile(rkName); });
+    LoadFile(kConfig.GetImageFileName(),
+             [&](const Vok_String& rkName) { kResources.RegisterImageResourcesFromFile(rkName); });
+    LoadFile(kConfig.GetFontFileName(),
+             [&](const Vok_String& rkName) { kResources.RegisterFontResourcesFromFile(rkName); });
+    LoadFile(kConfig.GetSoundFileName(),
+             [&](const Vok_String& rkName) { kResources.RegisterSoundResourcesFromFile(rkName); });
+    LoadFile(kConfig.GetGenResFileName(),
+             [&](const Vok_String& rkName) { kResources.RegisterGeneralResourcesFromFile(rkName); });
+    LoadFile(kConfig.GetDataPoolFileName(),
+             [](const Vok_String& rkName) { CGUIDataPool::ReadDataPoolFromFile(rkName); });
+    LoadFile(kConfig.GetAnimationsFileName(),
+             [&](const Vok_String& rkName) { kManager.GetAnimationHandler().ReadAnimationsFromFile(rkName); });
     const Vok_String kDialog = kConfig.GetDialogFileName();
     if (kDialog.IsEmpty())
     {

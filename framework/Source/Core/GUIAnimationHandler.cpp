@@ -244,6 +244,10 @@ bool CGUIAnimationHandler::RemoveAnimation(CGUIAnimation* pkAnimation)
     {
         return false;
     }
+    // A running animation stops while it is still its own kind: the
+    // destructor sees only the base, and would skip what the kind does when
+    // it stops (show or hide its object, queue a trigger's command).
+    pkAnimation->StopAnimation();
     delete pkAnimation;
     return true;
 }
@@ -307,7 +311,21 @@ void CGUIAnimationHandler::NotifyOfDestruction(CGUIObject* pkDeletedObject)
         StopAllAnimations(pkDeletedObject);
         break;
     case DP_REMOVE:
-        RemoveAllAnimations(pkDeletedObject);
+        // The object is being destroyed: its animations let go of it first,
+        // so that stopping them touches nothing of it.
+        for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
+        {
+            if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkDeletedObject))
+            {
+                CGUIAnimation* pkAnimation = *kIter;
+                pkAnimation->m_pkAnimatedObject = nullptr;
+                RemoveAnimation(pkAnimation);
+            }
+            if (!kIter.IsNextValid())
+            {
+                break;
+            }
+        }
         break;
     default:
         break;

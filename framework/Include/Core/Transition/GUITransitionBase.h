@@ -58,6 +58,9 @@ protected:
     // gives begin + change.
     float Ease(CGUIEasing::EasingType_t eType, float vProgress, float vBegin, float vChange,
                float vDuration) const;
+    // The easing value at a time in ms (clamped by the easing to 0 ...
+    // duration); a duration of 0 gives begin + change.
+    float EaseAt(CGUIEasing::EasingType_t eType, float vTime, float vBegin, float vChange, float vDuration) const;
     // Source size and position, or the root's size and (0, 0) without source.
     float SourceWidth() const;
     float SourceHeight() const;

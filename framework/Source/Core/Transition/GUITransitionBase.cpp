@@ -215,12 +215,17 @@ void CGUITransitionBase::DoAnimate(const float& vTimes)
 float CGUITransitionBase::Ease(CGUIEasing::EasingType_t eType, float vProgress, float vBegin, float vChange,
                                float vDuration) const
 {
+    return EaseAt(eType, static_cast<float>(m_uiTransitionTime) * vProgress, vBegin, vChange, vDuration);
+}
+
+float CGUITransitionBase::EaseAt(CGUIEasing::EasingType_t eType, float vTime, float vBegin, float vChange,
+                                 float vDuration) const
+{
     if (vDuration <= 0.0f)
     {
         return vBegin + vChange;
     }
     static const CGUIEasing kEasing;
-    const float vTime = static_cast<float>(m_uiTransitionTime) * vProgress;
     return static_cast<float>(kEasing.Ease(eType, vTime, vBegin, vChange, vDuration));
 }
 

@@ -115,9 +115,9 @@ void CGUITransitionBlend::UpdateTransition(float vProgress)
         }
         else
         {
-            // The time since the half-way point, as a progress of the whole.
-            const float vShifted = (vTime > 0.0f) ? (vTime * vProgress - vHalf) / vTime : 1.0f;
-            SetObjectAlpha(pkDest, Ease(m_eEasingType, vShifted, 0.0f, 255.0f, vHalf));
+            // Eased over the time since the half-way point itself: a detour
+            // through a progress of the whole loses a step to rounding.
+            SetObjectAlpha(pkDest, EaseAt(m_eEasingType, vTime * vProgress - vHalf, 0.0f, 255.0f, vHalf));
         }
         break;
     }

@@ -10,6 +10,7 @@
 #include "GUIAnimation.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
+#include "GUILoadAnimationsCmd.h"
 
 namespace
 {
@@ -297,6 +298,158 @@ TEST_F(AnimationKindsTest, ATriggerInAChainQueuesItsCommandOnceAndTheChainGoesOn
         }
     }
     EXPECT_EQ(kCalls, kerneltest::Journal({"API Hit()"}));
+}
+
+// A running animation that is deleted stops as its own kind, whichever way it
+// goes: through the handler, with its chain, by a load-animations command that
+// deletes what exists, or with the handler at shutdown. When it goes with its
+// object, its kind touches nothing of the dying object (the object's behaviour
+// is not told of a show or hide), but a trigger still queues its command.
+TEST_F(AnimationKindsTest, ADeletedRunningAnimationLeavesItsObjectAsItsKindStops)
+{
+    struct Kind
+    {
+        const char* pcName;
+        Part fnRecord;
+        bool bHiddenAtStart;   // the object is hidden before the start
+        unsigned int uiRunMs;  // time run before the deletion
+        bool bVisibleBefore;   // at the deletion
+        bool bVisibleAfter;
+        // What the object's behaviour and the root see from the deletion on.
+        kerneltest::Journal kCallsAfter;
+    };
+    const Kind akKinds[] = {
+        {"blinking deleted in its off phase shows the object",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationBlinking", -4, 2, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationBlinking").Int("OnTime", 300).Int("OffTime", 200);
+                 rkC.CommentTag("/GUIAnimationBlinking");
+             });
+         },
+         false, 350, false, true, {"Behaviour.OnShow"}},
+        {"attribute on a hidden object shows it",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationAttribute", -6, 1, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationAttribute").Int("TargetAttribute", 4);
+                 rkC.Int("EasingType", CGUIEasing::EASE_LINEAR).Float("StartValue", 0).Float("TargetValue", 255);
+                 rkC.CommentTag("/GUIAnimationAttribute");
+             });
+         },
+         true, 500, false, true, {"Behaviour.OnShow"}},
+        {"move out hides the object",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationMoveInOut", -3, 3, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationMoveInOut");
+                 rkC.CommentTag("EasingX").Int("EasingType", CGUIEasing::EASE_LINEAR).CommentTag("/EasingX");
+                 rkC.CommentTag("EasingY").Int("EasingType", CGUIEasing::EASE_NONE).CommentTag("/EasingY");
+                 rkC.Int("Direction", 2).Bool("MoveOutOfScreen", true).CommentTag("/GUIAnimationMoveInOut");
+             });
+         },
+         false, 500, true, false, {"Behaviour.OnHide"}},
+        {"trigger queues its command once",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationTrigger", -7, 2, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationTrigger");
+                 rkC.CommentTag("GUICallAPICmd").Int("CommandClassID", -11).ClassVersion(1);
+                 rkC.String("ApplicationAPI", "Hit").String("Parameter", "");
+                 dynamicstest::BasePart(rkC);
+                 rkC.CommentTag("/GUICallAPICmd").CommentTag("/GUIAnimationTrigger");
+             });
+         },
+         false, 0, true, true, {"API Hit()"}},
+    };
+    struct Way
+    {
+        const char* pcName;
+        bool bInChain;
+        std::function<void(CGUIAnimationHandler&, CGUIObject*&)> fnDelete;
+    };
+    const Way akWays[] = {
+        {"removed from the handler", false,
+         [](CGUIAnimationHandler& rkHandler, CGUIObject*&) {
+             EXPECT_TRUE(rkHandler.RemoveAnimation(rkHandler.GetAnimation(5)));
+         }},
+        {"with its chain", true,
+         [](CGUIAnimationHandler& rkHandler, CGUIObject*&) {
+             EXPECT_TRUE(rkHandler.RemoveAnimationChain(rkHandler.GetAnimationChain(2)));
+         }},
+        {"by a load-animations command", false,
+         [](CGUIAnimationHandler&, CGUIObject*&) {
+             CGUILoadAnimationsCmd kLoad;
+             ASSERT_TRUE(kLoad.m_bDeleteExistingAnimations) << "the default";
+             kLoad.Do();
+         }},
+        {"at shutdown", false, [](CGUIAnimationHandler&, CGUIObject*&) { CGUIAnimationHandler::DeleteInstance(); }},
+        {"with its object", false,
+         [](CGUIAnimationHandler&, CGUIObject*& rpkObject) {
+             delete rpkObject;
+             rpkObject = nullptr;
+         }},
+    };
+    for (const Way& rkWay : akWays)
+    {
+        for (const Kind& rkKind : akKinds)
+        {
+            SCOPED_TRACE(std::string(rkWay.pcName) + ": " + rkKind.pcName);
+            CGUIObject* pkObject = new kerneltest::RecObject("Object", m_kJournal, m_pkRoot, 100, 0, 50, 10,
+                                                             static_cast<ObjectHandle_t>(3));
+            pkObject->SetInvisible(rkKind.bHiddenAtStart);
+            new kerneltest::RecBehaviour("Behaviour", m_kJournal, pkObject);
+            Load([&](zvtest::StreamBuilder& rkB) {
+                rkB.FileHeader("Animations", 1).Int("AnimationCount", 1);
+                rkKind.fnRecord(rkB);
+                rkB.Int("AnimationChainCount", rkWay.bInChain ? 1 : 0);
+                if (rkWay.bInChain)
+                {
+                    rkB.CommentTag("AnimationChain").ClassVersion(2).Int("ChainType", 1).Int("AnimationChainID", 2);
+                    rkB.Bool("CyclicAnimation", false).Int("NofAnimations", 1).CommentTag("Animation");
+                    rkB.Int("AnimationID", 5).Int("AnimationOffset", 0).CommentTag("/Animation");
+                    rkB.CommentTag("/AnimationChain");
+                }
+                rkB.CommentTag("/Animations");
+            });
+            CGUIAnimation* pkAnimation = Animations().GetAnimation(5);
+            ASSERT_NE(pkAnimation, nullptr) << m_kLog.All();
+            pkAnimation->StartAnimation();
+            if (rkKind.uiRunMs > 0)
+            {
+                Pass(rkKind.uiRunMs);
+            }
+            ASSERT_TRUE(pkAnimation->IsAnimating());
+            ASSERT_EQ(!pkObject->IsInvisible(), rkKind.bVisibleBefore);
+            m_kJournal.clear();
+
+            rkWay.fnDelete(Animations(), pkObject);
+            EXPECT_EQ(Animations().GetAnimation(5), nullptr);
+            if (pkObject != nullptr)
+            {
+                EXPECT_EQ(!pkObject->IsInvisible(), rkKind.bVisibleAfter);
+            }
+            Pass(10);
+            Pass(10);
+            kerneltest::Journal kCalls;
+            for (const std::string& rkEntry : m_kJournal)
+            {
+                if ((rkEntry.rfind("API ", 0) == 0) || (rkEntry == "Behaviour.OnShow") ||
+                    (rkEntry == "Behaviour.OnHide"))
+                {
+                    kCalls.push_back(rkEntry);
+                }
+            }
+            kerneltest::Journal kExpected;
+            for (const std::string& rkCall : rkKind.kCallsAfter)
+            {
+                if ((pkObject != nullptr) || (rkCall.rfind("API ", 0) == 0))
+                {
+                    kExpected.push_back(rkCall);
+                }
+            }
+            EXPECT_EQ(kCalls, kExpected);
+            delete pkObject;
+            Animations().RemoveAllAnimationChains();
+            Animations().RemoveAllAnimations();
+        }
+    }
 }
 
 } // namespace

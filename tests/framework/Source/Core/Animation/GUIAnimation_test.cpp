@@ -102,7 +102,8 @@ TEST_F(AnimationTest, DeletingARunningAnimationStopsItAndReportsTheDeletion)
     pkAnimation->StartAnimation();
     m_kSteps.clear();
     EXPECT_TRUE(Handler().RemoveAnimation(pkAnimation));
-    EXPECT_EQ(m_kSteps, animtest::Journal({"Destroyed 1", "Status STOPPED", "Status DELETED"}));
+    // It stops while it is still its own kind, before its destruction begins.
+    EXPECT_EQ(m_kSteps, animtest::Journal({"Status STOPPED", "Destroyed 1", "Status DELETED"}));
     Step(10);
     EXPECT_EQ(m_kSteps.size(), 3u) << "no callback outlives the animation";
 }

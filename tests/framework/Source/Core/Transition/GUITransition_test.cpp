@@ -474,4 +474,31 @@ TEST_F(TransitionClassTest, ShrinkAndZoomKeepTheSourceCentredAndGiveBothTheirRec
     }
 }
 
+// The second half of a fade eases the destination over the time since the
+// half-way point itself: with a linear easing these steps of 16 ms give whole
+// alphas, which a detour through a progress of the whole misses by one.
+TEST_F(TransitionClassTest, AFadeGivesTheDestinationTheAlphaOfTheTimeSinceHalfWay)
+{
+    const struct
+    {
+        unsigned int uiTime;
+        unsigned int uiElapsed;
+        int iAlpha;
+    } akCases[] = {{69, 64, 225}, {97, 80, 170}, {201, 160, 153}, {321, 288, 204}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(std::to_string(rkCase.uiTime) + " ms at " + std::to_string(rkCase.uiElapsed));
+        m_pkSource->SetInvisible(false);
+        m_pkDest->SetAlpha(255);
+        CGUITransitionBlend* pkFade = new CGUITransitionBlend(rkCase.uiTime, CGUITransitionBlend::BLEND_FADE_SIMPLE,
+                                                              CGUIEasing::EASE_LINEAR, true);
+        ASSERT_TRUE(pkFade->StartTransition(m_pkSource, m_pkDest, false));
+        RunFor(rkCase.uiElapsed, 16);
+        EXPECT_EQ(static_cast<int>(m_pkDest->GetAlpha()), rkCase.iAlpha);
+        RunFor(rkCase.uiTime, 16);
+        EXPECT_FALSE(EventsOff()) << "ended";
+        EXPECT_EQ(m_pkDest->GetAlpha(), 255);
+    }
+}
+
 } // namespace
