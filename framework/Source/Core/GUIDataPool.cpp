@@ -40,6 +40,9 @@ void CGUIDataPool::CreateSemaphores()
     {
         ms_kDataPoolSema.Create("DataPoolSema");
         ms_kNotificationQueueSema.Create("DataPoolNotificationSema");
+        // Kept for later roots, also across a reset of the simulated board.
+        ms_kDataPoolSema.MakeAgainAtKernelReset();
+        ms_kNotificationQueueSema.MakeAgainAtKernelReset();
         ms_bSemaphoresCreated = true;
     }
 }

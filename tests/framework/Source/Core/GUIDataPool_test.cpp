@@ -26,6 +26,8 @@
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
+#include "Vok_Semaphore.h"
+#include "zv_sim.h"
 
 namespace
 {
@@ -498,6 +500,32 @@ TEST(DataPoolTaskTest, AValueSetFromAnotherTaskEndsTheWaitAndIsDeliveredInThatPa
     delete pkRoot;
     delete pkInput;
     delete pkGfx;
+}
+
+// ---------------------------------------------------------------------------
+// A reset of the simulated board's kernel (the tests reset it between runs of
+// the firmware)
+
+// The pool's locks are kept for later roots, also across a reset: afterwards
+// the pool works in the new kernel with no kernel error, also while another
+// semaphore of the new kernel, which may stand where an old one stood, is held.
+TEST(DataPoolResetTest, AfterAKernelResetThePoolLocksInTheNewKernel)
+{
+    CGUIDataPool::Init();
+    ZvSim_Reset();
+    Vok_Semaphore kOther;
+    ASSERT_TRUE(kOther.Create("other"));
+    ASSERT_TRUE(kOther.Enter(0));
+
+    CGUIDataPool::Init();
+    EXPECT_TRUE(CGUIDataPool::SetNOFDataPoolResources(5));
+    EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 5u);
+    CGUIDataPool::Set(static_cast<DataPoolResource_t>(4), CGUIValue(7));
+    EXPECT_EQ(Cell(static_cast<DataPoolResource_t>(4)), 7);
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 1u);
+    EXPECT_EQ(ZvSim_ErrorCount(), 0u) << ZvSim_LastError();
+    CGUIDataPool::DeInit();
+    EXPECT_TRUE(kOther.Leave());
 }
 
 // ---------------------------------------------------------------------------
