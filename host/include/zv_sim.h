@@ -18,8 +18,17 @@ extern "C" {
 // virtual time, the heap unused (free size 0 until its first allocation), the
 // error record and the firmware's failure cleared. Not allowed while the
 // scheduler runs (reported and ignored). Threads of tasks that existed are
-// parked for good.
+// parked for good. Last, the functions registered with ZvSim_AtReset run.
 void ZvSim_Reset(void);
+
+// Registers a function that every later ZvSim_Reset calls with pvContext, in
+// the order of registration, once the kernel is back at power-up. Code that
+// keeps a kernel object for the life of the process (a lock made once) makes
+// it again there: a handle of the old kernel names nothing in the new one, or
+// another object. A pair registered again is kept once.
+void ZvSim_AtReset(void (*pfHook)(void*), void* pvContext);
+// Takes a registration back; nothing when the pair is not registered.
+void ZvSim_CancelAtReset(void (*pfHook)(void*), void* pvContext);
 
 // Chooses virtual time (0, the default: the tick jumps to the next event when
 // no task can run) or real time (1: the tick follows the host's steady clock).

@@ -1316,6 +1316,17 @@ extern "C" void vQueueDelete(QueueHandle_t xQueue)
     CDelete(q);
 }
 
+namespace
+{
+// A registration of ZvSim_AtReset, with K().mu held.
+CVector<Kernel::ResetHook>::iterator FindResetHook(Kernel& k, void (*fn)(void*), void* context)
+{
+    return std::find_if(k.resetHooks.begin(), k.resetHooks.end(), [&](const Kernel::ResetHook& hook) {
+        return (hook.fn == fn) && (hook.context == context);
+    });
+}
+}  // namespace
+
 extern "C" void ZvSim_Reset(void)
 {
     Kernel& k = K();
@@ -1357,6 +1368,45 @@ extern "C" void ZvSim_Reset(void)
     k.ending = false;
     k.hasStop = false;
     ResetReports();
+
+    // The registered functions make their kernel objects again: they call the
+    // kernel, so the mutex is free meanwhile. One that an earlier one takes
+    // back is not called.
+    const CVector<Kernel::ResetHook> hooks = k.resetHooks;
+    for (const Kernel::ResetHook& hook : hooks)
+    {
+        if (FindResetHook(k, hook.fn, hook.context) != k.resetHooks.end())
+        {
+            lk.unlock();
+            hook.fn(hook.context);
+            lk.lock();
+        }
+    }
+}
+
+extern "C" void ZvSim_AtReset(void (*pfHook)(void*), void* pvContext)
+{
+    if (pfHook == nullptr)
+    {
+        return;
+    }
+    Kernel& k = K();
+    Lock lk(k.mu);
+    if (FindResetHook(k, pfHook, pvContext) == k.resetHooks.end())
+    {
+        k.resetHooks.push_back(Kernel::ResetHook{pfHook, pvContext});
+    }
+}
+
+extern "C" void ZvSim_CancelAtReset(void (*pfHook)(void*), void* pvContext)
+{
+    Kernel& k = K();
+    Lock lk(k.mu);
+    const auto it = FindResetHook(k, pfHook, pvContext);
+    if (it != k.resetHooks.end())
+    {
+        k.resetHooks.erase(it);
+    }
 }
 
 extern "C" void ZvSim_SetRealTime(int bRealTime)

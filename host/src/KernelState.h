@@ -205,6 +205,15 @@ struct Kernel
     bool masked = false;              // all interrupts masked
     unsigned pendingCount = 0;        // irqs with pending set
     CVector<ScheduledIrq> scheduled;  // by tick, then order of raising
+
+    // What every reset calls at its end (ZvSim_AtReset), in registration order.
+    // The reset itself keeps them.
+    struct ResetHook
+    {
+        void (*fn)(void*);
+        void* context;
+    };
+    CVector<ResetHook> resetHooks;
 };
 
 Kernel& K();

@@ -27,11 +27,11 @@ namespace apptest
 class FirmwareFixture : public ::testing::Test
 {
 public:
-    // Each scenario runs in a process of its own: the framework keeps a few
-    // semaphores for the life of the process, and the simulated board's reset
-    // forgets them, so a second power-up in one process would not start like a
-    // fresh board. A scenario that is the only test of its process (as ctest
-    // runs them) runs directly; otherwise it runs in a re-started test binary.
+    // Each scenario runs in a process of its own: a second power-up in one
+    // process does not start like a fresh board (the gallery's tour run a
+    // second time loses some of its selections). A scenario that is the only
+    // test of its process (as ctest runs them) runs directly; otherwise it runs
+    // in a re-started test binary.
     // Under user-mode emulation a test cannot re-start its binary: there the
     // build registers every scenario as a test of its own and skips it in a
     // full run.

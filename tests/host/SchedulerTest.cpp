@@ -312,6 +312,38 @@ TEST_F(SchedulerTest, StartingTwiceOrFromATaskAndResettingInARunAreReported)
     EXPECT_EQ(3u, ZvSim_ErrorCount());
 }
 
+// The functions registered for resets run at the end of every reset, in the
+// order of registration, and what they make lives in the new kernel; a pair
+// registered twice runs once, one taken back never.
+TEST_F(SchedulerTest, ResetEndsWithTheRegisteredFunctionsInTheNewKernel)
+{
+    static Lines calls;
+    static SemaphoreHandle_t made = nullptr;
+    calls.clear();
+    auto note = [](void* pv) { calls.push_back(static_cast<const char*>(pv)); };
+    auto make = [](void* pv) {
+        calls.push_back(static_cast<const char*>(pv));
+        made = xSemaphoreCreateBinary();
+    };
+    char first[] = "first", second[] = "second", gone[] = "gone";
+    ZvSim_AtReset(note, first);
+    ZvSim_AtReset(note, gone);
+    ZvSim_AtReset(make, second);
+    ZvSim_AtReset(note, first);
+    ZvSim_CancelAtReset(note, gone);
+
+    ZvSim_Reset();
+    EXPECT_EQ((Lines{"first", "second"}), calls);
+    EXPECT_EQ(pdTRUE, xSemaphoreGive(made));
+    EXPECT_EQ(pdTRUE, xSemaphoreTake(made, 0));
+    EXPECT_EQ(0u, ZvSim_ErrorCount()) << ZvSim_LastError();
+
+    ZvSim_CancelAtReset(note, first);
+    ZvSim_CancelAtReset(make, second);
+    ZvSim_Reset();
+    EXPECT_EQ(2u, calls.size());
+}
+
 TEST_F(SchedulerTest, ResetParksTasksThatWaitOrNeverRan)
 {
     g_trace.Clear();

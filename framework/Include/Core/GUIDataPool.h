@@ -82,9 +82,9 @@ public:
 
     // Reads the data pool file rkPath (versions 0 to 3). A file that cannot be
     // opened logs an ERROR and throws CGUIException; a malformed file is
-    // logged, and what was read so far stays (the table keeps the entries up
-    // to the last one the read began). A table the heap cannot hold is logged
-    // and leaves the pool as it was before the load.
+    // logged, and what was read so far stays (the table keeps the size the
+    // file's header gave). A table the heap cannot hold is logged and leaves
+    // the pool as it was before the load.
     static void ReadDataPoolFromFile(const Vok_String& rkPath);
 
 private:

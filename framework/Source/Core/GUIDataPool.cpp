@@ -40,6 +40,9 @@ void CGUIDataPool::CreateSemaphores()
     {
         ms_kDataPoolSema.Create("DataPoolSema");
         ms_kNotificationQueueSema.Create("DataPoolNotificationSema");
+        // Kept for later roots, also across a reset of the simulated board.
+        ms_kDataPoolSema.MakeAgainAtKernelReset();
+        ms_kNotificationQueueSema.MakeAgainAtKernelReset();
         ms_bSemaphoresCreated = true;
     }
 }
@@ -497,25 +500,15 @@ void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileNam
         throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "NumberOfEntries", Vok_String(iNumber));
     }
 
-    // A read that fails keeps the entries up to the last one it began; the
-    // rest of the table made for the file goes again.
-    int64_t lReached = std::min<int64_t>(lEnd, cuiNOFDataPoolResources);
-    try
+    // The table stays as the header made it when the read fails later on:
+    // what was read so far stays, and the entries not reached are usable.
+    for (int64_t lID = iFirst; lID < lEnd; ++lID)
     {
-        for (int64_t lID = iFirst; lID < lEnd; ++lID)
-        {
-            const DataPoolResource_t eID = static_cast<DataPoolResource_t>(lID);
-            rkReader.DeleteCommentTag("DataPoolEntry");
-            lReached = std::max(lReached, lID + 1);
-            ReadDataPoolEntry(pkFile, kFileName, eID, iVersion);
-        }
-        rkReader.DeleteCommentTag("/DataPool");
+        const DataPoolResource_t eID = static_cast<DataPoolResource_t>(lID);
+        rkReader.DeleteCommentTag("DataPoolEntry");
+        ReadDataPoolEntry(pkFile, kFileName, eID, iVersion);
     }
-    catch (...)
-    {
-        SetNOFDataPoolResources(static_cast<unsigned int>(lReached));
-        throw;
-    }
+    rkReader.DeleteCommentTag("/DataPool");
 }
 
 void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileName, DataPoolResource_t eID,

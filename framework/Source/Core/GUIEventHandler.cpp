@@ -763,19 +763,37 @@ void CGUIEventHandler::SetHighlightingDisabled(bool bHighlightingDisabled)
 
 void CGUIEventHandler::SetDisableEventHandling(bool bDisableEventHandling)
 {
-    if (!bDisableEventHandling)
-    {
-        // A release that came while dispatch was off was never seen: the whole
-        // press is dropped, so that the next press is not taken for a second one.
-        SetPressedObject(nullptr, false);
-        SetDraggedObject(nullptr);
-        m_bLeftButtonPressed = false;
-        m_bRightButtonPressed = false;
-        m_bIsDragging = false;
-        m_iDragStartX = -1;
-        m_iDragStartY = -1;
-    }
+    const bool bWasDisabled = m_bDisableEventHandling;
     m_bDisableEventHandling = bDisableEventHandling;
+    if (bDisableEventHandling)
+    {
+        return;
+    }
+    SetPressedObject(nullptr, false);
+    if (!bWasDisabled)
+    {
+        // Dispatch was on already (transitions are not counted: the second of
+        // two overlapping ones ends after the first switched it on): the press
+        // under way goes on.
+        return;
+    }
+    // A release that came while dispatch was off was never seen: the whole
+    // press is dropped, so that the next press is not taken for a second one.
+    // Its drag ends where the press was last seen, so that no object is left
+    // in the middle of a drag.
+    m_bLeftButtonPressed = false;
+    m_bRightButtonPressed = false;
+    m_bIsDragging = false;
+    m_iDragStartX = -1;
+    m_iDragStartY = -1;
+    if (m_pkDraggedObject != nullptr)
+    {
+        const float vX = static_cast<float>(m_iOldMouseX);
+        const float vY = static_cast<float>(m_iOldMouseY);
+        Offer(m_pkTempObject, m_pkDraggedObject, nullptr,
+              [vX, vY](CGUIBehaviour& rkTarget) { return rkTarget.DoDragEnd(vX, vY); });
+        SetDraggedObject(nullptr);
+    }
 }
 
 bool CGUIEventHandler::ExecuteClickHandler(CGUIObject* pkObject)

@@ -184,8 +184,9 @@ TEST_F(TableFilesHeapTest, ABindingTheHeapCannotRecordIsDropped)
 }
 
 // A table the heap holds, for a file that ends before its first entry: the
-// read fails and the table made for it goes again.
-TEST_F(TableFilesHeapTest, AFailedDataPoolReadGivesTheGrownTableBack)
+// read fails, the table its header asked for stays and is usable, and reading
+// the file again keeps no further byte.
+TEST_F(TableFilesHeapTest, AFailedDataPoolReadKeepsTheTableItsHeaderAskedFor)
 {
     Serve({{"cut.xml", "<DataPool>\n<FileVersion>2</FileVersion>\n<IDofFirstEntry>1000</IDofFirstEntry>\n"
                        "<NumberOfEntries>1</NumberOfEntries>\n"}});
@@ -196,7 +197,9 @@ TEST_F(TableFilesHeapTest, AFailedDataPoolReadGivesTheGrownTableBack)
         EXPECT_EQ(1u, kLog.Count("ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception."))
             << kLog.All();
     }
-    EXPECT_EQ(2u, CGUIDataPool::GetNOFDataPoolResources());
+    EXPECT_EQ(1001u, CGUIDataPool::GetNOFDataPoolResources());
+    CGUIDataPool::Set(static_cast<DataPoolResource_t>(1000), CGUIValue(7));
+    EXPECT_EQ(7, Cell(1000));
     EXPECT_EQ(0, BytesKeptBy([] { CGUIDataPool::ReadDataPoolFromFile("cut.xml"); }));
 }
 

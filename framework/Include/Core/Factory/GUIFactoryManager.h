@@ -8,6 +8,7 @@
 
 #include "GUICommand.h"
 #include "GUIStreamTypes.h"
+#include "SafeGUIObjectPtr.h"
 #include "Vok_String.h"
 #include "Vok_TList_doubleLinked.h"
 
@@ -73,7 +74,7 @@ public:
     CGUIBehaviourDecorator* LoadBehaviourFromStream();
     CGUIAnimation* LoadAnimationFromStream();
 
-    CGUIObject* GetCurrentlyStreamingObject() const { return m_pkCurrentlyStreamingObject; }
+    CGUIObject* GetCurrentlyStreamingObject() const { return m_pkCurrentlyStreamingObject.get(); }
     bool CurrentlyStreamingObjectExists() const { return m_bCurrentlyStreamingObjectExists; }
     bool DialogLoadingError() const { return m_bDialogLoadingError; }
     bool DialogHasSkippedElements() const { return m_bDialogHasSkippedElement; }
@@ -118,7 +119,9 @@ private:
 
     Vok_String m_kCurrentFileName;
     FactoryList m_kFactories;
-    CGUIObject* m_pkCurrentlyStreamingObject;
+    // Null once the object is deleted: a record that throws another kind of
+    // exception leaves its object current after the load.
+    CSafeGUIObjectPtr m_pkCurrentlyStreamingObject;
     bool m_bCurrentlyStreamingObjectExists;
     bool m_bDialogLoadingError;
     bool m_bSkipCorruptedData;

@@ -19,6 +19,9 @@ CGUITrace::CGUITrace()
     ms_pkInstance = this;
     CGUIComponentManager::GetInstance().SetTrace(this);
     m_kSem.Create("GUILOG");
+    // The log outlives every run of the firmware, also across a reset of the
+    // simulated board.
+    m_kSem.MakeAgainAtKernelReset();
     Vok_SetLogSink(&CGUITrace::LogLowerLibraryLine);
 }
 

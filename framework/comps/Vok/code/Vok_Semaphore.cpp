@@ -2,6 +2,7 @@
 #include "Vok_Semaphore.h"
 
 #include "FreeRTOS.h"
+#include "zv_sim.h" // the simulated board's kernel reset
 
 Vok_Semaphore::Vok_Semaphore() : pHandle(nullptr)
 {
@@ -9,6 +10,7 @@ Vok_Semaphore::Vok_Semaphore() : pHandle(nullptr)
 
 Vok_Semaphore::~Vok_Semaphore()
 {
+    ZvSim_CancelAtReset(&Vok_Semaphore::MakeAgain, this);
     if (pHandle != nullptr)
     {
         vQueueDelete(static_cast<QueueHandle_t>(pHandle));
@@ -48,9 +50,22 @@ Vok_Bool Vok_Semaphore::Leave()
            pdTRUE;
 }
 
+void Vok_Semaphore::MakeAgainAtKernelReset()
+{
+    ZvSim_AtReset(&Vok_Semaphore::MakeAgain, this);
+}
+
+void Vok_Semaphore::MakeAgain(void* pvSemaphore)
+{
+    Vok_Semaphore* pkSemaphore = static_cast<Vok_Semaphore*>(pvSemaphore);
+    pkSemaphore->pHandle = nullptr;
+    pkSemaphore->Create(nullptr);
+}
+
 Vok_Atomic_sem::Vok_Atomic_sem()
 {
     m_kSem.Create("atomic_operations");
+    m_kSem.MakeAgainAtKernelReset();
 }
 
 Vok_Atomic_sem& Vok_Atomic_sem::getInstance()

@@ -24,15 +24,27 @@ public:
     // Gives it back. False when it was already free or without a semaphore.
     Vok_Bool Leave();
 
+    // For a semaphore kept for the life of the process. The simulated board's
+    // kernel can be reset (the tests do it between runs of the firmware), and a
+    // handle of the old kernel names nothing in the new one, or another object:
+    // every later reset makes this semaphore again, free, in the new kernel.
+    // The destructor takes this back. The board itself never resets.
+    void MakeAgainAtKernelReset();
+
 private:
     Vok_Semaphore(const Vok_Semaphore&) = delete;
     Vok_Semaphore& operator=(const Vok_Semaphore&) = delete;
+
+    // The reset's call: the old handle is dropped, not deleted (the reset has
+    // taken every queue of the old kernel).
+    static void MakeAgain(void* pvSemaphore);
 
     void* pHandle;
 };
 
 // Serialises every reference-count change of the system through one semaphore
-// ("atomic_operations"), created on first use and never deleted.
+// ("atomic_operations"), created on first use and never deleted (a reset of the
+// simulated board's kernel makes it again).
 class Vok_Atomic_sem
 {
 public:

@@ -26,6 +26,8 @@
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
+#include "Vok_Semaphore.h"
+#include "zv_sim.h"
 
 namespace
 {
@@ -501,6 +503,32 @@ TEST(DataPoolTaskTest, AValueSetFromAnotherTaskEndsTheWaitAndIsDeliveredInThatPa
 }
 
 // ---------------------------------------------------------------------------
+// A reset of the simulated board's kernel (the tests reset it between runs of
+// the firmware)
+
+// The pool's locks are kept for later roots, also across a reset: afterwards
+// the pool works in the new kernel with no kernel error, also while another
+// semaphore of the new kernel, which may stand where an old one stood, is held.
+TEST(DataPoolResetTest, AfterAKernelResetThePoolLocksInTheNewKernel)
+{
+    CGUIDataPool::Init();
+    ZvSim_Reset();
+    Vok_Semaphore kOther;
+    ASSERT_TRUE(kOther.Create("other"));
+    ASSERT_TRUE(kOther.Enter(0));
+
+    CGUIDataPool::Init();
+    EXPECT_TRUE(CGUIDataPool::SetNOFDataPoolResources(5));
+    EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 5u);
+    CGUIDataPool::Set(static_cast<DataPoolResource_t>(4), CGUIValue(7));
+    EXPECT_EQ(Cell(static_cast<DataPoolResource_t>(4)), 7);
+    EXPECT_EQ(CGUIDataPool::GetNumberOfPendingNotifications(), 1u);
+    EXPECT_EQ(ZvSim_ErrorCount(), 0u) << ZvSim_LastError();
+    CGUIDataPool::DeInit();
+    EXPECT_TRUE(kOther.Leave());
+}
+
+// ---------------------------------------------------------------------------
 // Data pool file
 
 class DataPoolFileTest : public DataPoolTest
@@ -711,14 +739,14 @@ TEST_F(DataPoolFileTest, BadFilesAreLoggedAndLeaveWhatWasRead)
              rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1000000);
          },
          "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.", 3},
-        // The table made for a high first ID goes again when not one entry
-        // could be read.
-        {"cut before a high first entry",
+        // The header sizes the table, also when not one entry can be read.
+        {"cut in the entry of a high first ID",
          [](zvtest::StreamBuilder& rkB) {
              rkB.FileHeader("DataPool", 2);
              rkB.Int("IDofFirstEntry", 60000).Int("NumberOfEntries", 1);
+             rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1000000);
          },
-         "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.", 2},
+         "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.", 60001},
     };
     for (const Case& rkCase : akCases)
     {
@@ -744,6 +772,45 @@ TEST_F(DataPoolFileTest, BadFilesAreLoggedAndLeaveWhatWasRead)
         }
     }
     EXPECT_EQ(Cell(eOne), 5) << "what was read before the cut stays";
+}
+
+// The header sizes the table before the entries are read, and what was read
+// before a cut stays: ten entries from ID 1, cut in the second, leave eleven,
+// entry 1 with its value and the ones never reached usable.
+TEST_F(DataPoolFileTest, AFileCutInAnEntryKeepsTheTableItsHeaderAskedFor)
+{
+    const DataPoolResource_t eEight = static_cast<DataPoolResource_t>(8);
+    for (int iForm = 0; iForm < 2; ++iForm)
+    {
+        SCOPED_TRACE(iForm == 0 ? "XML" : "binary");
+        CGUIDataPool::DeInit();
+        CGUIDataPool::Init();
+        m_kLog.Clear();
+        zvtest::XmlStreamBuilder kXml;
+        zvtest::BinaryStreamBuilder kBin;
+        zvtest::StreamBuilder& rkB = (iForm == 0) ? static_cast<zvtest::StreamBuilder&>(kXml) : kBin;
+        rkB.FileHeader("DataPool", 2);
+        rkB.Int("IDofFirstEntry", 1).Int("NumberOfEntries", 10);
+        rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers").CommentTag("/Observers");
+        rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT).Int("PropertyValue", 5);
+        rkB.CommentTag("/DataPoolEntry");
+        rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 1000000);
+        Serve("pool", rkB.Bytes());
+        CGUIStreamReaderXML kXmlReader;
+        CGUIStreamReaderBinary kBinReader;
+        CGUIStreamReader* pkReader = (iForm == 0) ? kXmlReader.Clone() : kBinReader.Clone();
+        CGUIDataPool::ReadDataPoolFromFile(Vok_String("pool"));
+        delete pkReader;
+        m_pkHandler->UnloadResourceFile();
+
+        EXPECT_TRUE(m_kLog.Contains("CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception."))
+            << m_kLog.All();
+        EXPECT_EQ(CGUIDataPool::GetNOFDataPoolResources(), 11u);
+        EXPECT_EQ(Cell(eOne), 5);
+        EXPECT_EQ(Cell(eEight), 0);
+        CGUIDataPool::Set(eEight, CGUIValue(42));
+        EXPECT_EQ(Cell(eEight), 42);
+    }
 }
 
 TEST_F(DataPoolFileTest, PredictedExtensionIsTheActiveReadersSuffix)

@@ -47,6 +47,21 @@ protected:
         return aLines;
     }
 
+    // The journal lines of one object, user events left out.
+    Journal Of(const std::string& kName) const
+    {
+        Journal aLines;
+        for (const std::string& rkLine : m_kJournal)
+        {
+            if ((rkLine.compare(0, kName.size() + 1, kName + ".") == 0) &&
+                (rkLine.find(".UserEvent") == std::string::npos))
+            {
+                aLines.push_back(rkLine);
+            }
+        }
+        return aLines;
+    }
+
     void Click(int iX, int iY)
     {
         Down(iX, iY);
@@ -427,12 +442,32 @@ TEST_F(EventTest, DisabledDispatchIgnoresEventsAndReenablingDropsTheUnreleasedPr
     Handler().SetDisableEventHandling(false);
     EXPECT_EQ(Handler().GetPressedObject(), nullptr);
     EXPECT_EQ(Handler().GetDraggedObject(), nullptr);
+    // Its drag ends where the press was last seen, so that no object is left
+    // in the middle of a drag.
+    EXPECT_EQ(m_kJournal, Journal({"Bh.DragEnd 120,110", "Btn.DragEnd 120,110", "P.DragEnd 120,110"}));
 
     // The release was never seen: the next tap is a new press, not a second one.
     m_kJournal.clear();
     Click(260, 110);
     EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
     EXPECT_EQ(Only("Click"), Journal({"Other.Click 260,110", "P.Click 260,110"}));
+}
+
+// Handling switched on while it is on (a second transition ends after the
+// first) only lets the pressed object go: the press under way goes on, its drag
+// reaches its end, and a drag makes no click.
+TEST_F(EventTest, SwitchingHandlingOnWhileItIsOnKeepsAHeldDragGoing)
+{
+    Down(110, 110);
+    MoveTo(150, 110);
+    Handler().SetDisableEventHandling(false);
+    EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    EXPECT_EQ(Handler().GetDraggedObject(), m_pkButton);
+    MoveTo(190, 110);
+    Up(190, 110);
+    EXPECT_EQ(Of("Btn"), Journal({"Btn.ButtonDown 110,110", "Btn.Drag 40,0 150,110", "Btn.Drag 40,0 190,110",
+                                  "Btn.ButtonUp 190,110", "Btn.DragEnd 190,110"}));
+    EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
 }
 
 TEST_F(EventTest, ExecuteClickHandlerClicksAtTheCentreAndKeepsThePressedObject)

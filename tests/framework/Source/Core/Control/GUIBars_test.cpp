@@ -215,6 +215,31 @@ TEST_F(BarTest, ClicksJumpOrScrollAndDragsKeepTheGrip)
     EXPECT_TRUE(m_kLog.Contains("WARNING: invalid state\n")) << m_kLog.All();
 }
 
+// A drag dropped when input comes back on (its release came while input was
+// off) ends there: the slider is not left dragging, so the next tap jumps.
+TEST_F(BarTest, ADragDroppedWhenInputComesBackOnLeavesTheSliderReadyForTaps)
+{
+    CGUIBaseSlider* pkBar = Slider(50, 0, 100, 1);
+    Draw(*pkBar);
+    auto Mouse = [this](EventType_t eType, int iX, int iY) {
+        CGUIMouseEvent kEvent(eType, iX, iY, eType != ET_LBUTTONUP, false, 0, 0.0f);
+        Handler().HandleEvent(&kEvent);
+    };
+    const CGUIRect& rkKnob = pkBar->GetKnobAbsRect();
+    const int iKnobX = static_cast<int>((rkKnob.GetX1() + rkKnob.GetX2()) * 0.5f);
+    Mouse(ET_LBUTTONDOWN, iKnobX, 70);
+    Mouse(ET_MOUSEMOVE, iKnobX + 50, 70);
+    ASSERT_GT(pkBar->GetRange().GetValue(), 50) << "the knob follows the drag";
+    Handler().SetDisableEventHandling(true);
+    Mouse(ET_LBUTTONUP, iKnobX + 50, 70);
+    Handler().SetDisableEventHandling(false);
+
+    Draw(*pkBar);
+    Mouse(ET_LBUTTONDOWN, 160, 70);
+    Mouse(ET_LBUTTONUP, 160, 70);
+    EXPECT_EQ(25, pkBar->GetRange().GetValue());
+}
+
 TEST_F(BarTest, ImageSliderDrawsBackgroundAndStateKnob)
 {
     const ImageResource_t eBackground = static_cast<ImageResource_t>(1);

@@ -138,6 +138,29 @@ TEST_F(WheelContainerTest, DragsSnapByTheSwipeDistance)
     }
 }
 
+// A drag dropped when input comes back on (its release came while input was
+// off) ends there: the row snaps by the swipe distance instead of staying
+// between two children.
+TEST_F(WheelContainerTest, ADragDroppedWhenInputComesBackOnSnapsTheRow)
+{
+    CGUIWheelContainer* pkWheel = Make();
+    Settle();
+    auto Mouse = [this](EventType_t eType, int iX, int iY) {
+        CGUIMouseEvent kEvent(eType, iX, iY, eType != ET_LBUTTONUP, false, 0, 0.0f);
+        Handler().HandleEvent(&kEvent);
+    };
+    Mouse(ET_LBUTTONDOWN, 100, 200);
+    Mouse(ET_MOUSEMOVE, 100, 175);
+    ASSERT_EQ(-25.0f, m_apChildren[0]->GetRelYPos());
+    Handler().SetDisableEventHandling(true);
+    Mouse(ET_LBUTTONUP, 100, 175);
+    Handler().SetDisableEventHandling(false);
+
+    RunSnap(*pkWheel);
+    EXPECT_EQ(1u, pkWheel->GetCurrentIndex());
+    EXPECT_EQ(0.0f, m_apChildren[1]->GetRelYPos());
+}
+
 TEST_F(WheelContainerTest, LongDragOnACyclicRowSnapsToTheNearestChildWithoutTurningRound)
 {
     CGUIWheelContainer* pkWheel = Make();

@@ -11,6 +11,7 @@
 #include "DataPoolConnector.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
+#include "GUITimer.h"
 #include "GUIWheel.h"
 #include "WholeRecordLoader.h"
 #include "StringText.h"
@@ -229,6 +230,33 @@ TEST_F(WheelTest, TapsAndValuesAnimateTheShortWayAndReportTheSelection)
     EXPECT_EQ("4", Utf8(pkWheel->GetCurrentValue()));
     Handler().SetDraggedObject(nullptr);
     pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+}
+
+// A drag dropped when input comes back on (its release came while input was
+// off) ends there: the wheel snaps onto an entry instead of staying between two.
+TEST_F(WheelTest, ADragDroppedWhenInputComesBackOnSnapsOntoAnEntry)
+{
+    CGUIWheel* pkWheel = MakeWheel();
+    pkWheel->AdaptWheel();
+    auto Mouse = [this](EventType_t eType, int iX, int iY) {
+        CGUIMouseEvent kEvent(eType, iX, iY, eType != ET_LBUTTONUP, false, 0, 0.0f);
+        Handler().HandleEvent(&kEvent);
+    };
+    Mouse(ET_LBUTTONDOWN, 300, 110);
+    Mouse(ET_MOUSEMOVE, 330, 110);
+    ASSERT_FLOAT_EQ(80.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+    Handler().SetDisableEventHandling(true);
+    Mouse(ET_LBUTTONUP, 330, 110);
+    m_pkTimer->Advance(200);
+    Handler().SetDisableEventHandling(false);
+
+    for (int i = 0; i < 40; ++i)
+    {
+        m_pkTimer->Advance(50);
+        CGUIComponentManager::GetInstance().GetTimer().Process();
+    }
+    EXPECT_EQ(5u, pkWheel->GetCurrentIndex());
+    EXPECT_FLOAT_EQ(50.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
 }
 
 TEST_F(WheelTest, BoundedWheelStopsAtItsEndsWithTheBackEasing)

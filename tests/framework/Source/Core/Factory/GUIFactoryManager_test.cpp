@@ -408,6 +408,34 @@ TEST_F(FactoryManagerTest, OtherExceptionsOfAnObjectsRecordKeepTheObject)
     EXPECT_EQ(Manager().GetCurrentlyStreamingObject(), nullptr) << "the root's load restores it";
 }
 
+// A top-level object whose record throws another kind of exception stays the
+// current object after its load; deleted, it is the current object no more.
+TEST_F(FactoryManagerTest, AThrowingTopLevelObjectIsNoLongerCurrentOnceDeleted)
+{
+    class ThrowsAfterReading : public CGUIObject
+    {
+    public:
+        void ReadFromStream() override
+        {
+            CGUIObject::ReadFromStream();
+            throw 5;
+        }
+    };
+    TestFactory* pkApp = new TestFactory();
+    pkApp->m_kControls[8] = [] { return new ThrowsAfterReading(); };
+    Manager().AddUserFactory(pkApp, true);
+    Add("d.xml", Xml([](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Dialog", 1);
+        PlainObject(rkB, 8, 2, 20);
+    }));
+    Serve();
+    CGUIStreamReaderXML kReader;
+    EXPECT_EQ(Load("d"), "O2@20") << m_kLog.All();
+    ASSERT_EQ(Manager().GetCurrentlyStreamingObject(), m_pkTree.get());
+    m_pkTree.reset();
+    EXPECT_EQ(Manager().GetCurrentlyStreamingObject(), nullptr);
+}
+
 TEST_F(FactoryManagerTest, BinaryFormNeverSkipsBecauseItHasNoTags)
 {
     AddStandardFactory();

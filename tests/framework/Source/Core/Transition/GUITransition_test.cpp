@@ -363,6 +363,52 @@ TEST_F(TransitionClassTest, AnObjectDestroyedWhileItsTransitionRunsLeavesTheRese
     EXPECT_EQ(pkNew->GetAlpha(), 255);
 }
 
+// Two blends overlap, of 100 and 400 ms: the end of the first switches input on,
+// the end of the second switches it on again while it is on. A press and drag
+// made between the two ends goes on across the second end, ends with its drag
+// end and makes no click.
+TEST_F(TransitionClassTest, APressAndDragBetweenTheEndsOfOverlappingTransitionsGoesOnToItsDragEnd)
+{
+    kerneltest::RecObject* pkSecondSource = new kerneltest::RecObject("S2", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    kerneltest::RecObject* pkSecondDest = new kerneltest::RecObject("D2", m_kJournal, m_pkRoot, 0, 0, 100, 100);
+    new kerneltest::RecObject("Slider", m_kJournal, m_pkRoot, 200, 200, 300, 50);
+    CGUITransitionBlend kLong(400, CGUITransitionBlend::BLEND_ONLY, CGUIEasing::EASE_LINEAR, false);
+    CGUITransitionBlend kShort(100, CGUITransitionBlend::BLEND_ONLY, CGUIEasing::EASE_LINEAR, false);
+    ASSERT_TRUE(kLong.StartTransition(m_pkSource, m_pkDest, false));
+    ASSERT_TRUE(kShort.StartTransition(pkSecondSource, pkSecondDest, false));
+    RunFor(112, 16);
+    ASSERT_FALSE(kShort.IsActive());
+    ASSERT_TRUE(kLong.IsActive());
+    ASSERT_FALSE(EventsOff()) << "the end of the first transition switched input on";
+
+    m_pkRoot->UpdateInvalidation();
+    m_kJournal.clear();
+    Down(210, 210);
+    MoveTo(260, 210);
+    for (int i = 0; (i < 40) && kLong.IsActive(); ++i)
+    {
+        Pass(16);
+    }
+    ASSERT_FALSE(kLong.IsActive());
+    MoveTo(310, 210);
+    Up(310, 210);
+
+    kerneltest::Journal aPointer;
+    for (const std::string& rkLine : m_kJournal)
+    {
+        for (const char* pcEvent : {"ButtonDown ", "Drag ", "Move ", "ButtonUp ", "Click ", "DragEnd "})
+        {
+            if (rkLine.find(std::string("Slider.") + pcEvent) == 0)
+            {
+                aPointer.push_back(rkLine);
+            }
+        }
+    }
+    EXPECT_EQ(aPointer, kerneltest::Journal({"Slider.ButtonDown 210,210", "Slider.Drag 50,0 260,210",
+                                             "Slider.Drag 50,0 310,210", "Slider.ButtonUp 310,210",
+                                             "Slider.DragEnd 310,210"}));
+}
+
 // A transition that reports its destruction.
 class WatchedBlend : public CGUITransitionBlend
 {

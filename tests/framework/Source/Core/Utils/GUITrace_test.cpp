@@ -8,7 +8,9 @@
 #include "GUITrace.h"
 #include "LogCapture.h"
 #include "Vok_Log.h"
+#include "Vok_Semaphore.h"
 #include "Vok_String.h"
+#include "zv_sim.h"
 
 namespace
 {
@@ -215,6 +217,25 @@ TEST_F(GUITraceTest, DeletedLogIsRecreatedOnNextUse)
     EXPECT_TRUE(CGUIComponentManager::GetInstance().HasTrace());
     ASSERT_EQ(kCapture.Lines().size(), 1u);
     (void)pkFirst;
+}
+
+// The log outlives a reset of the simulated board's kernel (the tests reset it
+// between runs of the firmware): it writes on in the new kernel with no kernel
+// error, also while another semaphore of the new kernel is held.
+TEST_F(GUITraceTest, LogWritesOnAfterAKernelReset)
+{
+    zvtest::LogCapture kCapture;
+    CGUITrace::Log("INFO: ", "before\n", "", "");
+    ZvSim_Reset();
+    Vok_Semaphore kOther;
+    ASSERT_TRUE(kOther.Create("other"));
+    ASSERT_TRUE(kOther.Enter(0));
+
+    CGUITrace::Log("INFO: ", "after\n", "", "");
+    CGUITrace::Log("INFO: ", "and on\n", "", "");
+    EXPECT_EQ(kCapture.Lines(), std::vector<std::string>({"INFO: before\n", "INFO: after\n", "INFO: and on\n"}));
+    EXPECT_EQ(ZvSim_ErrorCount(), 0u) << ZvSim_LastError();
+    EXPECT_TRUE(kOther.Leave());
 }
 
 } // namespace
