@@ -99,6 +99,9 @@ private:
     Vok_UInt GenerateAnimationChainId() const;
     void AddAnimationInternal(CGUIAnimation* pkNewAnimation);
     void AddAnimationChainInternal(CGUIAnimationChain* pkAnimationChain);
+    // Removes the animations of pkObject; with bLetGo they forget the object
+    // before they stop (it is being destroyed).
+    void RemoveAnimationsOf(CGUIObject* pkObject, bool bLetGo);
 
     AnimationList m_kAnimations;
     AnimationChainList m_kAnimationChains;

@@ -269,11 +269,21 @@ void CGUIAnimationHandler::RemoveAllAnimations()
 
 void CGUIAnimationHandler::RemoveAllAnimations(CGUIObject* pkObject)
 {
+    RemoveAnimationsOf(pkObject, false);
+}
+
+void CGUIAnimationHandler::RemoveAnimationsOf(CGUIObject* pkObject, bool bLetGo)
+{
     for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
     {
         if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkObject))
         {
-            RemoveAnimation(*kIter);
+            CGUIAnimation* pkAnimation = *kIter;
+            if (bLetGo)
+            {
+                pkAnimation->m_pkAnimatedObject = nullptr;
+            }
+            RemoveAnimation(pkAnimation);
         }
         if (!kIter.IsNextValid())
         {
@@ -313,19 +323,7 @@ void CGUIAnimationHandler::NotifyOfDestruction(CGUIObject* pkDeletedObject)
     case DP_REMOVE:
         // The object is being destroyed: its animations let go of it first,
         // so that stopping them touches nothing of it.
-        for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
-        {
-            if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkDeletedObject))
-            {
-                CGUIAnimation* pkAnimation = *kIter;
-                pkAnimation->m_pkAnimatedObject = nullptr;
-                RemoveAnimation(pkAnimation);
-            }
-            if (!kIter.IsNextValid())
-            {
-                break;
-            }
-        }
+        RemoveAnimationsOf(pkDeletedObject, true);
         break;
     default:
         break;
