@@ -778,9 +778,12 @@ void CGUIEventHandler::SetDisableEventHandling(bool bDisableEventHandling)
         return;
     }
     // A release that came while dispatch was off was never seen: the whole
-    // press is dropped, so that the next press is not taken for a second one.
-    // Its drag ends where the press was last seen, so that no object is left
-    // in the middle of a drag.
+    // press is dropped, so that the next press is not taken for a second one,
+    // and the object it started on is forgotten, so that no pointer coming
+    // back onto that object shows it pressed again or clicks it. Its drag
+    // ends where the press was last seen, so that no object is left in the
+    // middle of a drag.
+    m_pkOriginallyPressedObject = nullptr;
     m_bLeftButtonPressed = false;
     m_bRightButtonPressed = false;
     m_bIsDragging = false;

@@ -3,6 +3,7 @@
 // dialogs and objects that disappear while their events are offered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,53 @@ TEST_F(EventTest, DisabledDispatchIgnoresEventsAndReenablingDropsTheUnreleasedPr
     Click(260, 110);
     EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
     EXPECT_EQ(Only("Click"), Journal({"Other.Click 260,110", "P.Click 260,110"}));
+}
+
+// A press whose release came while handling was off is forgotten whole when
+// handling comes back, also the object it started on: a later press on a
+// greyed-out label beside the button that slides onto the button neither shows
+// the button pressed nor clicks it. The press is left by three roads: held on
+// the button, slid off the button before the release, and held by a key.
+TEST_F(EventTest, DroppedPressLeavesNoObjectThatALaterSlideCouldPressOrClick)
+{
+    struct Road
+    {
+        const char* pcName;
+        std::function<void()> fnPress;
+        std::function<void()> fnRelease;
+    };
+    const Road akRoads[] = {
+        {"held on the button", [this]() { Down(120, 110); }, [this]() { Up(120, 110); }},
+        {"slid off the button",
+         [this]() {
+             Down(120, 110);
+             MoveTo(120, 200);
+         },
+         [this]() { Up(120, 200); }},
+        {"held by a key", [this]() { Key(ET_KEYDOWN, GK_ESCAPE); }, [this]() { Key(ET_KEYUP, GK_ESCAPE); }},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Road& rkRoad : akRoads)
+    {
+        SCOPED_TRACE(rkRoad.pcName);
+        Idle();
+        ASSERT_EQ(Handler().GetFocussedObject(), m_pkButton);
+        rkRoad.fnPress();
+        Handler().SetDisableEventHandling(true);
+        rkRoad.fnRelease();
+        Handler().SetDisableEventHandling(false);
+        m_kJournal.clear();
+
+        Down(90, 120);
+        MoveTo(110, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+        Up(110, 120);
+        EXPECT_TRUE(Only("Click").empty());
+        EXPECT_EQ(Only("ButtonUp"), Journal({"Bh.ButtonUp 110,120", "Btn.ButtonUp 110,120", "P.ButtonUp 110,120"}));
+        Advance(1000);
+    }
 }
 
 // Handling switched on while it is on (a second transition ends after the
