@@ -364,6 +364,11 @@ void CGUIEventHandler::HandleButtonUp(bool bLeft)
     m_iDragStartY = -1;
     m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
     SetPressedObject(nullptr, true);
+    // With no object shown pressed (the pointer had left it) the call above
+    // changes nothing: the press ends all the same, and the object it started
+    // on is forgotten, so that the pointer coming back over it shows nothing
+    // pressed and no later press that slides onto it clicks it.
+    m_pkOriginallyPressedObject = nullptr;
 }
 
 void CGUIEventHandler::HandleMouseMove()

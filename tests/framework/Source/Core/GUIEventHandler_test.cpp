@@ -501,6 +501,47 @@ TEST_F(EventTest, DroppedPressLeavesNoObjectThatALaterSlideCouldPressOrClick)
     }
 }
 
+// A release that finds no object shown pressed still ends the press: the
+// object the press started on is forgotten, so that the pointer coming back
+// over it neither shows it pressed nor lets a press on the greyed-out label
+// beside it that slides onto it click it. The press loses its pressed object
+// by two roads: the pointer slid off the button, and handling switched on
+// while it was on.
+TEST_F(EventTest, ReleaseWithNoPressedObjectLeavesNoObjectThatALaterSlideCouldPressOrClick)
+{
+    struct Road
+    {
+        const char* pcName;
+        std::function<void()> fnLoseThePressedObject;
+        int iReleaseY;
+    };
+    const Road akRoads[] = {
+        {"slid off the button", [this]() { MoveTo(120, 200); }, 200},
+        {"handling switched on while on", [this]() { Handler().SetDisableEventHandling(false); }, 110},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Road& rkRoad : akRoads)
+    {
+        SCOPED_TRACE(rkRoad.pcName);
+        Down(120, 110);
+        rkRoad.fnLoseThePressedObject();
+        ASSERT_EQ(Handler().GetPressedObject(), nullptr);
+        Up(120, rkRoad.iReleaseY);
+        m_kJournal.clear();
+
+        MoveTo(130, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "hovering over the button";
+        Down(90, 120);
+        MoveTo(110, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+        Up(110, 120);
+        EXPECT_TRUE(Only("Click").empty());
+        Advance(1000);
+    }
+}
+
 // Handling switched on while it is on (a second transition ends after the
 // first) only lets the pressed object go: the press under way goes on, its drag
 // reaches its end, and a drag makes no click.
