@@ -37,12 +37,15 @@
 //
 // Input: byte 0 chooses variants of the first dialog (bit 0 multiple
 // selection in the list box, bit 1 the slider scrolls to a click, bit 2 the
-// touch scroll view snaps to a destination); then operations, each a kind byte
-// and its argument bytes (see Operate).
+// touch scroll view snaps to a destination) and the heap (bit 7 set: the C
+// library's, where AddressSanitizer sees every freed block; clear: the
+// board's 1 MiB heap, whose freed blocks it cannot see, checked for growth);
+// then operations, each a kind byte and its argument bytes (see Operate).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -680,13 +683,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Reader kIn = {data, size, 0};
     const uint8_t ubVariants = kIn.Byte();
-    zvfuzz::BoardHeap kHeap;
+    std::unique_ptr<zvfuzz::BoardHeap> pkHeap;
+    if ((ubVariants & 0x80) == 0)
+    {
+        pkHeap.reset(new zvfuzz::BoardHeap());
+    }
     {
         Session kSession(ubVariants);
         for (unsigned int uiStep = 0; kIn.More() && (uiStep < 400); ++uiStep)
         {
             kSession.Operate(kIn);
         }
+    }
+    if (!pkHeap)
+    {
+        // The root made on the C library's heap set the texts every root sets
+        // there; an empty session run unchecked on the board heap puts them
+        // back, so that the next input on the board heap finds them as before.
+        zvfuzz::BoardHeap::WarmUp(std::vector<uint8_t>(1, 0));
     }
     return 0;
 }
