@@ -310,6 +310,16 @@ public:
         g_pkOracle = nullptr;
     }
 
+    // One operation, by the kind byte modulo 20: 0, 1 press the left button
+    // at (x, y) from two bytes, scaled to the screen; 2 press it where the
+    // pointer is; 3, 4 move by two signed bytes halved; 5 move to (x, y); 6, 7
+    // release the left button; 8 press or release the right one; 9 turn the
+    // wheel; 10 a key down, up or character from a byte; 11, 12 let up to
+    // 2040 ms pass and hand in no event (the long click's check); 13 switch
+    // event handling off, 14 on; 15 a transition to a new dialog from a type
+    // and a time byte; 16 delete an object; 17, 18 grey out, make
+    // click-through, hide or disable an object, or undo it; 19 ask for the
+    // focus. Each ends with a pass of the main loop.
     void Operate(Reader& rkIn)
     {
         const uint8_t ubKind = rkIn.Byte();
