@@ -72,9 +72,9 @@ public:
     void SetPressedObject(CGUIObject* pObj, bool bOverwriteOriginal);
     void SetDraggedObject(CGUIObject* pObj);
     // Switching dispatch on lets the pressed object go. When dispatch really was
-    // off, the whole press is dropped too (its release was never seen): button
-    // flags and drag state are reset, and the dragged object is sent its drag
-    // end at the last position seen.
+    // off, the whole press is dropped too (its release was never seen): the
+    // object it started on is forgotten, button flags and drag state are reset,
+    // and the dragged object is sent its drag end at the last position seen.
     void SetDisableEventHandling(bool bDisableEventHandling);
     // Simulates a click on the object at its centre; true when handled.
     bool ExecuteClickHandler(CGUIObject* pkObject);

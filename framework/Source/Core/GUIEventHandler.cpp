@@ -364,6 +364,11 @@ void CGUIEventHandler::HandleButtonUp(bool bLeft)
     m_iDragStartY = -1;
     m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
     SetPressedObject(nullptr, true);
+    // With no object shown pressed (the pointer had left it) the call above
+    // changes nothing: the press ends all the same, and the object it started
+    // on is forgotten, so that the pointer coming back over it shows nothing
+    // pressed and no later press that slides onto it clicks it.
+    m_pkOriginallyPressedObject = nullptr;
 }
 
 void CGUIEventHandler::HandleMouseMove()
@@ -778,9 +783,12 @@ void CGUIEventHandler::SetDisableEventHandling(bool bDisableEventHandling)
         return;
     }
     // A release that came while dispatch was off was never seen: the whole
-    // press is dropped, so that the next press is not taken for a second one.
-    // Its drag ends where the press was last seen, so that no object is left
-    // in the middle of a drag.
+    // press is dropped, so that the next press is not taken for a second one,
+    // and the object it started on is forgotten, so that no pointer coming
+    // back onto that object shows it pressed again or clicks it. Its drag
+    // ends where the press was last seen, so that no object is left in the
+    // middle of a drag.
+    m_pkOriginallyPressedObject = nullptr;
     m_bLeftButtonPressed = false;
     m_bRightButtonPressed = false;
     m_bIsDragging = false;

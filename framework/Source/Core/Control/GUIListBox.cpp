@@ -85,6 +85,9 @@ void CGUIListBox::ForgetLostItems()
         }
         m_kItemList.Remove(kIter);
         bLost = true;
+        // From the gap the removal leaves to the removed item's successor,
+        // which may be lost as well.
+        ++kIter;
     }
     if (bLost)
     {

@@ -3,6 +3,7 @@
 // dialogs and objects that disappear while their events are offered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,94 @@ TEST_F(EventTest, DisabledDispatchIgnoresEventsAndReenablingDropsTheUnreleasedPr
     Click(260, 110);
     EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
     EXPECT_EQ(Only("Click"), Journal({"Other.Click 260,110", "P.Click 260,110"}));
+}
+
+// A press whose release came while handling was off is forgotten whole when
+// handling comes back, also the object it started on: a later press on a
+// greyed-out label beside the button that slides onto the button neither shows
+// the button pressed nor clicks it. The press is left by three roads: held on
+// the button, slid off the button before the release, and held by a key.
+TEST_F(EventTest, DroppedPressLeavesNoObjectThatALaterSlideCouldPressOrClick)
+{
+    struct Road
+    {
+        const char* pcName;
+        std::function<void()> fnPress;
+        std::function<void()> fnRelease;
+    };
+    const Road akRoads[] = {
+        {"held on the button", [this]() { Down(120, 110); }, [this]() { Up(120, 110); }},
+        {"slid off the button",
+         [this]() {
+             Down(120, 110);
+             MoveTo(120, 200);
+         },
+         [this]() { Up(120, 200); }},
+        {"held by a key", [this]() { Key(ET_KEYDOWN, GK_ESCAPE); }, [this]() { Key(ET_KEYUP, GK_ESCAPE); }},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Road& rkRoad : akRoads)
+    {
+        SCOPED_TRACE(rkRoad.pcName);
+        Idle();
+        ASSERT_EQ(Handler().GetFocussedObject(), m_pkButton);
+        rkRoad.fnPress();
+        Handler().SetDisableEventHandling(true);
+        rkRoad.fnRelease();
+        Handler().SetDisableEventHandling(false);
+        m_kJournal.clear();
+
+        Down(90, 120);
+        MoveTo(110, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+        Up(110, 120);
+        EXPECT_TRUE(Only("Click").empty());
+        EXPECT_EQ(Only("ButtonUp"), Journal({"Bh.ButtonUp 110,120", "Btn.ButtonUp 110,120", "P.ButtonUp 110,120"}));
+        Advance(1000);
+    }
+}
+
+// A release that finds no object shown pressed still ends the press: the
+// object the press started on is forgotten, so that the pointer coming back
+// over it neither shows it pressed nor lets a press on the greyed-out label
+// beside it that slides onto it click it. The press loses its pressed object
+// by two roads: the pointer slid off the button, and handling switched on
+// while it was on.
+TEST_F(EventTest, ReleaseWithNoPressedObjectLeavesNoObjectThatALaterSlideCouldPressOrClick)
+{
+    struct Road
+    {
+        const char* pcName;
+        std::function<void()> fnLoseThePressedObject;
+        int iReleaseY;
+    };
+    const Road akRoads[] = {
+        {"slid off the button", [this]() { MoveTo(120, 200); }, 200},
+        {"handling switched on while on", [this]() { Handler().SetDisableEventHandling(false); }, 110},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Road& rkRoad : akRoads)
+    {
+        SCOPED_TRACE(rkRoad.pcName);
+        Down(120, 110);
+        rkRoad.fnLoseThePressedObject();
+        ASSERT_EQ(Handler().GetPressedObject(), nullptr);
+        Up(120, rkRoad.iReleaseY);
+        m_kJournal.clear();
+
+        MoveTo(130, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "hovering over the button";
+        Down(90, 120);
+        MoveTo(110, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+        Up(110, 120);
+        EXPECT_TRUE(Only("Click").empty());
+        Advance(1000);
+    }
 }
 
 // Handling switched on while it is on (a second transition ends after the

@@ -230,6 +230,29 @@ TEST_F(ListBoxTest, ItemsLeavingBehindTheListsBackLeaveItsLists)
     EXPECT_EQ(0u, pkList->GetItemCount());
 }
 
+// Several items gone before the list is asked again, neighbours among them,
+// all leave its lists at once: none is followed afterwards.
+TEST_F(ListBoxTest, SeveralItemsLeavingBeforeTheListIsAskedAllLeaveItsLists)
+{
+    CGUIListBox* pkList = List(6, true);
+    pkList->SetSelection(1);
+    pkList->SetSelection(3);
+    pkList->SetSelection(4);
+    CGUIListItem* apItems[6];
+    for (unsigned int i = 0; i < 6; ++i)
+    {
+        apItems[i] = pkList->GetItem(i);
+    }
+    delete apItems[2];
+    delete apItems[3];
+    pkList->GetContainer()->RemoveObject(apItems[5]);
+    EXPECT_EQ(3u, pkList->GetItemCount());
+    EXPECT_EQ((std::vector<unsigned int>{1, 2}), Indices(pkList)) << "items 1 and 4 are now at 1 and 2";
+    EXPECT_EQ((Lines{"item 1", "item 4"}), Texts(pkList));
+    EXPECT_EQ(-1, pkList->GetItemIndexOfObject(apItems[5]));
+    delete apItems[5];
+}
+
 TEST_F(ListBoxTest, BandWithoutKeyboardIsDrawnButSelectsNothing)
 {
     CGUIListBox* pkList = List(8, true);
