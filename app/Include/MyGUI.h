@@ -75,6 +75,9 @@ private:
     // on every pass.
     bool m_bOverlayFailed;
     unsigned int m_uiOverlayRepeats;
+    // The hides that unload the overlay so far: a repeat of "showOverlay" made
+    // before the last of them calls nothing.
+    unsigned int m_uiOverlayHides;
     // The overlay dialog whose unload is queued (null once it is gone): it is
     // not shown again and not unloaded twice.
     CSafeGUIObjectPtr m_pkOverlayUnloading;
