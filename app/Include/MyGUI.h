@@ -64,7 +64,6 @@ private:
     void ObserveHardModeCheckBox(bool bObserve);
     void SetTreeClickThrough(bool bClickThrough);
     void CollectAndSetClickThrough(CGUIObject* pkObject);
-    void RestoreClickThrough(CGUIObject* pkObject);
 
     CLevel* m_pkCurrentLevel;
     CGUICompositeObject* m_pkOverlayDialog;
@@ -87,8 +86,9 @@ private:
     bool m_bSwitchWaiting;
     Vok_String m_kWaitingSwitch;
     CSwitchWaiter m_kSwitchWaiter;
-    // The objects the game made click-through while the ball rolls.
-    Vok_TListDoubleLinked<CGUIObject*> m_kMadeClickThrough;
+    // The objects the game made click-through since the last loss or win;
+    // an entry reads null once its object is destroyed.
+    Vok_TListDoubleLinked<CSafeGUIObjectPtr> m_kMadeClickThrough;
 };
 
 #endif

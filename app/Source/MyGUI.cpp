@@ -477,13 +477,30 @@ void CMyGUI::SetTreeClickThrough(bool bClickThrough)
 {
     if (bClickThrough)
     {
-        m_kMadeClickThrough.RemoveAll();
+        // Every "playing" adds what it makes click-through to what the reports
+        // before it made so (a restart while playing finds all of it so
+        // already); the entries of destroyed objects go.
+        Vok_TListDoubleLinked<CSafeGUIObjectPtr>::SafeIterator kIter = m_kMadeClickThrough.GetBeginSafe();
+        for (; kIter.IsValid(); ++kIter)
+        {
+            if ((*kIter).get() == nullptr)
+            {
+                m_kMadeClickThrough.Remove(kIter);
+            }
+        }
         CollectAndSetClickThrough(this);
         return;
     }
     // Only what the game made click-through becomes clickable again; objects
     // the dialogs made click-through on purpose stay so.
-    RestoreClickThrough(this);
+    for (Vok_TListDoubleLinked<CSafeGUIObjectPtr>::Iterator kIter = m_kMadeClickThrough.GetBegin(); kIter.IsValid();
+         ++kIter)
+    {
+        if ((*kIter).get() != nullptr)
+        {
+            (*kIter)->CGUIObject::SetClickThrough(false);
+        }
+    }
     m_kMadeClickThrough.RemoveAll();
 }
 
@@ -491,7 +508,7 @@ void CMyGUI::CollectAndSetClickThrough(CGUIObject* pkObject)
 {
     if (!pkObject->IsClickThrough())
     {
-        m_kMadeClickThrough.AddAtEnd(pkObject);
+        m_kMadeClickThrough.AddAtEnd(CSafeGUIObjectPtr(pkObject));
         pkObject->CGUIObject::SetClickThrough(true);
     }
     if (pkObject->IsCompositeObject())
@@ -500,22 +517,6 @@ void CMyGUI::CollectAndSetClickThrough(CGUIObject* pkObject)
         for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
         {
             CollectAndSetClickThrough(*kIter);
-        }
-    }
-}
-
-void CMyGUI::RestoreClickThrough(CGUIObject* pkObject)
-{
-    if (m_kMadeClickThrough.Contains(pkObject))
-    {
-        pkObject->CGUIObject::SetClickThrough(false);
-    }
-    if (pkObject->IsCompositeObject())
-    {
-        const ObjectPtrList& rkChildren = static_cast<CGUICompositeObject*>(pkObject)->GetChildObjectsList();
-        for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
-        {
-            RestoreClickThrough(*kIter);
         }
     }
 }

@@ -77,6 +77,9 @@ public:
     void ResultAndButtonInOnePass(int iButton);
     void ResultAndButtonOneInOnePass() { ResultAndButtonInOnePass(1); }
     void ResultAndButtonTwoInOnePass() { ResultAndButtonInOnePass(2); }
+    void SecondRestart(bool bLevel1);
+    void SecondRestartInTheTutorial() { SecondRestart(false); }
+    void SecondRestartInLevel1() { SecondRestart(true); }
     void DemoFrames();
 
 protected:
@@ -363,6 +366,47 @@ void GameEndToEnd::ResultAndButtonInOnePass(int iButton)
     EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
 }
 
+// Win (or lose), button 1, button 1 again while the ball rolls, then win (or
+// lose) again: the root and the level dialog take touches again, and what the
+// level dialog makes click-through itself (its obstacles) stays so.
+void GameEndToEnd::SecondRestart(bool bLevel1)
+{
+    Boot();
+    const ObjectHandle_t eDialog = bLevel1 ? DLG_LEVEL_1 : DLG_LEVEL_TUTORIAL;
+    const GameState_t eResult = bLevel1 ? GAME_LOST : GAME_WON;
+    if (bLevel1)
+    {
+        OpenLevel1(true);
+    }
+    else
+    {
+        Tap(kTutorialX, kTutorialY);
+    }
+    if (HasFatalFailure())
+    {
+        return;
+    }
+    const auto kRoll = [bLevel1] {
+        ZvBoard_Tilt(bLevel1 ? 0 : 4000, bLevel1 ? -4000 : 0, kFlat);
+    };
+    kRoll();
+    ASSERT_TRUE(RunUntilState(eResult, 6000));
+    ZvBoard_Tilt(0, 0, kFlat);
+    PressButton(1);
+    ASSERT_EQ(GAME_PLAYING, State());
+    EXPECT_TRUE(Gui().IsClickThrough());
+    PressButton(1);
+    ASSERT_EQ(GAME_PLAYING, State()) << "the second restart";
+    kRoll();
+    ASSERT_TRUE(RunUntilState(eResult, 6000));
+    RunFor(300);
+    EXPECT_FALSE(Gui().IsClickThrough()) << "the root";
+    ASSERT_NE(nullptr, Find(eDialog));
+    EXPECT_FALSE(Find(eDialog)->IsClickThrough()) << "the level dialog";
+    ASSERT_NE(nullptr, Find(OBSTACLES));
+    EXPECT_TRUE(Find(OBSTACLES)->IsClickThrough()) << "the level dialog's own";
+}
+
 // The bundled demo, played as the headless front-end plays it: its key frames
 // equal the golden frames kept under tests/app/golden.
 void GameEndToEnd::DemoFrames()
@@ -432,6 +476,16 @@ TEST_F(GameEndToEnd, GoalAndButtonOneInOnePassShowTheRestartedLevel)
 TEST_F(GameEndToEnd, GoalAndButtonTwoInOnePassShowTheMenu)
 {
     InOwnProcess(&GameEndToEnd::ResultAndButtonTwoInOnePass);
+}
+
+TEST_F(GameEndToEnd, ASecondRestartLeavesTheTutorialClickableAfterTheNextWin)
+{
+    InOwnProcess(&GameEndToEnd::SecondRestartInTheTutorial);
+}
+
+TEST_F(GameEndToEnd, ASecondRestartLeavesLevelOneClickableAfterTheNextLoss)
+{
+    InOwnProcess(&GameEndToEnd::SecondRestartInLevel1);
 }
 
 }  // namespace apptest
