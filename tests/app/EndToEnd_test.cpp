@@ -14,6 +14,9 @@
 #include "GameBoardFixture.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
+#include "GUICommandHandler.h"
+#include "GUIComponentManager.h"
+#include "GUILoadDialogCmd.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIText.h"
 #include "LogCapture.h"
@@ -80,6 +83,7 @@ public:
     void SecondRestart(bool bLevel1);
     void SecondRestartInTheTutorial() { SecondRestart(false); }
     void SecondRestartInLevel1() { SecondRestart(true); }
+    void ButtonOneAfterTheLevelWentWithoutSwitch();
     void DemoFrames();
 
 protected:
@@ -407,6 +411,31 @@ void GameEndToEnd::SecondRestart(bool bLevel1)
     EXPECT_TRUE(Find(OBSTACLES)->IsClickThrough()) << "the level dialog's own";
 }
 
+// Button 1 restarts only a level that is open. A level dialog that goes by
+// another way than a dialog switch (here a load command of its own that puts
+// the menu in its place) leaves the game with its result: button 1 then starts
+// nothing and leaves the tree as it is.
+void GameEndToEnd::ButtonOneAfterTheLevelWentWithoutSwitch()
+{
+    Boot();
+    Tap(kTutorialX, kTutorialY);
+    ZvBoard_Tilt(4000, 0, kFlat);
+    ASSERT_TRUE(RunUntilState(GAME_WON, 6000));
+    ZvBoard_Tilt(0, 0, kFlat);
+    RunFor(300);
+    Gui().DoCallAPI("hideOverlay", "");
+    CGUIComponentManager::GetInstance().GetCommandHandler().Execute(
+        CGUICommandPtr(new CGUILoadDialogCmd("Menu", NO_HANDLE, DLG_LEVEL_TUTORIAL)));
+    RunFor(300);
+    ASSERT_NE(nullptr, Find(DLG_MENU));
+    ASSERT_EQ(NO_HANDLE, Gui().GetLevel()->GetDialogID());
+    PressButton(1);
+    EXPECT_EQ(GAME_WON, State());
+    EXPECT_FALSE(GameRuns());
+    EXPECT_FALSE(Gui().IsClickThrough());
+    EXPECT_FALSE(Find(DLG_MENU)->IsClickThrough());
+}
+
 // The bundled demo, played as the headless front-end plays it: its key frames
 // equal the golden frames kept under tests/app/golden.
 void GameEndToEnd::DemoFrames()
@@ -486,6 +515,11 @@ TEST_F(GameEndToEnd, ASecondRestartLeavesTheTutorialClickableAfterTheNextWin)
 TEST_F(GameEndToEnd, ASecondRestartLeavesLevelOneClickableAfterTheNextLoss)
 {
     InOwnProcess(&GameEndToEnd::SecondRestartInLevel1);
+}
+
+TEST_F(GameEndToEnd, ButtonOneRestartsNothingOnceTheLevelWentWithoutASwitch)
+{
+    InOwnProcess(&GameEndToEnd::ButtonOneAfterTheLevelWentWithoutSwitch);
 }
 
 }  // namespace apptest
