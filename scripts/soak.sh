@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The monkey soak at length: each seed of the soak test plays the game on the
-# simulated board for an hour of board time (or the minutes given), checking it
-# throughout, and prints its figures: the board and host time with the speed,
-# how often the game came back to rest in the menu with the heap then free, and
-# the heap's peak. The seeds run side by side.
+# simulated board for an hour of board time (or the minutes given), pressing a
+# button in the GUI timer pass of some of the results and checking the game
+# throughout (the result screen among it), and prints its figures: the board
+# and host time with the speed, how often the game came back to rest in the
+# menu with the heap then free, the heap's peak, and the results with the
+# presses made in their passes. The seeds run side by side.
 # Usage: scripts/soak.sh [minutes]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +27,8 @@ for pid in "${pids[@]}"; do
 done
 for seed in $seeds; do
   echo "== $seed"
-  grep -a -E 'soak seed|Failure|FAILED|replay with' "build/soak/$seed.log" | sed 's/^.*soak seed/soak seed/' || true
+  grep -a -E -A2 'soak seed|Failure$|FAILED|replay with' "build/soak/$seed.log" | grep -a -v -E '(^|: )(DEBUG|INFO|WARNING): |^--$' |
+    sed 's/^.*soak seed/soak seed/' || true
 done
 if [ "$status" -ne 0 ]; then
   echo "the soak found a fault (logs in build/soak/)"

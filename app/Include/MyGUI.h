@@ -64,7 +64,6 @@ private:
     void ObserveHardModeCheckBox(bool bObserve);
     void SetTreeClickThrough(bool bClickThrough);
     void CollectAndSetClickThrough(CGUIObject* pkObject);
-    void RestoreClickThrough(CGUIObject* pkObject);
 
     CLevel* m_pkCurrentLevel;
     CGUICompositeObject* m_pkOverlayDialog;
@@ -75,6 +74,9 @@ private:
     // on every pass.
     bool m_bOverlayFailed;
     unsigned int m_uiOverlayRepeats;
+    // The hides that unload the overlay so far: a repeat of "showOverlay" made
+    // before the last of them calls nothing.
+    unsigned int m_uiOverlayHides;
     // The overlay dialog whose unload is queued (null once it is gone): it is
     // not shown again and not unloaded twice.
     CSafeGUIObjectPtr m_pkOverlayUnloading;
@@ -84,8 +86,9 @@ private:
     bool m_bSwitchWaiting;
     Vok_String m_kWaitingSwitch;
     CSwitchWaiter m_kSwitchWaiter;
-    // The objects the game made click-through while the ball rolls.
-    Vok_TListDoubleLinked<CGUIObject*> m_kMadeClickThrough;
+    // The objects the game made click-through since the last loss or win;
+    // an entry reads null once its object is destroyed.
+    Vok_TListDoubleLinked<CSafeGUIObjectPtr> m_kMadeClickThrough;
 };
 
 #endif

@@ -39,6 +39,32 @@ CGUICommand* NewCallAPI(const Vok_String& kAPI, const Vok_String& kParam)
 {
     return new CGUICallAPICmd(kAPI, kParam);
 }
+
+// A repeat of "showOverlay" made while the overlay dialog is being loaded. A
+// hide of the overlay that comes before it runs withdraws it: it then calls
+// nothing, so that a result hidden in the pass that reported it does not come
+// up over what followed.
+class COverlayRepeatCmd : public CGUICallAPICmd
+{
+public:
+    COverlayRepeatCmd(const Vok_String& kParam, const unsigned int& ruiHides)
+        : CGUICallAPICmd("showOverlay", kParam), m_ruiHides(ruiHides), m_uiHidesWhenMade(ruiHides)
+    {
+    }
+    void Do() override
+    {
+        if (m_ruiHides == m_uiHidesWhenMade)
+        {
+            CGUICallAPICmd::Do();
+        }
+    }
+
+private:
+    // The application's count of hides; the queue drops its commands before
+    // the application goes.
+    const unsigned int& m_ruiHides;
+    unsigned int m_uiHidesWhenMade;
+};
 #endif
 
 void SetVisible(CGUIObject* pkRoot, ObjectHandle_t eID, bool bVisible)
@@ -61,6 +87,7 @@ CMyGUI::CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t e
       m_pkGame(nullptr),
       m_bOverlayFailed(false),
       m_uiOverlayRepeats(0),
+      m_uiOverlayHides(0),
       m_bSwitchQueued(false),
       m_bSwitchWaiting(false),
       m_kSwitchWaiter(*this)
@@ -176,7 +203,7 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
                 m_bOverlayRequested = false;
                 return;
             }
-            QueueCommand(NewCallAPI("showOverlay", kParam));
+            QueueCommand(new COverlayRepeatCmd(kParam, m_uiOverlayHides));
         }
         else
         {
@@ -185,7 +212,7 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
             CGUICommand* pkLoad = new CGUILoadDialogCmd("Overlay", NO_HANDLE, NO_HANDLE);
             if (pkLoad != nullptr)
             {
-                pkLoad->AddAdditionalCmd(CGUICommandPtr(NewCallAPI("showOverlay", kParam)), false);
+                pkLoad->AddAdditionalCmd(CGUICommandPtr(new COverlayRepeatCmd(kParam, m_uiOverlayHides)), false);
             }
             QueueCommand(pkLoad);
         }
@@ -216,8 +243,17 @@ CGUIObject* CMyGUI::Overlay()
 
 void CMyGUI::HideOverlay(const Vok_String& kParam)
 {
-    // Without an overlay in the tree there is nothing to hide, also while
-    // one is being loaded: the request stands.
+    const bool bScreen =
+        kParam == Vok_String("won") || kParam == Vok_String("lost") || kParam == Vok_String("info");
+    if (!bScreen)
+    {
+        // The repeats of "showOverlay" still to run are withdrawn: what was
+        // asked for before the hide does not come up after it.
+        ++m_uiOverlayHides;
+    }
+    // Without an overlay in the tree there is nothing more to hide, also while
+    // one is being loaded: its load stands, and the dialog comes with no
+    // screen shown.
     CGUIObject* pkOverlay = Overlay();
     if (pkOverlay == nullptr)
     {
@@ -441,13 +477,30 @@ void CMyGUI::SetTreeClickThrough(bool bClickThrough)
 {
     if (bClickThrough)
     {
-        m_kMadeClickThrough.RemoveAll();
+        // Every "playing" adds what it makes click-through to what the reports
+        // before it made so (a restart while playing finds all of it so
+        // already); the entries of destroyed objects go.
+        Vok_TListDoubleLinked<CSafeGUIObjectPtr>::SafeIterator kIter = m_kMadeClickThrough.GetBeginSafe();
+        for (; kIter.IsValid(); ++kIter)
+        {
+            if ((*kIter).get() == nullptr)
+            {
+                m_kMadeClickThrough.Remove(kIter);
+            }
+        }
         CollectAndSetClickThrough(this);
         return;
     }
     // Only what the game made click-through becomes clickable again; objects
     // the dialogs made click-through on purpose stay so.
-    RestoreClickThrough(this);
+    for (Vok_TListDoubleLinked<CSafeGUIObjectPtr>::Iterator kIter = m_kMadeClickThrough.GetBegin(); kIter.IsValid();
+         ++kIter)
+    {
+        if ((*kIter).get() != nullptr)
+        {
+            (*kIter)->CGUIObject::SetClickThrough(false);
+        }
+    }
     m_kMadeClickThrough.RemoveAll();
 }
 
@@ -455,7 +508,7 @@ void CMyGUI::CollectAndSetClickThrough(CGUIObject* pkObject)
 {
     if (!pkObject->IsClickThrough())
     {
-        m_kMadeClickThrough.AddAtEnd(pkObject);
+        m_kMadeClickThrough.AddAtEnd(CSafeGUIObjectPtr(pkObject));
         pkObject->CGUIObject::SetClickThrough(true);
     }
     if (pkObject->IsCompositeObject())
@@ -464,22 +517,6 @@ void CMyGUI::CollectAndSetClickThrough(CGUIObject* pkObject)
         for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
         {
             CollectAndSetClickThrough(*kIter);
-        }
-    }
-}
-
-void CMyGUI::RestoreClickThrough(CGUIObject* pkObject)
-{
-    if (m_kMadeClickThrough.Contains(pkObject))
-    {
-        pkObject->CGUIObject::SetClickThrough(false);
-    }
-    if (pkObject->IsCompositeObject())
-    {
-        const ObjectPtrList& rkChildren = static_cast<CGUICompositeObject*>(pkObject)->GetChildObjectsList();
-        for (ObjectPtrList::Iterator kIter = rkChildren.GetBegin(); kIter.IsValid(); ++kIter)
-        {
-            RestoreClickThrough(*kIter);
         }
     }
 }

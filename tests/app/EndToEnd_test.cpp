@@ -14,8 +14,12 @@
 #include "GameBoardFixture.h"
 #include "GUIBaseButton.h"
 #include "GUIBaseCheckBox.h"
+#include "GUICommandHandler.h"
+#include "GUIComponentManager.h"
+#include "GUILoadDialogCmd.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIText.h"
+#include "LogCapture.h"
 #include "PanelGolden.h"
 
 namespace apptest
@@ -73,6 +77,13 @@ public:
     void HardModeOn() { HardMode(true); }
     void LostOverlayAndButtons();
     void OverlayHiddenWhileItLoads();
+    void ResultAndButtonInOnePass(int iButton);
+    void ResultAndButtonOneInOnePass() { ResultAndButtonInOnePass(1); }
+    void ResultAndButtonTwoInOnePass() { ResultAndButtonInOnePass(2); }
+    void SecondRestart(bool bLevel1);
+    void SecondRestartInTheTutorial() { SecondRestart(false); }
+    void SecondRestartInLevel1() { SecondRestart(true); }
+    void ButtonOneAfterTheLevelWentWithoutSwitch();
     void DemoFrames();
 
 protected:
@@ -274,22 +285,155 @@ void GameEndToEnd::LostOverlayAndButtons()
     EXPECT_EQ(DLG_LEVEL_TUTORIAL, Gui().GetLevel()->GetDialogID());
 }
 
-// "hideOverlay" with no overlay in the tree does nothing, also while one is
-// being loaded: a later request is still served, and the overlay comes up with
-// both screens asked for.
+// "hideOverlay" "" while the overlay is being loaded withdraws the repeats of
+// the "showOverlay" calls before it: the dialog comes without their screens,
+// and a request after the hide is served.
 void GameEndToEnd::OverlayHiddenWhileItLoads()
 {
     Boot();
     Gui().DoCallAPI("hideOverlay", "");
     EXPECT_FALSE(Gui().IsOverlayRequested());
+    Gui().DoCallAPI("showOverlay", "info");
     Gui().DoCallAPI("showOverlay", "lost");
     Gui().DoCallAPI("hideOverlay", "");
-    EXPECT_TRUE(Gui().IsOverlayRequested()) << "the flag is unchanged";
+    EXPECT_TRUE(Gui().IsOverlayRequested()) << "the load stands";
+    RunFor(300);
+    ASSERT_NE(nullptr, Find(DLG_OVERLAY));
+    EXPECT_FALSE(Visible(VISUAL_GLASSPANE));
+    EXPECT_FALSE(Visible(SCREEN_INFO));
+    EXPECT_FALSE(Visible(SCREEN_LOSE));
+    EXPECT_EQ(Rgb565(kMenuBackground), Pixel(20, 20)) << "the menu is dimmed";
+
+    Gui().DoCallAPI("hideOverlay", "");
+    RunFor(100);
+    Gui().DoCallAPI("showOverlay", "lost");
+    Gui().DoCallAPI("hideOverlay", "");
     Gui().DoCallAPI("showOverlay", "won");
     RunFor(300);
-    EXPECT_TRUE(Visible(DLG_OVERLAY));
-    EXPECT_TRUE(Visible(SCREEN_LOSE));
+    EXPECT_TRUE(Visible(VISUAL_GLASSPANE));
+    EXPECT_FALSE(Visible(SCREEN_LOSE));
     EXPECT_TRUE(Visible(SCREEN_WIN));
+}
+
+// The tutorial's goal is reached in the GUI timer pass whose button poll sees
+// button 1 (play again) or button 2 (menu) pressed: the screen then shows
+// what the game's state says, the restarted level or the menu, without the
+// result screen that was being loaded.
+void GameEndToEnd::ResultAndButtonInOnePass(int iButton)
+{
+    std::vector<zvfront::ScriptEvent> aEvents;
+    std::string kError;
+    const std::string kScript = "win_and_button" + std::to_string(iButton) + ".script";
+    ASSERT_TRUE(zvfront::LoadScript(std::string(ZV_APP_SCRIPTS_DIR) + "/" + kScript, aEvents, kError)) << kError;
+    PowerUpWithGame();
+    zvtest::LogCapture kLog;
+    bool bChecked = false;
+    for (const zvfront::ScriptEvent& rkEvent : aEvents)
+    {
+        zvfront::RunUntil(rkEvent.ms);
+        if (rkEvent.action != zvfront::Action::Shot)
+        {
+            zvfront::ApplyEvent(rkEvent);
+            continue;
+        }
+        if (rkEvent.name == "after")
+        {
+            bChecked = true;
+            EXPECT_EQ(iButton == 1 ? GAME_PLAYING : GAME_PRESTART, State());
+            EXPECT_EQ(iButton == 1 ? DLG_LEVEL_TUTORIAL : NO_HANDLE, Gui().GetLevel()->GetDialogID());
+            EXPECT_FALSE(Visible(SCREEN_WIN)) << "the result screen is up";
+            EXPECT_FALSE(Visible(SCREEN_INFO));
+            EXPECT_FALSE(Visible(VISUAL_GLASSPANE));
+            EXPECT_NE(Rgb565(kWonScreen), Pixel(170, 160));
+            if (iButton == 2)
+            {
+                EXPECT_EQ(Rgb565(kMenuBackground), Pixel(20, 20)) << "the menu is dimmed";
+            }
+            break;
+        }
+    }
+    EXPECT_TRUE(bChecked);
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
+    // The next result shows its screen, and button 1 takes it away.
+    if (iButton == 2)
+    {
+        Tap(kTutorialX, kTutorialY);
+    }
+    ZvBoard_Tilt(4000, 0, kFlat);
+    ASSERT_TRUE(RunUntilState(GAME_WON, 5000));
+    RunFor(300);
+    EXPECT_TRUE(Visible(SCREEN_WIN));
+    EXPECT_TRUE(Visible(SCREEN_INFO));
+    ZvBoard_Tilt(0, 0, kFlat);
+    PressButton(1);
+    EXPECT_EQ(GAME_PLAYING, State());
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
+}
+
+// Win (or lose), button 1, button 1 again while the ball rolls, then win (or
+// lose) again: the root and the level dialog take touches again, and what the
+// level dialog makes click-through itself (its obstacles) stays so.
+void GameEndToEnd::SecondRestart(bool bLevel1)
+{
+    Boot();
+    const ObjectHandle_t eDialog = bLevel1 ? DLG_LEVEL_1 : DLG_LEVEL_TUTORIAL;
+    const GameState_t eResult = bLevel1 ? GAME_LOST : GAME_WON;
+    if (bLevel1)
+    {
+        OpenLevel1(true);
+    }
+    else
+    {
+        Tap(kTutorialX, kTutorialY);
+    }
+    if (HasFatalFailure())
+    {
+        return;
+    }
+    const auto kRoll = [bLevel1] {
+        ZvBoard_Tilt(bLevel1 ? 0 : 4000, bLevel1 ? -4000 : 0, kFlat);
+    };
+    kRoll();
+    ASSERT_TRUE(RunUntilState(eResult, 6000));
+    ZvBoard_Tilt(0, 0, kFlat);
+    PressButton(1);
+    ASSERT_EQ(GAME_PLAYING, State());
+    EXPECT_TRUE(Gui().IsClickThrough());
+    PressButton(1);
+    ASSERT_EQ(GAME_PLAYING, State()) << "the second restart";
+    kRoll();
+    ASSERT_TRUE(RunUntilState(eResult, 6000));
+    RunFor(300);
+    EXPECT_FALSE(Gui().IsClickThrough()) << "the root";
+    ASSERT_NE(nullptr, Find(eDialog));
+    EXPECT_FALSE(Find(eDialog)->IsClickThrough()) << "the level dialog";
+    ASSERT_NE(nullptr, Find(OBSTACLES));
+    EXPECT_TRUE(Find(OBSTACLES)->IsClickThrough()) << "the level dialog's own";
+}
+
+// Button 1 restarts only a level that is open. A level dialog that goes by
+// another way than a dialog switch (here a load command of its own that puts
+// the menu in its place) leaves the game with its result: button 1 then starts
+// nothing and leaves the tree as it is.
+void GameEndToEnd::ButtonOneAfterTheLevelWentWithoutSwitch()
+{
+    Boot();
+    Tap(kTutorialX, kTutorialY);
+    ZvBoard_Tilt(4000, 0, kFlat);
+    ASSERT_TRUE(RunUntilState(GAME_WON, 6000));
+    ZvBoard_Tilt(0, 0, kFlat);
+    RunFor(300);
+    Gui().DoCallAPI("hideOverlay", "");
+    CGUIComponentManager::GetInstance().GetCommandHandler().Execute(
+        CGUICommandPtr(new CGUILoadDialogCmd("Menu", NO_HANDLE, DLG_LEVEL_TUTORIAL)));
+    RunFor(300);
+    ASSERT_NE(nullptr, Find(DLG_MENU));
+    ASSERT_EQ(NO_HANDLE, Gui().GetLevel()->GetDialogID());
+    PressButton(1);
+    EXPECT_EQ(GAME_WON, State());
+    EXPECT_FALSE(GameRuns());
+    EXPECT_FALSE(Gui().IsClickThrough());
+    EXPECT_FALSE(Find(DLG_MENU)->IsClickThrough());
 }
 
 // The bundled demo, played as the headless front-end plays it: its key frames
@@ -348,9 +492,34 @@ TEST_F(GameEndToEnd, AFallShowsTheLostOverlayButtonOneRestartsButtonTwoLeaves)
     InOwnProcess(&GameEndToEnd::LostOverlayAndButtons);
 }
 
-TEST_F(GameEndToEnd, OverlayHiddenWhileItLoadsStillShowsTheScreensAskedForLater)
+TEST_F(GameEndToEnd, OverlayHiddenWhileItLoadsShowsOnlyTheScreensAskedForLater)
 {
     InOwnProcess(&GameEndToEnd::OverlayHiddenWhileItLoads);
+}
+
+TEST_F(GameEndToEnd, GoalAndButtonOneInOnePassShowTheRestartedLevel)
+{
+    InOwnProcess(&GameEndToEnd::ResultAndButtonOneInOnePass);
+}
+
+TEST_F(GameEndToEnd, GoalAndButtonTwoInOnePassShowTheMenu)
+{
+    InOwnProcess(&GameEndToEnd::ResultAndButtonTwoInOnePass);
+}
+
+TEST_F(GameEndToEnd, ASecondRestartLeavesTheTutorialClickableAfterTheNextWin)
+{
+    InOwnProcess(&GameEndToEnd::SecondRestartInTheTutorial);
+}
+
+TEST_F(GameEndToEnd, ASecondRestartLeavesLevelOneClickableAfterTheNextLoss)
+{
+    InOwnProcess(&GameEndToEnd::SecondRestartInLevel1);
+}
+
+TEST_F(GameEndToEnd, ButtonOneRestartsNothingOnceTheLevelWentWithoutASwitch)
+{
+    InOwnProcess(&GameEndToEnd::ButtonOneAfterTheLevelWentWithoutSwitch);
 }
 
 }  // namespace apptest

@@ -21,7 +21,8 @@ std::string Text(const std::vector<zvfront::ScriptEvent>& rkEvents)
 
 TEST(Monkey, ASeedGivesTheSameScriptThatReadsBackUnchanged)
 {
-    const zvfront::MonkeyOptions kOptions{{{400, 270}, {0, 0}}};
+    const zvfront::MonkeyOptions kOptions{{{400, 270}, {0, 0}},
+                                          {{{{400, 270}}, 4000, 0}, {{{400, 360}, {400, 290}}, 0, 0}}};
     const std::vector<zvfront::ScriptEvent> aEvents = zvfront::MakeMonkeyEvents(7, 600000, kOptions);
     ASSERT_FALSE(aEvents.empty());
     EXPECT_EQ(Text(aEvents), Text(zvfront::MakeMonkeyEvents(7, 600000, kOptions)));

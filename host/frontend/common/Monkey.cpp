@@ -116,23 +116,27 @@ private:
     void Act()
     {
         const int iKind = m_kRandom.Between(0, 99);
-        if (iKind < 30)
+        if (iKind < 27)
         {
             Tap();
         }
-        else if (iKind < 40)
+        else if (iKind < 36)
         {
             Drag();
         }
-        else if (iKind < 46)
+        else if (iKind < 41)
         {
             OutOfOrder();
         }
-        else if (iKind < 70)
+        else if (iKind < 58)
         {
             Tilt();
         }
-        else if (iKind < 90)
+        else if (iKind < 75)
+        {
+            Play();
+        }
+        else if (iKind < 92)
         {
             Button();
         }
@@ -194,6 +198,42 @@ private:
         {
             Add(Action::Tilt, m_kRandom.Between(-32768, 32767), m_kRandom.Between(-32768, 32767),
                 m_kRandom.Between(-32768, 32767));
+        }
+    }
+    // A player's go: button 2 for the menu, the taps of a game's start, its
+    // aim (a little off) held for a few seconds, then gentle tilts, each left
+    // alone for a second or two, so that the ball rolls through the maze until
+    // it falls into a hole or reaches the goal.
+    void Play()
+    {
+        const std::vector<MonkeyGo>& rkGoes = m_rkOptions.goes;
+        if (!rkGoes.empty())
+        {
+            const MonkeyGo& rkGo =
+                rkGoes[static_cast<size_t>(m_kRandom.Between(0, static_cast<int>(rkGoes.size()) - 1))];
+            Add(Action::Press, 2);
+            Later(100, 200);
+            Add(Action::Release, 2);
+            Later(500, 900);
+            for (const MonkeyPoint& rkAt : rkGo.taps)
+            {
+                Add(Action::Down, InRange(rkAt.x + m_kRandom.Between(-8, 8)),
+                    InRange(rkAt.y + m_kRandom.Between(-8, 8)));
+                Later(40, 200);
+                Add(Action::Up);
+                Later(300, 700);
+            }
+            if (rkGo.tiltX != 0 || rkGo.tiltY != 0)
+            {
+                Add(Action::Tilt, rkGo.tiltX + m_kRandom.Between(-800, 800), rkGo.tiltY + m_kRandom.Between(-800, 800),
+                    16384);
+                Later(1500, 5000);
+            }
+        }
+        for (int i = m_kRandom.Between(1, 4); i > 0; --i)
+        {
+            Add(Action::Tilt, m_kRandom.Between(-6000, 6000), m_kRandom.Between(-6000, 6000), 16384);
+            Later(700, 2500);
         }
     }
     // One press, held for a while or chattering.
