@@ -61,8 +61,10 @@ public:
     bool IsHighlightable() const override { return false; }
     bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    void DoAnimate(const float& vTimes = 1.0f) override;
-    void OnColorPropertyChange() override;
+
+    // The operations the wheel appends, declared in the order of their slots
+    // (the overrides of the animatable's and the colour observer's operations
+    // take slots of the wheel's own among them), public and protected mixed.
 
     // Rebuilds range entries, recomputes the size, positions the entries and
     // selects the focussed value.
@@ -78,13 +80,44 @@ public:
     virtual const Vok_String& GetCurrentValue() const;
     // The index of the first entry whose text is the normalised text; -1 when none.
     virtual int SearchEntry(const Vok_String& kText);
+    void DoAnimate(const float& vTimes = 1.0f) override;
     virtual Vok_String NormalizeEntry(const Vok_String& kText) const;
+    void OnColorPropertyChange() override;
+
+protected:
+    // Builds every value of the range, or, when the heap cannot hold them all,
+    // logs an ERROR and leaves only the "Empty Range" entry (a read of the
+    // wheel then fails).
+    virtual void CreateNodesFromRange();
+    virtual void AdjustNodesRelativePositions();
+    virtual void AdjustNodesRelativePositionsCyclic();
+    virtual void AdjustNodesRelativePositionsNotCyclic();
+    virtual void AdjustCurrentScrollPosAndNode(float vDelta);
+    virtual void AdjustSize();
+    // The index at the selected entry's pixel plus the delta.
+    virtual int GetNodeIndexInRelPos(float vDelta);
+    virtual void SetCurrentNode(unsigned int uiIndex);
+
+public:
     // The selected index, as GetCurrentIndex.
     virtual unsigned int GetCurrentNode() const { return m_CurrentNodeIndex; }
     virtual float GetCurrentScrollPosForCurrentDirection() const;
+
+protected:
+    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
+    virtual float GetDefaultNodeSizeCurrentDirection() const;
+
+public:
     // A width or height of 0 or less becomes 1.
     virtual void SetDefaultNodeSize(float vWidth, float vHeight);
 
+protected:
+    virtual void StartScrollingAnimation();
+    virtual void StopScrollingAnimation();
+    virtual void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
+    virtual float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
+
+public:
     void SetMinValue(int iValue) { m_iMinValue = iValue; }
     void SetMaxValue(int iValue) { m_iMaxValue = iValue; }
     void SetStepSize(int iValue) { m_iStepSize = iValue; }
@@ -117,30 +150,12 @@ public:
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
 
 protected:
-    // Builds every value of the range, or, when the heap cannot hold them all,
-    // logs an ERROR and leaves only the "Empty Range" entry (a read of the
-    // wheel then fails).
-    virtual void CreateNodesFromRange();
     // The range's ullCount entries, sorted; false, with the list to be
     // emptied by the caller, when the heap cannot hold them.
     bool BuildRangeNodes(unsigned long long ullCount);
     void AddEmptyRangeNode();
     // False, with the order unchanged, without the memory to sort.
     bool SortNodes();
-    virtual void AdjustNodesRelativePositions();
-    virtual void AdjustNodesRelativePositionsCyclic();
-    virtual void AdjustNodesRelativePositionsNotCyclic();
-    virtual void AdjustCurrentScrollPosAndNode(float vDelta);
-    virtual void AdjustSize();
-    // The index at the selected entry's pixel plus the delta.
-    virtual int GetNodeIndexInRelPos(float vDelta);
-    virtual void SetCurrentNode(unsigned int uiIndex);
-    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
-    virtual float GetDefaultNodeSizeCurrentDirection() const;
-    virtual void StartScrollingAnimation();
-    virtual void StopScrollingAnimation();
-    virtual void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
-    virtual float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
     void PlaceNode(unsigned int uiIndex, float vX, float vY);
     void FreeResources();
     // The selected entry, or null when none is.

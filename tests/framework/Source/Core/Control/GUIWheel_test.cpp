@@ -15,6 +15,7 @@
 #include "GUIWheel.h"
 #include "WholeRecordLoader.h"
 #include "StringText.h"
+#include "VirtualSlot.h"
 
 namespace
 {
@@ -570,6 +571,68 @@ TEST_F(WheelTest, RecordBrokenOffAfterItsResourcesTakesNothingFromOtherHolders)
                          EXPECT_EQ(Strings({"Load 1", "Load 2", "Unload 1", "Unload 2"}), kFonts.m_aLines);
                      });
     }
+}
+
+// The operations the wheel appends to the object's take their slots in this
+// order (of those it has: it selects by index and has no iterator operations).
+TEST_F(WheelTest, AppendedOperationsTakeTheirSlotsInOrder)
+{
+    struct Open : CGUIWheel
+    {
+        using CGUIWheel::AdjustCurrentScrollPosAndNode;
+        using CGUIWheel::AdjustNodesRelativePositions;
+        using CGUIWheel::AdjustNodesRelativePositionsCyclic;
+        using CGUIWheel::AdjustNodesRelativePositionsNotCyclic;
+        using CGUIWheel::AdjustSize;
+        using CGUIWheel::CreateNodesFromRange;
+        using CGUIWheel::GetDefaultNodeSizeCurrentDirection;
+        using CGUIWheel::GetNodeIndexInRelPos;
+        using CGUIWheel::IndexCycleOffsetToPixel;
+        using CGUIWheel::PixelToIndexCycleOffset;
+        using CGUIWheel::SetCurrentNode;
+        using CGUIWheel::SetCurrentScrollPosForCurrentDirection;
+        using CGUIWheel::StartScrollingAnimation;
+        using CGUIWheel::StopScrollingAnimation;
+    };
+    using controltest::VirtualSlot;
+    typedef void (CGUIWheel::*ByIndex)(unsigned int);
+    typedef void (CGUIWheel::*ByText)(const Vok_String&);
+    const controltest::NamedSlots akSlots = {
+        {"AdaptWheel", VirtualSlot(&Open::AdaptWheel)},
+        {"AddEntry", VirtualSlot(&Open::AddEntry)},
+        {"DeleteEntry", VirtualSlot(&Open::DeleteEntry)},
+        {"DeleteAllEntries", VirtualSlot(&Open::DeleteAllEntries)},
+        {"ScrollTo(unsigned)", VirtualSlot(static_cast<ByIndex>(&Open::ScrollTo))},
+        {"ScrollTo(text)", VirtualSlot(static_cast<ByText>(&Open::ScrollTo))},
+        {"ScrollToAnimated(unsigned)", VirtualSlot(static_cast<ByIndex>(&Open::ScrollToAnimated))},
+        {"ScrollToAnimated(text)", VirtualSlot(static_cast<ByText>(&Open::ScrollToAnimated))},
+        {"GetCurrentIndex", VirtualSlot(&Open::GetCurrentIndex)},
+        {"GetCurrentValue", VirtualSlot(&Open::GetCurrentValue)},
+        {"SearchEntry", VirtualSlot(&Open::SearchEntry)},
+        {"DoAnimate", VirtualSlot(&Open::DoAnimate)},
+        {"NormalizeEntry", VirtualSlot(&Open::NormalizeEntry)},
+        {"OnColorPropertyChange", VirtualSlot(&Open::OnColorPropertyChange)},
+        {"CreateNodesFromRange", VirtualSlot(&Open::CreateNodesFromRange)},
+        {"AdjustNodesRelativePositions", VirtualSlot(&Open::AdjustNodesRelativePositions)},
+        {"AdjustNodesRelativePositionsCyclic", VirtualSlot(&Open::AdjustNodesRelativePositionsCyclic)},
+        {"AdjustNodesRelativePositionsNotCyclic", VirtualSlot(&Open::AdjustNodesRelativePositionsNotCyclic)},
+        {"AdjustCurrentScrollPosAndNode", VirtualSlot(&Open::AdjustCurrentScrollPosAndNode)},
+        {"AdjustSize", VirtualSlot(&Open::AdjustSize)},
+        {"GetNodeIndexInRelPos", VirtualSlot(&Open::GetNodeIndexInRelPos)},
+        {"SetCurrentNode", VirtualSlot(&Open::SetCurrentNode)},
+        {"GetCurrentNode", VirtualSlot(&Open::GetCurrentNode)},
+        {"GetCurrentScrollPosForCurrentDirection", VirtualSlot(&Open::GetCurrentScrollPosForCurrentDirection)},
+        {"SetCurrentScrollPosForCurrentDirection", VirtualSlot(&Open::SetCurrentScrollPosForCurrentDirection)},
+        {"GetDefaultNodeSizeCurrentDirection", VirtualSlot(&Open::GetDefaultNodeSizeCurrentDirection)},
+        {"SetDefaultNodeSize", VirtualSlot(&Open::SetDefaultNodeSize)},
+        {"StartScrollingAnimation", VirtualSlot(&Open::StartScrollingAnimation)},
+        {"StopScrollingAnimation", VirtualSlot(&Open::StopScrollingAnimation)},
+        {"PixelToIndexCycleOffset", VirtualSlot(&Open::PixelToIndexCycleOffset)},
+        {"IndexCycleOffsetToPixel", VirtualSlot(&Open::IndexCycleOffsetToPixel)},
+    };
+    EXPECT_EQ("", controltest::SlotOrderProblem(akSlots));
+    // All after the object's own.
+    EXPECT_LT(VirtualSlot(&CGUIObject::FocusPreviousDown), akSlots.front().second);
 }
 
 // A wheel whose range cannot be built fails its read: the load drops it as it
