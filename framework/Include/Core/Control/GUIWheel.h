@@ -130,6 +130,8 @@ public:
     void SetUseRange(bool bUseRange) { m_bUseRange = bUseRange; }
     void SetAnimatedUpdate(bool bAnimated) { m_bAnimatedUpdate = bAnimated; }
     void SetDirection(CGUICommonEnums::Orientation_t eDirection) { m_eDirection = eDirection; }
+    // Fonts given in code are not requested by the wheel (its entries' texts
+    // request the font they show) and not given back by it.
     void SetEntriesFont(FontResource_t eFont) { m_eEntriesFont = eFont; }
     void SetFocussedEntryFont(FontResource_t eFont) { m_eFocussedEntryFont = eFont; }
     void SetEntriesColor(unsigned int uiColor) { SetColorProperty(INDEX_COLOR_ENTRY, uiColor); }
@@ -157,6 +159,8 @@ protected:
     // False, with the order unchanged, without the memory to sort.
     bool SortNodes();
     void PlaceNode(unsigned int uiIndex, float vX, float vY);
+    // Gives back the fonts and the image the last record brought, and holds
+    // none.
     void FreeResources();
     // The selected entry, or null when none is.
     const NodeInfo* GetSelectedNode() const;
@@ -202,6 +206,10 @@ protected:
     float m_vEasingDurationBack;
     FontResource_t m_eEntriesFont;
     FontResource_t m_eFocussedEntryFont;
+    // The fonts the last record brought, each held with one request. Fonts set
+    // in code are not requested, so they are not given back either.
+    FontResource_t m_eRequestedEntriesFont;
+    FontResource_t m_eRequestedFocussedEntryFont;
     Vok_String m_kFocussedValue;
     float m_vNodeX;
     float m_vNodeY;

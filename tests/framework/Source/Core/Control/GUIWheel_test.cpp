@@ -573,6 +573,62 @@ TEST_F(WheelTest, RecordBrokenOffAfterItsResourcesTakesNothingFromOtherHolders)
     }
 }
 
+// A font another control holds and a wheel is given in code (entries or
+// selected entry, before or after a record of the wheel's own fonts) stays
+// loaded when the wheel reads again or ends: the wheel gives back only the
+// fonts it requested, those of its records.
+TEST_F(WheelTest, FontsSetInCodeStayWithTheirOtherHolder)
+{
+    const FontResource_t eHeld = static_cast<FontResource_t>(1);
+    const FontResource_t eRead = static_cast<FontResource_t>(2);
+    FontLoads kFonts;
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    rkResources.RegisterFontResource("font.ttf", eHeld, 12, 0, false);
+    rkResources.RegisterFontResource("font.ttf", eRead, 12, 0, false);
+    const auto fnReadOwnFonts = [this](CGUIWheel& rkWheel) {
+        ForBothForms([](zvtest::StreamBuilder& rkB) { WheelRecord(rkB, 1, 3, 1, 0, 2, 2); },
+                     [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+                         fnRead([&] { rkWheel.ReadFromStream(); });
+                     });
+    };
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CGUIWheel&)> fnSet;
+        bool bReadBefore;
+        bool bReadAfter;
+        Strings aLines;
+    } akCases[] = {
+        {"entries", [&](CGUIWheel& rkWheel) { rkWheel.SetEntriesFont(eHeld); }, false, false, {"Load 1", "Unload 1"}},
+        {"selected entry", [&](CGUIWheel& rkWheel) { rkWheel.SetFocussedEntryFont(eHeld); }, false, false,
+         {"Load 1", "Unload 1"}},
+        {"entries after a record", [&](CGUIWheel& rkWheel) { rkWheel.SetEntriesFont(eHeld); }, true, false,
+         {"Load 1", "Load 2", "Unload 2", "Unload 1"}},
+        {"selected entry, then a record", [&](CGUIWheel& rkWheel) { rkWheel.SetFocussedEntryFont(eHeld); }, false,
+         true, {"Load 1", "Load 2", "Unload 2", "Unload 1"}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kFonts.m_aLines.clear();
+        rkResources.RequestFontResource(eHeld);
+        CGUIWheel* pkWheel = MakeWheel();
+        if (rkCase.bReadBefore)
+        {
+            fnReadOwnFonts(*pkWheel);
+        }
+        rkCase.fnSet(*pkWheel);
+        pkWheel->AdaptWheel();
+        if (rkCase.bReadAfter)
+        {
+            fnReadOwnFonts(*pkWheel);
+        }
+        delete pkWheel;
+        rkResources.FreeFontResource(eHeld);
+        EXPECT_EQ(rkCase.aLines, kFonts.m_aLines);
+    }
+}
+
 // The operations the wheel appends to the object's take their slots in this
 // order (of those it has: it selects by index and has no iterator operations).
 TEST_F(WheelTest, AppendedOperationsTakeTheirSlotsInOrder)
