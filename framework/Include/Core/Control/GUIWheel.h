@@ -165,7 +165,8 @@ protected:
     // The selected entry, or null when none is.
     const NodeInfo* GetSelectedNode() const;
     // Selects the entry at the index after the list changed; the data pool
-    // hears of it only when it is not the entry selected before.
+    // hears of it only when it differs from the entry selected before
+    // (entries with equal texts are equal).
     void SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevious);
 
     Vok_TArray<NodeInfo*> m_kNodes;

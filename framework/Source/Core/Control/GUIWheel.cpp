@@ -334,9 +334,10 @@ void CGUIWheel::SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevio
     {
         return;
     }
-    if ((pkPrevious != nullptr) && (m_kNodes[uiIndex] == pkPrevious))
+    if ((pkPrevious != nullptr) && (*m_kNodes[uiIndex] == *pkPrevious))
     {
-        // The same entry at its new place: the data pool has its text already.
+        // The same entry at its new place, or an equal one (the same text):
+        // the data pool has its text already.
         m_bHasCurrentNode = true;
         m_CurrentNodeIndex = uiIndex;
         return;

@@ -368,6 +368,34 @@ TEST_F(WheelTest, DeletingTheSelectedEntrySelectsTheFrontEntry)
     pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
 }
 
+// An entry added with the selected entry's text is the same entry to the data
+// pool (entries are equal when their texts are): the selection keeps its text
+// and nothing is reported, sorted or not.
+TEST_F(WheelTest, AnEntryWithTheSelectedTextReportsNothing)
+{
+    for (bool bSort : {false, true})
+    {
+        SCOPED_TRACE(bSort ? "sorted" : "unsorted");
+        CGUIWheel* pkWheel = MakeWheel();
+        pkWheel->SetUseRange(false);
+        pkWheel->AdaptWheel();
+        for (const char* pcText : {"a", "b", "c"})
+        {
+            pkWheel->AddEntry(pcText, false);
+        }
+        pkWheel->ScrollTo(Vok_String("b"));
+        ASSERT_EQ(Strings({"c", "b", "a"}), Entries(*pkWheel));
+        NoteObserver kObserver;
+        pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+        pkWheel->AddEntry("b", bSort);
+        EXPECT_EQ(bSort ? Strings({"c", "b", "b", "a"}) : Strings({"b", "c", "b", "a"}), Entries(*pkWheel));
+        EXPECT_EQ("b", Utf8(pkWheel->GetCurrentValue()));
+        EXPECT_EQ(0, kObserver.Count());
+        pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+        delete pkWheel;
+    }
+}
+
 // A wheel that notes which of its own operations the wheel calls.
 class NotingWheel : public CGUIWheel
 {
