@@ -29,6 +29,8 @@ public:
 
     // Stores the image without requesting it.
     void Init(ImageResource_t eImage, bool bStretch);
+    // Gives the image back and holds none, so that the end (or a second
+    // DeInit) gives nothing back twice.
     void DeInit();
     // Replaces the held image (counted); with bFit the object takes the
     // image's size. Nothing is invalidated.

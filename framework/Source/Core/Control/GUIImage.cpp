@@ -28,6 +28,7 @@ void CGUIImage::Init(ImageResource_t eImage, bool bStretch)
 void CGUIImage::DeInit()
 {
     CGUIControlHelper::FreeImage(m_eImage);
+    m_eImage = DUMMY_IMAGE;
 }
 
 bool CGUIImage::IsHighlightable() const
@@ -56,7 +57,6 @@ void CGUIImage::ReadFromStream()
     // Freed and cleared now; the image read is held only once the whole
     // record is read, so a record that breaks off leaves nothing to free.
     DeInit();
-    m_eImage = DUMMY_IMAGE;
     ImageResource_t eImage = DUMMY_IMAGE;
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(IMAGE_CLASS_VERSION, IMAGE_CLASS_MIN_VERSION);
