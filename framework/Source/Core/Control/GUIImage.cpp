@@ -6,7 +6,9 @@
 #include "GUIStreamWriter.h"
 #include "GfxWrap.h"
 
-CGUIImage::CGUIImage() : CGUIObject(), m_eImage(DUMMY_IMAGE), m_kNinePatch(0, 0, 0, 0), m_eBlitType(IBT_STRETCH)
+CGUIImage::CGUIImage()
+    : CGUIObject(), m_eImage(DUMMY_IMAGE), m_kNinePatch(0, 0, 0, 0), m_eBlitType(IBT_STRETCH),
+      m_eRequestedImage(DUMMY_IMAGE)
 {
     SetXMLTag("GUIImage");
     Init(DUMMY_IMAGE, true);
@@ -27,7 +29,8 @@ void CGUIImage::Init(ImageResource_t eImage, bool bStretch)
 
 void CGUIImage::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eImage);
+    CGUIControlHelper::FreeImage(m_eRequestedImage);
+    m_eRequestedImage = DUMMY_IMAGE;
     m_eImage = DUMMY_IMAGE;
 }
 
@@ -42,8 +45,9 @@ void CGUIImage::SetImage(ImageResource_t eImage, bool bFit)
     {
         return;
     }
-    CGUIControlHelper::FreeImage(m_eImage);
+    CGUIControlHelper::FreeImage(m_eRequestedImage);
     m_eImage = eImage;
+    m_eRequestedImage = eImage;
     CGUIControlHelper::RequestImage(eImage);
     if (bFit)
     {
@@ -93,7 +97,8 @@ void CGUIImage::ReadFromStream()
         }
     }
     m_eImage = eImage;
-    CGUIControlHelper::RequestImage(m_eImage);
+    m_eRequestedImage = eImage;
+    CGUIControlHelper::RequestImage(m_eRequestedImage);
 }
 
 void CGUIImage::WriteImageRecord()

@@ -249,6 +249,54 @@ TEST_F(HeldImageSetTest, ImagesGivenBackBeforeTheEndAreGivenBackOnce)
     }
 }
 
+// An image control shows an image given to Init without requesting it, and
+// gives back only the image it requested (by SetImage or its record): the
+// image another control holds stays loaded, and one it requested before Init
+// is given back once, when it is replaced or the control ends.
+TEST_F(HeldImageSetTest, AnImageGivenToInitIsNotGivenBackByTheImage)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CGUIImage&)> fnDo;
+        Lines aBeforeTheEnd;
+        Lines aAtTheEnd;
+    } akCases[] = {
+        {"Init", [](CGUIImage& rkImage) { rkImage.Init(IMG_A, true); }, {"Load 1"}, {}},
+        {"SetImage, then Init",
+         [](CGUIImage& rkImage) {
+             rkImage.SetImage(IMG_B, false);
+             rkImage.Init(IMG_A, true);
+         },
+         {"Load 1", "Load 2"}, {"Unload 2"}},
+        {"Init, then SetImage",
+         [](CGUIImage& rkImage) {
+             rkImage.Init(IMG_A, true);
+             rkImage.SetImage(IMG_B, false);
+         },
+         {"Load 1", "Load 2"}, {"Unload 2"}},
+        {"SetImage, Init, then DeInit",
+         [](CGUIImage& rkImage) {
+             rkImage.SetImage(IMG_B, false);
+             rkImage.Init(IMG_A, true);
+             rkImage.DeInit();
+         },
+         {"Load 1", "Load 2", "Unload 2"}, {}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIControlHelper::RequestImage(IMG_A);
+        CGUIImage* pkImage = new CGUIImage();
+        rkCase.fnDo(*pkImage);
+        EXPECT_EQ(rkCase.aBeforeTheEnd, m_kGfx.Take());
+        delete pkImage;
+        EXPECT_EQ(rkCase.aAtTheEnd, m_kGfx.Take());
+        CGUIControlHelper::FreeImage(IMG_A);
+        EXPECT_EQ(Lines({"Unload 1"}), m_kGfx.Take());
+    }
+}
+
 class HeldImagesTest : public ControlTest
 {
 protected:
