@@ -140,7 +140,8 @@ int IndexOf(ResourceKind_t eKind, int iID)
         uiOwnerCount = rkManager.GetGeneralResourceManager().GetNOFResources();
         break;
     }
-    const unsigned int uiIndex = static_cast<unsigned int>(iID + aiIndexOffset[eKind]);
+    // In unsigned arithmetic, as the manager's: a record may bring any ID.
+    const unsigned int uiIndex = static_cast<unsigned int>(iID) + static_cast<unsigned int>(aiIndexOffset[eKind]);
     return ((uiIndex < uiOwnerCount) && (uiIndex < static_cast<unsigned int>(ciMaxIndex))) ? static_cast<int>(uiIndex)
                                                                                            : -1;
 }
