@@ -35,8 +35,8 @@ public:
     bool DoDraw() override;
 
     void Init();
-    // Frees the five images; the button still names them, so its end frees
-    // them once more.
+    // Gives the five images back and holds none, so that the end (or a second
+    // DeInit) gives nothing back twice.
     void DeInit();
     // Replaces each image that differs from the held one; the blit rectangle
     // becomes the normal image's size.

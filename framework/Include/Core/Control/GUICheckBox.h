@@ -27,8 +27,14 @@ public:
                    ImageResource_t eNotSelHighlighted, ImageResource_t eNotSelPressed,
                    ImageResource_t eNotSelNormal, ImageResource_t eNotSelGrayedOut);
     void SetStandardImages();
-    void SetDummyImages() { m_kImages.SetDummyImages(); }
-    void DeInit() { m_kImages.Free(); }
+    // Both give the ten images back and hold none (all DUMMY_IMAGE), so that
+    // the end, or a second call, gives nothing back twice.
+    void SetDummyImages()
+    {
+        m_kImages.Free();
+        m_kImages.SetDummyImages();
+    }
+    void DeInit() { SetDummyImages(); }
     CGUINinePatch& GetNinePatch() { return m_kImages.GetNinePatch(); }
     const CGUISelectableImages& GetImages() const { return m_kImages; }
 

@@ -27,11 +27,15 @@ public:
     bool DoDraw() override;
     bool IsHighlightable() const override;
 
-    // Stores the image without requesting it.
+    // Shows the image without requesting it (and so without giving it back
+    // later); an image requested before stays held.
     void Init(ImageResource_t eImage, bool bStretch);
+    // Gives the image it requested back and shows and holds none, so that the
+    // end (or a second DeInit) gives nothing back twice.
     void DeInit();
-    // Replaces the held image (counted); with bFit the object takes the
-    // image's size. Nothing is invalidated.
+    // Unless the image is the one shown: gives back the image requested
+    // before, then shows and requests the new one; with bFit the object takes
+    // the image's size. Nothing is invalidated.
     void SetImage(ImageResource_t eImage, bool bFit);
     ImageResource_t GetImageID() const { return m_eImage; }
     void SetBlitType(BlitType_t eBlitType) { m_eBlitType = eBlitType; }
@@ -46,6 +50,9 @@ protected:
     ImageResource_t m_eImage;
     CGUINinePatch m_kNinePatch;
     BlitType_t m_eBlitType;
+    // The image held with one request (by SetImage or a record); the image
+    // shown when Init has not given it another.
+    ImageResource_t m_eRequestedImage;
 
 private:
     CGUIImage(const CGUIImage&);

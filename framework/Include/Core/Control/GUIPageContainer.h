@@ -41,13 +41,17 @@ public:
     using CGUIObject::SetValue;
     void SetWidth(const float& vWidth) override;
     void SetHeight(const float& vHeight) override;
-    void DoAnimate(const float& vTimes = 1.0f) override;
+
+    // The operations the container appends, declared in the order of their
+    // slots (the override of the animatable's DoAnimate takes a slot of the
+    // container's own among them; that of IsAnimating follows them).
 
     // Shows the page at once (the data pool hears of it when the motionless
     // animation this starts ends).
     virtual void ScrollTo(unsigned int uiIndex);
     virtual void ScrollToAnimated(unsigned int uiIndex);
     virtual unsigned int GetCurrentIndex() const { return m_uiCurrentIndex; }
+    void DoAnimate(const float& vTimes = 1.0f) override;
     // Registers the 20 ms timer callback that moves the pages to the target.
     virtual void StartScrollingAnimation();
     // Lands on the target, stops the timer callback and reports the page.

@@ -256,6 +256,8 @@ protected:
     unsigned int FittingNumChars(const Vok_String& kStr, float vWidth, bool bStartAtEnd);
     void ObserveLocalisation(bool bObserve);
     void ObserveAlignmentProperty(bool bObserve);
+    // Gives back the font the text holds a request on, when it holds one, and
+    // takes and requests the new one.
     void ExchangeFont(const FontResource_t& eFont);
     ExtendedString_t* LineAt(unsigned int uiLine);
 
@@ -294,6 +296,10 @@ protected:
     // The alignment property the text observes, DUMMY_PROPERTY when none: a
     // later SetTextAlignmentProperty does not change which one that is.
     GlobalProperty_t m_eObservedAlignment;
+    // The text holds one request on m_eFont. A text made without a containing
+    // object holds none until it is given a font or reads one, and gives back
+    // only a font it requested.
+    bool m_bFontRequested;
 
     static Vok_String ms_kHyphen;
     static Vok_String ms_kEllipsis;

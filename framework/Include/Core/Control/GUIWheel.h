@@ -61,8 +61,10 @@ public:
     bool IsHighlightable() const override { return false; }
     bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
-    void DoAnimate(const float& vTimes = 1.0f) override;
-    void OnColorPropertyChange() override;
+
+    // The operations the wheel appends, declared in the order of their slots
+    // (the overrides of the animatable's and the colour observer's operations
+    // take slots of the wheel's own among them), public and protected mixed.
 
     // Rebuilds range entries, recomputes the size, positions the entries and
     // selects the focussed value.
@@ -78,13 +80,44 @@ public:
     virtual const Vok_String& GetCurrentValue() const;
     // The index of the first entry whose text is the normalised text; -1 when none.
     virtual int SearchEntry(const Vok_String& kText);
+    void DoAnimate(const float& vTimes = 1.0f) override;
     virtual Vok_String NormalizeEntry(const Vok_String& kText) const;
+    void OnColorPropertyChange() override;
+
+protected:
+    // Builds every value of the range, or, when the heap cannot hold them all,
+    // logs an ERROR and leaves only the "Empty Range" entry (a read of the
+    // wheel then fails).
+    virtual void CreateNodesFromRange();
+    virtual void AdjustNodesRelativePositions();
+    virtual void AdjustNodesRelativePositionsCyclic();
+    virtual void AdjustNodesRelativePositionsNotCyclic();
+    virtual void AdjustCurrentScrollPosAndNode(float vDelta);
+    virtual void AdjustSize();
+    // The index at the selected entry's pixel plus the delta.
+    virtual int GetNodeIndexInRelPos(float vDelta);
+    virtual void SetCurrentNode(unsigned int uiIndex);
+
+public:
     // The selected index, as GetCurrentIndex.
     virtual unsigned int GetCurrentNode() const { return m_CurrentNodeIndex; }
     virtual float GetCurrentScrollPosForCurrentDirection() const;
+
+protected:
+    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
+    virtual float GetDefaultNodeSizeCurrentDirection() const;
+
+public:
     // A width or height of 0 or less becomes 1.
     virtual void SetDefaultNodeSize(float vWidth, float vHeight);
 
+protected:
+    virtual void StartScrollingAnimation();
+    virtual void StopScrollingAnimation();
+    virtual void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
+    virtual float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
+
+public:
     void SetMinValue(int iValue) { m_iMinValue = iValue; }
     void SetMaxValue(int iValue) { m_iMaxValue = iValue; }
     void SetStepSize(int iValue) { m_iStepSize = iValue; }
@@ -97,6 +130,8 @@ public:
     void SetUseRange(bool bUseRange) { m_bUseRange = bUseRange; }
     void SetAnimatedUpdate(bool bAnimated) { m_bAnimatedUpdate = bAnimated; }
     void SetDirection(CGUICommonEnums::Orientation_t eDirection) { m_eDirection = eDirection; }
+    // Fonts given in code are not requested by the wheel (its entries' texts
+    // request the font they show) and not given back by it.
     void SetEntriesFont(FontResource_t eFont) { m_eEntriesFont = eFont; }
     void SetFocussedEntryFont(FontResource_t eFont) { m_eFocussedEntryFont = eFont; }
     void SetEntriesColor(unsigned int uiColor) { SetColorProperty(INDEX_COLOR_ENTRY, uiColor); }
@@ -117,36 +152,21 @@ public:
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
 
 protected:
-    // Builds every value of the range, or, when the heap cannot hold them all,
-    // logs an ERROR and leaves only the "Empty Range" entry (a read of the
-    // wheel then fails).
-    virtual void CreateNodesFromRange();
     // The range's ullCount entries, sorted; false, with the list to be
     // emptied by the caller, when the heap cannot hold them.
     bool BuildRangeNodes(unsigned long long ullCount);
     void AddEmptyRangeNode();
     // False, with the order unchanged, without the memory to sort.
     bool SortNodes();
-    virtual void AdjustNodesRelativePositions();
-    virtual void AdjustNodesRelativePositionsCyclic();
-    virtual void AdjustNodesRelativePositionsNotCyclic();
-    virtual void AdjustCurrentScrollPosAndNode(float vDelta);
-    virtual void AdjustSize();
-    // The index at the selected entry's pixel plus the delta.
-    virtual int GetNodeIndexInRelPos(float vDelta);
-    virtual void SetCurrentNode(unsigned int uiIndex);
-    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
-    virtual float GetDefaultNodeSizeCurrentDirection() const;
-    virtual void StartScrollingAnimation();
-    virtual void StopScrollingAnimation();
-    virtual void PixelToIndexCycleOffset(float vPixel, int& riIndex, int& riCycle, float& rvOffset) const;
-    virtual float IndexCycleOffsetToPixel(int iIndex, int iCycle, float vOffset) const;
     void PlaceNode(unsigned int uiIndex, float vX, float vY);
+    // Gives back the fonts and the image the last record brought, and holds
+    // none.
     void FreeResources();
     // The selected entry, or null when none is.
     const NodeInfo* GetSelectedNode() const;
     // Selects the entry at the index after the list changed; the data pool
-    // hears of it only when it is not the entry selected before.
+    // hears of it only when it differs from the entry selected before
+    // (entries with equal texts are equal).
     void SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevious);
 
     Vok_TArray<NodeInfo*> m_kNodes;
@@ -187,6 +207,10 @@ protected:
     float m_vEasingDurationBack;
     FontResource_t m_eEntriesFont;
     FontResource_t m_eFocussedEntryFont;
+    // The fonts the last record brought, each held with one request. Fonts set
+    // in code are not requested, so they are not given back either.
+    FontResource_t m_eRequestedEntriesFont;
+    FontResource_t m_eRequestedFocussedEntryFont;
     Vok_String m_kFocussedValue;
     float m_vNodeX;
     float m_vNodeY;

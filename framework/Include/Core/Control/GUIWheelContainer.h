@@ -36,7 +36,10 @@ public:
     using CGUIObject::SetValue;
     void SetWidth(const float& vWidth) override;
     void SetHeight(const float& vHeight) override;
-    void DoAnimate(const float& vTimes = 1.0f) override;
+
+    // The operations the container appends, declared in the order of their
+    // slots (the overrides of the animatable's operations take slots of the
+    // container's own among them), public and protected mixed.
 
     // Brings the selection into the child list, puts the selected child at the
     // snapping position and lays the row out.
@@ -44,17 +47,33 @@ public:
     virtual void ScrollTo(unsigned int uiIndex);
     virtual void ScrollToAnimated(unsigned int uiIndex);
     virtual unsigned int GetCurrentIndex() const { return m_uiCurrentNodeIndex; }
+    void DoAnimate(const float& vTimes = 1.0f) override;
+
+protected:
+    virtual void AdjustNodesPosition();
+    virtual void AdjustCurrentScrollPosAndNode();
+    virtual void SetCurrentNode(unsigned int uiIndex);
+
+public:
     // The selected index, as GetCurrentIndex.
     virtual unsigned int GetCurrentNode() const { return m_uiCurrentNodeIndex; }
+    // The selected child's leading edge along the direction.
+    virtual float GetCurrentScrollPosForCurrentDirection() const;
+    bool IsAnimating() const override { return m_kSnap.IsRunning(); }
 
+protected:
+    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
+    virtual void StartScrollingAnimation();
+    // Removes the timer callback; an index reached while the row was snapping
+    // is then reported.
+    virtual void StopScrollingAnimation();
+
+public:
     // Puts the row at a position (child 0's leading edge) and selects the
     // child found there.
     void SetScrollPosition(float vPosition);
     float GetScrollPosition() const { return m_vScrollPos; }
-    // The selected child's leading edge along the direction.
-    virtual float GetCurrentScrollPosForCurrentDirection() const;
     CGUIObject* GetCurrentChild() const { return m_pkCurrentNode; }
-    bool IsAnimating() const override { return m_kSnap.IsRunning(); }
     int GetAnimationTargetIndex() const { return m_iAniTargetNodeIndex; }
 
     void SetCyclic(bool bCyclic);
@@ -82,15 +101,6 @@ public:
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
 
 protected:
-    virtual void AdjustNodesPosition();
-    virtual void AdjustCurrentScrollPosAndNode();
-    virtual void SetCurrentNode(unsigned int uiIndex);
-    virtual void SetCurrentScrollPosForCurrentDirection(float vPos);
-    virtual void StartScrollingAnimation();
-    // Removes the timer callback; an index reached while the row was snapping
-    // is then reported.
-    virtual void StopScrollingAnimation();
-
     // Size of a child along the direction, and of all children.
     float NodeSize(const CGUIObject* pkChild) const;
     float TotalSize() const;

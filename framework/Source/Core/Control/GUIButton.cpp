@@ -55,7 +55,7 @@ void CGUIButton::Init()
 
 void CGUIButton::DeInit()
 {
-    m_kImages.Free();
+    m_kImages.Release();
 }
 
 void CGUIButton::SetImages(const ImageResource_t& eNormal, const ImageResource_t& ePressed,

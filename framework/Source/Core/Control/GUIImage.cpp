@@ -6,7 +6,9 @@
 #include "GUIStreamWriter.h"
 #include "GfxWrap.h"
 
-CGUIImage::CGUIImage() : CGUIObject(), m_eImage(DUMMY_IMAGE), m_kNinePatch(0, 0, 0, 0), m_eBlitType(IBT_STRETCH)
+CGUIImage::CGUIImage()
+    : CGUIObject(), m_eImage(DUMMY_IMAGE), m_kNinePatch(0, 0, 0, 0), m_eBlitType(IBT_STRETCH),
+      m_eRequestedImage(DUMMY_IMAGE)
 {
     SetXMLTag("GUIImage");
     Init(DUMMY_IMAGE, true);
@@ -27,7 +29,9 @@ void CGUIImage::Init(ImageResource_t eImage, bool bStretch)
 
 void CGUIImage::DeInit()
 {
-    CGUIControlHelper::FreeImage(m_eImage);
+    CGUIControlHelper::FreeImage(m_eRequestedImage);
+    m_eRequestedImage = DUMMY_IMAGE;
+    m_eImage = DUMMY_IMAGE;
 }
 
 bool CGUIImage::IsHighlightable() const
@@ -41,8 +45,9 @@ void CGUIImage::SetImage(ImageResource_t eImage, bool bFit)
     {
         return;
     }
-    CGUIControlHelper::FreeImage(m_eImage);
+    CGUIControlHelper::FreeImage(m_eRequestedImage);
     m_eImage = eImage;
+    m_eRequestedImage = eImage;
     CGUIControlHelper::RequestImage(eImage);
     if (bFit)
     {
@@ -56,7 +61,6 @@ void CGUIImage::ReadFromStream()
     // Freed and cleared now; the image read is held only once the whole
     // record is read, so a record that breaks off leaves nothing to free.
     DeInit();
-    m_eImage = DUMMY_IMAGE;
     ImageResource_t eImage = DUMMY_IMAGE;
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     const unsigned uiVersion = ReadStreamingHeader(IMAGE_CLASS_VERSION, IMAGE_CLASS_MIN_VERSION);
@@ -93,7 +97,8 @@ void CGUIImage::ReadFromStream()
         }
     }
     m_eImage = eImage;
-    CGUIControlHelper::RequestImage(m_eImage);
+    m_eRequestedImage = eImage;
+    CGUIControlHelper::RequestImage(m_eRequestedImage);
 }
 
 void CGUIImage::WriteImageRecord()

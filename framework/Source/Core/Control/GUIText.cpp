@@ -194,11 +194,13 @@ void CGUIText::Init(const CGUIObject* pkParentObject, const float& vXPos, const 
     m_bTextIsBiDi = false;
     m_bUseEllipsis = true;
     m_pkParentObject = pkParentObject;
+    m_bFontRequested = false;
     if (pkParentObject != nullptr)
     {
         m_vTextWidth = pkParentObject->GetWidth() - vXPos;
         m_vTextHeight = pkParentObject->GetHeight() - vYPos;
         Resources().RequestFontResource(m_eFont);
+        m_bFontRequested = true;
     }
     else
     {
@@ -223,7 +225,7 @@ CGUIText::~CGUIText()
     m_pkParentObject = nullptr;
     m_kListStringsExtended.RemoveAll();
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-    if (rkManager.HasResourceManager())
+    if (m_bFontRequested && rkManager.HasResourceManager())
     {
         rkManager.GetResourceManager().FreeFontResource(m_eFont);
     }
@@ -280,9 +282,13 @@ CGUIText& CGUIText::operator=(const CGUIText& rkOther)
 void CGUIText::ExchangeFont(const FontResource_t& eFont)
 {
     CGUIResourceManager& rkResources = Resources();
-    rkResources.FreeFontResource(m_eFont);
+    if (m_bFontRequested)
+    {
+        rkResources.FreeFontResource(m_eFont);
+    }
     m_eFont = eFont;
     rkResources.RequestFontResource(m_eFont);
+    m_bFontRequested = true;
 }
 
 CGUIText* CGUIText::Clone() const
@@ -1646,7 +1652,9 @@ void CGUIText::ReadFromStream()
     const unsigned int uiVersion = ReadStreamingHeader(TEXT_CLASS_VERSION, TEXT_CLASS_MIN_VERSION);
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     ReadFontColors(uiVersion);
-    m_eFont = rkReader.ReadFontID("TextFontID");
+    // The font read is taken over where it is requested: a record that breaks
+    // off before leaves the text with the font (and the request) it had.
+    const FontResource_t eFont = rkReader.ReadFontID("TextFontID");
     m_fFontSpacing = rkReader.ReadFloat("TextFontSpacing");
     if (uiVersion >= 4)
     {
@@ -1665,7 +1673,9 @@ void CGUIText::ReadFromStream()
     const TextResource_t eTextID = rkReader.ReadTextID("TextID");
     m_vXAdjustment = 0.0f;
     m_vYAdjustment = 0.0f;
+    m_eFont = eFont;
     Resources().RequestFontResource(m_eFont);
+    m_bFontRequested = true;
     if (eTextID == ceOwnString)
     {
         SetTextString(rkReader.ReadString("Text"));

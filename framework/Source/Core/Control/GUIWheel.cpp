@@ -107,7 +107,8 @@ CGUIWheel::CGUIWheel()
       m_eEasingTypeCurrent(CGUIEasing::EASE_OUT_EXPO), m_eEasingTypeNormal(CGUIEasing::EASE_OUT_EXPO),
       m_eEasingTypeBack(CGUIEasing::EASE_OUT_EXPO), m_vEasingDurationCurrent(1500.0f),
       m_vEasingDurationNormal(1500.0f), m_vEasingDurationBack(750.0f), m_eEntriesFont(DUMMY_FONT),
-      m_eFocussedEntryFont(DUMMY_FONT), m_kFocussedValue("0"), m_vNodeX(0.0f), m_vNodeY(0.0f),
+      m_eFocussedEntryFont(DUMMY_FONT), m_eRequestedEntriesFont(DUMMY_FONT),
+      m_eRequestedFocussedEntryFont(DUMMY_FONT), m_kFocussedValue("0"), m_vNodeX(0.0f), m_vNodeY(0.0f),
       m_uiNumOfVisibleNodes(0), m_vAdditionalSpace(0.0f), m_kNinePatch(0, 0, 0, 0), m_bAnimatedUpdate(false)
 {
     AddColorProperty(INDEX_COLOR_ENTRY, false, 0xFF000000, DUMMY_PROPERTY);
@@ -129,12 +130,14 @@ void CGUIWheel::FreeResources()
     if (rkManager.HasResourceManager())
     {
         CGUIResourceManager& rkResources = rkManager.GetResourceManager();
-        rkResources.FreeFontResource(m_eEntriesFont);
-        rkResources.FreeFontResource(m_eFocussedEntryFont);
+        rkResources.FreeFontResource(m_eRequestedEntriesFont);
+        rkResources.FreeFontResource(m_eRequestedFocussedEntryFont);
     }
     CGUIControlHelper::FreeImage(m_eBGImage);
     // Given back: a read that breaks off before it requests new ones leaves
     // nothing for the end to free a second time.
+    m_eRequestedEntriesFont = DUMMY_FONT;
+    m_eRequestedFocussedEntryFont = DUMMY_FONT;
     m_eEntriesFont = DUMMY_FONT;
     m_eFocussedEntryFont = DUMMY_FONT;
     m_eBGImage = DUMMY_IMAGE;
@@ -331,9 +334,10 @@ void CGUIWheel::SelectAfterChange(unsigned int uiIndex, const NodeInfo* pkPrevio
     {
         return;
     }
-    if ((pkPrevious != nullptr) && (m_kNodes[uiIndex] == pkPrevious))
+    if ((pkPrevious != nullptr) && (*m_kNodes[uiIndex] == *pkPrevious))
     {
-        // The same entry at its new place: the data pool has its text already.
+        // The same entry at its new place, or an equal one (the same text):
+        // the data pool has its text already.
         m_bHasCurrentNode = true;
         m_CurrentNodeIndex = uiIndex;
         return;
@@ -971,10 +975,12 @@ void CGUIWheel::ReadFromStream()
         }
         m_eEntriesFont = eEntriesFont;
         m_eFocussedEntryFont = eFocussedEntryFont;
+        m_eRequestedEntriesFont = eEntriesFont;
+        m_eRequestedFocussedEntryFont = eFocussedEntryFont;
         m_eBGImage = eBGImage;
         CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
-        rkResources.RequestFontResource(m_eEntriesFont);
-        rkResources.RequestFontResource(m_eFocussedEntryFont);
+        rkResources.RequestFontResource(m_eRequestedEntriesFont);
+        rkResources.RequestFontResource(m_eRequestedFocussedEntryFont);
         CGUIControlHelper::RequestImage(m_eBGImage);
     }
     AdaptWheel();

@@ -163,6 +163,140 @@ TEST_F(HeldImageSetTest, ReleasedOrForgottenImagesAreNotFreedAgainAtTheEnd)
     }
 }
 
+// A control whose public DeInit (or, for the check box and the radio button,
+// SetDummyImages) has given its images back holds none: a second call and the
+// end give nothing back again, so an image another control shows stays loaded
+// until that control lets it go, and every image of its own is given back.
+TEST_F(HeldImageSetTest, ImagesGivenBackBeforeTheEndAreGivenBackOnce)
+{
+    const ImageResource_t Z = DUMMY_IMAGE;
+    struct Case
+    {
+        const char* pcName;
+        // The control, holding IMG_A (shared) and IMG_B (its own) or IMG_A alone.
+        std::function<CGUIObject*()> fnMake;
+        std::function<void(CGUIObject&)> fnDeInit;
+        bool bHoldsOwn;
+    };
+    const Case akCases[] = {
+        {"check box",
+         [=] {
+             CGUICheckBox* pkBox = new CGUICheckBox();
+             pkBox->SetImages(IMG_A, IMG_B, Z, Z, Z, Z, Z, Z, Z, Z);
+             return pkBox;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUICheckBox&>(rkObject).DeInit(); }, true},
+        {"check box, dummy images",
+         [=] {
+             CGUICheckBox* pkBox = new CGUICheckBox();
+             pkBox->SetImages(IMG_A, IMG_B, Z, Z, Z, Z, Z, Z, Z, Z);
+             return pkBox;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUICheckBox&>(rkObject).SetDummyImages(); }, true},
+        {"radio button",
+         [=] {
+             CGUIRadioButton* pkButton = new CGUIRadioButton();
+             pkButton->SetImages(Z, Z, Z, Z, Z, IMG_A, Z, Z, IMG_B, Z);
+             return pkButton;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUIRadioButton&>(rkObject).DeInit(); }, true},
+        {"radio button, dummy images",
+         [=] {
+             CGUIRadioButton* pkButton = new CGUIRadioButton();
+             pkButton->SetImages(Z, Z, Z, Z, Z, IMG_A, Z, Z, IMG_B, Z);
+             return pkButton;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUIRadioButton&>(rkObject).SetDummyImages(); }, true},
+        {"button",
+         [=] {
+             CGUIButton* pkButton = new CGUIButton();
+             pkButton->SetImages(IMG_A, IMG_B, Z, Z, Z);
+             return pkButton;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUIButton&>(rkObject).DeInit(); }, true},
+        {"icon button",
+         [=] {
+             CGUIIconButton* pkButton = new CGUIIconButton();
+             pkButton->Init(IMG_A, IMG_B, Z, Z, Z);
+             return pkButton;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUIIconButton&>(rkObject).DeInit(); }, true},
+        {"image",
+         [=] {
+             CGUIImage* pkImage = new CGUIImage();
+             pkImage->SetImage(IMG_A, false);
+             return pkImage;
+         },
+         [](CGUIObject& rkObject) { static_cast<CGUIImage&>(rkObject).DeInit(); }, false},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        for (bool bTwice : {false, true})
+        {
+            SCOPED_TRACE(std::string(rkCase.pcName) + (bTwice ? ", twice" : ""));
+            CGUIControlHelper::RequestImage(IMG_A);
+            CGUIObject* pkControl = rkCase.fnMake();
+            rkCase.fnDeInit(*pkControl);
+            if (bTwice)
+            {
+                rkCase.fnDeInit(*pkControl);
+            }
+            delete pkControl;
+            EXPECT_EQ(rkCase.bHoldsOwn ? Lines({"Load 1", "Load 2", "Unload 2"}) : Lines({"Load 1"}), m_kGfx.Take());
+            CGUIControlHelper::FreeImage(IMG_A);
+            EXPECT_EQ(Lines({"Unload 1"}), m_kGfx.Take());
+        }
+    }
+}
+
+// An image control shows an image given to Init without requesting it, and
+// gives back only the image it requested (by SetImage or its record): the
+// image another control holds stays loaded, and one it requested before Init
+// is given back once, when it is replaced or the control ends.
+TEST_F(HeldImageSetTest, AnImageGivenToInitIsNotGivenBackByTheImage)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CGUIImage&)> fnDo;
+        Lines aBeforeTheEnd;
+        Lines aAtTheEnd;
+    } akCases[] = {
+        {"Init", [](CGUIImage& rkImage) { rkImage.Init(IMG_A, true); }, {"Load 1"}, {}},
+        {"SetImage, then Init",
+         [](CGUIImage& rkImage) {
+             rkImage.SetImage(IMG_B, false);
+             rkImage.Init(IMG_A, true);
+         },
+         {"Load 1", "Load 2"}, {"Unload 2"}},
+        {"Init, then SetImage",
+         [](CGUIImage& rkImage) {
+             rkImage.Init(IMG_A, true);
+             rkImage.SetImage(IMG_B, false);
+         },
+         {"Load 1", "Load 2"}, {"Unload 2"}},
+        {"SetImage, Init, then DeInit",
+         [](CGUIImage& rkImage) {
+             rkImage.SetImage(IMG_B, false);
+             rkImage.Init(IMG_A, true);
+             rkImage.DeInit();
+         },
+         {"Load 1", "Load 2", "Unload 2"}, {}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIControlHelper::RequestImage(IMG_A);
+        CGUIImage* pkImage = new CGUIImage();
+        rkCase.fnDo(*pkImage);
+        EXPECT_EQ(rkCase.aBeforeTheEnd, m_kGfx.Take());
+        delete pkImage;
+        EXPECT_EQ(rkCase.aAtTheEnd, m_kGfx.Take());
+        CGUIControlHelper::FreeImage(IMG_A);
+        EXPECT_EQ(Lines({"Unload 1"}), m_kGfx.Take());
+    }
+}
+
 class HeldImagesTest : public ControlTest
 {
 protected:

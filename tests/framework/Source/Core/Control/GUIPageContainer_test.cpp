@@ -3,6 +3,7 @@
 // drawn and tapped, what the data pool hears on the manual clock, a container
 // without extent, and the record.
 #include "ControlFixture.h"
+#include "VirtualSlot.h"
 
 #include <fstream>
 
@@ -459,4 +460,23 @@ TEST_F(PageContainerTest, DISABLED_WriteDialogSeeds)
         kOut.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
     }
     delete pkDialog;
+}
+
+// The operations the container appends to the composite's take their slots in
+// this order; its override of the animatable's IsAnimating takes the slot after
+// them.
+TEST_F(PageContainerTest, AppendedOperationsTakeTheirSlotsInOrder)
+{
+    const NamedSlots akSlots = {
+        {"ScrollTo", VirtualSlot(&CGUIPageContainer::ScrollTo)},
+        {"ScrollToAnimated", VirtualSlot(&CGUIPageContainer::ScrollToAnimated)},
+        {"GetCurrentIndex", VirtualSlot(&CGUIPageContainer::GetCurrentIndex)},
+        {"DoAnimate", VirtualSlot(&CGUIPageContainer::DoAnimate)},
+        {"StartScrollingAnimation", VirtualSlot(&CGUIPageContainer::StartScrollingAnimation)},
+        {"StopScrollingAnimation", VirtualSlot(&CGUIPageContainer::StopScrollingAnimation)},
+        {"IsAnimating", VirtualSlot(&CGUIPageContainer::IsAnimating)},
+    };
+    EXPECT_EQ("", SlotOrderProblem(akSlots));
+    typedef void (CGUICompositeObject::*ClickThrough)(const bool&, const bool&);
+    EXPECT_LT(VirtualSlot(static_cast<ClickThrough>(&CGUICompositeObject::SetClickThrough)), akSlots.front().second);
 }

@@ -48,8 +48,12 @@ public:
         vHeight = (uiLength == 0) ? 0.0f : 20.0f;
     }
     Vok_Int GetInternalLeading() const override { return 4; }
+    void LoadFont(const FontResource_t& eID) override { m_aLoads.push_back("Load " + std::to_string(eID)); }
+    void UnloadFont(const FontResource_t& eID) override { m_aLoads.push_back("Unload " + std::to_string(eID)); }
 
     std::vector<std::string> m_aDrawn;
+    // "Load id" and "Unload id" for each font loaded and unloaded.
+    std::vector<std::string> m_aLoads;
 };
 
 // Bidirectional text on for the scope.
@@ -395,6 +399,65 @@ TEST_F(TextTest, RecordRoundTripKeepsTheAttributes)
     EXPECT_FALSE(kRead.IsTextSingleLine());
     EXPECT_EQ(120.0f, kRead.GetTextWidth());
     EXPECT_EQ(0xFF778899u, kRead.GetTextColorGrayedOut());
+}
+
+// A text made without a containing object (as the factory makes the texts it
+// reads) holds no request on its font: it gives back no font it never
+// requested, at its end, when it is given another font or when its record
+// breaks off after the font, so the font other texts show stays loaded.
+TEST_F(TextTest, ATextWithoutContainingObjectGivesBackOnlyWhatItRequested)
+{
+    typedef std::vector<std::string> Strings;
+    const FontResource_t eShared = static_cast<FontResource_t>(1);
+    const FontResource_t eOther = static_cast<FontResource_t>(2);
+    CGUIComponentManager::GetInstance().GetProperties().SetGlobalProperty(GUI_PROP_DEFAULT_FONT, CGUIValue(1));
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    rkResources.RegisterFontResource("font.ttf", eShared, 12, 0, false);
+    rkResources.RegisterFontResource("font.ttf", eOther, 12, 0, false);
+    // A record of a text in the font, cut after its font ID.
+    const auto fnBrokenRecord = [this](FontResource_t eFont) {
+        std::unique_ptr<CGUIText> pkText = Make("Hello", 120, 40, true);
+        pkText->SetFont(eFont);
+        zvtest::XmlTextWriter kWriter;
+        pkText->WriteToStream(false);
+        const std::string kAll = kWriter.Text();
+        return kAll.substr(0, kAll.find("</TextFontID>") + 13);
+    };
+    const std::string kBrokenShared = fnBrokenRecord(eShared);
+    const std::string kBrokenOther = fnBrokenRecord(eOther);
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CGUIText&)> fnDo;
+        Strings aLoads;
+    } akCases[] = {
+        {"its end", [](CGUIText&) {}, {"Load 1"}},
+        {"another font", [=](CGUIText& rkText) { rkText.SetFont(eOther); }, {"Load 1", "Load 2", "Unload 2"}},
+        {"a record broken off after the same font",
+         [&](CGUIText& rkText) {
+             EXPECT_ANY_THROW(zvtest::ReadXmlText(kBrokenShared, [&] { rkText.ReadFromStream(); }));
+         },
+         {"Load 1"}},
+        {"a record broken off after another font",
+         [&](CGUIText& rkText) {
+             EXPECT_ANY_THROW(zvtest::ReadXmlText(kBrokenOther, [&] { rkText.ReadFromStream(); }));
+         },
+         {"Load 1"}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        m_kFont.m_aLoads.clear();
+        rkResources.RequestFontResource(eShared);
+        {
+            CGUIText kText(nullptr, Vok_String("x"), 0.0f, 0.0f, true);
+            EXPECT_EQ(eShared, kText.GetFont());
+            rkCase.fnDo(kText);
+        }
+        EXPECT_EQ(rkCase.aLoads, m_kFont.m_aLoads);
+        rkResources.FreeFontResource(eShared);
+        EXPECT_EQ("Unload 1", m_kFont.m_aLoads.back());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // snap by the swipe distance on the manual clock, bounded ends, animated
 // selection across the wrap, what the data pool hears, and the record.
 #include "ControlFixture.h"
+#include "VirtualSlot.h"
 
 #include <cmath>
 #include <set>
@@ -476,4 +477,41 @@ TEST_F(WheelContainerTest, TapOnABoundedRowOfSmallChildrenNeverJumpsToItsLastChi
     RunSnap(*pkWheel);
     EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
     EXPECT_EQ(0.0f, pkWheel->GetChild(0)->GetRelYPos());
+}
+
+// The operations the container appends to the composite's take their slots in
+// this order (of those it has: it selects by index and has no iterator
+// operations). Its override of the animatable's IsAnimating takes the slot
+// after GetCurrentScrollPosForCurrentDirection.
+TEST_F(WheelContainerTest, AppendedOperationsTakeTheirSlotsInOrder)
+{
+    struct Open : CGUIWheelContainer
+    {
+        using CGUIWheelContainer::AdjustCurrentScrollPosAndNode;
+        using CGUIWheelContainer::AdjustNodesPosition;
+        using CGUIWheelContainer::SetCurrentNode;
+        using CGUIWheelContainer::SetCurrentScrollPosForCurrentDirection;
+        using CGUIWheelContainer::StartScrollingAnimation;
+        using CGUIWheelContainer::StopScrollingAnimation;
+    };
+    const NamedSlots akSlots = {
+        {"AdaptWheel", VirtualSlot(&Open::AdaptWheel)},
+        {"ScrollTo", VirtualSlot(&Open::ScrollTo)},
+        {"ScrollToAnimated", VirtualSlot(&Open::ScrollToAnimated)},
+        {"GetCurrentIndex", VirtualSlot(&Open::GetCurrentIndex)},
+        {"DoAnimate", VirtualSlot(&Open::DoAnimate)},
+        {"AdjustNodesPosition", VirtualSlot(&Open::AdjustNodesPosition)},
+        {"AdjustCurrentScrollPosAndNode", VirtualSlot(&Open::AdjustCurrentScrollPosAndNode)},
+        {"SetCurrentNode", VirtualSlot(&Open::SetCurrentNode)},
+        {"GetCurrentNode", VirtualSlot(&Open::GetCurrentNode)},
+        {"GetCurrentScrollPosForCurrentDirection", VirtualSlot(&Open::GetCurrentScrollPosForCurrentDirection)},
+        {"IsAnimating", VirtualSlot(&Open::IsAnimating)},
+        {"SetCurrentScrollPosForCurrentDirection", VirtualSlot(&Open::SetCurrentScrollPosForCurrentDirection)},
+        {"StartScrollingAnimation", VirtualSlot(&Open::StartScrollingAnimation)},
+        {"StopScrollingAnimation", VirtualSlot(&Open::StopScrollingAnimation)},
+    };
+    EXPECT_EQ("", SlotOrderProblem(akSlots));
+    // All after the composite's own.
+    typedef void (CGUICompositeObject::*ClickThrough)(const bool&, const bool&);
+    EXPECT_LT(VirtualSlot(static_cast<ClickThrough>(&CGUICompositeObject::SetClickThrough)), akSlots.front().second);
 }

@@ -15,6 +15,7 @@
 #include "GUIWheel.h"
 #include "WholeRecordLoader.h"
 #include "StringText.h"
+#include "VirtualSlot.h"
 
 namespace
 {
@@ -367,6 +368,34 @@ TEST_F(WheelTest, DeletingTheSelectedEntrySelectsTheFrontEntry)
     pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
 }
 
+// An entry added with the selected entry's text is the same entry to the data
+// pool (entries are equal when their texts are): the selection keeps its text
+// and nothing is reported, sorted or not.
+TEST_F(WheelTest, AnEntryWithTheSelectedTextReportsNothing)
+{
+    for (bool bSort : {false, true})
+    {
+        SCOPED_TRACE(bSort ? "sorted" : "unsorted");
+        CGUIWheel* pkWheel = MakeWheel();
+        pkWheel->SetUseRange(false);
+        pkWheel->AdaptWheel();
+        for (const char* pcText : {"a", "b", "c"})
+        {
+            pkWheel->AddEntry(pcText, false);
+        }
+        pkWheel->ScrollTo(Vok_String("b"));
+        ASSERT_EQ(Strings({"c", "b", "a"}), Entries(*pkWheel));
+        NoteObserver kObserver;
+        pkWheel->GetDataPoolConnector()->AddObserver(&kObserver);
+        pkWheel->AddEntry("b", bSort);
+        EXPECT_EQ(bSort ? Strings({"c", "b", "b", "a"}) : Strings({"b", "c", "b", "a"}), Entries(*pkWheel));
+        EXPECT_EQ("b", Utf8(pkWheel->GetCurrentValue()));
+        EXPECT_EQ(0, kObserver.Count());
+        pkWheel->GetDataPoolConnector()->RemoveObserver(&kObserver);
+        delete pkWheel;
+    }
+}
+
 // A wheel that notes which of its own operations the wheel calls.
 class NotingWheel : public CGUIWheel
 {
@@ -570,6 +599,124 @@ TEST_F(WheelTest, RecordBrokenOffAfterItsResourcesTakesNothingFromOtherHolders)
                          EXPECT_EQ(Strings({"Load 1", "Load 2", "Unload 1", "Unload 2"}), kFonts.m_aLines);
                      });
     }
+}
+
+// A font another control holds and a wheel is given in code (entries or
+// selected entry, before or after a record of the wheel's own fonts) stays
+// loaded when the wheel reads again or ends: the wheel gives back only the
+// fonts it requested, those of its records.
+TEST_F(WheelTest, FontsSetInCodeStayWithTheirOtherHolder)
+{
+    const FontResource_t eHeld = static_cast<FontResource_t>(1);
+    const FontResource_t eRead = static_cast<FontResource_t>(2);
+    FontLoads kFonts;
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    rkResources.RegisterFontResource("font.ttf", eHeld, 12, 0, false);
+    rkResources.RegisterFontResource("font.ttf", eRead, 12, 0, false);
+    const auto fnReadOwnFonts = [this](CGUIWheel& rkWheel) {
+        ForBothForms([](zvtest::StreamBuilder& rkB) { WheelRecord(rkB, 1, 3, 1, 0, 2, 2); },
+                     [&](const std::function<void(const std::function<void()>&)>& fnRead) {
+                         fnRead([&] { rkWheel.ReadFromStream(); });
+                     });
+    };
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CGUIWheel&)> fnSet;
+        bool bReadBefore;
+        bool bReadAfter;
+        Strings aLines;
+    } akCases[] = {
+        {"entries", [&](CGUIWheel& rkWheel) { rkWheel.SetEntriesFont(eHeld); }, false, false, {"Load 1", "Unload 1"}},
+        {"selected entry", [&](CGUIWheel& rkWheel) { rkWheel.SetFocussedEntryFont(eHeld); }, false, false,
+         {"Load 1", "Unload 1"}},
+        {"entries after a record", [&](CGUIWheel& rkWheel) { rkWheel.SetEntriesFont(eHeld); }, true, false,
+         {"Load 1", "Load 2", "Unload 2", "Unload 1"}},
+        {"selected entry, then a record", [&](CGUIWheel& rkWheel) { rkWheel.SetFocussedEntryFont(eHeld); }, false,
+         true, {"Load 1", "Load 2", "Unload 2", "Unload 1"}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kFonts.m_aLines.clear();
+        rkResources.RequestFontResource(eHeld);
+        CGUIWheel* pkWheel = MakeWheel();
+        if (rkCase.bReadBefore)
+        {
+            fnReadOwnFonts(*pkWheel);
+        }
+        rkCase.fnSet(*pkWheel);
+        pkWheel->AdaptWheel();
+        if (rkCase.bReadAfter)
+        {
+            fnReadOwnFonts(*pkWheel);
+        }
+        delete pkWheel;
+        rkResources.FreeFontResource(eHeld);
+        EXPECT_EQ(rkCase.aLines, kFonts.m_aLines);
+    }
+}
+
+// The operations the wheel appends to the object's take their slots in this
+// order (of those it has: it selects by index and has no iterator operations).
+TEST_F(WheelTest, AppendedOperationsTakeTheirSlotsInOrder)
+{
+    struct Open : CGUIWheel
+    {
+        using CGUIWheel::AdjustCurrentScrollPosAndNode;
+        using CGUIWheel::AdjustNodesRelativePositions;
+        using CGUIWheel::AdjustNodesRelativePositionsCyclic;
+        using CGUIWheel::AdjustNodesRelativePositionsNotCyclic;
+        using CGUIWheel::AdjustSize;
+        using CGUIWheel::CreateNodesFromRange;
+        using CGUIWheel::GetDefaultNodeSizeCurrentDirection;
+        using CGUIWheel::GetNodeIndexInRelPos;
+        using CGUIWheel::IndexCycleOffsetToPixel;
+        using CGUIWheel::PixelToIndexCycleOffset;
+        using CGUIWheel::SetCurrentNode;
+        using CGUIWheel::SetCurrentScrollPosForCurrentDirection;
+        using CGUIWheel::StartScrollingAnimation;
+        using CGUIWheel::StopScrollingAnimation;
+    };
+    using controltest::VirtualSlot;
+    typedef void (CGUIWheel::*ByIndex)(unsigned int);
+    typedef void (CGUIWheel::*ByText)(const Vok_String&);
+    const controltest::NamedSlots akSlots = {
+        {"AdaptWheel", VirtualSlot(&Open::AdaptWheel)},
+        {"AddEntry", VirtualSlot(&Open::AddEntry)},
+        {"DeleteEntry", VirtualSlot(&Open::DeleteEntry)},
+        {"DeleteAllEntries", VirtualSlot(&Open::DeleteAllEntries)},
+        {"ScrollTo(unsigned)", VirtualSlot(static_cast<ByIndex>(&Open::ScrollTo))},
+        {"ScrollTo(text)", VirtualSlot(static_cast<ByText>(&Open::ScrollTo))},
+        {"ScrollToAnimated(unsigned)", VirtualSlot(static_cast<ByIndex>(&Open::ScrollToAnimated))},
+        {"ScrollToAnimated(text)", VirtualSlot(static_cast<ByText>(&Open::ScrollToAnimated))},
+        {"GetCurrentIndex", VirtualSlot(&Open::GetCurrentIndex)},
+        {"GetCurrentValue", VirtualSlot(&Open::GetCurrentValue)},
+        {"SearchEntry", VirtualSlot(&Open::SearchEntry)},
+        {"DoAnimate", VirtualSlot(&Open::DoAnimate)},
+        {"NormalizeEntry", VirtualSlot(&Open::NormalizeEntry)},
+        {"OnColorPropertyChange", VirtualSlot(&Open::OnColorPropertyChange)},
+        {"CreateNodesFromRange", VirtualSlot(&Open::CreateNodesFromRange)},
+        {"AdjustNodesRelativePositions", VirtualSlot(&Open::AdjustNodesRelativePositions)},
+        {"AdjustNodesRelativePositionsCyclic", VirtualSlot(&Open::AdjustNodesRelativePositionsCyclic)},
+        {"AdjustNodesRelativePositionsNotCyclic", VirtualSlot(&Open::AdjustNodesRelativePositionsNotCyclic)},
+        {"AdjustCurrentScrollPosAndNode", VirtualSlot(&Open::AdjustCurrentScrollPosAndNode)},
+        {"AdjustSize", VirtualSlot(&Open::AdjustSize)},
+        {"GetNodeIndexInRelPos", VirtualSlot(&Open::GetNodeIndexInRelPos)},
+        {"SetCurrentNode", VirtualSlot(&Open::SetCurrentNode)},
+        {"GetCurrentNode", VirtualSlot(&Open::GetCurrentNode)},
+        {"GetCurrentScrollPosForCurrentDirection", VirtualSlot(&Open::GetCurrentScrollPosForCurrentDirection)},
+        {"SetCurrentScrollPosForCurrentDirection", VirtualSlot(&Open::SetCurrentScrollPosForCurrentDirection)},
+        {"GetDefaultNodeSizeCurrentDirection", VirtualSlot(&Open::GetDefaultNodeSizeCurrentDirection)},
+        {"SetDefaultNodeSize", VirtualSlot(&Open::SetDefaultNodeSize)},
+        {"StartScrollingAnimation", VirtualSlot(&Open::StartScrollingAnimation)},
+        {"StopScrollingAnimation", VirtualSlot(&Open::StopScrollingAnimation)},
+        {"PixelToIndexCycleOffset", VirtualSlot(&Open::PixelToIndexCycleOffset)},
+        {"IndexCycleOffsetToPixel", VirtualSlot(&Open::IndexCycleOffsetToPixel)},
+    };
+    EXPECT_EQ("", controltest::SlotOrderProblem(akSlots));
+    // All after the object's own.
+    EXPECT_LT(VirtualSlot(&CGUIObject::FocusPreviousDown), akSlots.front().second);
 }
 
 // A wheel whose range cannot be built fails its read: the load drops it as it
