@@ -67,6 +67,7 @@
 #include "GUIComponentManager.h"
 #include "GUIDelayCmd.h"
 #include "GUIEventHandler.h"
+#include "GUIFactory.h"
 #include "GUIFactoryManager.h"
 #include "GUILayouter.h"
 #include "GUILoadAnimationsCmd.h"
@@ -174,16 +175,19 @@ void Touched(const CGUIObject* pkObject, const char* pcWhat)
     }
 }
 
-// Hears what is done to its object.
+// Hears what is done to its object. The dialog files give their objects one
+// too, as behaviour class 1 with an empty record.
 class ProbeBehaviour : public CGUIBehaviourDecorator
 {
 public:
     ProbeBehaviour() : CGUIBehaviourDecorator(nullptr) {}
     CGUIBehaviourDecorator* Clone() const override { return new ProbeBehaviour(); }
+    void ReadFromStream() override {}
     void OnShow() override { Touched(m_pkObject, "an object being destroyed was shown"); }
     void OnHide() override { Touched(m_pkObject, "an object being destroyed was hidden"); }
 };
 
+// The same for geometry changes; layouter class 1 in the dialog files.
 class ProbeLayouter : public CGUILayouter
 {
 public:
@@ -193,6 +197,20 @@ public:
     void InitLayouter(const eMovedEdges_t) override
     {
         Touched(m_pkObject, "an object being destroyed was moved or resized");
+    }
+    void ReadFromStream() override {}
+};
+
+class ProbeFactory : public CGUIFactory
+{
+protected:
+    CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eBehaviourID) override
+    {
+        return (static_cast<int>(eBehaviourID) == 1) ? new ProbeBehaviour() : nullptr;
+    }
+    CGUILayouter* CreateLayouter(const LayouterClassID_t& eLayouterID) override
+    {
+        return (static_cast<int>(eLayouterID) == 1) ? new ProbeLayouter() : nullptr;
     }
 };
 
@@ -250,8 +268,8 @@ void ObjectRecord(zvtest::StreamBuilder& rkB, bool bComposite, int iID, float vX
     rkB.Int("ObjectID", iID).Bool("Focussable", true).Bool("Invisible", false);
     rkB.Bool("GrayedOut", false).Bool("Disabled", false).Bool("ClickThrough", false);
     rkB.UByte("Alpha", 255).Bool("OverriddenNeighbors", false);
-    rkB.CommentTag("GUIBehaviour").Int("BehaviourClassID", 0).CommentTag("/GUIBehaviour");
-    rkB.CommentTag("GUILayouter").Int("LayouterClassID", 0).CommentTag("/GUILayouter");
+    rkB.CommentTag("GUIBehaviour").Int("BehaviourClassID", 1).CommentTag("/GUIBehaviour");
+    rkB.CommentTag("GUILayouter").Int("LayouterClassID", 1).CommentTag("/GUILayouter");
     rkB.CommentTag("/GUIObject");
     if (bComposite)
     {
@@ -351,18 +369,25 @@ void ChainRecord(zvtest::StreamBuilder& rkB, int iID, int iType, bool bCyclic,
     rkB.CommentTag("/AnimationChain");
 }
 
+// Chain 7 runs a move of object 9 and then a move in of the same object, which
+// the file holds first (as animations read before their dialog was loaded,
+// their pointers are null until they start); chain 8 a move of object 11 and
+// then a move in of it, which the file holds later; chain 9 is parallel and
+// cyclic.
 std::vector<uint8_t> AnimationsFile()
 {
     zvtest::XmlStreamBuilder kB;
-    kB.FileHeader("Animations", 1).Int("AnimationCount", 5);
-    BlinkingRecord(kB, 41, 5, 200);
+    kB.FileHeader("Animations", 1).Int("AnimationCount", 6);
+    MoveInOutRecord(kB, 41, 9, 80, false);
     MoveRecord(kB, 42, 9, 60);
-    MoveInOutRecord(kB, 43, 9, 80, false);
+    BlinkingRecord(kB, 43, 5, 200);
     MoveRecord(kB, 44, 11, 100);
-    MoveInOutRecord(kB, 45, 3, 50, true);
-    kB.Int("AnimationChainCount", 2);
-    ChainRecord(kB, 7, 1, false, {{41, 0}, {42, 0}, {43, 10}, {45, 0}});
-    ChainRecord(kB, 8, 0, true, {{44, 0}, {42, 30}, {41, 30}});
+    MoveInOutRecord(kB, 45, 11, 50, false);
+    MoveInOutRecord(kB, 46, 3, 50, true);
+    kB.Int("AnimationChainCount", 3);
+    ChainRecord(kB, 7, 1, false, {{42, 0}, {41, 0}, {43, 10}});
+    ChainRecord(kB, 8, 1, true, {{44, 0}, {45, 0}, {46, 20}});
+    ChainRecord(kB, 9, 0, true, {{43, 0}, {42, 30}, {46, 30}});
     kB.CommentTag("/Animations");
     return kB.Bytes();
 }
@@ -1005,6 +1030,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kScreen.LoadGalleryResources();
         CGUIFactoryManager& rkFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
         rkFactories.AddUserFactory(new CGUIStandardFactory(), true);
+        rkFactories.AddUserFactory(new ProbeFactory(), true);
         kScreen.RedrawAll();
         Input kInput(data, size);
         {
