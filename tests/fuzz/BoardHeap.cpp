@@ -52,6 +52,7 @@ Record_t g_akRecords[ctRecords];
 const bool g_bTrace = std::getenv("ZV_FUZZ_HEAP_TRACE") != nullptr;
 // Counts the scopes opened, so that a list names only the blocks of its own.
 unsigned int g_uiScope = 0;
+zvfuzz::BoardHeap::AllocationObserver_t g_fnObserver = nullptr;
 
 std::size_t Slot(const void* pvBlock)
 {
@@ -133,6 +134,10 @@ void* Allocate(std::size_t tSize, bool bThrowingForm)
 #else
     (void)bThrowingForm;
 #endif
+    if ((g_fnObserver != nullptr) && (pvResult != nullptr))
+    {
+        g_fnObserver(pvResult, tSize);
+    }
     return pvResult;
 }
 
@@ -212,6 +217,11 @@ BoardHeap::~BoardHeap()
 size_t BoardHeap::Used()
 {
     return Vok_GetUsedMemory();
+}
+
+void BoardHeap::SetAllocationObserver(AllocationObserver_t fnObserver)
+{
+    g_fnObserver = fnObserver;
 }
 
 void BoardHeap::WarmUp(const std::vector<uint8_t>& aInput)

@@ -70,6 +70,12 @@ public:
     // Bytes of the board heap in use (block headers included).
     static size_t Used();
 
+    // A function told of every block new hands out inside a scope (its address
+    // and the size asked for), so that a target that remembers freed addresses
+    // can tell when one is in use again; null for none.
+    typedef void (*AllocationObserver_t)(const void* pvBlock, size_t tSize);
+    static void SetAllocationObserver(AllocationObserver_t fnObserver);
+
     // Runs the target once on the input without the check, so that what the
     // framework makes on its first use and keeps is there before the first
     // checked input.

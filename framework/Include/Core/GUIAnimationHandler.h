@@ -99,9 +99,10 @@ private:
     Vok_UInt GenerateAnimationChainId() const;
     void AddAnimationInternal(CGUIAnimation* pkNewAnimation);
     void AddAnimationChainInternal(CGUIAnimationChain* pkAnimationChain);
-    // Removes the animations of pkObject; with bLetGo they forget the object
-    // before they stop (it is being destroyed).
-    void RemoveAnimationsOf(CGUIObject* pkObject, bool bLetGo);
+    // The animations of pkObject, which is being destroyed, forget it and are
+    // then removed (bRemove) or stopped, so that their stop touches nothing of
+    // it.
+    void LetGoOfDestroyedObject(CGUIObject* pkObject, bool bRemove);
 
     AnimationList m_kAnimations;
     AnimationChainList m_kAnimationChains;

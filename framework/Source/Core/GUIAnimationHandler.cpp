@@ -269,21 +269,11 @@ void CGUIAnimationHandler::RemoveAllAnimations()
 
 void CGUIAnimationHandler::RemoveAllAnimations(CGUIObject* pkObject)
 {
-    RemoveAnimationsOf(pkObject, false);
-}
-
-void CGUIAnimationHandler::RemoveAnimationsOf(CGUIObject* pkObject, bool bLetGo)
-{
     for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
     {
         if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkObject))
         {
-            CGUIAnimation* pkAnimation = *kIter;
-            if (bLetGo)
-            {
-                pkAnimation->m_pkAnimatedObject = nullptr;
-            }
-            RemoveAnimation(pkAnimation);
+            RemoveAnimation(*kIter);
         }
         if (!kIter.IsNextValid())
         {
@@ -313,17 +303,41 @@ void CGUIAnimationHandler::StopAllAnimations(CGUIObject* pkObject)
     }
 }
 
+void CGUIAnimationHandler::LetGoOfDestroyedObject(CGUIObject* pkObject, bool bRemove)
+{
+    for (AnimationList::SafeIterator kIter = m_kAnimations.GetBeginSafe();; ++kIter)
+    {
+        if (kIter.IsValid() && ((*kIter)->m_pkAnimatedObject == pkObject))
+        {
+            CGUIAnimation* pkAnimation = *kIter;
+            pkAnimation->m_pkAnimatedObject = nullptr;
+            if (bRemove)
+            {
+                RemoveAnimation(pkAnimation);
+            }
+            else
+            {
+                pkAnimation->StopAnimation();
+            }
+        }
+        if (!kIter.IsNextValid())
+        {
+            break;
+        }
+    }
+}
+
 void CGUIAnimationHandler::NotifyOfDestruction(CGUIObject* pkDeletedObject)
 {
+    // The object is being destroyed: its animations let go of it before they
+    // stop, so that their stop touches nothing of it.
     switch (m_eDeletionPolicy)
     {
     case DP_STOP:
-        StopAllAnimations(pkDeletedObject);
+        LetGoOfDestroyedObject(pkDeletedObject, false);
         break;
     case DP_REMOVE:
-        // The object is being destroyed: its animations let go of it first,
-        // so that stopping them touches nothing of it.
-        RemoveAnimationsOf(pkDeletedObject, true);
+        LetGoOfDestroyedObject(pkDeletedObject, true);
         break;
     default:
         break;

@@ -49,6 +49,8 @@ public:
     // The timer step: applies the animation for the time since its start and
     // finishes it once the duration has run out.
     void DoAnimate(const float& vTimes = 1.0f) override;
+    // Does nothing while running, unregistered, or while its object is being
+    // destroyed.
     void StartAnimation() override;
     void StopAnimation() override;
     // Sets the object's attributes for the time since the start.
@@ -62,7 +64,8 @@ public:
     virtual void OnStatusChanged(AnimationStatus_t eStatus);
 
     // Looks the animated object up by its ID when the pointer is missing or
-    // points to an object with another ID.
+    // points to an object with another ID. An object that is being destroyed
+    // is not taken.
     void UpdateAnimatedObjectPointer();
 
     unsigned int GetDuration() const { return m_uiDuration; }
@@ -113,6 +116,10 @@ private:
     CGUIAnimation& operator=(const CGUIAnimation&);
 
     void Init();
+    // The object a start would animate: the one with the animated object's ID
+    // (the pointer kept while it still has that ID), or the pointer when no ID
+    // is set.
+    CGUIObject* ObjectToAnimate() const;
 };
 
 #endif

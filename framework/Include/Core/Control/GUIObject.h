@@ -227,7 +227,31 @@ public:
     // object.
     bool IsInSector(FourWayFocus_t eFocusDirection) const;
 
+    // True while the object, or a composite it lies in, is being destroyed:
+    // from the start of the destructor of the root, of a composite or of an
+    // object until that destructor ends. Null is no object being destroyed.
+    static bool IsBeingDestroyed(const CGUIObject* pkObject);
+
 protected:
+    // Marks an object as being destroyed while the mark lives; a destructor
+    // holds one. Marks nest as the destructors do (a composite's children die
+    // inside their parent's destructor).
+    class CDestructionMark
+    {
+        friend class CGUIObject;
+
+    public:
+        explicit CDestructionMark(const CGUIObject* pkObject);
+        ~CDestructionMark();
+
+    private:
+        CDestructionMark(const CDestructionMark&);
+        CDestructionMark& operator=(const CDestructionMark&);
+
+        const CGUIObject* m_pkObject;
+        const CDestructionMark* m_pkOuter;
+    };
+
     // Stores the parent pointer (the composite's lists are kept by the
     // composite); the object is invalidated at its old and its new place.
     void SetParentInternal(CGUICompositeObject* pkParent);
@@ -267,6 +291,8 @@ protected:
     // or stops, and the first object asked for the focus.
     static const CGUIObject* ms_pkFocusTerminatingObj;
     static const CGUIObject* ms_pkFirstRequestedObj;
+    // The innermost destruction mark, null while nothing is being destroyed.
+    static const CDestructionMark* ms_pkDestructionMark;
 
     // The outcome of offering the focus to an object during a traversal.
     enum FocusTry_t : Vok_UByte

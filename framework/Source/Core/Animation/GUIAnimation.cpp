@@ -81,7 +81,17 @@ void CGUIAnimation::StartAnimation()
                        ckSourceFile, Vok_String(__LINE__));
         return;
     }
-    UpdateAnimatedObjectPointer();
+    // An object that is being destroyed takes no animation: what its
+    // destruction sets off (a chain that moves on when the object's running
+    // animation stops) starts nothing on it. A start now would touch the dying
+    // object, and an animation that found it by ID would keep it once it is
+    // gone.
+    CGUIObject* pkObject = ObjectToAnimate();
+    if (CGUIObject::IsBeingDestroyed(pkObject))
+    {
+        return;
+    }
+    m_pkAnimatedObject = pkObject;
     InitAttributes();
     m_uiStartTime = Timer().GetTime();
     m_uiExpiredTime = 0;
@@ -141,17 +151,28 @@ void CGUIAnimation::OnStatusChanged(AnimationStatus_t eStatus)
     }
 }
 
-void CGUIAnimation::UpdateAnimatedObjectPointer()
+CGUIObject* CGUIAnimation::ObjectToAnimate() const
 {
     if (m_eAnimatedObject == NO_HANDLE)
     {
-        return;
+        return m_pkAnimatedObject;
     }
     if ((m_pkAnimatedObject != nullptr) && (m_pkAnimatedObject->GetID() == m_eAnimatedObject))
     {
-        return;
+        return m_pkAnimatedObject;
     }
-    m_pkAnimatedObject = CGUI::IsCreated() ? CGUI::GetInstance().GetObjectByID(m_eAnimatedObject, false) : nullptr;
+    return CGUI::IsCreated() ? CGUI::GetInstance().GetObjectByID(m_eAnimatedObject, false) : nullptr;
+}
+
+void CGUIAnimation::UpdateAnimatedObjectPointer()
+{
+    // An object found by ID that is being destroyed is not taken (see
+    // StartAnimation): the pointer stays as it was.
+    CGUIObject* pkObject = ObjectToAnimate();
+    if (!CGUIObject::IsBeingDestroyed(pkObject))
+    {
+        m_pkAnimatedObject = pkObject;
+    }
 }
 
 void CGUIAnimation::SetAnimatedObject(CGUIObject* pkObject)

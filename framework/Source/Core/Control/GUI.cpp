@@ -52,6 +52,7 @@ void CGUI::Init()
 
 CGUI::~CGUI()
 {
+    const CDestructionMark kMark(this);
     RemoveAllChildren();
     ms_pkInstance = nullptr;
     // Without a root no loop runs: work handed in from now on does not try to

@@ -49,6 +49,8 @@ void CGUICompositeObject::Init()
 
 CGUICompositeObject::~CGUICompositeObject()
 {
+    // The children die while their parent counts as being destroyed.
+    const CDestructionMark kMark(this);
     RemoveAllChildren();
 }
 

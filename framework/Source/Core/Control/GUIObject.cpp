@@ -83,6 +83,33 @@ const char* const CGUIObject::XMLTAG_ALPHA = "Alpha";
 
 const CGUIObject* CGUIObject::ms_pkFocusTerminatingObj = nullptr;
 const CGUIObject* CGUIObject::ms_pkFirstRequestedObj = nullptr;
+const CGUIObject::CDestructionMark* CGUIObject::ms_pkDestructionMark = nullptr;
+
+CGUIObject::CDestructionMark::CDestructionMark(const CGUIObject* pkObject)
+    : m_pkObject(pkObject), m_pkOuter(ms_pkDestructionMark)
+{
+    ms_pkDestructionMark = this;
+}
+
+CGUIObject::CDestructionMark::~CDestructionMark()
+{
+    ms_pkDestructionMark = m_pkOuter;
+}
+
+bool CGUIObject::IsBeingDestroyed(const CGUIObject* pkObject)
+{
+    for (const CGUIObject* pkPart = pkObject; pkPart != nullptr; pkPart = pkPart->m_pkParentObject)
+    {
+        for (const CDestructionMark* pkMark = ms_pkDestructionMark; pkMark != nullptr; pkMark = pkMark->m_pkOuter)
+        {
+            if (pkMark->m_pkObject == pkPart)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 CGUIObject::CGUIObject()
 {
@@ -144,6 +171,7 @@ void CGUIObject::Init(CGUICompositeObject* pkParent, const CGUIRect& kRect, cons
 
 CGUIObject::~CGUIObject()
 {
+    const CDestructionMark kMark(this);
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
 
     if (m_pkBehaviour != nullptr)

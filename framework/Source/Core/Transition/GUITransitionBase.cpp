@@ -75,22 +75,26 @@ void CGUITransitionBase::NotifyOfDestruction(const CGUIObject* pkObject)
     {
         return;
     }
-    ms_kUsedTransObjList.Remove(const_cast<CGUIObject*>(pkObject));
-    // An object takes part in one transition at most.
+    // An object is reserved once for each role it has: an object that is both
+    // the source and the destination of a transition is in the list twice.
+    while (ms_kUsedTransObjList.Remove(const_cast<CGUIObject*>(pkObject)))
+    {
+    }
+    // An object takes part in one transition at most, in one role or in both.
     for (TransitionList::Iterator kIter = ms_kRunning.GetBegin(); kIter.IsValid(); ++kIter)
     {
         CGUITransitionBase* pkTransition = *kIter;
+        if ((pkTransition->m_pkReservedSource != pkObject) && (pkTransition->m_pkReservedDest != pkObject))
+        {
+            continue;
+        }
         if (pkTransition->m_pkReservedSource == pkObject)
         {
             pkTransition->m_pkReservedSource = nullptr;
         }
-        else if (pkTransition->m_pkReservedDest == pkObject)
+        if (pkTransition->m_pkReservedDest == pkObject)
         {
             pkTransition->m_pkReservedDest = nullptr;
-        }
-        else
-        {
-            continue;
         }
         if ((pkTransition->m_pkReservedSource == nullptr) && (pkTransition->m_pkReservedDest == nullptr))
         {

@@ -7,6 +7,7 @@
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
 #include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
 
 namespace
 {
@@ -206,6 +207,178 @@ TEST_F(ChainTest, DeletedMembersAndObjectsLeaveTheChainWhichGoesOn)
     EXPECT_TRUE(Animations().RemoveAnimationChain(pkChain));
     EXPECT_TRUE(Animations().GetAnimations().IsEmpty());
     EXPECT_EQ(Animations().GetAnimationChain(uiChainID), nullptr);
+    RunFor(200, 10);
+}
+
+// How the object of a running chain goes: by itself, or with the composite
+// (a dialog) it lies in; under either deletion policy.
+struct Destruction
+{
+    const char* pcName;
+    bool bWithDialog;
+    CGUIAnimationHandler::DeletionPolicy_t ePolicy;
+};
+const Destruction akDestructions[] = {
+    {"the object, removing its animations", false, CGUIAnimationHandler::DP_REMOVE},
+    {"its dialog, removing its animations", true, CGUIAnimationHandler::DP_REMOVE},
+    {"the object, stopping its animations", false, CGUIAnimationHandler::DP_STOP},
+    {"its dialog, stopping its animations", true, CGUIAnimationHandler::DP_STOP},
+};
+
+// A chain runs A and then B on one object. B was registered before A and
+// names the object by ID only, which had no object when it was given, so B
+// holds no pointer; A holds the object. The object is destroyed while A runs:
+// A's stop reaches the chain, which starts B, which would find the dying
+// object by ID. B does not start: it stays registered, stopped and without an
+// object, and runs, and goes, without touching the freed object.
+TEST_F(ChainTest, AnAnimationThatTheDestructionOfItsObjectStartsDoesNotStart)
+{
+    for (const Destruction& rkWay : akDestructions)
+    {
+        SCOPED_TRACE(rkWay.pcName);
+        Animations().SetDeletionPolicy(rkWay.ePolicy);
+        CGUIAnimationMove* pkB = Move(100);
+        pkB->SetAnimatedObjectID(static_cast<ObjectHandle_t>(7));
+        ASSERT_EQ(pkB->GetAnimatedObject(), nullptr) << "no object 7 yet";
+        CGUICompositeObject* pkDialog =
+            new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 400, static_cast<ObjectHandle_t>(20));
+        kerneltest::RecObject* pkObject = new kerneltest::RecObject(
+            "Object", m_kJournal, pkDialog, 0, 0, 10, 10, static_cast<ObjectHandle_t>(7));
+        new kerneltest::RecBehaviour("Behaviour", m_kJournal, pkObject);
+        CGUIAnimationMove* pkA = Move(100, pkObject);
+        Chain(CGUIAnimationChain::CHAINED_ANIMATION, false, {{pkA, 0}, {pkB, 0}})->StartAnimation();
+        RunFor(50, 10);
+        ASSERT_TRUE(pkA->IsAnimating());
+        m_kJournal.clear();
+
+        if (rkWay.bWithDialog)
+        {
+            delete pkDialog;
+        }
+        else
+        {
+            delete pkObject;
+        }
+        EXPECT_FALSE(pkB->IsAnimating()) << "not started on the dying object";
+        EXPECT_EQ(pkB->GetAnimatedObject(), nullptr);
+        EXPECT_EQ(Animations().GetAnimation(pkB->GetID()), pkB) << "still registered";
+        for (const std::string& rkEntry : m_kJournal)
+        {
+            EXPECT_EQ(rkEntry.find("Behaviour.On"), (rkEntry == "Behaviour.OnDelete") ? 0u : std::string::npos)
+                << rkEntry;
+        }
+        RunFor(200, 10);
+        EXPECT_TRUE(Animations().RemoveAnimation(pkB));
+        if (!rkWay.bWithDialog)
+        {
+            delete pkDialog;
+        }
+        Animations().RemoveAllAnimationChains();
+        Animations().RemoveAllAnimations();
+    }
+}
+
+// A chain runs a move and then a move in of one hidden object; the move in
+// comes after the move in the handler's list and holds the object by pointer
+// or names it by ID. The object, or its dialog, is destroyed while the move
+// runs: the move's stop reaches the chain, which would start the move in and
+// have it show the dying object. Nothing shows it: its behaviour hears of no
+// show, and the move in goes with the object (or stays stopped).
+TEST_F(ChainTest, NothingTheDestructionOfAnObjectSetsOffShowsItOrMovesIt)
+{
+    for (const bool bByID : {false, true})
+    {
+        for (const Destruction& rkWay : akDestructions)
+        {
+            SCOPED_TRACE(std::string(rkWay.pcName) + (bByID ? ", the move in naming it by ID" : ""));
+            Animations().SetDeletionPolicy(rkWay.ePolicy);
+            CGUICompositeObject* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400,
+                                                                         400, static_cast<ObjectHandle_t>(20));
+            kerneltest::RecObject* pkObject = new kerneltest::RecObject(
+                "Object", m_kJournal, pkDialog, 30, 40, 10, 10, static_cast<ObjectHandle_t>(7));
+            new kerneltest::RecBehaviour("Behaviour", m_kJournal, pkObject);
+            pkObject->SetInvisible(true);
+            CGUIAnimationMove* pkMove = Move(100, pkObject);
+            CGUIAnimationMoveInOut* pkMoveIn =
+                new CGUIAnimationMoveInOut(bByID ? nullptr : pkObject, CGUIAnimationMoveInOut::MOVE_TOP,
+                                           CGUIEasing::EASE_NONE, CGUIEasing::EASE_LINEAR, false, 100, 10);
+            if (bByID)
+            {
+                pkMoveIn->SetAnimatedObjectID(static_cast<ObjectHandle_t>(7));
+            }
+            const unsigned int uiMoveInID = pkMoveIn->GetID();
+            Chain(CGUIAnimationChain::CHAINED_ANIMATION, false, {{pkMove, 0}, {pkMoveIn, 0}})->StartAnimation();
+            RunFor(50, 10);
+            ASSERT_TRUE(pkMove->IsAnimating());
+            m_kJournal.clear();
+
+            if (rkWay.bWithDialog)
+            {
+                delete pkDialog;
+            }
+            else
+            {
+                delete pkObject;
+            }
+            for (const std::string& rkEntry : m_kJournal)
+            {
+                EXPECT_EQ(rkEntry.find("Behaviour.On"), (rkEntry == "Behaviour.OnDelete") ? 0u : std::string::npos)
+                    << rkEntry;
+            }
+            CGUIAnimation* pkLeft = Animations().GetAnimation(uiMoveInID);
+            EXPECT_EQ(pkLeft != nullptr, rkWay.ePolicy == CGUIAnimationHandler::DP_STOP);
+            if (pkLeft != nullptr)
+            {
+                EXPECT_FALSE(pkLeft->IsAnimating());
+                EXPECT_EQ(pkLeft->GetAnimatedObject(), nullptr);
+            }
+            RunFor(200, 10);
+            if (!rkWay.bWithDialog)
+            {
+                delete pkDialog;
+            }
+            Animations().RemoveAllAnimationChains();
+            Animations().RemoveAllAnimations();
+        }
+    }
+}
+
+// A dialog is deleted: its first child dies first, while a move of it runs in
+// two chains. One chain goes on to a move in of the dialog's second child, the
+// other to a move in of the dialog itself, both hidden. Every object of the
+// dialog is being destroyed from the start of the dialog's destruction:
+// nothing shows them, and the move ins do not start.
+TEST_F(ChainTest, NothingADialogsDestructionSetsOffStartsAnAnimationOfAnObjectOfTheDialog)
+{
+    kerneltest::RecComposite* pkDialog =
+        new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 400, static_cast<ObjectHandle_t>(20));
+    kerneltest::RecObject* pkFirst = new kerneltest::RecObject("First", m_kJournal, pkDialog, 0, 0, 10, 10);
+    kerneltest::RecObject* pkSecond = new kerneltest::RecObject("Second", m_kJournal, pkDialog, 50, 50, 10, 10);
+    new kerneltest::RecBehaviour("SecondBehaviour", m_kJournal, pkSecond);
+    new kerneltest::RecBehaviour("DialogBehaviour", m_kJournal, pkDialog);
+    pkSecond->SetInvisible(true);
+    pkDialog->SetInvisible(true);
+    CGUIAnimationMoveInOut* pkShowSecond = new CGUIAnimationMoveInOut(
+        pkSecond, CGUIAnimationMoveInOut::MOVE_TOP, CGUIEasing::EASE_NONE, CGUIEasing::EASE_LINEAR, false, 100, 10);
+    CGUIAnimationMoveInOut* pkShowDialog = new CGUIAnimationMoveInOut(
+        pkDialog, CGUIAnimationMoveInOut::MOVE_TOP, CGUIEasing::EASE_NONE, CGUIEasing::EASE_LINEAR, false, 100, 10);
+    Chain(CGUIAnimationChain::CHAINED_ANIMATION, false, {{Move(100, pkFirst), 0}, {pkShowSecond, 0}})
+        ->StartAnimation();
+    Chain(CGUIAnimationChain::CHAINED_ANIMATION, false, {{Move(100, pkFirst), 0}, {pkShowDialog, 0}})
+        ->StartAnimation();
+    RunFor(50, 10);
+    m_kJournal.clear();
+
+    delete pkDialog;
+    for (const std::string& rkEntry : m_kJournal)
+    {
+        EXPECT_EQ(rkEntry.find("Behaviour.OnShow"), std::string::npos) << rkEntry;
+    }
+    for (CGUIAnimationHandler::AnimationList::Iterator kIter = Animations().GetAnimations().GetBegin();
+         kIter.IsValid(); ++kIter)
+    {
+        EXPECT_FALSE((*kIter)->IsAnimating());
+    }
     RunFor(200, 10);
 }
 

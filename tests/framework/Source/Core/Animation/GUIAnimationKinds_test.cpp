@@ -452,4 +452,109 @@ TEST_F(AnimationKindsTest, ADeletedRunningAnimationLeavesItsObjectAsItsKindStops
     }
 }
 
+// Under the stop policy the animations of a destroyed object stay registered,
+// stopped and without their object; they let go of it before they stop, so
+// their kind's stop handling touches nothing of the dying object (its
+// behaviour hears of no show or hide), whether they name the object by ID (as
+// read from a file) or hold it by pointer. A trigger still queues its command.
+TEST_F(AnimationKindsTest, UnderTheStopPolicyADestroyedObjectIsNotTouchedByItsStoppingAnimations)
+{
+    struct Kind
+    {
+        const char* pcName;
+        Part fnRecord;
+        bool bHiddenAtStart;
+        unsigned int uiRunMs;
+        kerneltest::Journal kCalls;
+    };
+    const Kind akKinds[] = {
+        {"blinking in its off phase",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationBlinking", -4, 2, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationBlinking").Int("OnTime", 300).Int("OffTime", 200);
+                 rkC.CommentTag("/GUIAnimationBlinking");
+             });
+         },
+         false, 350, {}},
+        {"attribute on a hidden object",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationAttribute", -6, 1, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationAttribute").Int("TargetAttribute", 4);
+                 rkC.Int("EasingType", CGUIEasing::EASE_LINEAR).Float("StartValue", 0).Float("TargetValue", 255);
+                 rkC.CommentTag("/GUIAnimationAttribute");
+             });
+         },
+         true, 500, {}},
+        {"move out",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationMoveInOut", -3, 3, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationMoveInOut");
+                 rkC.CommentTag("EasingX").Int("EasingType", CGUIEasing::EASE_LINEAR).CommentTag("/EasingX");
+                 rkC.CommentTag("EasingY").Int("EasingType", CGUIEasing::EASE_NONE).CommentTag("/EasingY");
+                 rkC.Int("Direction", 2).Bool("MoveOutOfScreen", true).CommentTag("/GUIAnimationMoveInOut");
+             });
+         },
+         false, 500, {}},
+        {"trigger",
+         [](zvtest::StreamBuilder& rkB) {
+             Record(rkB, "GUIAnimationTrigger", -7, 2, [](zvtest::StreamBuilder& rkC) {
+                 rkC.CommentTag("GUIAnimationTrigger");
+                 rkC.CommentTag("GUICallAPICmd").Int("CommandClassID", -11).ClassVersion(1);
+                 rkC.String("ApplicationAPI", "Hit").String("Parameter", "");
+                 dynamicstest::BasePart(rkC);
+                 rkC.CommentTag("/GUICallAPICmd").CommentTag("/GUIAnimationTrigger");
+             });
+         },
+         false, 0, {"API Hit()"}},
+    };
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_STOP);
+    for (const bool bByPointer : {false, true})
+    {
+        for (const Kind& rkKind : akKinds)
+        {
+            SCOPED_TRACE(std::string(rkKind.pcName) + (bByPointer ? ", held by pointer" : ", named by ID"));
+            CGUIObject* pkObject = new kerneltest::RecObject("Object", m_kJournal, m_pkRoot, 100, 0, 50, 10,
+                                                             static_cast<ObjectHandle_t>(3));
+            pkObject->SetInvisible(rkKind.bHiddenAtStart);
+            new kerneltest::RecBehaviour("Behaviour", m_kJournal, pkObject);
+            Load([&](zvtest::StreamBuilder& rkB) {
+                rkB.FileHeader("Animations", 1).Int("AnimationCount", 1);
+                rkKind.fnRecord(rkB);
+                rkB.Int("AnimationChainCount", 0).CommentTag("/Animations");
+            });
+            CGUIAnimation* pkAnimation = Animations().GetAnimation(5);
+            ASSERT_NE(pkAnimation, nullptr) << m_kLog.All();
+            if (bByPointer)
+            {
+                pkAnimation->SetAnimatedObject(pkObject);
+            }
+            pkAnimation->StartAnimation();
+            if (rkKind.uiRunMs > 0)
+            {
+                Pass(rkKind.uiRunMs);
+            }
+            ASSERT_TRUE(pkAnimation->IsAnimating());
+            m_kJournal.clear();
+
+            delete pkObject;
+            EXPECT_EQ(Animations().GetAnimation(5), pkAnimation) << "kept";
+            EXPECT_FALSE(pkAnimation->IsAnimating());
+            EXPECT_EQ(pkAnimation->GetAnimatedObject(), nullptr);
+            Pass(10);
+            Pass(10);
+            kerneltest::Journal kCalls;
+            for (const std::string& rkEntry : m_kJournal)
+            {
+                if ((rkEntry.rfind("API ", 0) == 0) || (rkEntry == "Behaviour.OnShow") ||
+                    (rkEntry == "Behaviour.OnHide"))
+                {
+                    kCalls.push_back(rkEntry);
+                }
+            }
+            EXPECT_EQ(kCalls, rkKind.kCalls);
+            Animations().RemoveAllAnimations();
+        }
+    }
+}
+
 } // namespace

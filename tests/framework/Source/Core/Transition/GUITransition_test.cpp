@@ -438,6 +438,36 @@ TEST_F(TransitionClassTest, ARootDeletedWhileATransitionRunsEndsTheTransitionQui
     EXPECT_EQ(m_kLog.CountLevel("WARNING: "), 0u) << m_kLog.All();
 }
 
+// A transition command may name one object as its source and its destination.
+// When that object dies while the transition runs, the transition has lost both
+// and ends at once, whether the object goes by itself or with the root.
+TEST_F(TransitionClassTest, AnObjectThatIsSourceAndDestinationEndsItsTransitionWhenItDies)
+{
+    for (const bool bWithRoot : {false, true})
+    {
+        SCOPED_TRACE(bWithRoot ? "with the root" : "by itself");
+        bool bDestroyed = false;
+        ASSERT_TRUE((new WatchedBlend(bDestroyed))->StartTransition(m_pkDest, m_pkDest, true));
+        Pass(500);
+        const CGUIObject* pkOld = m_pkDest;
+        if (bWithRoot)
+        {
+            delete m_pkRoot;
+            m_pkRoot = new kerneltest::TestRoot();
+        }
+        else
+        {
+            delete m_pkDest;
+        }
+        m_pkDest = nullptr;
+        EXPECT_TRUE(bDestroyed) << "the transition lost its last object and deleted itself";
+        EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOld)) << "no reservation is left at the address";
+        EXPECT_FALSE(CGUIComponentManager::GetInstance().GetEventHandler().GetDisableEventHandling());
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        m_pkDest = new kerneltest::RecObject("Dest", m_kJournal, m_pkRoot, 0, 0, 800, 480, DEST);
+    }
+}
+
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
 {
     CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);

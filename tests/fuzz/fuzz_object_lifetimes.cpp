@@ -1,0 +1,1045 @@
+// Random sequences of valid calls on the object tree and on what lives beside
+// it: animations of every kind, animation chains, queued commands and timers,
+// on the board's screen, in the board's 1 MiB heap. The input is a list of
+// operations, each a byte followed by its arguments:
+// - build the tree: composites and controls (button, text field, progress
+//   bar, check box, plain objects) under a composite of the tree, with object
+//   IDs from a small set so that lookups by ID meet several objects;
+// - animations of every kind (move, size, move in and out, blinking, standard
+//   object, attribute, trigger), naming their object by pointer or by ID (the
+//   ID perhaps not in the tree yet), started, stopped and deleted;
+// - chains, chained or parallel, cyclic or not, of animations that exist,
+//   started, stopped and deleted, and an animations file read with chains
+//   over the objects of the dialogs;
+// - commands queued, at once or delayed: start and stop chain, object state
+//   and visuals, load dialog (attaching and deleting by ID), transitions (which
+//   delete their source), a call to the application, a delay with an
+//   additional command;
+// - dialog files loaded into the tree; objects and subtrees deleted; the focus
+//   moved; objects hidden and shown; the handler's deletion policy switched;
+// - the clock moved on by one main-loop pass.
+//
+// The oracle, besides the sanitizers (the board heap is poisoned where it is
+// not handed out):
+// - after every operation no animation of the handler holds a destroyed
+//   object, no timer callback is registered for a destroyed object, and no
+//   load-dialog command the target queued holds a dialog that is gone. The
+//   harness learns of every destruction from the root's hook, and forgets a
+//   destroyed address once the heap hands it out again. Commands name their
+//   objects by ID or through safe pointers, and the transition command keeps a
+//   pointer to the transition it made last that the transition itself deletes
+//   when it ends (as described; it is never followed): they are checked by
+//   running them;
+// - nothing an object's destruction sets off shows, hides or moves that
+//   object or, when a subtree is deleted, an object of the subtree: the objects
+//   the target makes carry a behaviour and a layouter that fail when they hear
+//   of a show, a hide or a geometry change of an object being destroyed;
+// - when everything is deleted, the board heap is back where it started (the
+//   heap scope's own check).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BoardHeap.h"
+#include "FuzzHarness.h"
+#include "FuzzScreen.h"
+#include "GUIAnimation.h"
+#include "GUIAnimationAttribute.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationChain.h"
+#include "GUIAnimationHandler.h"
+#include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationSize.h"
+#include "GUIAnimationStdGUIObject.h"
+#include "GUIAnimationTrigger.h"
+#include "GUIBehaviourDecorator.h"
+#include "GUIButton.h"
+#include "GUICallAPICmd.h"
+#include "GUICheckBox.h"
+#include "GUICommandHandler.h"
+#include "GUIComponentManager.h"
+#include "GUIDelayCmd.h"
+#include "GUIEventHandler.h"
+#include "GUIFactory.h"
+#include "GUIFactoryManager.h"
+#include "GUILayouter.h"
+#include "GUILoadAnimationsCmd.h"
+#include "GUILoadDialogCmd.h"
+#include "GUIProgressBar.h"
+#include "GUISetObjectStateCmd.h"
+#include "GUISetObjectVisualsCmd.h"
+#include "GUIStandardFactory.h"
+#include "GUIStartAnimationChainCmd.h"
+#include "GUIStopAnimationChainCmd.h"
+#include "GUITextField.h"
+#include "GUITimer.h"
+#include "GUITransitionCmd.h"
+#include "ResourceImageBuilder.h"
+#include "StreamBuilder.h"
+
+namespace
+{
+
+// The harness's own books live in the C library's heap, so that they neither
+// take the firmware's heap nor show in its balance.
+template <typename T>
+struct HostAllocator
+{
+    typedef T value_type;
+    HostAllocator() = default;
+    template <typename U>
+    HostAllocator(const HostAllocator<U>&)
+    {
+    }
+    T* allocate(size_t n)
+    {
+        void* pvBlock = std::malloc(n * sizeof(T));
+        if (pvBlock == nullptr)
+        {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(pvBlock);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <typename U>
+    bool operator==(const HostAllocator<U>&) const
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const HostAllocator<U>&) const
+    {
+        return false;
+    }
+};
+
+template <typename T>
+using HostVector = std::vector<T, HostAllocator<T>>;
+typedef std::set<const void*, std::less<const void*>, HostAllocator<const void*>> AddressSet;
+
+// Objects destroyed or being destroyed, as CGUIObject and as the timer's
+// animatable, until the heap hands the address out again.
+AddressSet g_kGone;
+AddressSet g_kGoneAnimatables;
+
+// With ZV_FUZZ_TRACE set in the environment, each operation is named on the
+// standard output as it begins, with the counts of objects, animations and
+// chains after it.
+const bool g_bTrace = std::getenv("ZV_FUZZ_TRACE") != nullptr;
+
+void Fail(const char* pcWhat, const void* pvWhere)
+{
+    std::fprintf(stderr, "fuzz_object_lifetimes: %s (%p)\n", pcWhat, pvWhere);
+    std::abort();
+}
+
+void Forget(AddressSet& rkSet, const void* pvBlock, size_t tSize)
+{
+    const char* pcBegin = static_cast<const char*>(pvBlock);
+    auto kIter = rkSet.lower_bound(pvBlock);
+    while ((kIter != rkSet.end()) && (static_cast<const char*>(*kIter) < pcBegin + tSize))
+    {
+        kIter = rkSet.erase(kIter);
+    }
+}
+
+void OnAllocation(const void* pvBlock, size_t tSize)
+{
+    Forget(g_kGone, pvBlock, tSize);
+    Forget(g_kGoneAnimatables, pvBlock, tSize);
+}
+
+void MarkGone(const CGUIObject* pkObject)
+{
+    g_kGone.insert(pkObject);
+    g_kGoneAnimatables.insert(static_cast<const CGUIAnimatable*>(pkObject));
+}
+
+bool IsGone(const CGUIObject* pkObject)
+{
+    return (pkObject != nullptr) && (g_kGone.count(pkObject) != 0);
+}
+
+void Touched(const CGUIObject* pkObject, const char* pcWhat)
+{
+    if (IsGone(pkObject))
+    {
+        Fail(pcWhat, pkObject);
+    }
+}
+
+// Hears what is done to its object. The dialog files give their objects one
+// too, as behaviour class 1 with an empty record.
+class ProbeBehaviour : public CGUIBehaviourDecorator
+{
+public:
+    ProbeBehaviour() : CGUIBehaviourDecorator(nullptr) {}
+    CGUIBehaviourDecorator* Clone() const override { return new ProbeBehaviour(); }
+    void ReadFromStream() override {}
+    void OnShow() override { Touched(m_pkObject, "an object being destroyed was shown"); }
+    void OnHide() override { Touched(m_pkObject, "an object being destroyed was hidden"); }
+};
+
+// The same for geometry changes; layouter class 1 in the dialog files.
+class ProbeLayouter : public CGUILayouter
+{
+public:
+    ProbeLayouter() : CGUILayouter(nullptr) {}
+    bool IsDependentOnParentSize() override { return false; }
+    void DoLayout(const eMovedEdges_t) override {}
+    void InitLayouter(const eMovedEdges_t) override
+    {
+        Touched(m_pkObject, "an object being destroyed was moved or resized");
+    }
+    void ReadFromStream() override {}
+};
+
+class ProbeFactory : public CGUIFactory
+{
+protected:
+    CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eBehaviourID) override
+    {
+        return (static_cast<int>(eBehaviourID) == 1) ? new ProbeBehaviour() : nullptr;
+    }
+    CGUILayouter* CreateLayouter(const LayouterClassID_t& eLayouterID) override
+    {
+        return (static_cast<int>(eLayouterID) == 1) ? new ProbeLayouter() : nullptr;
+    }
+};
+
+// The root learns of every object's destruction.
+class LifetimeRoot : public zvfuzz::Root
+{
+public:
+    void NotifyOfDestruction(const CGUIObject* pDestroyedObject) override { MarkGone(pDestroyedObject); }
+};
+
+// The object and everything below it count as gone from the moment the target
+// deletes it.
+void MarkSubtreeGone(const CGUIObject* pkObject)
+{
+    MarkGone(pkObject);
+    if (pkObject->IsCompositeObject())
+    {
+        const CGUICompositeObject* pkComposite = static_cast<const CGUICompositeObject*>(pkObject);
+        for (unsigned int i = 0; i < pkComposite->GetNumberOfChildren(); ++i)
+        {
+            MarkSubtreeGone(pkComposite->GetChild(i));
+        }
+    }
+}
+
+void Collect(CGUIObject* pkObject, HostVector<CGUIObject*>& rkAll, HostVector<CGUICompositeObject*>& rkComposites)
+{
+    rkAll.push_back(pkObject);
+    if (pkObject->IsCompositeObject())
+    {
+        CGUICompositeObject* pkComposite = static_cast<CGUICompositeObject*>(pkObject);
+        rkComposites.push_back(pkComposite);
+        for (unsigned int i = 0; i < pkComposite->GetNumberOfChildren(); ++i)
+        {
+            Collect(pkComposite->GetChild(i), rkAll, rkComposites);
+        }
+    }
+}
+
+// The files the target's dialogs and animations come from: dialogs whose IDs
+// meet those of the objects the input makes, and an animations file whose
+// animations and chains name objects of the dialogs by ID.
+void ObjectRecord(zvtest::StreamBuilder& rkB, bool bComposite, int iID, float vX, float vY, float vWidth,
+                  float vHeight, const std::function<void(zvtest::StreamBuilder&)>& fnChildren = nullptr,
+                  int iChildCount = 0)
+{
+    const std::string kTag = bComposite ? "GUICompositeObject" : "GUIObject";
+    rkB.CommentTag(kTag).Int("ControlClassID", bComposite ? -21 : -22);
+    if (bComposite)
+    {
+        rkB.ClassVersion(1);
+    }
+    rkB.ClassVersion(6).CommentTag("GUIObject");
+    rkB.Float("XPos", vX).Float("YPos", vY).Float("Width", vWidth).Float("Height", vHeight);
+    rkB.Int("ObjectID", iID).Bool("Focussable", true).Bool("Invisible", false);
+    rkB.Bool("GrayedOut", false).Bool("Disabled", false).Bool("ClickThrough", false);
+    rkB.UByte("Alpha", 255).Bool("OverriddenNeighbors", false);
+    rkB.CommentTag("GUIBehaviour").Int("BehaviourClassID", 1).CommentTag("/GUIBehaviour");
+    rkB.CommentTag("GUILayouter").Int("LayouterClassID", 1).CommentTag("/GUILayouter");
+    rkB.CommentTag("/GUIObject");
+    if (bComposite)
+    {
+        rkB.CommentTag("Children").Int("ChildCount", iChildCount);
+        if (fnChildren)
+        {
+            fnChildren(rkB);
+        }
+        rkB.CommentTag("/Children");
+    }
+    rkB.CommentTag("/" + kTag);
+}
+
+std::vector<uint8_t> DialogA()
+{
+    zvtest::XmlStreamBuilder kB;
+    kB.FileHeader("Dialog", 1);
+    ObjectRecord(kB, true, 8, 0, 0, 400, 300, [](zvtest::StreamBuilder& rkC) {
+        ObjectRecord(rkC, false, 9, 10, 10, 100, 40);
+        ObjectRecord(rkC, true, 10, 10, 60, 300, 200, [](zvtest::StreamBuilder& rkD) {
+            ObjectRecord(rkD, false, 11, 0, 0, 50, 50);
+            ObjectRecord(rkD, false, 5, 60, 0, 50, 50);
+        }, 2);
+    }, 2);
+    return kB.Bytes();
+}
+
+std::vector<uint8_t> DialogB()
+{
+    zvtest::XmlStreamBuilder kB;
+    kB.FileHeader("Dialog", 1);
+    ObjectRecord(kB, true, 8, 400, 0, 300, 300, [](zvtest::StreamBuilder& rkC) {
+        ObjectRecord(rkC, false, 3, 0, 0, 80, 80);
+        ObjectRecord(rkC, true, 12, 0, 100, 200, 100, [](zvtest::StreamBuilder& rkD) {
+            ObjectRecord(rkD, false, 9, 0, 0, 50, 50);
+        }, 1);
+    }, 2);
+    return kB.Bytes();
+}
+
+std::vector<uint8_t> DialogC()
+{
+    zvtest::XmlStreamBuilder kB;
+    kB.FileHeader("Dialog", 1);
+    ObjectRecord(kB, false, 11, 200, 300, 60, 60);
+    return kB.Bytes();
+}
+
+void AnimationBase(zvtest::StreamBuilder& rkB, int iID, int iStepTime, int iDuration, int iObject)
+{
+    rkB.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", iID).Int("StepTime", iStepTime);
+    rkB.Int("Duration", iDuration).Int("AnimatedObject", iObject).Bool("DeleteAfterFinish", false);
+    rkB.CommentTag("/GUIAnimation");
+}
+
+void MoveRecord(zvtest::StreamBuilder& rkB, int iID, int iObject, int iDuration)
+{
+    rkB.CommentTag("GUIAnimationMove").Int("AnimationClassID", -1).ClassVersion(3);
+    AnimationBase(rkB, iID, 10, iDuration, iObject);
+    rkB.CommentTag("GUIAnimationMove");
+    rkB.CommentTag("XPosition").Int("EasingType", CGUIEasing::EASE_LINEAR).Float("StartPos", 0);
+    rkB.Float("TargetPos", 120).CommentTag("/XPosition");
+    rkB.CommentTag("YPosition").Int("EasingType", CGUIEasing::EASE_OUT_QUAD).Float("StartPos", 10);
+    rkB.Float("TargetPos", 90).CommentTag("/YPosition");
+    rkB.CommentTag("/GUIAnimationMove").CommentTag("/GUIAnimationMove");
+}
+
+void MoveInOutRecord(zvtest::StreamBuilder& rkB, int iID, int iObject, int iDuration, bool bOut)
+{
+    rkB.CommentTag("GUIAnimationMoveInOut").Int("AnimationClassID", -3).ClassVersion(3);
+    AnimationBase(rkB, iID, 10, iDuration, iObject);
+    rkB.CommentTag("GUIAnimationMoveInOut");
+    rkB.CommentTag("EasingX").Int("EasingType", CGUIEasing::EASE_LINEAR).CommentTag("/EasingX");
+    rkB.CommentTag("EasingY").Int("EasingType", CGUIEasing::EASE_NONE).CommentTag("/EasingY");
+    rkB.Int("Direction", 2).Bool("MoveOutOfScreen", bOut).CommentTag("/GUIAnimationMoveInOut");
+    rkB.CommentTag("/GUIAnimationMoveInOut");
+}
+
+void BlinkingRecord(zvtest::StreamBuilder& rkB, int iID, int iObject, int iDuration)
+{
+    rkB.CommentTag("GUIAnimationBlinking").Int("AnimationClassID", -4).ClassVersion(2);
+    AnimationBase(rkB, iID, 10, iDuration, iObject);
+    rkB.CommentTag("GUIAnimationBlinking").Int("OnTime", 30).Int("OffTime", 20);
+    rkB.CommentTag("/GUIAnimationBlinking").CommentTag("/GUIAnimationBlinking");
+}
+
+void ChainRecord(zvtest::StreamBuilder& rkB, int iID, int iType, bool bCyclic,
+                 const std::vector<std::pair<int, int>>& rkEntries)
+{
+    rkB.CommentTag("AnimationChain").ClassVersion(2).Int("ChainType", iType).Int("AnimationChainID", iID);
+    rkB.Bool("CyclicAnimation", bCyclic).Int("NofAnimations", static_cast<int>(rkEntries.size()));
+    for (const auto& rkEntry : rkEntries)
+    {
+        rkB.CommentTag("Animation").Int("AnimationID", rkEntry.first).Int("AnimationOffset", rkEntry.second);
+        rkB.CommentTag("/Animation");
+    }
+    rkB.CommentTag("/AnimationChain");
+}
+
+// Chain 7 runs a move of object 9 and then a move in of the same object, which
+// the file holds first (as animations read before their dialog was loaded,
+// their pointers are null until they start); chain 8 a move of object 11 and
+// then a move in of it, which the file holds later; chain 9 is parallel and
+// cyclic.
+std::vector<uint8_t> AnimationsFile()
+{
+    zvtest::XmlStreamBuilder kB;
+    kB.FileHeader("Animations", 1).Int("AnimationCount", 6);
+    MoveInOutRecord(kB, 41, 9, 80, false);
+    MoveRecord(kB, 42, 9, 60);
+    BlinkingRecord(kB, 43, 5, 200);
+    MoveRecord(kB, 44, 11, 100);
+    MoveInOutRecord(kB, 45, 11, 50, false);
+    MoveInOutRecord(kB, 46, 3, 50, true);
+    kB.Int("AnimationChainCount", 3);
+    ChainRecord(kB, 7, 1, false, {{42, 0}, {41, 0}, {43, 10}});
+    ChainRecord(kB, 8, 1, true, {{44, 0}, {45, 0}, {46, 20}});
+    ChainRecord(kB, 9, 0, true, {{43, 0}, {42, 30}, {46, 30}});
+    kB.CommentTag("/Animations");
+    return kB.Bytes();
+}
+
+const char* const apcDialogs[] = {"LtA", "LtB", "LtC", "LtMissing"};
+const char* const pcAnimationsFile = "LtAnims.xml";
+
+const std::vector<uint8_t>& Files()
+{
+    static const std::vector<uint8_t> s_aImage = [] {
+        zvtest::ResourceImageBuilder kBuilder(2, 1);
+        kBuilder.Add("LtA.xml", DialogA());
+        kBuilder.Add("LtB.xml", DialogB());
+        kBuilder.Add("LtC.xml", DialogC());
+        kBuilder.Add(pcAnimationsFile, AnimationsFile());
+        return kBuilder.Build();
+    }();
+    return s_aImage;
+}
+
+// The input, read a byte at a time; zeros once it has run out.
+class Input
+{
+public:
+    Input(const uint8_t* pubData, size_t uiSize) : m_pubData(pubData), m_uiLeft(uiSize) {}
+    bool Empty() const { return m_uiLeft == 0; }
+    uint8_t Byte()
+    {
+        if (m_uiLeft == 0)
+        {
+            return 0;
+        }
+        --m_uiLeft;
+        return *m_pubData++;
+    }
+    bool Bit() { return (Byte() & 1) != 0; }
+    template <typename T, size_t N>
+    T From(const T (&akValues)[N])
+    {
+        return akValues[Byte() % N];
+    }
+    float Coordinate() { return static_cast<float>(static_cast<int>(Byte()) * 3 - 100); }
+    ObjectHandle_t ID() { return static_cast<ObjectHandle_t>(Byte() % 13); }
+    CGUIEasing::EasingType_t Easing() { return static_cast<CGUIEasing::EasingType_t>(Byte() % 42); }
+
+private:
+    const uint8_t* m_pubData;
+    size_t m_uiLeft;
+};
+
+const unsigned int auiDurations[] = {0, 10, 20, 50, 100, 250, 600, 2000};
+const unsigned int auiStepTimes[] = {0, 1, 5, 10, 25, 40};
+const unsigned int auiOffsets[] = {0, 0, 10, 50, 200};
+const unsigned int auiPasses[] = {0, 1, 5, 10, 16, 20, 25, 50, 100, 300, 1000, 4000};
+const unsigned int auiDelays[] = {0, 0, 10, 50, 200};
+
+class Lifetimes
+{
+public:
+    Lifetimes(Input& rkInput, LifetimeRoot* pkRoot, zvfuzz::Screen& rkScreen)
+        : m_rkIn(rkInput), m_pkRoot(pkRoot), m_rkScreen(rkScreen)
+    {
+    }
+    ~Lifetimes() { m_kLoadCommands.clear(); }
+
+    void Run()
+    {
+        for (unsigned int uiStep = 0; (uiStep < 300) && !m_rkIn.Empty(); ++uiStep)
+        {
+            Step();
+            Check();
+            if (g_bTrace)
+            {
+                Tree();
+                std::fprintf(stdout, "  %zu objects, %u animations, %u chains\n", m_kAll.size(),
+                             Handler().GetAnimations().GetQuantity(), Handler().GetAnimationChains().GetQuantity());
+            }
+        }
+    }
+
+private:
+    CGUIComponentManager& Manager() { return CGUIComponentManager::GetInstance(); }
+    CGUIAnimationHandler& Handler() { return Manager().GetAnimationHandler(); }
+
+    void Tree()
+    {
+        m_kAll.clear();
+        m_kComposites.clear();
+        Collect(m_pkRoot, m_kAll, m_kComposites);
+    }
+    CGUIObject* AnyObject()
+    {
+        Tree();
+        return m_kAll[m_rkIn.Byte() % m_kAll.size()];
+    }
+    CGUICompositeObject* AnyComposite()
+    {
+        Tree();
+        return m_kComposites[m_rkIn.Byte() % m_kComposites.size()];
+    }
+    CGUIAnimation* AnyAnimation()
+    {
+        const CGUIAnimationHandler::AnimationList& rkList = Handler().GetAnimations();
+        const uint8_t ubPick = m_rkIn.Byte();
+        if (rkList.IsEmpty())
+        {
+            return nullptr;
+        }
+        return *rkList.GetAt(ubPick % rkList.GetQuantity());
+    }
+    CGUIAnimationChain* AnyChain()
+    {
+        const CGUIAnimationHandler::AnimationChainList& rkList = Handler().GetAnimationChains();
+        const uint8_t ubPick = m_rkIn.Byte();
+        if (rkList.IsEmpty())
+        {
+            return nullptr;
+        }
+        return *rkList.GetAt(ubPick % rkList.GetQuantity());
+    }
+
+    void Step()
+    {
+        const uint8_t ubOperation = m_rkIn.Byte() % 20;
+        if (g_bTrace)
+        {
+            std::fprintf(stdout, "operation %u\n", ubOperation);
+            std::fflush(stdout);
+        }
+        switch (ubOperation)
+        {
+        case 0:
+        case 1:
+            m_rkScreen.Pass(m_rkIn.From(auiPasses));
+            break;
+        case 2:
+        case 3:
+            MakeObject();
+            break;
+        case 4:
+            DeleteObject();
+            break;
+        case 5:
+        case 6:
+            MakeAnimation();
+            break;
+        case 7:
+            StartOrStopAnimation();
+            break;
+        case 8:
+            Handler().RemoveAnimation(AnyAnimation());
+            break;
+        case 9:
+            MakeChain();
+            break;
+        case 10:
+            StartOrStopChain();
+            break;
+        case 11:
+            Handler().RemoveAnimationChain(AnyChain());
+            break;
+        case 12:
+        case 13:
+            QueueCommand();
+            break;
+        case 14:
+            LoadDialog();
+            break;
+        case 15:
+            MoveFocus();
+            break;
+        case 16:
+            ShowOrHide();
+            break;
+        case 17:
+            ReadAnimations();
+            break;
+        case 18:
+            Handler().SetDeletionPolicy(m_rkIn.Bit() ? CGUIAnimationHandler::DP_STOP
+                                                     : CGUIAnimationHandler::DP_REMOVE);
+            break;
+        default:
+            ByObject();
+            break;
+        }
+    }
+
+    void MakeObject()
+    {
+        CGUICompositeObject* pkParent = AnyComposite();
+        const uint8_t ubKind = m_rkIn.Byte() % 7;
+        const ObjectHandle_t eID = m_rkIn.ID();
+        const float vX = m_rkIn.Coordinate();
+        const float vY = m_rkIn.Coordinate();
+        const float vWidth = static_cast<float>(m_rkIn.Byte() % 200);
+        const float vHeight = static_cast<float>(m_rkIn.Byte() % 150);
+        const uint8_t ubFlags = m_rkIn.Byte();
+        CGUIObject* pkObject = nullptr;
+        switch (ubKind)
+        {
+        case 0:
+        case 1:
+            pkObject = new CGUICompositeObject();
+            break;
+        case 2:
+            pkObject = new CGUIObject();
+            break;
+        case 3:
+            pkObject = new CGUIButton();
+            break;
+        case 4:
+            pkObject = new CGUITextField();
+            break;
+        case 5:
+            pkObject = new CGUIProgressBar();
+            break;
+        default:
+            pkObject = new CGUICheckBox();
+            break;
+        }
+        if ((ubFlags & 1) != 0)
+        {
+            pkObject->SetBehaviour(new ProbeBehaviour());
+        }
+        if ((ubFlags & 2) != 0)
+        {
+            pkObject->SetLayouter(new ProbeLayouter());
+        }
+        pkObject->SetID(eID);
+        pkObject->SetRelXPos(vX);
+        pkObject->SetRelYPos(vY);
+        pkObject->SetWidth(vWidth);
+        pkObject->SetHeight(vHeight);
+        pkObject->SetParent(pkParent);
+        if ((ubFlags & 4) != 0)
+        {
+            pkObject->SetInvisible(true);
+        }
+    }
+
+    void DeleteObject()
+    {
+        CGUIObject* pkObject = AnyObject();
+        if (pkObject == m_pkRoot)
+        {
+            return;
+        }
+        MarkSubtreeGone(pkObject);
+        delete pkObject;
+    }
+
+    // The object an animation names: a pointer (perhaps none) or an ID.
+    void Name(CGUIAnimation* pkAnimation, uint8_t ubMode, CGUIObject* pkObject, ObjectHandle_t eID)
+    {
+        if (ubMode == 1)
+        {
+            pkAnimation->SetAnimatedObjectID(eID);
+        }
+        else if (ubMode == 0)
+        {
+            pkAnimation->SetAnimatedObject(pkObject);
+        }
+    }
+
+    void MakeAnimation()
+    {
+        const uint8_t ubKind = m_rkIn.Byte() % 7;
+        const uint8_t ubMode = m_rkIn.Byte() % 3;
+        CGUIObject* pkObject = (ubMode == 0) ? AnyObject() : nullptr;
+        const ObjectHandle_t eID = m_rkIn.ID();
+        const unsigned int uiDuration = m_rkIn.From(auiDurations);
+        const unsigned int uiStepTime = m_rkIn.From(auiStepTimes);
+        const uint8_t ubFlags = m_rkIn.Byte();
+        const CGUIEasing::EasingType_t eEasingX = m_rkIn.Easing();
+        const CGUIEasing::EasingType_t eEasingY = m_rkIn.Easing();
+        const float vStartX = m_rkIn.Coordinate();
+        const float vStartY = m_rkIn.Coordinate();
+        const float vTargetX = m_rkIn.Coordinate();
+        const float vTargetY = m_rkIn.Coordinate();
+        CGUIAnimation* pkAnimation = nullptr;
+        switch (ubKind)
+        {
+        case 0:
+            pkAnimation = new CGUIAnimationMove(nullptr, eEasingX, eEasingY, vStartX, vStartY, vTargetX, vTargetY,
+                                                uiDuration, (ubFlags & 2) != 0, uiStepTime);
+            break;
+        case 1:
+            pkAnimation = new CGUIAnimationSize(nullptr, eEasingX, eEasingY, vStartX, vStartY, vTargetX, vTargetY,
+                                                (ubFlags & 2) != 0, uiDuration, uiStepTime);
+            break;
+        case 2:
+            pkAnimation = new CGUIAnimationMoveInOut(
+                nullptr, static_cast<CGUIAnimationMoveInOut::MoveDirection_t>((ubFlags >> 4) & 3), eEasingX,
+                eEasingY, (ubFlags & 2) != 0, uiDuration, uiStepTime);
+            break;
+        case 3:
+            // On and off times of 0 to 665 ms (both 0 too).
+            pkAnimation = new CGUIAnimationBlinking(nullptr, static_cast<unsigned int>(vStartX + 100.0f),
+                                                    static_cast<unsigned int>(vStartY + 100.0f), uiDuration,
+                                                    uiStepTime);
+            break;
+        case 4:
+        {
+            CGUIAnimationStdGUIObject* pkStandard = new CGUIAnimationStdGUIObject();
+            const float avValues[] = {vStartX, vStartY, vTargetX, vTargetY, 128.0f};
+            for (unsigned int i = 0; i < CGUIAnimationStdGUIObject::ATTRIBUTE_COUNT; ++i)
+            {
+                CGUIAnimatedAttribute& rkAttribute = pkStandard->GetAnimatedAttribute(i);
+                rkAttribute.SetEasingType((i % 2 == 0) ? eEasingX : eEasingY);
+                rkAttribute.SetStartValue(avValues[i]);
+                rkAttribute.SetTargetValue(avValues[(i + 1) % 5]);
+                pkStandard->SetEnabled(i, ((ubFlags >> (i + 2)) & 1) != 0);
+            }
+            pkStandard->SetDuration(uiDuration);
+            pkAnimation = pkStandard;
+            break;
+        }
+        case 5:
+            pkAnimation = new CGUIAnimationAttribute(
+                nullptr, uiDuration,
+                static_cast<CGUIAnimatedAttribute::AnimatedAttribute_t>(static_cast<int>((ubFlags >> 2) % 6) - 1),
+                eEasingX, vStartX, vTargetX);
+            break;
+        default:
+            pkAnimation = new CGUIAnimationTrigger(MakeCommand());
+            pkAnimation->SetDuration(uiDuration % 20);
+            break;
+        }
+        Name(pkAnimation, ubMode, pkObject, eID);
+        pkAnimation->SetDeletedAfterFinish((ubFlags & 1) != 0);
+        if ((ubFlags & 0x80) != 0)
+        {
+            pkAnimation->StartAnimation();
+        }
+    }
+
+    void StartOrStopAnimation()
+    {
+        const bool bStart = m_rkIn.Bit();
+        CGUIAnimation* pkAnimation = AnyAnimation();
+        if (pkAnimation == nullptr)
+        {
+            return;
+        }
+        if (bStart)
+        {
+            pkAnimation->StartAnimation();
+        }
+        else
+        {
+            pkAnimation->StopAnimation();
+        }
+    }
+
+    void MakeChain()
+    {
+        const uint8_t ubFlags = m_rkIn.Byte();
+        CGUIAnimationChain* pkChain =
+            new CGUIAnimationChain(((ubFlags & 1) != 0) ? CGUIAnimationChain::PARALLEL_ANIMATION
+                                                        : CGUIAnimationChain::CHAINED_ANIMATION,
+                                   (ubFlags & 2) != 0);
+        const unsigned int uiCount = (ubFlags >> 2) % 5;
+        for (unsigned int i = 0; i < uiCount; ++i)
+        {
+            CGUIAnimation* pkAnimation = AnyAnimation();
+            pkChain->AddAnimation(pkAnimation, m_rkIn.From(auiOffsets));
+        }
+        if ((ubFlags & 0x80) != 0)
+        {
+            pkChain->StartAnimation();
+        }
+    }
+
+    void StartOrStopChain()
+    {
+        const uint8_t ubHow = m_rkIn.Byte() % 3;
+        CGUIAnimationChain* pkChain = AnyChain();
+        if (ubHow == 2)
+        {
+            Handler().StopAllAnimationChains();
+        }
+        else if (pkChain != nullptr)
+        {
+            const Vok_UInt uiID = pkChain->GetID();
+            if (ubHow == 0)
+            {
+                Handler().StartAnimationChain(uiID);
+            }
+            else
+            {
+                Handler().StopAnimationChain(uiID);
+            }
+        }
+    }
+
+    CGUICommandPtr MakeCommand()
+    {
+        switch (m_rkIn.Byte() % 9)
+        {
+        case 0:
+            return CGUICommandPtr(new CGUIStartAnimationChainCmd(static_cast<AnimationHandle_t>(m_rkIn.Byte() % 10)));
+        case 1:
+            return CGUICommandPtr(
+                new CGUIStopAnimationChainCmd(static_cast<AnimationHandle_t>(m_rkIn.Byte() % 10), m_rkIn.Bit()));
+        case 2:
+        {
+            const uint8_t ubFlags = m_rkIn.Byte();
+            const ObjectHandle_t eTarget = m_rkIn.ID();
+            return CGUICommandPtr(new CGUISetObjectStateCmd(eTarget, (ubFlags & 1) != 0, (ubFlags & 2) != 0,
+                                                            (ubFlags & 4) != 0, (ubFlags & 8) != 0,
+                                                            (ubFlags & 16) != 0));
+        }
+        case 3:
+        {
+            CGUISetObjectVisualsCmd* pkVisuals = new CGUISetObjectVisualsCmd();
+            const uint8_t ubFlags = m_rkIn.Byte();
+            pkVisuals->m_eTargetObject = m_rkIn.ID();
+            pkVisuals->m_bChangePosition = (ubFlags & 1) != 0;
+            pkVisuals->m_bAnimatePosition = (ubFlags & 2) != 0;
+            pkVisuals->m_vTargetX = m_rkIn.Coordinate();
+            pkVisuals->m_vTargetY = m_rkIn.Coordinate();
+            pkVisuals->m_uiPositionDuration = m_rkIn.From(auiDurations);
+            pkVisuals->m_ePositionEasing = m_rkIn.Easing();
+            pkVisuals->m_bChangeSize = (ubFlags & 4) != 0;
+            pkVisuals->m_bAnimateSize = (ubFlags & 8) != 0;
+            pkVisuals->m_vTargetWidth = static_cast<float>(m_rkIn.Byte());
+            pkVisuals->m_vTargetHeight = static_cast<float>(m_rkIn.Byte());
+            pkVisuals->m_uiSizeDuration = m_rkIn.From(auiDurations);
+            pkVisuals->m_eSizeEasing = m_rkIn.Easing();
+            pkVisuals->m_bChangeAlpha = (ubFlags & 16) != 0;
+            pkVisuals->m_bAnimateAlpha = (ubFlags & 32) != 0;
+            pkVisuals->m_ubTargetAlpha = m_rkIn.Byte();
+            pkVisuals->m_uiAlphaDuration = m_rkIn.From(auiDurations);
+            pkVisuals->m_eAlphaEasing = m_rkIn.Easing();
+            return CGUICommandPtr(pkVisuals);
+        }
+        case 4:
+        {
+            const char* pcFile = m_rkIn.Bit() ? m_rkIn.From(apcDialogs) : "";
+            const ObjectHandle_t eParent = m_rkIn.ID();
+            const ObjectHandle_t eDelete = m_rkIn.ID();
+            CGUICommandPtr pkLoad(new CGUILoadDialogCmd(pcFile, eParent, eDelete));
+            m_kLoadCommands.push_back(pkLoad);
+            return pkLoad;
+        }
+        case 5:
+        {
+            CGUITransitionCmd* pkTransition = new CGUITransitionCmd();
+            pkTransition->SetTransitionType(static_cast<CGUITransitionCmd::TransitionType_t>(m_rkIn.Byte() % 24));
+            pkTransition->SetSourceID(m_rkIn.ID());
+            if (m_rkIn.Bit())
+            {
+                pkTransition->SetDestFileName(m_rkIn.From(apcDialogs));
+            }
+            else
+            {
+                pkTransition->SetDestinationID(m_rkIn.ID());
+            }
+            pkTransition->SetTransitionTime(m_rkIn.From(auiDurations));
+            pkTransition->SetEasingType(m_rkIn.Easing());
+            return CGUICommandPtr(pkTransition);
+        }
+        case 6:
+        {
+            CGUILoadAnimationsCmd* pkLoad = new CGUILoadAnimationsCmd();
+            pkLoad->m_kFileName = pcAnimationsFile;
+            pkLoad->m_bDeleteExistingAnimations = m_rkIn.Bit();
+            return CGUICommandPtr(pkLoad);
+        }
+        case 7:
+        {
+            CGUIDelayCmd* pkDelay = new CGUIDelayCmd();
+            pkDelay->SetDuration(m_rkIn.From(auiDelays));
+            pkDelay->SetTimeUntilNextExecution(pkDelay->GetDuration());
+            CGUICommandPtr pkCommand(pkDelay);
+            pkCommand->AddAdditionalCmd(CGUICommandPtr(new CGUIStartAnimationChainCmd(
+                                            static_cast<AnimationHandle_t>(m_rkIn.Byte() % 10))),
+                                        m_rkIn.Bit());
+            return pkCommand;
+        }
+        default:
+            return CGUICommandPtr(new CGUICallAPICmd("Lifetimes", "call"));
+        }
+    }
+
+    void QueueCommand()
+    {
+        const unsigned int uiDelay = m_rkIn.From(auiDelays);
+        CGUICommandPtr pkCommand = MakeCommand();
+        pkCommand->SetTimeUntilNextExecution(uiDelay);
+        Manager().GetCommandHandler().Execute(pkCommand);
+    }
+
+    void LoadDialog()
+    {
+        const char* pcName = m_rkIn.From(apcDialogs);
+        CGUICompositeObject* pkParent = AnyComposite();
+        bool bUseSnapshot = false;
+        GUIBitmapPlaneID_t uiPlane = 0;
+        CGUIObject* pkDialog = m_pkRoot->LoadDialog(pcName, bUseSnapshot, uiPlane);
+        if (pkDialog != nullptr)
+        {
+            pkDialog->SetParent(pkParent);
+            if (pkDialog->GetParent() == nullptr)
+            {
+                delete pkDialog;
+            }
+        }
+    }
+
+    void MoveFocus()
+    {
+        CGUIEventHandler& rkEvents = Manager().GetEventHandler();
+        switch (m_rkIn.Byte() % 4)
+        {
+        case 0:
+            AnyObject()->RequestFocus();
+            break;
+        case 1:
+            if (rkEvents.GetFocussedObject() != nullptr)
+            {
+                rkEvents.GetFocussedObject()->FocusNext();
+            }
+            break;
+        case 2:
+            m_pkRoot->FourWayFocusNext(static_cast<CGUIObject::FourWayFocus_t>(m_rkIn.Byte() % 4));
+            break;
+        default:
+            m_pkRoot->FocusAny();
+            break;
+        }
+    }
+
+    void ShowOrHide()
+    {
+        const bool bHide = m_rkIn.Bit();
+        AnyObject()->SetInvisible(bHide);
+    }
+
+    void ReadAnimations()
+    {
+        CGUILoadAnimationsCmd kLoad;
+        kLoad.m_kFileName = pcAnimationsFile;
+        kLoad.m_bDeleteExistingAnimations = m_rkIn.Bit();
+        kLoad.Do();
+    }
+
+    // What the handler does for one object.
+    void ByObject()
+    {
+        const uint8_t ubHow = m_rkIn.Byte() % 3;
+        CGUIObject* pkObject = AnyObject();
+        if (ubHow == 0)
+        {
+            Handler().RemoveAllAnimations(pkObject);
+        }
+        else if (ubHow == 1)
+        {
+            Handler().StopAllAnimations(pkObject);
+        }
+        else
+        {
+            Handler().StopAllAnimationChains();
+        }
+    }
+
+    void Check()
+    {
+        const CGUIAnimationHandler::AnimationList& rkAnimations = Handler().GetAnimations();
+        for (CGUIAnimationHandler::AnimationList::Iterator kIter = rkAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            if (IsGone((*kIter)->GetAnimatedObject()))
+            {
+                Fail("an animation holds a destroyed object", (*kIter)->GetAnimatedObject());
+            }
+        }
+        if (Manager().HasTimer())
+        {
+            const CGUITimer& rkTimer = Manager().GetTimer();
+            for (const void* pvGone : g_kGoneAnimatables)
+            {
+                if (rkTimer.IsAnimating(static_cast<const CGUIAnimatable*>(pvGone)))
+                {
+                    Fail("a timer callback is registered for a destroyed object", pvGone);
+                }
+            }
+        }
+        for (const CGUICommandPtr& rkCommand : m_kLoadCommands)
+        {
+            const CGUILoadDialogCmd* pkLoad = static_cast<const CGUILoadDialogCmd*>(rkCommand.RawPtr());
+            if (IsGone(pkLoad->GetLoadedDialog()))
+            {
+                Fail("a load-dialog command holds a destroyed dialog", pkLoad->GetLoadedDialog());
+            }
+        }
+    }
+
+    Input& m_rkIn;
+    LifetimeRoot* m_pkRoot;
+    zvfuzz::Screen& m_rkScreen;
+    HostVector<CGUIObject*> m_kAll;
+    HostVector<CGUICompositeObject*> m_kComposites;
+    HostVector<CGUICommandPtr> m_kLoadCommands;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zvfuzz::FlashImage();
+    Files();
+    zvfuzz::BoardHeap::SetAllocationObserver(OnAllocation);
+    // Every operation once, so that what the framework makes on first use is
+    // there before the first checked input.
+    std::vector<uint8_t> aWarmUp;
+    for (uint8_t ubOperation = 0; ubOperation < 40; ++ubOperation)
+    {
+        aWarmUp.push_back(ubOperation);
+        for (int i = 0; i < 24; ++i)
+        {
+            aWarmUp.push_back(static_cast<uint8_t>(ubOperation * 37 + i * 11));
+        }
+    }
+    zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 0x4000)
+    {
+        return 0;
+    }
+    g_kGone.clear();
+    g_kGoneAnimatables.clear();
+    {
+        zvfuzz::BoardHeap kHeap;
+        zvfuzz::Screen kScreen(Files());
+        LifetimeRoot* pkRoot = new LifetimeRoot();
+        kScreen.LoadGalleryResources();
+        CGUIFactoryManager& rkFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+        rkFactories.AddUserFactory(new CGUIStandardFactory(), true);
+        rkFactories.AddUserFactory(new ProbeFactory(), true);
+        kScreen.RedrawAll();
+        Input kInput(data, size);
+        {
+            Lifetimes kLifetimes(kInput, pkRoot, kScreen);
+            kLifetimes.Run();
+        }
+        delete pkRoot;
+    }
+    g_kGone.clear();
+    g_kGoneAnimatables.clear();
+    return 0;
+}
