@@ -66,7 +66,7 @@ private:
     void CollectAndSetClickThrough(CGUIObject* pkObject);
 
     CLevel* m_pkCurrentLevel;
-    CGUICompositeObject* m_pkOverlayDialog;
+    [[maybe_unused]] CGUICompositeObject* m_pkOverlayDialog;
     bool m_bOverlayRequested;
     CHardware* m_pkHardware;
     CGame* m_pkGame;

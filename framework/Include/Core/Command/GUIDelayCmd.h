@@ -23,7 +23,7 @@ public:
 
 private:
     unsigned int m_uiDuration;
-    bool m_bTimerStarted;
+    [[maybe_unused]] bool m_bTimerStarted;
 };
 
 #endif

@@ -38,20 +38,20 @@ public:
 private:
     Vok_Semaphore m_kSemaphore;
     Vok_TListDoubleLinked<TP_TouchFinger_st> m_kEventQueue;
-    TP_TouchFinger_st m_kLastEvent;
-    bool m_bEventReady;
-    int m_iTouchScreenX;
-    int m_iTouchScreenY;
-    int m_iTouchScreenWidth;
-    int m_iTouchScreenHeight;
+    [[maybe_unused]] TP_TouchFinger_st m_kLastEvent;
+    [[maybe_unused]] bool m_bEventReady;
+    [[maybe_unused]] int m_iTouchScreenX;
+    [[maybe_unused]] int m_iTouchScreenY;
+    [[maybe_unused]] int m_iTouchScreenWidth;
+    [[maybe_unused]] int m_iTouchScreenHeight;
     int m_iTouchFilterDelta;
     TpEvt_EntryType m_eLastTouchEvent;
     int m_iLastPositionX;
     int m_iLastPositionY;
     int m_iLastDraggedX;
     int m_iLastDraggedY;
-    unsigned int m_uiIntPriority;
-    int m_iTaskPriority;
+    [[maybe_unused]] unsigned int m_uiIntPriority;
+    [[maybe_unused]] int m_iTaskPriority;
 };
 
 #endif
