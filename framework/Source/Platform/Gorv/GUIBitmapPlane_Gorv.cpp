@@ -266,12 +266,23 @@ void CGUIBitmapPlane_Gorv::Clear(unsigned char ubRed, unsigned char ubGreen, uns
     {
         return;
     }
+    // While the plane is being drawn into, the drawing holds the texture's
+    // lock: the surface it draws on is cleared, and the lock stays the
+    // drawing's to give back.
     Gorv_Bitmap* pkLevel = m_pkTexture->Lock(0, true);
+    const bool bOwnLock = (pkLevel != nullptr);
+    if (!bOwnLock && m_pkTexture->IsLocked())
+    {
+        pkLevel = m_pkTexture->GetBitmap(0);
+    }
     if (pkLevel != nullptr)
     {
         pkLevel->Clear(pkLevel->ColorFromARGB(ubAlpha, ubRed, ubGreen, ubBlue));
     }
-    m_pkTexture->Unlock(0, 0, 0, 0);
+    if (bOwnLock)
+    {
+        m_pkTexture->Unlock(0, 0, 0, 0);
+    }
 }
 
 bool CGUIBitmapPlane_Gorv::DrawToBitmap()

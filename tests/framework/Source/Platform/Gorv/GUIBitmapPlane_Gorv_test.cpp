@@ -152,3 +152,21 @@ TEST_F(GorvPlane, APlaneOfNoSizeHasNoTextureAndDrawsNothing)
         EXPECT_EQ(0u, CountOf(cusRed));
     }
 }
+
+TEST_F(GorvPlane, APlaneClearedWhileItIsDrawnIntoTakesTheColourAndStaysTheTarget)
+{
+    CGUIBitmapPlane_Gorv& rkPlane = Plane(0, 0, 100, 50);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(m_pkWrap->DrawToBitmap(rkPlane.GetID()));
+    rkPlane.Clear(255, 0, 0, 255);
+    m_pkWrap->SetForegroundColor(0, 0, 255, 255);
+    m_pkWrap->FilledRect(0, 0, 10, 5);
+    EXPECT_TRUE(m_pkWrap->DrawToScreen());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout()) << "the drawing's lock is given back once, at its end";
+
+    Vok_TArray<unsigned char>* pkData = m_pkWrap->GetBitmapPlaneData(rkPlane.GetID());
+    ASSERT_EQ(100u * 50u * 2u, pkData->GetQuantity());
+    EXPECT_EQ(0x00, (*pkData)[1]) << "drawn after the clear";
+    EXPECT_EQ(0xF8, (*pkData)[50 * 2 + 1]) << "cleared";
+    delete pkData;
+}

@@ -88,6 +88,19 @@ TEST_F(ControlsOnScreen, BaseButtonStates)
     }
 }
 
+// A snapshot's plane is cleared with the colour asked for while the object is
+// drawn into it, and the drawing gives its lock back once.
+TEST_F(ControlsOnScreen, ASnapshotHoldsItsBackColourWhereTheObjectDrawsNothing)
+{
+    CGUIObject* pkObject = new CGUIObject(m_pkRoot, 100.0f, 100.0f, 40.0f, 20.0f);
+    testing::internal::CaptureStdout();
+    pkObject->CreateSnapshot(0xFF0000FFu);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    pkObject->EnableSnapshotDrawing();
+    Redraw();
+    EXPECT_PIXELS({100, 100, 0xFF0000FFu}, {139, 119, 0xFF0000FFu}, {140, 110, 0}, {99, 110, 0});
+}
+
 TEST_F(ControlsOnScreen, ListBoxBackgroundAndSelectedItem)
 {
     CGUIListBox* pkList = new CGUIListBox(m_pkRoot, 200.0f, 100.0f, 200.0f, 100.0f, CGUIListBox::VER_EXT, false);
