@@ -196,7 +196,7 @@ bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const std:
     const std::string kServedName = ServedName(kFileName);
     std::vector<uint8_t> aImage;
     std::string kImageError;
-    if (!respack::BuildImage({respack::InputFile{kServedName, aFile}}, aImage, kImageError))
+    if (!respack::BuildImage({respack::InputFile{kServedName, aFile, std::string()}}, aImage, kImageError))
     {
         rkError = kImageError;
         return false;
