@@ -232,8 +232,10 @@ int main(int argc, char** argv)
             if (!bConverted)
             {
                 kError += "\n(A binary file whose name begins with none of the prefixes images_, fonts_, sounds_, "
-                          "other_resources_, properties_ and animations_ is read as a dialog; it does not read as a "
-                          "data pool file either. Name its kind with --kind, for a data pool file --kind datapool.)";
+                          "other_resources_, properties_ and animations_ is read as a dialog. Read as a data pool "
+                          "file, whose name has no prefix either, it fails too: " +
+                          kPoolError.substr(0, kPoolError.find('\n')) +
+                          ". Name its kind with --kind, for a data pool file --kind datapool.)";
             }
         }
     });
