@@ -22,6 +22,12 @@
 
 namespace fs = std::filesystem;
 
+// Builds without the headless front-end skip these tests.
+#ifndef ZV_HEADLESS_PATH
+#define ZV_HEADLESS_PATH ""
+#define ZV_NO_HEADLESS 1
+#endif
+
 namespace
 {
 
@@ -97,7 +103,7 @@ protected:
 
     void SetUp() override
     {
-#if !defined(ZV_HEADLESS_PATH) || defined(ZV_TESTS_UNDER_EMULATION)
+#if defined(ZV_NO_HEADLESS) || defined(ZV_TESTS_UNDER_EMULATION)
         GTEST_SKIP() << "the headless front-end runs on the host";
 #endif
         WriteText(m_kDir / "script", cpcScript);
