@@ -15,7 +15,7 @@ std::mutex g_reportMutex;
 size_t g_reportCount = 0;
 char g_lastReport[256] = {};
 bool g_firmwareFailed = false;
-char g_firmwareFailure[256] = {};
+char g_firmwareFailure[1024] = {};
 
 void ClearMisuse()
 {

@@ -281,17 +281,17 @@ TEST_F(DialogConverterTest, KeepsWhatTheObjectsDropOnReading)
 // by its kind; whatever names the XML had, the binary holds none.
 TEST_F(DialogConverterTest, NamesTheFramesOfABinaryDialog)
 {
-    // The frames of the root and of the button get other names; the tags
-    // that the objects' own readers check keep theirs.
+    // The frames of two members get other names (a control's frame has its
+    // class's tag); the tags that the objects' own readers check keep theirs.
     std::string kXml = Text(SmallXml());
     auto Rename = [&kXml](size_t uiAt, const std::string& kFrom, const std::string& kTo) {
         ASSERT_NE(std::string::npos, uiAt) << kFrom;
         kXml.replace(uiAt, kFrom.size(), kTo);
     };
-    Rename(kXml.find("<GUICompositeObject>\n<ControlClassID>"), "<GUICompositeObject>", "<Anything>");
-    Rename(kXml.rfind("</GUICompositeObject>"), "</GUICompositeObject>", "</Anything>");
-    Rename(kXml.find("<GUIButton>\n<ControlClassID>"), "<GUIButton>", "<Anything>");
-    Rename(kXml.rfind("</GUIButton>"), "</GUIButton>", "</Anything>");
+    Rename(kXml.find("<GUIBehaviour>"), "<GUIBehaviour>", "<Anything>");
+    Rename(kXml.find("</GUIBehaviour>"), "</GUIBehaviour>", "</Anything>");
+    Rename(kXml.rfind("<GUILayouter>"), "<GUILayouter>", "<Else>");
+    Rename(kXml.rfind("</GUILayouter>"), "</GUILayouter>", "</Else>");
     std::vector<uint8_t> aBinary;
     std::vector<uint8_t> aOriginalBinary;
     std::vector<uint8_t> aXml;
@@ -409,6 +409,17 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
         const size_t uiValue = uiAt + kTag.size() + 2;
         return Bytes(kText.replace(uiValue, kText.find('<', uiValue) - uiValue, kTo));
     };
+    // The frame of the first control of the class tag, opening and closing,
+    // named otherwise.
+    auto FrameRenamed = [&kXml](const std::string& kTag, const std::string& kTo) {
+        std::string kText = kXml;
+        const size_t uiOpen = kText.find("<" + kTag + ">\n<ControlClassID>");
+        const size_t uiClose = kText.rfind("</" + kTag + ">");
+        EXPECT_NE(std::string::npos, uiOpen) << kTag;
+        EXPECT_NE(std::string::npos, uiClose) << kTag;
+        kText.replace(uiClose, kTag.size() + 3, "</" + kTo + ">");
+        return Bytes(kText.replace(uiOpen, kTag.size() + 2, "<" + kTo + ">"));
+    };
     // The line of the first element of the tag, as the messages give it.
     auto LineOf = [&kXml](const std::string& kTag) {
         const size_t uiAt = kXml.find("<" + kTag + ">");
@@ -448,6 +459,20 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
                                                       "<ControlClassID>-20</ControlClassID>\n<ClassVersion>99<"),
          "Incompatible class version"},
         {"XML of file version 2", Replaced("<FileVersion>1<", "<FileVersion>2<"), "Invalid file version 2"},
+        // The firmware's reader takes the closing tags of values and frames as
+        // they come; a tag of another name is a mistake all the same.
+        {"XML with a value closed by another tag", Replaced("</XPos>", "</XPso>"),
+         "<XPos> at line " + LineOf("XPos") + " is closed by </XPso>"},
+        {"XML with a control framed by another tag", FrameRenamed("GUIButton", "GUIButon"),
+         "the object of class ID -20 at line " + LineOf("GUIButton") +
+             " is framed by <GUIButon>, but its class's tag is <GUIButton>"},
+        {"XML with a control frame closed by another tag", Replaced("</GUIGeometryObject>\n</GUIGeometryObject>",
+                                                                   "</GUIGeometryObject>\n</GUIGeometry>"),
+         "</GUIGeometry> at line " + std::to_string(std::count(kXml.begin(), kXml.end(), '\n') - 2) +
+             " closes <GUIGeometryObject> of line " + LineOf("GUIGeometryObject")},
+        {"XML with a member frame closed by another tag", Replaced("</GUIBehaviour>", "</GUIBehavior>"),
+         "</GUIBehavior> at line " + LineOf("/GUIBehaviour") + " closes <GUIBehaviour> of line " +
+             LineOf("GUIBehaviour")},
         {"binary cut short", aShortBinary, "the file ends at byte " + std::to_string(aShortBinary.size()) + ", where"},
         {"binary with a byte more", aLongBinary, "unexpected data after"},
         {"binary with a bad header", aBadHeader, "Invalid file version -1"},
@@ -578,6 +603,116 @@ TEST_F(DialogConverterProgram, ConvertsBothWays)
               std::vector<uint8_t>(aLittle.begin(), aLittle.begin() + 4));
 }
 
+// A dialog of composites nested the given number of levels deep, the
+// innermost without children, as XML.
+std::string NestedDialog(unsigned uiLevels)
+{
+    const std::string kLevel =
+        "<GUICompositeObject>\n<ControlClassID>-21</ControlClassID>\n<ClassVersion>1</ClassVersion>\n"
+        "<ClassVersion>6</ClassVersion>\n<GUIObject>\n<XPos>0.0</XPos>\n<YPos>0.0</YPos>\n<Width>8.0</Width>\n"
+        "<Height>8.0</Height>\n<ObjectID>0</ObjectID>\n<Focussable>false</Focussable>\n"
+        "<Invisible>false</Invisible>\n<GrayedOut>false</GrayedOut>\n<Disabled>false</Disabled>\n"
+        "<ClickThrough>false</ClickThrough>\n<Alpha>255</Alpha>\n<OverriddenNeighbors>false</OverriddenNeighbors>\n"
+        "<GUIBehaviour>\n<BehaviourClassID>0</BehaviourClassID>\n</GUIBehaviour>\n"
+        "<GUILayouter>\n<LayouterClassID>0</LayouterClassID>\n</GUILayouter>\n</GUIObject>\n<Children>\n";
+    const std::string kEnd = "</Children>\n</GUICompositeObject>\n";
+    std::string kText = "<Dialog>\n<FileVersion>1</FileVersion>\n";
+    kText.reserve(uiLevels * (kLevel.size() + kEnd.size() + 30) + 30);
+    for (unsigned i = 0; i < uiLevels; ++i)
+    {
+        kText += kLevel + ((i + 1 < uiLevels) ? "<ChildCount>1</ChildCount>\n" : "<ChildCount>0</ChildCount>\n");
+    }
+    for (unsigned i = 0; i < uiLevels; ++i)
+    {
+        kText += kEnd;
+    }
+    return kText + "</Dialog>\n";
+}
+
+// Objects nested deeper than the converter reads are refused with a message,
+// in either form, and never overrun its stack; 12,000 levels convert both ways.
+TEST_F(DialogConverterProgram, RefusesObjectsNestedTooDeepAndConvertsDeepOnes)
+{
+#ifdef ZV_TESTS_UNDER_EMULATION
+    GTEST_SKIP() << "each conversion takes minutes under the emulator";
+#endif
+    // Under AddressSanitizer the fake stack that finds uses of returned frames
+    // makes each of these recursions take minutes; the rest of its checks stay.
+    const char* pcOptions = std::getenv("ASAN_OPTIONS");
+    const std::string kSanitizer =
+        std::string("ASAN_OPTIONS=") + ((pcOptions != nullptr) ? pcOptions : "") + ":detect_stack_use_after_return=0";
+    auto Run = [this, &kSanitizer](const std::string& kArguments) {
+        return tooltest::ProgramTest::Run(kArguments, kSanitizer);
+    };
+    const fs::path kDeep = m_kDir / "Deep.xml";
+    const fs::path kDeepBin = m_kDir / "Deep.bin";
+    const fs::path kDeepAgain = m_kDir / "DeepAgain.xml";
+    WriteBytes(kDeep, Bytes(NestedDialog(12000)));
+    ASSERT_EQ(0, Run(kDeep.string() + " " + kDeepBin.string())) << m_kOutput;
+    ASSERT_EQ(0, Run(kDeepBin.string() + " " + kDeepAgain.string())) << m_kOutput;
+    EXPECT_LT(fs::file_size(kDeepAgain), 200u * 1024u * 1024u) << "the indentation is bounded";
+
+    const fs::path kTooDeep = m_kDir / "TooDeep.xml";
+    WriteBytes(kTooDeep, Bytes(NestedDialog(20000)));
+    const fs::path kOut = m_kDir / "out.bin";
+    EXPECT_EQ(1, Run(kTooDeep.string() + " " + kOut.string())) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find("nested more than 16384 deep")) << m_kOutput.substr(0, 2000);
+    EXPECT_LT(m_kOutput.size(), 8000u) << "the framework's lines are summed up";
+    EXPECT_FALSE(fs::exists(kOut));
+
+    // The same depth in the binary form: 16,384 levels read, the next refused.
+    const std::string kLevelBin = Text(ReadBytes(kDeepBin)).substr(4, (fs::file_size(kDeepBin) - 4) / 12000);
+    std::string kBinary = Text(ReadBytes(kDeepBin)).substr(0, 4);
+    for (unsigned i = 0; i < 20000; ++i)
+    {
+        kBinary += kLevelBin;
+    }
+    const fs::path kTooDeepBin = m_kDir / "TooDeep.bin";
+    WriteBytes(kTooDeepBin, Bytes(kBinary));
+    const fs::path kXmlOut = m_kDir / "out.xml";
+    EXPECT_EQ(1, Run(kTooDeepBin.string() + " " + kXmlOut.string())) << m_kOutput.substr(0, 2000);
+    EXPECT_NE(std::string::npos, m_kOutput.find("nested more than 16384 deep")) << m_kOutput.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(kXmlOut));
+}
+
+// A binary data pool file has no prefix to tell its kind: it is converted as
+// what it reads whole as. The framework's messages name the file read.
+TEST_F(DialogConverterProgram, ConvertsABinaryDataPoolAndNamesTheFileInMessages)
+{
+    const fs::path kXml = fs::path(ZV_EXAMPLES_DIR) / "settings" / "SettingsData.xml";
+    const fs::path kBin = m_kDir / "SettingsData.bin";
+    const fs::path kBack = m_kDir / "SettingsDataAgain.xml";
+    ASSERT_EQ(0, Run(kXml.string() + " " + kBin.string())) << m_kOutput;
+    ASSERT_EQ(0, Run(kBin.string() + " " + kBack.string())) << m_kOutput;
+    EXPECT_EQ(0u, Text(ReadBytes(kBack)).find("<DataPool>\n  <FileVersion>2</FileVersion>\n")) << Text(ReadBytes(kBack));
+
+    // Not a data pool either: the message tells how to name the kind.
+    std::vector<uint8_t> aCut = ReadBytes(kBin);
+    aCut.resize(aCut.size() - 4);
+    WriteBytes(kBin, aCut);
+    EXPECT_EQ(1, Run(kBin.string() + " " + kBack.string())) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find("--kind datapool")) << m_kOutput;
+
+    // A data pool that stops one entry short in XML: the message names the file
+    // once ("streaming file SettingsData.xml", never "streaming file file").
+    std::string kText = Text(ReadBytes(kXml));
+    const std::string kOne = "<NumberOfEntries>1<";
+    kText.replace(kText.find(kOne), kOne.size(), "<NumberOfEntries>0<");
+    const fs::path kShort = m_kDir / "ShortData.xml";
+    WriteBytes(kShort, Bytes(kText));
+    EXPECT_EQ(1, Run(kShort.string() + " " + kBin.string())) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find("streaming file ShortData.xml (Line 5)")) << m_kOutput;
+    EXPECT_EQ(std::string::npos, m_kOutput.find("file file")) << m_kOutput;
+
+    // A dialog's messages name it too.
+    std::string kDialog = Text(ReadBytes(MenuDialog()));
+    kDialog.replace(kDialog.find("<Alpha>"), 7, "<Alpah>");
+    const fs::path kBroken = m_kDir / "Menu.xml";
+    WriteBytes(kBroken, Bytes(kDialog));
+    EXPECT_EQ(1, Run(kBroken.string() + " " + kBin.string())) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find("streaming file Menu.xml (Line")) << m_kOutput;
+}
+
 TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
 {
     const fs::path kBroken = m_kDir / "Broken.xml";
@@ -617,6 +752,11 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
 
     EXPECT_EQ(1, Run((m_kDir / "missing.xml").string() + " " + kOut.string()));
     EXPECT_NE(std::string::npos, m_kOutput.find("cannot open")) << m_kOutput;
+
+    // A folder is no file to convert.
+    EXPECT_EQ(1, Run(m_kDir.string() + " " + kOut.string()));
+    EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: '" + m_kDir.string() + "' is a folder")) << m_kOutput;
+    EXPECT_FALSE(fs::exists(kOut));
 
     const std::string kFiles = kMenu.string() + " " + kOut.string();
     for (const std::string& kCall : std::vector<std::string>{"", kMenu.string(), "--align 24 " + kFiles,

@@ -43,11 +43,13 @@ protected:
     ~ProgramTest() override { std::filesystem::remove_all(m_kDir); }
 
     // Exit code of the program with these arguments (-1 when it did not
-    // exit); what it wrote to either stream goes to m_kOutput.
-    int Run(const std::string& kArguments)
+    // exit); what it wrote to either stream goes to m_kOutput. kEnvironment,
+    // when given, holds variable settings for the program ("NAME=value").
+    int Run(const std::string& kArguments, const std::string& kEnvironment = std::string())
     {
         const std::filesystem::path kOutput = m_kDir / "output.txt";
-        const std::string kCommand = m_kProgram + " " + kArguments + " >" + kOutput.string() + " 2>&1";
+        const std::string kCommand = (kEnvironment.empty() ? std::string() : "env " + kEnvironment + " ") +
+                                     m_kProgram + " " + kArguments + " >" + kOutput.string() + " 2>&1";
         const int iStatus = std::system(kCommand.c_str());
         const std::vector<uint8_t> aOutput = ReadBytes(kOutput);
         m_kOutput.assign(aOutput.begin(), aOutput.end());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ConverterEnvironment.h"
+#include "DialogConverter.h"
 #include "GUIComponentManager.h"
 #include "ProgramTest.h"
 #include "GUIResourceFileHandler.h"
@@ -146,6 +148,192 @@ TEST_F(RespackTest, RefusesWhatTheHandlerCannotRead)
         EXPECT_EQ(0u, m_kOutput.find("respack: ")) << m_kOutput;
         EXPECT_FALSE(fs::exists(kImage));
     }
+    // Two files of one name: both are named with their folders.
+    EXPECT_NE(std::string::npos, m_kOutput.find("'" + (m_kDir / "in" / "same.txt").string() + "' and '" +
+                                                (m_kDir / "in2" / "same.txt").string() + "'"))
+        << m_kOutput;
+}
+
+// A resource list of the given kind ("Images", "Fonts", "Sounds",
+// "GeneralResources") whose entries name these paths, IDs from iFirst.
+std::string ListXml(const std::string& kKind, int iFirst, const std::vector<std::string>& akPaths)
+{
+    struct Kind
+    {
+        const char* pcRoot;
+        const char* pcFirst;
+        const char* pcCount;
+        const char* pcEntry;
+        const char* pcPath;
+        const char* pcMore;
+    };
+    static const Kind akKinds[] = {
+        {"Images", "IDofFirstImage", "ImageCount", "Image", "ImagePath", ""},
+        {"Fonts", "IDofFirstFont", "FontCount", "Font", "FontPath", "<FontSize>20</FontSize>\n<FontStyle>0</FontStyle>\n"},
+        {"Sounds", "IDofFirstSound", "SoundCount", "Sound", "SoundPath", ""},
+        {"GeneralResources", "IDofFirstResource", "ResourceCount", "Resource", "ResourcePath", ""},
+    };
+    const Kind* pkKind = &akKinds[0];
+    for (const Kind& rkKind : akKinds)
+    {
+        if (kKind == rkKind.pcRoot) pkKind = &rkKind;
+    }
+    std::string kText = std::string("<") + pkKind->pcRoot + ">\n<FileVersion>1</FileVersion>\n<" + pkKind->pcFirst +
+                        ">" + std::to_string(iFirst) + "</" + pkKind->pcFirst + ">\n<" + pkKind->pcCount + ">" +
+                        std::to_string(akPaths.size()) + "</" + pkKind->pcCount + ">\n";
+    for (const std::string& rkPath : akPaths)
+    {
+        kText += std::string("<") + pkKind->pcEntry + ">\n<" + pkKind->pcPath + ">" + rkPath + "</" + pkKind->pcPath +
+                 ">\n" + pkKind->pcMore + "<Permanent>false</Permanent>\n<Comment></Comment>\n</" + pkKind->pcEntry +
+                 ">\n";
+    }
+    return kText + "</" + pkKind->pcRoot + ">\n";
+}
+
+// The packer reads every resource list it packs (a file whose name begins with
+// images_, fonts_, sounds_ or other_resources_ and ends in .xml or .bin) as the
+// firmware does: a list that does not read whole, or that names a file the
+// image does not hold, stops it with the list, the place, the ID and the file.
+TEST_F(RespackTest, ChecksTheFilesTheListsName)
+{
+    struct Case
+    {
+        const char* pcWhat;
+        std::string kListName;
+        std::string kList;
+        const char* pcMessage;
+    };
+    std::string kShort = ListXml("Images", 1, {"a.png", "b.png"});
+    kShort.replace(kShort.find("<ImageCount>2<"), 14, "<ImageCount>1<");
+    const Case akCases[] = {
+        {"an image missing", "images_own.xml", ListXml("Images", 1, {"a.png", "missing.png"}),
+         "images_own.xml, line 11: image ID 2 names 'missing.png', which is not in the image"},
+        {"a path misspelt", "images_own.xml", ListXml("Images", 1, {"A.png"}),
+         "images_own.xml, line 6: image ID 1 names 'A.png', which is not in the image"},
+        {"a font missing", "fonts_own.xml", ListXml("Fonts", 3, {"a.png", "Sans.ttf"}),
+         "fonts_own.xml, line 13: font ID 4 names 'Sans.ttf', which is not in the image"},
+        {"a sound missing", "sounds_own.xml", ListXml("Sounds", 1, {"beep.wav"}),
+         "sounds_own.xml, line 6: sound ID 1 names 'beep.wav', which is not in the image"},
+        {"a general resource missing", "other_resources_own.xml", ListXml("GeneralResources", -4, {"k.xml"}),
+         "other_resources_own.xml, line 6: resource ID -4 names 'k.xml', which is not in the image"},
+        {"a count one too small", "images_own.xml", kShort, "images_own.xml: <Image> found where </Images> belongs, at line 10"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcWhat);
+        fs::remove_all(m_kDir / "in");
+        WriteText(m_kDir / "in" / "a.png", "picture a");
+        WriteText(m_kDir / "in" / "b.png", "picture b");
+        WriteText(m_kDir / "in" / rkCase.kListName, rkCase.kList);
+        const fs::path kImage = m_kDir / "refused.img";
+        EXPECT_EQ(1, Run("pack " + Quote(kImage) + " " + Quote(m_kDir / "in")));
+        EXPECT_NE(std::string::npos, m_kOutput.find("respack: " + std::string(rkCase.pcMessage))) << m_kOutput;
+        EXPECT_FALSE(fs::exists(kImage));
+    }
+
+    // Every file named is there: packed; a file named like a list in the
+    // binary form is read as one too.
+    fs::remove_all(m_kDir / "in");
+    WriteText(m_kDir / "in" / "a.png", "picture a");
+    WriteText(m_kDir / "in" / "images_own.xml", ListXml("Images", 1, {"a.png", ""}));
+    ASSERT_EQ(0, Run("pack " + Quote(m_kDir / "good.img") + " " + Quote(m_kDir / "in"))) << m_kOutput;
+    WriteText(m_kDir / "in" / "images_odd.bin", "<Images>");
+    EXPECT_EQ(1, Run("pack " + Quote(m_kDir / "odd.img") + " " + Quote(m_kDir / "in")));
+    EXPECT_NE(std::string::npos, m_kOutput.find("respack: images_odd.bin: ")) << m_kOutput;
+}
+
+// The first ID, and the paths in ID order, of a list as the firmware reads it.
+std::pair<int, std::vector<std::string>> ReadList(const std::vector<uint8_t>& aList, zvdlg::FileKind_t eKind)
+{
+    zvdlg::ConverterEnvironment kEnvironment;
+    std::vector<zvdlg::StreamToken> aTokens;
+    std::string kError;
+    EXPECT_TRUE(zvdlg::ReadStreamFile(aList, zvdlg::DetectForm(aList), eKind, aTokens, kError)) << kError;
+    std::pair<int, std::vector<std::string>> kList{0, {}};
+    for (const zvdlg::StreamToken& rkToken : aTokens)
+    {
+        if ((rkToken.eKind == zvdlg::StreamToken::INT) && (rkToken.kTag.compare(0, 9, "IDofFirst") == 0))
+        {
+            kList.first = static_cast<int32_t>(rkToken.uiValue);
+        }
+        else if ((rkToken.eKind == zvdlg::StreamToken::STRING) && (rkToken.kTag.find("Path") != std::string::npos))
+        {
+            kList.second.push_back(rkToken.kText);
+        }
+    }
+    return kList;
+}
+
+std::vector<uint8_t> Binary(const std::string& kXml, zvdlg::FileKind_t eKind)
+{
+    zvdlg::ConverterEnvironment kEnvironment;
+    std::vector<uint8_t> aBinary;
+    std::string kError;
+    zvdlg::BinaryLayout kLayout;
+    kLayout.eEndian = zvstream::BinaryStreamBuilder::LITTLE;
+    EXPECT_TRUE(zvdlg::ConvertStreamFile(std::vector<uint8_t>(kXml.begin(), kXml.end()), eKind, zvdlg::FORM_BINARY,
+                                         kLayout, aBinary, kError))
+        << kError;
+    return aBinary;
+}
+
+// A list of the application's own IDs only (from 0 up), packed with the
+// built-in list of its kind and form, gets the built-in entries in front of
+// it, with empty entries for the IDs between, so that the firmware, which
+// reads one list of each kind, finds both. Lists that begin below 0 stay as
+// they are.
+TEST_F(RespackTest, PutsTheBuiltInEntriesInFrontOfAListOfOwnIDs)
+{
+    const fs::path kStandard = m_kDir / "standard";
+    const fs::path kOwn = m_kDir / "own";
+    for (const char* pcFile : {"s1.png", "s2.png", "Sans.ttf", "k.xml"}) WriteText(kStandard / pcFile, pcFile);
+    for (const char* pcFile : {"o1.png", "o3.png", "r.txt"}) WriteText(kOwn / pcFile, pcFile);
+    const std::string kStandardImages = ListXml("Images", -2, {"s1.png", "s2.png"});
+    WriteText(kStandard / "images_standard.xml", kStandardImages);
+    WriteBytes(kStandard / "images_standard.bin", Binary(kStandardImages, zvdlg::KIND_IMAGES));
+    WriteText(kStandard / "fonts_standard.xml", ListXml("Fonts", -2, {"Sans.ttf", "Sans.ttf"}));
+    WriteText(kStandard / "other_resources_standard.xml", ListXml("GeneralResources", -1, {"k.xml"}));
+    WriteText(kOwn / "images_own.xml", ListXml("Images", 1, {"o1.png", "", "o3.png"}));
+    WriteBytes(kOwn / "images_own.bin", Binary(ListXml("Images", 0, {"o1.png"}), zvdlg::KIND_IMAGES));
+    WriteText(kOwn / "fonts_own.xml", ListXml("Fonts", 2, {"Sans.ttf"}));
+    WriteText(kOwn / "other_resources_own.xml", ListXml("GeneralResources", 1, {"r.txt"}));
+    const std::string kRepeated = ListXml("Images", -2, {"s1.png", "s2.png", "", "o1.png"});
+    WriteText(kOwn / "images_repeated.xml", kRepeated);
+
+    const fs::path kImage = m_kDir / "merged.img";
+    ASSERT_EQ(0, Run("pack " + Quote(kImage) + " " + Quote(kStandard) + " " + Quote(kOwn))) << m_kOutput;
+    EXPECT_NE(std::string::npos,
+              m_kOutput.find("respack: images_own.xml holds IDs from 1 on only: the entries -2 to -1 of "
+                             "images_standard.xml are put in front of it, and an empty one for ID 0"))
+        << m_kOutput;
+    const fs::path kOut = m_kDir / "out";
+    ASSERT_EQ(0, Run("extract " + Quote(kImage) + " " + Quote(kOut))) << m_kOutput;
+
+    using List = std::pair<int, std::vector<std::string>>;
+    EXPECT_EQ((List{-2, {"s1.png", "s2.png", "", "o1.png", "", "o3.png"}}),
+              ReadList(ReadBytes(kOut / "images_own.xml"), zvdlg::KIND_IMAGES));
+    const std::vector<uint8_t> aMergedBinary = ReadBytes(kOut / "images_own.bin");
+    EXPECT_EQ((List{-2, {"s1.png", "s2.png", "o1.png"}}), ReadList(aMergedBinary, zvdlg::KIND_IMAGES));
+    ASSERT_GE(aMergedBinary.size(), 4u);
+    EXPECT_EQ(1, aMergedBinary[0]) << "the binary list keeps its byte order";
+    EXPECT_EQ((List{-2, {"Sans.ttf", "Sans.ttf", "", "", "Sans.ttf"}}),
+              ReadList(ReadBytes(kOut / "fonts_own.xml"), zvdlg::KIND_FONTS));
+    EXPECT_EQ((List{-1, {"k.xml", "", "r.txt"}}),
+              ReadList(ReadBytes(kOut / "other_resources_own.xml"), zvdlg::KIND_GENERAL_RESOURCES));
+    EXPECT_EQ(std::vector<uint8_t>(kRepeated.begin(), kRepeated.end()), ReadBytes(kOut / "images_repeated.xml"));
+    EXPECT_EQ(std::vector<uint8_t>(kStandardImages.begin(), kStandardImages.end()),
+              ReadBytes(kOut / "images_standard.xml"));
+
+    // Without the built-in list of its kind a list stays as it is.
+    const fs::path kAlone = m_kDir / "alone";
+    const std::string kAloneList = ListXml("Images", 1, {"o1.png"});
+    WriteText(kAlone / "o1.png", "o1");
+    WriteText(kAlone / "images_own.xml", kAloneList);
+    ASSERT_EQ(0, Run("pack " + Quote(kImage) + " " + Quote(kAlone))) << m_kOutput;
+    EXPECT_EQ("", m_kOutput);
+    ASSERT_EQ(0, Run("extract " + Quote(kImage) + " " + Quote(m_kDir / "alone_out"))) << m_kOutput;
+    EXPECT_EQ(std::vector<uint8_t>(kAloneList.begin(), kAloneList.end()),
+              ReadBytes(m_kDir / "alone_out" / "images_own.xml"));
 }
 
 TEST_F(RespackTest, ExtractKeepsNamesInsideTheTargetFolder)

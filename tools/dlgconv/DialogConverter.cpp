@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <memory>
 
 #include "GUIAnimationHandler.h"
@@ -57,20 +58,54 @@ public:
             (kLine.find("CGUIResourceManager::") == std::string::npos))
         {
             ++m_uiCount;
-            m_kText += "  " + kLine;
+            std::string kShown = "  " + kLine;
             if (kLine.empty() || (kLine.back() != '\n'))
             {
-                m_kText += "\n";
+                kShown += "\n";
+            }
+            // A failure deep in nested objects is logged once for every
+            // object around it: the first and the last lines tell it.
+            if (m_akFirst.size() < cuiFirstLines)
+            {
+                m_akFirst.push_back(kShown);
+            }
+            else
+            {
+                m_akLast.push_back(kShown);
+                if (m_akLast.size() > cuiLastLines)
+                {
+                    m_akLast.pop_front();
+                }
             }
         }
     }
     using CGUIObserver::OnNotification;
 
-    const std::string& Text() const { return m_kText; }
+    std::string Text() const
+    {
+        std::string kText;
+        for (const std::string& rkLine : m_akFirst)
+        {
+            kText += rkLine;
+        }
+        const size_t uiLeftOut = m_uiCount - m_akFirst.size() - m_akLast.size();
+        if (uiLeftOut > 0)
+        {
+            kText += "  ... " + std::to_string(uiLeftOut) + " more lines ...\n";
+        }
+        for (const std::string& rkLine : m_akLast)
+        {
+            kText += rkLine;
+        }
+        return kText;
+    }
     size_t Count() const { return m_uiCount; }
 
 private:
-    std::string m_kText;
+    static const size_t cuiFirstLines = 12;
+    static const size_t cuiLastLines = 4;
+    std::vector<std::string> m_akFirst;
+    std::deque<std::string> m_akLast;
     size_t m_uiCount = 0;
 };
 
@@ -110,9 +145,19 @@ bool OnlyTheEndFollows(const std::vector<uint8_t>& aFile, size_t uiPosition, Dia
     return true;
 }
 
+// The name under which the framework's messages give the file: the name
+// the caller gave without its folders, or a stand-in when it has none or one
+// that no resource image can hold.
+std::string ServedName(const std::string& kFileName)
+{
+    const size_t uiSlash = kFileName.find_last_of('/');
+    const std::string kLeaf = (uiSlash == std::string::npos) ? kFileName : kFileName.substr(uiSlash + 1);
+    return (!kLeaf.empty() && respack::CheckName(kLeaf).empty()) ? kLeaf : std::string("input");
+}
+
 // Loads the dialog through the active reader and the factory manager, and
 // deletes what was made; false when the load failed.
-bool LoadAndDiscard(Vok_File& rkFile, std::string& rkError)
+bool LoadAndDiscard(Vok_File& rkFile, const std::string& kFileName, TokenRecorder& rkRecorder, std::string& rkError)
 {
     CGUIFactoryManager& rkFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
     // Every object must be read: a skipped one would be lost.
@@ -122,6 +167,13 @@ bool LoadAndDiscard(Vok_File& rkFile, std::string& rkError)
     bool bLoaded = false;
     try
     {
+        // The load names the file in its messages (a file without a name as
+        // the factory manager does).
+        if (!kFileName.empty())
+        {
+            const std::string kName = ServedName(kFileName);
+            rkFactories.SetCurrentFileName(Vok_String(kName.c_str(), 0, Vok_String::eUTF8));
+        }
         pkRoot = rkFactories.LoadDialogFromFile(&rkFile);
         bLoaded = (pkRoot != nullptr) && !rkFactories.DialogLoadingError();
     }
@@ -130,21 +182,21 @@ bool LoadAndDiscard(Vok_File& rkFile, std::string& rkError)
         rkError = "the dialog could not be loaded";
     }
     rkFactories.SetSkipCorruptedData(bSkip);
+    rkRecorder.CheckFrameNames();
     delete pkRoot;
     return bLoaded;
 }
 
-// The name under which a file other than a dialog is served to its reader.
-const char* const cpcServedName = "file";
-
 // Reads a file of a resource set through the framework's reader of its kind,
-// which opens it by name: it is served as the one file of a resource file
-// image. False when the reader failed or logged an error.
-bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const ErrorLines& rkErrors, std::string& rkError)
+// which opens it by name: it is served under its own name as the one file of
+// a resource file image. False when the reader failed or logged an error.
+bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const std::string& kFileName,
+                 const ErrorLines& rkErrors, std::string& rkError)
 {
+    const std::string kServedName = ServedName(kFileName);
     std::vector<uint8_t> aImage;
     std::string kImageError;
-    if (!respack::BuildImage({respack::InputFile{cpcServedName, aFile}}, aImage, kImageError))
+    if (!respack::BuildImage({respack::InputFile{kServedName, aFile, std::string()}}, aImage, kImageError))
     {
         rkError = kImageError;
         return false;
@@ -165,7 +217,7 @@ bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const Erro
         rkManager.GetAnimationHandler().RemoveAllAnimationChains();
     }
     const size_t uiErrorsBefore = rkErrors.Count();
-    const Vok_String kName(cpcServedName);
+    const Vok_String kName(kServedName.c_str(), 0, Vok_String::eUTF8);
     bool bRead = true;
     try
     {
@@ -201,8 +253,8 @@ bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const Erro
 }
 
 template <typename Reader>
-bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind, const ErrorLines& rkErrors,
-              std::vector<StreamToken>& raTokens, std::string& rkError)
+bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind, const std::string& kFileName,
+              const ErrorLines& rkErrors, std::vector<StreamToken>& raTokens, std::string& rkError)
 {
     Vok_ROMFile kFile(aFile.data(), static_cast<Vok_UInt>(aFile.size()));
     TokenRecorder kRecorder(eForm == FORM_XML);
@@ -210,8 +262,8 @@ bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t 
     bool bLoaded = false;
     {
         RecordingReader<Reader> kReader(kRecorder);
-        bLoaded = (eKind == KIND_DIALOG) ? LoadAndDiscard(kFile, kLoadError)
-                                         : LoadSetFile(aFile, eKind, rkErrors, kLoadError);
+        bLoaded = (eKind == KIND_DIALOG) ? LoadAndDiscard(kFile, kFileName, kRecorder, kLoadError)
+                                         : LoadSetFile(aFile, eKind, kFileName, rkErrors, kLoadError);
     }
     std::string kRecordError;
     const bool bRecorded = kRecorder.Finish(kRecordError);
@@ -360,7 +412,7 @@ bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vect
 }
 
 bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
-                    std::vector<StreamToken>& raTokens, std::string& rkError)
+                    std::vector<StreamToken>& raTokens, std::string& rkError, const std::string& kFileName)
 {
     raTokens.clear();
     if (aFile.empty())
@@ -375,8 +427,9 @@ bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileK
     }
     ErrorLines kErrors;
     const bool bRead = (eForm == FORM_XML)
-                           ? ReadWith<CGUIStreamReaderXML>(aFile, eForm, eKind, kErrors, raTokens, rkError)
-                           : ReadWith<CGUIStreamReaderBinary>(aFile, eForm, eKind, kErrors, raTokens, rkError);
+                           ? ReadWith<CGUIStreamReaderXML>(aFile, eForm, eKind, kFileName, kErrors, raTokens, rkError)
+                           : ReadWith<CGUIStreamReaderBinary>(aFile, eForm, eKind, kFileName, kErrors, raTokens,
+                                                              rkError);
     if (!bRead && !kErrors.Text().empty())
     {
         rkError += "\nThe framework logged:\n" + kErrors.Text();
@@ -462,10 +515,11 @@ bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm
 }
 
 bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
-                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError)
+                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError,
+                       const std::string& kFileName)
 {
     std::vector<StreamToken> aTokens;
-    return ReadStreamFile(aInput, DetectForm(aInput), eKind, aTokens, rkError) &&
+    return ReadStreamFile(aInput, DetectForm(aInput), eKind, aTokens, rkError, kFileName) &&
            WriteStreamFile(aTokens, eOutputForm, rkLayout, raOutput, rkError);
 }
 

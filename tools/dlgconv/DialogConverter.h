@@ -72,11 +72,18 @@ bool KindOfWord(const std::string& kWord, FileKind_t& reKind);
 
 // Reads a file of the form and kind given and gives what was read in reading
 // order. False with the reason when the file does not read whole, or when
-// anything but white space (and the closing root tag in XML) follows it.
+// anything but white space (and the closing root tag in XML) follows it; in
+// XML also when a value or a frame is closed by a tag of another name, or a
+// control's frame is not named by its class's tag. Objects and members nested
+// more than TokenRecorder::cuiMaxFrameDepth deep are refused: they are read by
+// recursion, about a kilobyte of stack per level (several under the
+// sanitizers), so a caller that reads deep files gives its thread the stack.
 // Files other than dialogs are served to their reader through the resource
-// file handler, whose images this replaces.
+// file handler, whose images this replaces. kFileName, when given, is the
+// name the framework's messages give the file (without its folders).
 bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
-                    std::vector<StreamToken>& raTokens, std::string& rkError);
+                    std::vector<StreamToken>& raTokens, std::string& rkError,
+                    const std::string& kFileName = std::string());
 bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,
                 std::string& rkError);
 
@@ -88,7 +95,8 @@ bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm
 
 // Reads the file in the form it has and writes it in the form given.
 bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
-                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError);
+                       const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError,
+                       const std::string& kFileName = std::string());
 bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,
                    std::vector<uint8_t>& raOutput, std::string& rkError);
 

@@ -7,6 +7,10 @@
 // an int read, a binary colour two reads) is recorded once, as the outer one.
 // A read that throws is recorded as the recording's failure and the exception
 // goes on to the framework. A read that ran into the end of the file says so.
+// An XML value whose closing tag has another name than its opening one (which
+// the reader takes as it comes) fails the recording. Once the recorder has seen
+// frames nested too deep, every read throws a streaming exception, so that the
+// framework's reading unwinds instead of going deeper.
 #ifndef ZVDLG_RECORDINGREADER_H
 #define ZVDLG_RECORDINGREADER_H
 
@@ -113,6 +117,10 @@ private:
     template <typename Read>
     auto Record(StreamToken::Kind_t eKind, const char* pcTag, Read fnRead) -> decltype(fnRead())
     {
+        if (m_rkRecorder.TooDeep())
+        {
+            throw CGUIStreamingException(Vok_String(""), this->m_uiCurLine, Vok_String(""), Vok_String(""));
+        }
         if (m_uiDepth > 0)
         {
             return fnRead();
@@ -132,6 +140,10 @@ private:
             if (this->m_pkCurrentInputFile != nullptr)
             {
                 m_rkRecorder.NoteEnd(this->m_pkCurrentInputFile->GetPosition());
+            }
+            if ((this->m_eFileType == FILE_TYPE_XML) && (eKind != StreamToken::TAG) && (pcTag != nullptr))
+            {
+                CheckClosingTag(pcTag, uiPosition);
             }
             Note(eKind, (pcTag != nullptr) ? pcTag : "", kValue, uiPosition);
             return kValue;
@@ -175,6 +187,31 @@ private:
                 FailToRead(eKind, pcTag, uiPosition);
             }
             throw;
+        }
+    }
+
+    // The XML reader has just read a value element and skipped its closing
+    // tag up to and including the '>': that tag must close the element read.
+    void CheckClosingTag(const char* pcTag, uint32_t uiLine)
+    {
+        Vok_File* pkFile = this->m_pkCurrentInputFile;
+        const Vok_UByte* pubData = (pkFile != nullptr) ? pkFile->GetConstantData() : nullptr;
+        const uint32_t uiEnd = (pkFile != nullptr) ? pkFile->GetPosition() : 0;
+        if ((pubData == nullptr) || (uiEnd < 2) || (pubData[uiEnd - 1] != '>'))
+        {
+            return;
+        }
+        uint32_t uiOpen = uiEnd - 1;
+        while ((uiOpen > 0) && (pubData[uiOpen] != '<'))
+        {
+            --uiOpen;
+        }
+        const std::string kClosing(reinterpret_cast<const char*>(pubData) + uiOpen + 1,
+                                   reinterpret_cast<const char*>(pubData) + uiEnd - 1);
+        if ((pubData[uiOpen] == '<') && (kClosing != std::string("/") + pcTag))
+        {
+            m_rkRecorder.Fail(std::string("<") + pcTag + "> at " + Where(uiLine) + " is closed by <" + kClosing +
+                              ">");
         }
     }
 

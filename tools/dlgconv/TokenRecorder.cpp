@@ -18,6 +18,35 @@ namespace
 // The frame names of members in a file that names none.
 const char* const apcMemberNames[] = {"", "GUIText", "GUICommand", "GUIBehaviour", "GUILayouter", "GUIAnimation"};
 
+// The tags that the framework's controls give the parts they make
+// themselves, with the class tag of each part: a file written by those
+// controls frames the parts so.
+const struct
+{
+    const char* pcPartTag;
+    const char* pcClassTag;
+} akPartTags[] = {
+    {"ExpandButton", "GUICheckBox"},
+    {"Container", "GUIRepositionCompositeObject"},
+    {"GUIClippingContainer", "GUICompositeObject"},
+    {"GUIScrolledContainer", "GUICompositeObject"},
+    {"GUIHorizontalScrollBar", "GUIScrollBar"},
+    {"GUIVerticalScrollBar", "GUIScrollBar"},
+    {"GUITabButtonBox", "GUIRadioButtonGroup"},
+};
+
+bool IsPartTag(const std::string& kTag, const std::string& kClassTag)
+{
+    for (const auto& rkPart : akPartTags)
+    {
+        if ((kTag == rkPart.pcPartTag) && (kClassTag == rkPart.pcClassTag))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 CGUIObject* CurrentObject()
 {
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
@@ -32,7 +61,8 @@ TokenRecorder::TokenRecorder(bool bNamedBoundaries)
       m_uiPendingToken(0),
       m_pkCurrentAtPending(nullptr),
       m_bAwaitingName(false),
-      m_uiEnd(0)
+      m_uiEnd(0),
+      m_bTooDeep(false)
 {
 }
 
@@ -84,10 +114,15 @@ std::string TokenRecorder::FrameFailure(const Frame& rkFrame, const char* pcEnd)
                    std::to_string(iFirst + iCount - 1) + ")";
         }
     }
+    return FrameName(rkFrame) + pcEnd;
+}
+
+std::string TokenRecorder::FrameName(const Frame& rkFrame) const
+{
     static const char* const apcKinds[] = {"object of class",    "text of type",      "command of class",
                                            "behaviour of class", "layouter of class", "animation of class"};
     return std::string("the ") + apcKinds[rkFrame.eKind] + " ID " + std::to_string(rkFrame.iClassID) +
-           " that begins at " + Where(m_aTokens[rkFrame.uiToken].uiPosition) + pcEnd;
+           " that begins at " + Where(m_aTokens[rkFrame.uiToken].uiPosition);
 }
 
 void TokenRecorder::Settle(const StreamToken* pkNext)
@@ -109,6 +144,10 @@ void TokenRecorder::Settle(const StreamToken* pkNext)
         {
             rkOpening.kTag = kName.empty() ? "GUIObject" : kName;
         }
+        else if (!kName.empty() && (rkOpening.kTag != kName) && !IsPartTag(rkOpening.kTag, kName))
+        {
+            m_akNamesToCheck.push_back(NameToCheck{rkFrame.uiToken, rkFrame.iClassID, kName, pkObject});
+        }
     }
     if (!m_bPending)
     {
@@ -121,6 +160,14 @@ void TokenRecorder::Settle(const StreamToken* pkNext)
     {
         m_aFrames.push_back(
             Frame{m_uiPendingToken, eKind, static_cast<int32_t>(pkNext->uiValue), m_pkCurrentAtPending});
+        if (m_aFrames.size() > cuiMaxFrameDepth)
+        {
+            // The framework reads a frame inside another by recursion: a
+            // file nested without end would overrun the stack.
+            m_bTooDeep = true;
+            Fail(FrameName(m_aFrames.back()) + " is nested more than " + std::to_string(cuiMaxFrameDepth) +
+                 " deep in other objects and members, deeper than the converter reads");
+        }
         if (eKind == FRAME_CONTROL)
         {
             m_bAwaitingName = true;
@@ -138,9 +185,15 @@ void TokenRecorder::Settle(const StreamToken* pkNext)
     }
     const Frame kFrame = m_aFrames.back();
     m_aFrames.pop_back();
+    const StreamToken& rkOpening = m_aTokens[kFrame.uiToken];
     if (rkBoundary.kTag.empty())
     {
-        rkBoundary.kTag = "/" + m_aTokens[kFrame.uiToken].kTag;
+        rkBoundary.kTag = "/" + rkOpening.kTag;
+    }
+    else if (m_bNamedBoundaries && (rkBoundary.kTag != "/" + rkOpening.kTag))
+    {
+        Fail("<" + rkBoundary.kTag + "> at " + Where(rkBoundary.uiPosition) + " closes <" + rkOpening.kTag + "> of " +
+             Where(rkOpening.uiPosition));
     }
     if ((kFrame.eKind == FRAME_CONTROL) && (m_pkCurrentAtPending != kFrame.pkPrevious))
     {
@@ -177,6 +230,21 @@ void TokenRecorder::Fail(const std::string& kWhat)
     {
         m_kError = kWhat;
     }
+}
+
+void TokenRecorder::CheckFrameNames()
+{
+    for (const NameToCheck& rkName : m_akNamesToCheck)
+    {
+        const StreamToken& rkOpening = m_aTokens[rkName.uiToken];
+        CGUIObject* pkObject = rkName.kObject.get();
+        if ((pkObject == nullptr) || (zvstream::Utf8(pkObject->GetXMLTag()) != rkOpening.kTag))
+        {
+            Fail("the object of class ID " + std::to_string(rkName.iClassID) + " at " + Where(rkOpening.uiPosition) +
+                 " is framed by <" + rkOpening.kTag + ">, but its class's tag is <" + rkName.kClassTag + ">");
+        }
+    }
+    m_akNamesToCheck.clear();
 }
 
 bool TokenRecorder::Finish(std::string& rkError)

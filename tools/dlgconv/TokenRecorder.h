@@ -13,6 +13,13 @@
 // exception other than a streaming one, and reads on. Such a control is
 // caught here: when its frame closes, the factory manager's current object is
 // not the one it was when the frame opened.
+//
+// The firmware takes a frame's names as they come; in a file that names its
+// boundaries the recorder holds a control's frame to the tag of its object
+// (its class's, or the one the control around it gives it once it has read
+// it, as a scroll view names its clipper) and every frame's closing tag to its
+// opening one. Frames nested deeper than cuiMaxFrameDepth end the recording:
+// the framework reads them by recursion.
 #ifndef ZVDLG_TOKENRECORDER_H
 #define ZVDLG_TOKENRECORDER_H
 
@@ -20,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "SafeGUIObjectPtr.h"
 #include "StreamToken.h"
 
 class CGUIObject;
@@ -40,12 +48,20 @@ public:
     // The first failure is kept; later ones add nothing.
     void Fail(const std::string& kWhat);
 
+    // Checks the names of the control frames that differ from their class's
+    // tag against the tags their objects have now: to be called once the
+    // dialog has been read, while its objects still exist.
+    void CheckFrameNames();
+
     // Ends the recording: closes a boundary still undecided and checks that
     // every frame was closed. False with the reason when the recording
     // failed.
     bool Finish(std::string& rkError);
 
     bool HasFailed() const { return !m_kError.empty(); }
+    // A frame opened deeper than cuiMaxFrameDepth: nothing more may be read.
+    bool TooDeep() const { return m_bTooDeep; }
+    static const size_t cuiMaxFrameDepth = 16384;
     // The file position after the last read, kept by the reader.
     void NoteEnd(uint32_t uiEnd) { m_uiEnd = uiEnd; }
     uint32_t End() const { return m_uiEnd; }
@@ -68,6 +84,15 @@ private:
         int32_t iClassID;
         CGUIObject* pkPrevious;
     };
+    // A control frame named otherwise than its class's tag, until the object's
+    // own tag is known.
+    struct NameToCheck
+    {
+        size_t uiToken;
+        int32_t iClassID;
+        std::string kClassTag;
+        CSafeGUIObjectPtr kObject;
+    };
 
     // Decides the boundary before the token about to be added, and names a
     // control's opening boundary once its object exists.
@@ -77,10 +102,13 @@ private:
     // Why the frame could not be read: a bad value in it when one is seen,
     // otherwise the frame's kind, class ID and beginning, and pcEnd.
     std::string FrameFailure(const Frame& rkFrame, const char* pcEnd) const;
+    // "the object of class ID -21 that begins at line 12", for messages.
+    std::string FrameName(const Frame& rkFrame) const;
 
     bool m_bNamedBoundaries;
     std::vector<StreamToken> m_aTokens;
     std::vector<Frame> m_aFrames;
+    std::vector<NameToCheck> m_akNamesToCheck;
     // An any-name boundary whose role the next token tells.
     bool m_bPending;
     size_t m_uiPendingToken;
@@ -89,6 +117,7 @@ private:
     bool m_bAwaitingName;
     std::string m_kError;
     uint32_t m_uiEnd;
+    bool m_bTooDeep;
 };
 
 } // namespace zvdlg

@@ -8,20 +8,32 @@
 // unless its name begins with the prefix of a resource set's other files
 // ("images_", "fonts_", "sounds_", "other_resources_", "properties_",
 // "animations_") or --kind names it: dialog, images, fonts, sounds, resources,
-// properties, datapool, animations.
+// properties, datapool, animations. A binary file without a prefix that does
+// not read as a dialog but reads whole as a data pool file (which has no
+// prefix) is converted as one.
 //
 // The binary form is written big-endian with 32-bit alignment unless the
 // options say otherwise; XML is written indented, one element a line. Every
 // class of the framework's standard factory and of the application's factory
 // is known.
 //
+// The framework reads objects inside objects by recursion, so the conversion
+// runs on a thread with a large stack; objects and members nested deeper than
+// the converter reads are refused.
+//
 // Exit code 0 on success, 1 when the input is not a dialog that loads whole
 // (with a message), 2 on wrong usage.
+#include <pthread.h>
+
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ConverterEnvironment.h"
@@ -49,6 +61,38 @@ int Fail(const std::string& kMessage)
 bool EndsWith(const std::string& kText, const std::string& kEnd)
 {
     return (kText.size() >= kEnd.size()) && (kText.compare(kText.size() - kEnd.size(), kEnd.size(), kEnd) == 0);
+}
+
+void* RunJob(void* pvJob)
+{
+    (*static_cast<std::function<void()>*>(pvJob))();
+    return nullptr;
+}
+
+// Runs the job on a thread whose stack holds the deepest file the converter
+// reads (see TokenRecorder::cuiMaxFrameDepth); where no such thread can be
+// made, on a smaller one, and last on this one.
+void RunWithLargeStack(std::function<void()> fnJob)
+{
+    const size_t auiStacks[] = {(sizeof(void*) >= 8) ? (size_t(1) << 30) : (size_t(256) << 20), size_t(64) << 20};
+    for (size_t uiStack : auiStacks)
+    {
+        pthread_attr_t kAttributes;
+        if (pthread_attr_init(&kAttributes) != 0)
+        {
+            break;
+        }
+        pthread_t kThread;
+        const bool bMade = (pthread_attr_setstacksize(&kAttributes, uiStack) == 0) &&
+                           (pthread_create(&kThread, &kAttributes, RunJob, &fnJob) == 0);
+        pthread_attr_destroy(&kAttributes);
+        if (bMade)
+        {
+            pthread_join(kThread, nullptr);
+            return;
+        }
+    }
+    fnJob();
 }
 
 } // namespace
@@ -126,12 +170,25 @@ int main(int argc, char** argv)
     const std::string& rkInput = akFiles[0];
     const std::string& rkOutput = akFiles[1];
 
+    std::error_code kFolderError;
+    if (std::filesystem::is_directory(rkInput, kFolderError))
+    {
+        return Fail("'" + rkInput + "' is a folder, not a file to convert");
+    }
     std::ifstream kIn(rkInput, std::ios::binary);
     if (!kIn)
     {
         return Fail("cannot open '" + rkInput + "'");
     }
-    const std::vector<uint8_t> aInput((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> aInput;
+    try
+    {
+        aInput.assign(std::istreambuf_iterator<char>(kIn), std::istreambuf_iterator<char>());
+    }
+    catch (const std::exception&)
+    {
+        return Fail("cannot read '" + rkInput + "'");
+    }
     if (kIn.bad())
     {
         return Fail("cannot read '" + rkInput + "'");
@@ -162,12 +219,29 @@ int main(int argc, char** argv)
 
     std::vector<uint8_t> aOutput;
     std::string kError;
-    {
+    bool bConverted = false;
+    RunWithLargeStack([&] {
         zvdlg::ConverterEnvironment kEnvironment({&CustomExtensionFactory::GetInstance()});
-        if (!zvdlg::ConvertStreamFile(aInput, eKind, eOutputForm, kLayout, aOutput, kError))
+        bConverted = zvdlg::ConvertStreamFile(aInput, eKind, eOutputForm, kLayout, aOutput, kError, rkInput);
+        if (!bConverted && !bKindGiven && (eInputForm == zvdlg::FORM_BINARY) && (eKind == zvdlg::KIND_DIALOG))
         {
-            return Fail(rkInput + ": " + kError);
+            // A data pool file's name has no prefix that would tell it.
+            std::string kPoolError;
+            bConverted = zvdlg::ConvertStreamFile(aInput, zvdlg::KIND_DATA_POOL, eOutputForm, kLayout, aOutput,
+                                                  kPoolError, rkInput);
+            if (!bConverted)
+            {
+                kError += "\n(A binary file whose name begins with none of the prefixes images_, fonts_, sounds_, "
+                          "other_resources_, properties_ and animations_ is read as a dialog. Read as a data pool "
+                          "file, whose name has no prefix either, it fails too: " +
+                          kPoolError.substr(0, kPoolError.find('\n')) +
+                          ". Name its kind with --kind, for a data pool file --kind datapool.)";
+            }
         }
+    });
+    if (!bConverted)
+    {
+        return Fail(rkInput + ": " + kError);
     }
 
     std::ofstream kOut(rkOutput, std::ios::binary | std::ios::trunc);

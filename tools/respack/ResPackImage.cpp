@@ -2,7 +2,7 @@
 #include "ResPackImage.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace respack
 {
@@ -139,15 +139,20 @@ bool BuildImage(const std::vector<InputFile>& files, std::vector<uint8_t>& image
                 std::string& error)
 {
     std::vector<const InputFile*> sorted;
-    std::set<std::string> names;
+    std::map<std::string, const InputFile*> names;
     for (const InputFile& f : files) {
         const std::string why = CheckName(f.name);
         if (!why.empty()) {
             error = "cannot store '" + f.name + "': " + why;
             return false;
         }
-        if (!names.insert(f.name).second) {
+        const auto inserted = names.emplace(f.name, &f);
+        if (!inserted.second) {
             error = "two files have the name '" + f.name + "'";
+            const InputFile& first = *inserted.first->second;
+            if (!first.source.empty() && !f.source.empty()) {
+                error += ": '" + first.source + "' and '" + f.source + "'";
+            }
             return false;
         }
         if (f.data.empty()) {

@@ -23,6 +23,7 @@ struct InputFile
 {
     std::string name;          // path inside the image, "/" between folders
     std::vector<uint8_t> data; // the file's bytes
+    std::string source;        // where it was read from, for messages (may be empty)
 };
 
 struct ImageEntry
@@ -51,8 +52,8 @@ std::string CheckName(const std::string& name);
 size_t NameLength(const std::string& name);
 
 // Builds an image of every file. False with a message when a name is refused,
-// two files have the same name, a file is empty or the image would not fit
-// 32-bit offsets.
+// two files have the same name (both sources are named), a file is empty or
+// the image would not fit 32-bit offsets.
 bool BuildImage(const std::vector<InputFile>& files, std::vector<uint8_t>& image,
                 std::string& error);
 

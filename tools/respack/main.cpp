@@ -3,11 +3,17 @@
 //
 //   respack pack <image> <folder>...   every file below the folders, named by its
 //                                      path relative to its folder ("/" between
-//                                      folders); names beginning with "." are skipped
+//                                      folders); names beginning with "." are skipped.
+//                                      Every resource list among them must read
+//                                      whole and name only files of the image; a
+//                                      list of the application's own IDs alone gets
+//                                      the built-in entries of its kind in front
+//                                      (see ListCheck.h)
 //   respack list <image>               one line per file: size, offset, name
 //   respack extract <image> <folder>   writes every file below the folder
 //
 // Exit code 0 on success, 1 on an error (with a message), 2 on wrong usage.
+#include "ListCheck.h"
 #include "ResPackImage.h"
 
 #include <algorithm>
@@ -83,6 +89,7 @@ bool CollectFolder(const fs::path& root, std::vector<respack::InputFile>& files,
     for (const fs::path& p : paths) {
         respack::InputFile f;
         f.name = p.lexically_relative(root).generic_string();
+        f.source = p.string();
         if (!ReadWholeFile(p, f.data)) {
             error = "cannot read '" + p.string() + "'";
             return false;
@@ -101,6 +108,14 @@ int Pack(const std::string& imagePath, const std::vector<std::string>& folders)
     }
     std::vector<uint8_t> image;
     if (!respack::BuildImage(files, image, error)) return Fail(error);
+    std::vector<std::string> errors;
+    std::vector<std::string> notes;
+    if (!respack::CheckLists(files, errors, notes)) {
+        for (const std::string& message : errors) std::cerr << "respack: " << message << "\n";
+        return 1;
+    }
+    for (const std::string& note : notes) std::cout << "respack: " << note << "\n";
+    if (!notes.empty() && !respack::BuildImage(files, image, error)) return Fail(error);
     if (!WriteWholeFile(imagePath, image)) return Fail("cannot write '" + imagePath + "'");
     return 0;
 }

@@ -41,8 +41,11 @@ XmlStreamBuilder& XmlStreamBuilder::Value(const std::string& kTag, const std::st
 std::string XmlStreamBuilder::Indent() const
 {
     // Only in front of a tag: the reader skips what lies between elements but
-    // keeps every character of a value.
-    return (m_eLayout == LAYOUT_AUTHOR) ? std::string(2 * m_uiDepth, ' ') : std::string();
+    // keeps every character of a value. Deeper levels keep the indentation of
+    // the deepest indented one, so that the text grows with the file, not with
+    // the square of its depth.
+    const unsigned uiLevels = (m_uiDepth < cuiMaxIndentLevels) ? m_uiDepth : cuiMaxIndentLevels;
+    return (m_eLayout == LAYOUT_AUTHOR) ? std::string(2 * uiLevels, ' ') : std::string();
 }
 
 XmlStreamBuilder& XmlStreamBuilder::Raw(const std::string& kText)

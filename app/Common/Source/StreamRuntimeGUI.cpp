@@ -2,6 +2,7 @@
 #include "StreamRuntimeGUI.h"
 
 #include "CustomExtensionFactory.h"
+#include "FileLoadCheck.h"
 #include "GUIAnimationHandler.h"
 #include "GUIComponentManager.h"
 #include "GUIDataPool.h"
@@ -17,7 +18,7 @@
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
-#include "zv_sim.h" // a start dialog that did not load is also told to the simulator, for its exit code
+#include "zv_sim.h" // a file that did not load whole is also told to the simulator, for its exit code
 
 namespace NStreamRuntime
 {
@@ -28,20 +29,38 @@ namespace
 {
 // Loads one file of the user interface when it is named. A file that fails to
 // load has been reported by its loader; the user interface goes on with the
-// next one.
+// next one. A file that did not load whole is also told to the simulator, for
+// the front-ends' exit code (pcKind names the file's kind there).
 template <class Loader>
-void LoadFile(const Vok_String& rkName, const Loader& rkLoad)
+void LoadFile(const char* pcKind, bool bStreamFile, const Vok_String& rkName, const Loader& rkLoad)
 {
     if (rkName.IsEmpty())
     {
         return;
     }
-    try
+    const bool bBinary = bStreamFile && CGUIComponentManager::GetInstance().HasFactoryManager() &&
+                         (CGUIComponentManager::GetInstance().GetFactoryManager().GetDefaultStreamingMode() ==
+                          FILE_TYPE_BINARY);
+    bool bGaveUp = false;
+    Vok_String kFailure;
     {
-        rkLoad(rkName);
+        CFileLoadCheck kCheck(bBinary);
+        try
+        {
+            rkLoad(rkName);
+        }
+        catch (const CGUIException&)
+        {
+            bGaveUp = true;
+        }
+        kFailure = kCheck.Failure(bGaveUp);
     }
-    catch (const CGUIException&)
+    if (!kFailure.IsEmpty())
     {
+        const Vok_String kReport = Vok_String("the ") + pcKind + " '" + rkName + "' did not load whole: " + kFailure;
+        unsigned char* pubReport = kReport.ToUTF8_Alloc();
+        ZvSim_ReportFirmwareFailure(reinterpret_cast<const char*>(pubReport));
+        delete[] pubReport;
     }
 }
 }  // namespace
@@ -140,21 +159,21 @@ void CStreamRuntimeGUI::StreamGUI()
         kResources.SetPredictResourceFileExtension(true);
         kResources.SetAddResourceFilePrefix(true);
     }
-    LoadFile(kConfig.GetLanguageFileName(),
+    LoadFile("language file", false, kConfig.GetLanguageFileName(),
              [&](const Vok_String& rkName) { kManager.GetLocalisationHandler().LoadLocalisationFile(rkName); });
-    LoadFile(kConfig.GetPropertyFileName(),
+    LoadFile("properties file", true, kConfig.GetPropertyFileName(),
              [&](const Vok_String& rkName) { kManager.GetProperties().ReadGlobalPropertiesFromFile(rkName); });
-    LoadFile(kConfig.GetImageFileName(),
+    LoadFile("image list", true, kConfig.GetImageFileName(),
              [&](const Vok_String& rkName) { kResources.RegisterImageResourcesFromFile(rkName); });
-    LoadFile(kConfig.GetFontFileName(),
+    LoadFile("font list", true, kConfig.GetFontFileName(),
              [&](const Vok_String& rkName) { kResources.RegisterFontResourcesFromFile(rkName); });
-    LoadFile(kConfig.GetSoundFileName(),
+    LoadFile("sound list", true, kConfig.GetSoundFileName(),
              [&](const Vok_String& rkName) { kResources.RegisterSoundResourcesFromFile(rkName); });
-    LoadFile(kConfig.GetGenResFileName(),
+    LoadFile("general resource list", true, kConfig.GetGenResFileName(),
              [&](const Vok_String& rkName) { kResources.RegisterGeneralResourcesFromFile(rkName); });
-    LoadFile(kConfig.GetDataPoolFileName(),
+    LoadFile("data pool file", true, kConfig.GetDataPoolFileName(),
              [](const Vok_String& rkName) { CGUIDataPool::ReadDataPoolFromFile(rkName); });
-    LoadFile(kConfig.GetAnimationsFileName(),
+    LoadFile("animations file", true, kConfig.GetAnimationsFileName(),
              [&](const Vok_String& rkName) { kManager.GetAnimationHandler().ReadAnimationsFromFile(rkName); });
     const Vok_String kDialog = kConfig.GetDialogFileName();
     if (kDialog.IsEmpty())

@@ -9,11 +9,13 @@
 // At the end the firmware's GUI is shut down through its main loop, as the
 // board does it; the console shows its teardown.
 //
-// Exit code 0 after a run whose GUI started with its start dialog and shut
-// down; 1 when the firmware reported that its GUI did not run, ran without its
-// start dialog (none named, or one that did not load whole) or ended on an
-// unrecoverable error, or when the GUI did not shut down; 2 on wrong usage or
-// when the script or the output folder fails.
+// Exit code 0 after a run whose GUI started with every file its configuration
+// names and with its start dialog, and shut down; 1 when the firmware reported
+// that its GUI did not run, that a file the configuration names (language,
+// properties, data pool, a resource list, animations) did not load whole, that
+// it ran without its start dialog (none named, or one that did not load whole)
+// or that it ended on an unrecoverable error, or when the GUI did not shut
+// down; 2 on wrong usage or when the script or the output folder fails.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +38,11 @@ namespace
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: zv_headless --image FILE [--script FILE] [--time MS] [--out DIR] [--every N] [--bench]\n");
+                 "usage: zv_headless --image FILE [--script FILE] [--time MS] [--out DIR] [--every N] [--bench]\n"
+                 "Runs the firmware on the resource image on virtual time. Exit code 0 when every file the\n"
+                 "configuration names and the start dialog loaded whole and the GUI shut down; 1 when a file\n"
+                 "did not load whole, the GUI ran without its start dialog or did not run, or it failed;\n"
+                 "2 on wrong usage, or when the script or the output folder fails.\n");
 }
 
 bool ParseCount(const char* pcText, unsigned long ulMax, unsigned long& rulValue)

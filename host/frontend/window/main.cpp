@@ -10,8 +10,9 @@
 // window's own pixels as PNG at a board time. These serve the tests.
 //
 // Exit code 0 when the run ends; 1 when the firmware reported that its GUI did
-// not run, ran without its start dialog or ended on an unrecoverable error; 2
-// on wrong usage; 3 without a display.
+// not run, that a file its configuration names did not load whole, that it ran
+// without its start dialog or that it ended on an unrecoverable error; 2 on
+// wrong usage; 3 without a display.
 #include <SDL.h>
 
 #include <atomic>

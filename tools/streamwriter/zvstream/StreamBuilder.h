@@ -54,11 +54,14 @@ public:
     {
         // No indentation, floats with six decimals.
         LAYOUT_FLAT,
-        // Two spaces of indentation per open boundary, floats in the shortest
-        // text that the XML reader turns back into the same value: the form
-        // written for people to read and edit.
+        // Two spaces of indentation per open boundary (at most
+        // cuiMaxIndentLevels levels), floats in the shortest text that the XML
+        // reader turns back into the same value: the form written for people
+        // to read and edit.
         LAYOUT_AUTHOR
     };
+    // Boundaries open beyond this many indent no further.
+    static const unsigned cuiMaxIndentLevels = 40;
 
     explicit XmlStreamBuilder(Layout_t eLayout = LAYOUT_FLAT) : m_eLayout(eLayout), m_uiDepth(0) {}
 

@@ -60,7 +60,8 @@ public:
     static void DeleteInstance();
 
     // Writes one line: "file(line): " when both are given, then the level and
-    // the message. A line logged while another is being written is dropped.
+    // the message, and a line break when the message does not end with one.
+    // A line logged while another is being written is dropped.
     static void Log(const Vok_String& rkLogStr, const Vok_String& rkOutputStr,
                     const Vok_String& kFileName, const Vok_String& kLineNumber);
 

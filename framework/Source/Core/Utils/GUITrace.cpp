@@ -107,6 +107,13 @@ void CGUITrace::WriteLine(const Vok_String& rkLogStr, const Vok_String& rkOutput
     }
     kLine += rkLogStr;
     kLine += rkOutputStr;
+    // Every line ends with its line break: a message written without one
+    // would run into the next line on the console and in the file.
+    const unsigned uiLength = kLine.GetLength();
+    if ((uiLength == 0) || (kLine.GetInternalUTF16()[uiLength - 1] != '\n'))
+    {
+        kLine += "\n";
+    }
 
     NotifyObservers(kLine);
     m_kSem.Leave();

@@ -40,7 +40,10 @@ TEST_F(GUITraceTest, LineHasSourcePositionOnlyWhenFileAndLineAreGiven)
         {"INFO: ", "x\n", "", "12", "INFO: x\n"},
         {"INFO: ", "x\n", "f", "12", "f(12): INFO: x\n"},
         {"ERROR: ", "y\n", "f", "", "ERROR: y\n"},
-        {"DEBUG: ", "no break", "", "", "DEBUG: no break"},
+        // A message without its line break still makes a whole line.
+        {"DEBUG: ", "no break", "", "", "DEBUG: no break\n"},
+        {"ERROR: ", "Error while reading.", "f", "3", "f(3): ERROR: Error while reading.\n"},
+        {"INFO: ", "", "", "", "INFO: \n"},
         {"WARNING: ", "w\n", "framework/Source/Core/Control/GUI", "88",
          "framework/Source/Core/Control/GUI(88): WARNING: w\n"},
     };
@@ -68,7 +71,7 @@ TEST_F(GUITraceTest, LowerLibraryLinesReadAsTheLogsOwn)
         {"ERROR: ", "framework/comps/Dakt/code/Dakt", 42, "Dakt::Load_ImgExt: x.\n",
          "framework/comps/Dakt/code/Dakt(42): ERROR: Dakt::Load_ImgExt: x.\n"},
         {"WARNING: ", nullptr, 0, "RefCounted::~RefCounted: reference count not 0.",
-         "WARNING: RefCounted::~RefCounted: reference count not 0."},
+         "WARNING: RefCounted::~RefCounted: reference count not 0.\n"},
         {"INFO: ", "", 7, "no file, no position\n", "INFO: no file, no position\n"},
         {"DEBUG: ", "f", 0, "line 0\n", "f(0): DEBUG: line 0\n"},
     };

@@ -1,0 +1,171 @@
+// Whether one file of the user interface loaded whole.
+#include "FileLoadCheck.h"
+
+#include "GUIComponentManager.h"
+#include "GUITrace.h"
+#include "StringOperations.h"
+#include "Vok_File.h"
+
+namespace NStreamRuntime
+{
+
+void CWholeFileReaderBinary::NoteBytesLeft()
+{
+    m_uiBytesLeft = (m_pkCurrentInputFile != nullptr) ? m_pkCurrentInputFile->GetRemainingBytes() : 0;
+}
+
+Vok_UByte CWholeFileReaderBinary::ReadUByte(const char* pcTag)
+{
+    const Vok_UByte ubValue = CGUIStreamReaderBinary::ReadUByte(pcTag);
+    NoteBytesLeft();
+    return ubValue;
+}
+
+Vok_Byte CWholeFileReaderBinary::ReadByte(const char* pcTag)
+{
+    const Vok_Byte bValue = CGUIStreamReaderBinary::ReadByte(pcTag);
+    NoteBytesLeft();
+    return bValue;
+}
+
+Vok_UInt CWholeFileReaderBinary::ReadUInt(const char* pcTag)
+{
+    const Vok_UInt uiValue = CGUIStreamReaderBinary::ReadUInt(pcTag);
+    NoteBytesLeft();
+    return uiValue;
+}
+
+Vok_Int CWholeFileReaderBinary::ReadInt(const char* pcTag)
+{
+    const Vok_Int iValue = CGUIStreamReaderBinary::ReadInt(pcTag);
+    NoteBytesLeft();
+    return iValue;
+}
+
+Vok_UInt CWholeFileReaderBinary::ReadHex(const char* pcTag)
+{
+    const Vok_UInt uiValue = CGUIStreamReaderBinary::ReadHex(pcTag);
+    NoteBytesLeft();
+    return uiValue;
+}
+
+ColorValue_t CWholeFileReaderBinary::ReadColor(const char* pcTag)
+{
+    const ColorValue_t kValue = CGUIStreamReaderBinary::ReadColor(pcTag);
+    NoteBytesLeft();
+    return kValue;
+}
+
+Vok_Float CWholeFileReaderBinary::ReadFloat(const char* pcTag)
+{
+    const Vok_Float fValue = CGUIStreamReaderBinary::ReadFloat(pcTag);
+    NoteBytesLeft();
+    return fValue;
+}
+
+Vok_String CWholeFileReaderBinary::ReadString(const char* pcTag)
+{
+    const Vok_String kValue = CGUIStreamReaderBinary::ReadString(pcTag);
+    NoteBytesLeft();
+    return kValue;
+}
+
+Vok_UShort CWholeFileReaderBinary::ReadUShort(const char* pcTag)
+{
+    const Vok_UShort usValue = CGUIStreamReaderBinary::ReadUShort(pcTag);
+    NoteBytesLeft();
+    return usValue;
+}
+
+Vok_Short CWholeFileReaderBinary::ReadShort(const char* pcTag)
+{
+    const Vok_Short sValue = CGUIStreamReaderBinary::ReadShort(pcTag);
+    NoteBytesLeft();
+    return sValue;
+}
+
+Vok_Bool CWholeFileReaderBinary::ReadBool(const char* pcTag)
+{
+    const Vok_Bool bValue = CGUIStreamReaderBinary::ReadBool(pcTag);
+    NoteBytesLeft();
+    return bValue;
+}
+
+void CWholeFileReaderBinary::ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag)
+{
+    CGUIStreamReaderBinary::ReadBinary(aData, pcTag);
+    NoteBytesLeft();
+}
+
+Vok_Int CWholeFileReaderBinary::ReadStreamingFileHeader()
+{
+    const Vok_Int iVersion = CGUIStreamReaderBinary::ReadStreamingFileHeader();
+    NoteBytesLeft();
+    return iVersion;
+}
+
+CFileLoadCheck::CFileLoadCheck(bool bBinaryStreamFile)
+    : m_pkReader(bBinaryStreamFile ? new CWholeFileReaderBinary() : nullptr)
+{
+    CGUITrace::CreateInstance();
+    CGUIComponentManager::GetInstance().GetTrace().AddObserver(this);
+}
+
+CFileLoadCheck::~CFileLoadCheck()
+{
+    CGUIComponentManager& kManager = CGUIComponentManager::GetInstance();
+    if (kManager.HasTrace())
+    {
+        kManager.GetTrace().RemoveObserver(this);
+    }
+    delete m_pkReader;
+}
+
+void CFileLoadCheck::OnNotification(const Vok_String& kLine)
+{
+    // A line is "[file(line): ]level message": the level of an ERROR line
+    // begins it or follows the source position.
+    static const Vok_String ckLevel("ERROR: ");
+    if (!m_kFirstError.IsEmpty())
+    {
+        return;
+    }
+    const unsigned uiAt = kLine.Find(ckLevel);
+    if ((uiAt == Vok_String::npos) ||
+        ((uiAt != 0) && ((uiAt < 3) || (kLine.SubString(uiAt - 3, 3) != Vok_String("): ")))))
+    {
+        return;
+    }
+    // The message on one line, without its level and line breaks.
+    const unsigned short* pusText = kLine.GetInternalUTF16();
+    unsigned uiEnd = kLine.GetLength();
+    const unsigned uiStart = uiAt + ckLevel.GetLength();
+    while ((uiEnd > uiStart) && ((pusText[uiEnd - 1] == '\n') || (pusText[uiEnd - 1] == '\r') ||
+                                 (pusText[uiEnd - 1] == ' ')))
+    {
+        --uiEnd;
+    }
+    if (uiEnd == uiStart)
+    {
+        m_kFirstError = "an ERROR line without a message";
+        return;
+    }
+    m_kFirstError = kLine.SubString(uiStart, uiEnd - uiStart);
+    StringOperations::ReplaceAll(m_kFirstError, Vok_String(" \n"), Vok_String("\n"));
+    StringOperations::ReplaceAll(m_kFirstError, Vok_String("\n"), Vok_String(" "));
+}
+
+Vok_String CFileLoadCheck::Failure(bool bGaveUp) const
+{
+    if (!m_kFirstError.IsEmpty())
+    {
+        return m_kFirstError;
+    }
+    if ((m_pkReader != nullptr) && (m_pkReader->GetBytesLeft() > 0))
+    {
+        return Vok_String(m_pkReader->GetBytesLeft()) + " bytes at its end were not read";
+    }
+    return bGaveUp ? Vok_String("its loader gave up") : Vok_String();
+}
+
+}  // namespace NStreamRuntime

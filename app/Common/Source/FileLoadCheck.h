@@ -1,0 +1,74 @@
+// Whether one file of the user interface loaded whole, for the simulator's
+// report of a run: the front-ends tell a run in which a file the configuration
+// names did not load whole by its exit code, beside the console lines, which
+// stay as they are. The firmware itself goes on with the next file.
+//
+// A check lives for one file's load. It notes the first ERROR line the log
+// writes meanwhile (every loader reports a file it cannot open or read whole
+// so). The binary form has no closing tags, so a count one too small in a
+// binary file reads without an error: in that form the check also puts a
+// reader on the reader stack for the load, a binary reader like the
+// configured one that notes how many bytes of its file each read left, and
+// a file whose last read left bytes unread did not load whole either.
+#ifndef FILELOADCHECK_H
+#define FILELOADCHECK_H
+
+#include "GUIObserver.h"
+#include "GUIStreamReaderBinary.h"
+#include "Vok_String.h"
+
+namespace NStreamRuntime
+{
+
+// The binary reader that notes what its reads leave of their file.
+class CWholeFileReaderBinary : public CGUIStreamReaderBinary
+{
+public:
+    Vok_UByte ReadUByte(const char* pcTag) override;
+    Vok_Byte ReadByte(const char* pcTag) override;
+    Vok_UInt ReadUInt(const char* pcTag) override;
+    Vok_Int ReadInt(const char* pcTag) override;
+    Vok_UInt ReadHex(const char* pcTag) override;
+    ColorValue_t ReadColor(const char* pcTag) override;
+    Vok_Float ReadFloat(const char* pcTag) override;
+    Vok_String ReadString(const char* pcTag) override;
+    Vok_UShort ReadUShort(const char* pcTag) override;
+    Vok_Short ReadShort(const char* pcTag) override;
+    Vok_Bool ReadBool(const char* pcTag) override;
+    void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) override;
+    Vok_Int ReadStreamingFileHeader() override;
+
+    // The bytes of its file that the last read left; 0 before the first read.
+    Vok_UInt GetBytesLeft() const { return m_uiBytesLeft; }
+
+private:
+    void NoteBytesLeft();
+
+    Vok_UInt m_uiBytesLeft = 0;
+};
+
+class CFileLoadCheck : public CGUIObserver
+{
+public:
+    // bBinaryStreamFile: the file is a stream file read in the binary form.
+    explicit CFileLoadCheck(bool bBinaryStreamFile);
+    ~CFileLoadCheck() override;
+    CFileLoadCheck(const CFileLoadCheck&) = delete;
+    CFileLoadCheck& operator=(const CFileLoadCheck&) = delete;
+
+    void OnNotification(const Vok_String& kLine) override;
+    using CGUIObserver::OnNotification;
+
+    // Why the file did not load whole, on one line: the message of the first
+    // ERROR line, or the bytes its reader left; empty when it loaded whole.
+    // bGaveUp: the loader ended in an exception.
+    Vok_String Failure(bool bGaveUp) const;
+
+private:
+    Vok_String m_kFirstError;
+    CWholeFileReaderBinary* m_pkReader;
+};
+
+}  // namespace NStreamRuntime
+
+#endif

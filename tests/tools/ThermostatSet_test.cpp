@@ -1,0 +1,459 @@
+// A new user's own screen, written from the dialog guide alone: the
+// "Thermostat" set (tests/tools/thermostat/) with a slider, a value text and a
+// progress bar bound to one data pool entry, a bound check box, a list box of
+// rooms, a Save button that opens a message box, two images of the user's own
+// (a list of IDs 1 and 2 alone) and lists of the user's own fonts, sounds and
+// general resources. It runs as the guide tells, in XML and in binary, with the
+// same frames. Then the mistakes users make, one at a time: each ends with exit
+// code 1 and a message that names the file, the line and the ID wherever the
+// tool can know them, at the first tool of the guide's road that can (the
+// check with zv_dlgconv, the packer, the headless run).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramTest.h"
+#include "ResPackImage.h"
+
+namespace fs = std::filesystem;
+
+// Builds without the headless front-end skip these tests.
+#ifndef ZV_HEADLESS_PATH
+#define ZV_HEADLESS_PATH ""
+#define ZV_NO_HEADLESS 1
+#endif
+
+namespace
+{
+
+using tooltest::ReadBytes;
+using tooltest::WriteBytes;
+
+std::string Text(const fs::path& kPath)
+{
+    const std::vector<uint8_t> aBytes = ReadBytes(kPath);
+    return std::string(aBytes.begin(), aBytes.end());
+}
+
+void WriteText(const fs::path& kPath, const std::string& kText)
+{
+    WriteBytes(kPath, std::vector<uint8_t>(kText.begin(), kText.end()));
+}
+
+// The line of the n-th (from 1) occurrence of the text in the file.
+std::string LineOf(const fs::path& kPath, const std::string& kWhat, int iOccurrence = 1)
+{
+    const std::string kText = Text(kPath);
+    size_t uiAt = std::string::npos;
+    for (int i = 0; i < iOccurrence; ++i)
+    {
+        uiAt = kText.find(kWhat, (uiAt == std::string::npos) ? 0 : uiAt + 1);
+    }
+    EXPECT_NE(std::string::npos, uiAt) << kWhat << " in " << kPath;
+    return std::to_string(std::count(kText.begin(), kText.begin() + static_cast<std::ptrdiff_t>(uiAt), '\n') + 1);
+}
+
+// Replaces the n-th occurrence (from 1) of a text in a file.
+void Replace(const fs::path& kPath, const std::string& kFrom, const std::string& kTo, int iOccurrence = 1)
+{
+    std::string kText = Text(kPath);
+    size_t uiAt = std::string::npos;
+    for (int i = 0; i < iOccurrence; ++i)
+    {
+        uiAt = kText.find(kFrom, (uiAt == std::string::npos) ? 0 : uiAt + 1);
+    }
+    ASSERT_NE(std::string::npos, uiAt) << kFrom << " in " << kPath;
+    WriteText(kPath, kText.replace(uiAt, kFrom.size(), kTo));
+}
+
+std::vector<std::string> BuiltInFolders()
+{
+    std::vector<std::string> akFolders;
+    std::stringstream kList(ZV_BUILTIN_FOLDERS);
+    std::string kFolder;
+    while (std::getline(kList, kFolder, '|'))
+    {
+        akFolders.push_back(kFolder);
+    }
+    return akFolders;
+}
+
+const char* const cpcScript = "1000 shot 01_start\n"
+                              "1100 down 300 120\n"
+                              "1200 move 400 120\n"
+                              "1300 up\n"
+                              "1800 shot 02_dragged\n"
+                              "1900 down 120 220\n"
+                              "2000 up\n"
+                              "2500 shot 03_eco_off\n"
+                              "2600 down 680 424\n"
+                              "2700 up\n"
+                              "3200 shot 04_saved\n";
+const char* const apcShots[] = {"01_start", "02_dragged", "03_eco_off", "04_saved"};
+
+class ThermostatSet : public tooltest::ProgramTest
+{
+protected:
+    ThermostatSet() : tooltest::ProgramTest(ZV_DLGCONV_PATH) {}
+
+    void SetUp() override
+    {
+#if defined(ZV_NO_HEADLESS) || defined(ZV_TESTS_UNDER_EMULATION)
+        GTEST_SKIP() << "the headless front-end runs on the host";
+#endif
+        WriteText(m_kDir / "script", cpcScript);
+    }
+
+    int Tool(const std::string& kProgram, const std::string& kArguments)
+    {
+        m_kProgram = kProgram;
+        return Run(kArguments);
+    }
+
+    // The set's own folder, copied from the repository.
+    fs::path CopyOfTheSet(const std::string& kName)
+    {
+        const fs::path kFolder = m_kDir / kName;
+        fs::copy(ZV_THERMOSTAT_DIR, kFolder, fs::copy_options::recursive);
+        return kFolder;
+    }
+
+    // The set in the binary form, as the guide's recipe makes it: every file
+    // but the configuration converted, the others copied, StreamingMode 1.
+    fs::path BinaryOf(const fs::path& kXml, const std::string& kName)
+    {
+        const fs::path kFolder = m_kDir / kName;
+        fs::create_directories(kFolder);
+        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kXml))
+        {
+            const fs::path& rkPath = rkEntry.path();
+            if (rkPath.filename() == "StreamRuntimeConfig.xml")
+            {
+                std::string kConfig = Text(rkPath);
+                kConfig.replace(kConfig.find("<StreamingMode>0<"), 17, "<StreamingMode>1<");
+                WriteText(kFolder / rkPath.filename(), kConfig);
+            }
+            else if (rkPath.extension() == ".xml")
+            {
+                const fs::path kBinary = kFolder / rkPath.filename().replace_extension(".bin");
+                EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kBinary.string())) << m_kOutput;
+            }
+            else
+            {
+                fs::copy_file(rkPath, kFolder / rkPath.filename());
+            }
+        }
+        return kFolder;
+    }
+
+    // respack pack with the folders of the built-in set.
+    int Pack(const fs::path& kFolder, const fs::path& kImage)
+    {
+        std::string kArguments = "pack " + kImage.string() + " " + kFolder.string();
+        for (const std::string& rkFolder : BuiltInFolders())
+        {
+            kArguments += " " + rkFolder;
+        }
+        return Tool(ZV_RESPACK_PATH, kArguments);
+    }
+
+    // The same image without the packer's checks, for a run of what the packer
+    // refuses (an image made otherwise).
+    void PackUnchecked(const fs::path& kFolder, const fs::path& kImage)
+    {
+        std::vector<respack::InputFile> akFiles;
+        std::vector<std::string> akFolders = BuiltInFolders();
+        akFolders.push_back(kFolder.string());
+        for (const std::string& rkFolder : akFolders)
+        {
+            for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(rkFolder))
+            {
+                if (rkEntry.is_regular_file() && (rkEntry.path().filename().string()[0] != '.'))
+                {
+                    akFiles.push_back(respack::InputFile{rkEntry.path().lexically_relative(rkFolder).generic_string(),
+                                                         ReadBytes(rkEntry.path()), rkEntry.path().string()});
+                }
+            }
+        }
+        std::vector<uint8_t> aImage;
+        std::string kError;
+        ASSERT_TRUE(respack::BuildImage(akFiles, aImage, kError)) << kError;
+        WriteBytes(kImage, aImage);
+    }
+
+    int Headless(const fs::path& kImage, const fs::path& kFrames)
+    {
+        return Tool(ZV_HEADLESS_PATH, "--image " + kImage.string() + " --script " + (m_kDir / "script").string() +
+                                          " --out " + kFrames.string());
+    }
+};
+
+// The set as the guide tells: each file checked, packed with the built-in set
+// (the packer puts the built-in images, fonts and keyboard layouts in front of
+// the set's own lists), run; and the same in the binary form.
+TEST_F(ThermostatSet, RunsInXmlAndInBinaryWithTheSameFrames)
+{
+    const fs::path kXml = CopyOfTheSet("xml");
+    for (const fs::directory_entry& rkEntry : fs::directory_iterator(kXml))
+    {
+        if ((rkEntry.path().extension() == ".xml") && (rkEntry.path().filename() != "StreamRuntimeConfig.xml"))
+        {
+            EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, rkEntry.path().string() + " /dev/null")) << m_kOutput;
+        }
+    }
+    ASSERT_EQ(0, Pack(kXml, m_kDir / "xml.img")) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find("respack: images_thermo.xml holds IDs from 1 on only: the entries "
+                                                "-75 to -1 of images_standard.xml are put in front of it"))
+        << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "xml.img", m_kDir / "xml_frames")) << m_kOutput;
+    EXPECT_EQ(std::string::npos, m_kOutput.find("ERROR")) << m_kOutput;
+
+    const fs::path kBinary = BinaryOf(kXml, "binary");
+    ASSERT_EQ(0, Pack(kBinary, m_kDir / "binary.img")) << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "binary.img", m_kDir / "binary_frames")) << m_kOutput;
+    EXPECT_EQ(std::string::npos, m_kOutput.find("ERROR")) << m_kOutput;
+    for (const char* pcShot : apcShots)
+    {
+        const std::string kPng = std::string(pcShot) + ".png";
+        EXPECT_EQ(ReadBytes(m_kDir / "xml_frames" / kPng), ReadBytes(m_kDir / "binary_frames" / kPng)) << pcShot;
+    }
+    // The drag, the check box and Save each change the screen.
+    for (size_t i = 1; i < sizeof(apcShots) / sizeof(apcShots[0]); ++i)
+    {
+        EXPECT_NE(ReadBytes(m_kDir / "xml_frames" / (std::string(apcShots[i - 1]) + ".png")),
+                  ReadBytes(m_kDir / "xml_frames" / (std::string(apcShots[i]) + ".png")))
+            << apcShots[i];
+    }
+
+    // The images of the user's own from ID 1, with the built-in entries put in
+    // front by the packer, show what a list that repeats the 75 built-in
+    // entries itself shows.
+    const fs::path kRepeated = CopyOfTheSet("repeated");
+    std::string kList = Text(fs::path(BuiltInFolders()[1]) / "images_standard.xml");
+    const std::string kOwn = Text(kRepeated / "images_thermo.xml");
+    const size_t uiOwnEntries = kOwn.find("<Image>");
+    kList.replace(kList.find("<ImageCount>75<"), 15, "<ImageCount>78<");
+    kList.replace(kList.rfind("</Images>"), std::string::npos,
+                  "<Image>\n<ImagePath></ImagePath>\n<Permanent>false</Permanent>\n<Comment>ID 0</Comment>\n</Image>\n" +
+                      kOwn.substr(uiOwnEntries));
+    WriteText(kRepeated / "images_thermo.xml", kList);
+    ASSERT_EQ(0, Pack(kRepeated, m_kDir / "repeated.img")) << m_kOutput;
+    EXPECT_EQ(std::string::npos, m_kOutput.find("images_thermo.xml holds")) << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "repeated.img", m_kDir / "repeated_frames")) << m_kOutput;
+    for (const char* pcShot : apcShots)
+    {
+        const std::string kPng = std::string(pcShot) + ".png";
+        EXPECT_EQ(ReadBytes(m_kDir / "xml_frames" / kPng), ReadBytes(m_kDir / "repeated_frames" / kPng)) << pcShot;
+    }
+}
+
+// What a tool is expected to do with a mistake: its exit code and a text its
+// output holds (nothing to hold when empty).
+struct Outcome
+{
+    int iExit;
+    std::string kText;
+};
+
+struct Mistake
+{
+    const char* pcName;
+    bool bBinary;                                    // made in the binary form of the set
+    std::function<void(const fs::path&)> fnMake; // the mistake, made in the set's folder
+    Outcome kCheck;                              // zv_dlgconv on every stream file of the set
+    Outcome kPack;
+    // zv_headless on the packed image, or on one made without the packer when
+    // the packer refuses it; not run (exit -1) where the guide's road ends at
+    // the packer.
+    Outcome kRun;
+};
+
+std::function<void(const fs::path&)> Remove(const std::string& kFile)
+{
+    return [kFile](const fs::path& kSet) { fs::remove(kSet / kFile); };
+}
+
+std::function<void(const fs::path&)> ReplaceIn(const std::string& kFile, const std::string& kFrom,
+                                               const std::string& kTo, int iOccurrence = 1)
+{
+    return [=](const fs::path& kSet) { Replace(kSet / kFile, kFrom, kTo, iOccurrence); };
+}
+
+TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
+{
+    const fs::path kSet = ZV_THERMOSTAT_DIR;
+    const std::string kSecondImageLine = LineOf(kSet / "images_thermo.xml", "<Image>", 2);
+    const std::string kFlameLine = LineOf(kSet / "images_thermo.xml", "flame.png");
+    const std::string kSecondEntryLine = LineOf(kSet / "ThermostatData.xml", "<DataPoolEntry>", 2);
+    const std::string kXPosLine = LineOf(kSet / "Thermostat.xml", "<XPos>", 2);
+    const std::string kSliderLine = LineOf(kSet / "Thermostat.xml", "<GUISlider>\n");
+    const std::string kFontLine = LineOf(kSet / "fonts_thermo.xml", "<Font>");
+    const std::string kSoundLine = LineOf(kSet / "sounds_thermo.xml", "<Sound>");
+    const std::string kResourceLine = LineOf(kSet / "other_resources_thermo.xml", "<Resource>");
+    const Outcome kFine{0, ""};
+    const Outcome kNotRun{-1, ""};
+    const Mistake akMistakes[] = {
+        // Files the configuration names that are not there.
+        {"image list missing", false, Remove("images_thermo.xml"), kFine, kFine,
+         {1, "the image list 'thermo' did not load whole: CGUIResourceFileHandler::Open: Could not find file "
+             "'images_thermo.xml'."}},
+        {"font list missing", false, Remove("fonts_thermo.xml"), kFine, kFine,
+         {1, "the font list 'thermo' did not load whole: CGUIResourceFileHandler::Open: Could not find file "
+             "'fonts_thermo.xml'."}},
+        {"sound list missing", false, Remove("sounds_thermo.xml"), kFine, kFine,
+         {1, "the sound list 'thermo' did not load whole"}},
+        {"general resource list missing", false, Remove("other_resources_thermo.xml"), kFine, kFine,
+         {1, "the general resource list 'thermo' did not load whole"}},
+        {"data pool file missing", false, Remove("ThermostatData.xml"), kFine, kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: CGUIResourceFileHandler::Open: Could not "
+             "find file 'ThermostatData.xml'."}},
+        {"properties file missing", false, ReplaceIn("StreamRuntimeConfig.xml", "<Properties>standard<", "<Properties>thermo<"),
+         kFine, kFine, {1, "the properties file 'thermo' did not load whole"}},
+        {"animations file missing", false, ReplaceIn("StreamRuntimeConfig.xml", "<Animations><", "<Animations>thermo<"),
+         kFine, kFine, {1, "the animations file 'thermo' did not load whole"}},
+        {"language file missing", false, ReplaceIn("StreamRuntimeConfig.xml", "<Language><", "<Language>thermo<"),
+         kFine, kFine, {1, "the language file 'thermo' did not load whole"}},
+        {"image list missing in binary", true, Remove("images_thermo.bin"), kFine, kFine,
+         {1, "the image list 'thermo' did not load whole: CGUIResourceFileHandler::Open: Could not find file "
+             "'images_thermo.bin'."}},
+        // Counts one too small: the converter and the packer name the line, the
+        // firmware's console too.
+        {"ImageCount one too small", false, ReplaceIn("images_thermo.xml", "<ImageCount>2<", "<ImageCount>1<"),
+         {1, "images_thermo.xml: <Image> found where </Images> belongs, at line " + kSecondImageLine},
+         {1, "respack: images_thermo.xml: <Image> found where </Images> belongs, at line " + kSecondImageLine},
+         {1, "the image list 'thermo' did not load whole: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a "
+             "streaming exception.Problem encountered while streaming file images_thermo.xml (Line " +
+                 kSecondImageLine + ") Expected tag: /Images. Read tag: Image."}},
+        {"FontCount one too small", false, ReplaceIn("fonts_thermo.xml", "<FontCount>1<", "<FontCount>0<"),
+         {1, "fonts_thermo.xml: <Font> found where </Fonts> belongs, at line " + kFontLine},
+         {1, "respack: fonts_thermo.xml: <Font> found where </Fonts> belongs, at line " + kFontLine},
+         {1, "the font list 'thermo' did not load whole"}},
+        {"SoundCount one too small", false, ReplaceIn("sounds_thermo.xml", "<SoundCount>1<", "<SoundCount>0<"),
+         {1, "sounds_thermo.xml: <Sound> found where </Sounds> belongs, at line " + kSoundLine},
+         {1, "respack: sounds_thermo.xml: <Sound> found where </Sounds> belongs, at line " + kSoundLine},
+         {1, "the sound list 'thermo' did not load whole"}},
+        {"ResourceCount one too small", false,
+         ReplaceIn("other_resources_thermo.xml", "<ResourceCount>1<", "<ResourceCount>0<"),
+         {1, "other_resources_thermo.xml: <Resource> found where </GeneralResources> belongs, at line " +
+                 kResourceLine},
+         {1, "respack: other_resources_thermo.xml: <Resource> found where </GeneralResources> belongs"},
+         {1, "the general resource list 'thermo' did not load whole"}},
+        {"NumberOfEntries one too small", false,
+         ReplaceIn("ThermostatData.xml", "<NumberOfEntries>2<", "<NumberOfEntries>1<"),
+         {1, "ThermostatData.xml: <DataPoolEntry> found where </DataPool> belongs, at line " + kSecondEntryLine},
+         kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: CGUIDataPool::ReadDataPoolFromFile: Caught a "
+             "streaming exception.Problem encountered while streaming file ThermostatData.xml (Line " +
+                 kSecondEntryLine + ") Expected tag: /DataPool. Read tag: DataPoolEntry."}},
+        {"NumberOfEntries one too small in binary", true,
+         [](const fs::path& kBinarySet) {
+             std::vector<uint8_t> aPool = ReadBytes(kBinarySet / "ThermostatData.bin");
+             ASSERT_EQ(2, aPool[11]) << "NumberOfEntries, big-endian after the header and the first ID";
+             aPool[11] = 1;
+             WriteBytes(kBinarySet / "ThermostatData.bin", aPool);
+         },
+         {1, "Read as a data pool file, whose name has no prefix either, it fails too: unexpected data after the "
+             "end of the file's content (from byte 40). Name its kind with --kind, for a data pool file --kind "
+             "datapool."},
+         kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: 20 bytes at its end were not read"}},
+        // Files the lists name that are not in the image: the packer names them.
+        {"a PNG missing", false, Remove("flame.png"), kFine,
+         {1, "respack: images_thermo.xml, line " + kFlameLine +
+                 ": image ID 2 names 'flame.png', which is not in the image"},
+         kNotRun},
+        {"ImagePath misspelt", false, ReplaceIn("images_thermo.xml", "<ImagePath>flame.png<", "<ImagePath>flame.PNG<"),
+         kFine,
+         {1, "respack: images_thermo.xml, line " + kFlameLine +
+                 ": image ID 2 names 'flame.PNG', which is not in the image"},
+         kNotRun},
+        {"PNGs left behind by the binary recipe", true, Remove("sun.png"), kFine,
+         {1, "respack: images_thermo.bin, byte 12: image ID 1 names 'sun.png', which is not in the image"},
+         kNotRun},
+        // Closing tags and frames the firmware takes as they come.
+        {"a closing tag misspelt", false, ReplaceIn("Thermostat.xml", "</XPos>", "</XPso>", 2),
+         {1, "Thermostat.xml: <XPos> at line " + kXPosLine + " is closed by </XPso>"}, kFine, kFine},
+        {"a frame not named by its class", false,
+         [](const fs::path& kXmlSet) {
+             Replace(kXmlSet / "Thermostat.xml", "<GUISlider>\n", "<GUISlidr>\n");
+             Replace(kXmlSet / "Thermostat.xml", "</GUISlider>\n    </GUISlider>", "</GUISlider>\n    </GUISlidr>");
+         },
+         {1, "Thermostat.xml: the object of class ID -16 at line " + kSliderLine +
+                 " is framed by <GUISlidr>, but its class's tag is <GUISlider>"},
+         kFine, kFine},
+    };
+    for (const Mistake& rkMistake : akMistakes)
+    {
+        SCOPED_TRACE(rkMistake.pcName);
+        fs::remove_all(m_kDir / "xml");
+        fs::remove_all(m_kDir / "set");
+        fs::path kFolder = CopyOfTheSet("xml");
+        if (rkMistake.bBinary)
+        {
+            kFolder = BinaryOf(kFolder, "set");
+        }
+        rkMistake.fnMake(kFolder);
+
+        // The check: zv_dlgconv on every stream file of the set.
+        int iCheck = 0;
+        std::string kCheckOutput;
+        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kFolder))
+        {
+            const fs::path& rkPath = rkEntry.path();
+            if (((rkPath.extension() == ".xml") || (rkPath.extension() == ".bin")) &&
+                (rkPath.filename() != "StreamRuntimeConfig.xml"))
+            {
+                const std::string kOut = (rkPath.extension() == ".xml") ? "/dev/null" : (m_kDir / "out.xml").string();
+                if (Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kOut) != 0)
+                {
+                    iCheck = 1;
+                    kCheckOutput += m_kOutput;
+                }
+            }
+        }
+        EXPECT_EQ(rkMistake.kCheck.iExit, iCheck) << kCheckOutput;
+        EXPECT_NE(std::string::npos, kCheckOutput.find(rkMistake.kCheck.kText)) << kCheckOutput;
+
+        const fs::path kImage = m_kDir / "image.img";
+        fs::remove(kImage);
+        EXPECT_EQ(rkMistake.kPack.iExit, Pack(kFolder, kImage)) << m_kOutput;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kPack.kText)) << m_kOutput;
+        if (rkMistake.kPack.iExit != 0)
+        {
+            EXPECT_FALSE(fs::exists(kImage));
+            PackUnchecked(kFolder, kImage);
+        }
+        if (rkMistake.kRun.iExit < 0)
+        {
+            continue;
+        }
+        fs::remove_all(m_kDir / "frames");
+        EXPECT_EQ(rkMistake.kRun.iExit, Headless(kImage, m_kDir / "frames")) << m_kOutput;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kRun.kText)) << m_kOutput;
+        if (rkMistake.kRun.iExit != 0)
+        {
+            EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
+        }
+    }
+}
+
+// A binary data pool file has no prefix that tells its kind: the converter
+// converts it back to XML as the file it was made from.
+TEST_F(ThermostatSet, TheBinaryDataPoolConvertsBack)
+{
+    const fs::path kBinary = BinaryOf(CopyOfTheSet("xml"), "binary");
+    ASSERT_EQ(0, Tool(ZV_DLGCONV_PATH, (kBinary / "ThermostatData.bin").string() + " " +
+                                           (m_kDir / "ThermostatData.xml").string()))
+        << m_kOutput;
+    ASSERT_EQ(0, Tool(ZV_DLGCONV_PATH, (m_kDir / "ThermostatData.xml").string() + " " +
+                                           (m_kDir / "Again.bin").string()))
+        << m_kOutput;
+    EXPECT_EQ(ReadBytes(kBinary / "ThermostatData.bin"), ReadBytes(m_kDir / "Again.bin"));
+}
+
+} // namespace
