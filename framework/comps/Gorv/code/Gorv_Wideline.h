@@ -256,9 +256,11 @@ void Gorv_Linedraw_Octant<L1, S1>::WideLineInner(Gorv_Bitmap* pBitmap, octantDat
     kData.fxSpan = Add(fxEdgeMaj, MulShort(fxEdgeMin, fxIncMin));
     // A width change spreads linearly over the major extent (none when that
     // extent has shrunk to nothing).
-    kData.fxSpanInc = (fxWidthFactor != 0 && kPos.fxDeltaMaj != 0)
-                          ? Vok_FixDiv_RZA1H(Vok_FixMul_RZA1H(fxWidthFactor, kData.fxSpan), kPos.fxDeltaMaj)
-                          : 0;
+    const Vok_Fixed fxSpanChange = Vok_FixMul_RZA1H(fxWidthFactor, kData.fxSpan);
+    kData.fxSpanInc =
+        (fxWidthFactor != 0 && kPos.fxDeltaMaj != 0) ? Vok_FixDiv_RZA1H(fxSpanChange, kPos.fxDeltaMaj) : 0;
+    // It stops growing at the wider end.
+    kData.fxSpanMax = fxSpanChange > 0 ? Add(kData.fxSpan, fxSpanChange) : kData.fxSpan;
     const Vok_Fixed fxOutMaj = Sub(kPos.fxStartMaj, fxAbsMin);
     const Vok_Fixed fxOutMin = Sub(kPos.fxStartMin, MulShort(fxAbsMin, fxIncMin));
     kData.fxPosMaj = Floor(Add(fxOutMaj, 0x7FFF));

@@ -216,8 +216,9 @@ TEST_F(Lines565, NonFiniteCoordinatesAndWidthsDrawNothing)
 
 TEST_F(Lines565, NoClipLinesThatLeaveTheSurfaceAreClippedAfterAll)
 {
-    // The promise of Gorv_LF_DO_NOT_CLIP does not hold for these lines: they
-    // are drawn as clipped lines, and nothing lands outside the pixels.
+    // The promise of Gorv_LF_DO_NOT_CLIP does not hold for these lines: the
+    // thin one tests its pixels against the surface, the wide ones are drawn
+    // as clipped lines, and nothing lands outside the pixels.
     RGB565(16, 16);
     Line(-3000, 5, 3000, 5, NOCLIP);
     EXPECT_EQ(Block(0, 5, 15, 5, kWhite), Changed());
@@ -238,6 +239,23 @@ TEST_F(Lines565, NoClipLinesThatLeaveTheSurfaceAreClippedAfterAll)
     Reset();
     Line(3, 4, 12, 7);
     EXPECT_EQ(auNoClip, Snapshot());
+}
+
+TEST_F(Lines565, LinesFarOutOfRangeKeepTheirArithmeticDefined)
+{
+    // Unclipped lines reaching millions of pixels away: a wide one whose
+    // length and distances leave the 16.16 range, a thin high-quality one
+    // whose minor position lies at its edge. Under the sanitizers an overflow
+    // of their signed arithmetic would end the run; nothing lands outside the
+    // pixels.
+    RGB565(23, 17);
+    Line(-1e30f, 32767.5f, 32767.5f, 1799.0f / 1024.0f, NOCLIP | AA | HQ, 13.375f, -1.5625f);
+    Line(7884804.0f, -299.484375f, -0.015625f, 5263360.0f, NOCLIP | HQ, 0.375f);
+    Line(-1e30f, 32767.5f, 32767.5f, 1799.0f / 1024.0f, AA | HQ, 13.375f, -1.5625f);
+    EXPECT_TRUE(GuardsIntact());
+    RGB565(1, 1);
+    Line(7884804.0f, -299.484375f, -0.015625f, 5263360.0f, NOCLIP | HQ, 0.375f);
+    EXPECT_TRUE(GuardsIntact());
 }
 
 TEST_F(Lines565, WidthsAreRoundedWithoutAntialiasing)
