@@ -24,11 +24,13 @@
 // - a line without the flag, and a dot, change nothing outside the clip
 //   rectangle;
 // - a line that keeps the promise, a line without the flag whose reach lies
-//   inside the clip rectangle, and a dot whose box starts inside the surface
-//   give the same pixels on both surfaces, shifted, and the larger surface
-//   keeps its background outside the smaller one's place. Such drawings do not
-//   depend on where they lie: their set-up works on whole-pixel offsets of
-//   1/64-grid positions, which are exact.
+//   inside the clip rectangle, a line with it that the line drawer draws as
+//   promised (its own test finds it inside the surface), and a dot whose box
+//   starts inside the surface give the same pixels on both surfaces, shifted,
+//   and the larger surface keeps its background outside the smaller one's
+//   place. Such drawings do not depend on where they lie: their set-up works
+//   on whole-pixel offsets of 1/64-grid positions, which are exact;
+// - what the line drawer draws as promised lies within the line's reach.
 //
 // The reach of a line, as the line drawer sets it up:
 // - the widths as the line entry takes them: rounded to a whole number less
@@ -45,7 +47,10 @@
 //   alone by one pixel. A tapered line is set up from a start width of at
 //   least 1 and spreads its width change over its span walk, so its reach is
 //   that of a line of its larger width (the raised start width plus the
-//   difference) all along. Its pixels run from the least coordinate of the
+//   difference) all along. A line whose end width so taken is below zero
+//   narrows below nothing before its end: its set-up pushes the end back and
+//   turns the end corners inside out, so that its spans may run on past its
+//   end; it has no reach to keep to, and is never drawn as promised. Its pixels run from the least coordinate of the
 //   rectangle less one pixel (one and a half with high quality), rounded up,
 //   to the greatest plus as much, rounded down, on each axis: the line drawer
 //   rounds each span to the pixels whose centres it covers, and measures the
@@ -168,6 +173,13 @@ struct Box
     }
 };
 const Box kNone = {0, 0, -1, -1};
+const Box kEverywhere = {-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+
+// A whole coordinate of a box, held within kEverywhere.
+int Whole(double v)
+{
+    return (int)std::max(std::min(v, (double)(1 << 24)), -(double)(1 << 24));
+}
 
 // A float as 16.16, truncated toward zero, as the line drawer converts.
 int32_t Fix(float v)
@@ -186,6 +198,8 @@ Box DotReach(float vX, float vY, float vRadius, Vok_Flag ulFlags)
         const int iBelow = bAA && ((Fix(vY) >> 8) & 0xFF) != 0 ? 1 : 0;
         return {x, y, x + iRight, y + iBelow};
     }
+    if (!(vRadius < 1e6f))
+        return kEverywhere;
     float vIR;
     if (ulFlags & Gorv_Bitmap::DOT_HQAA)
         vIR = vRadius + (vRadius < 6.0f ? 0.25f : 0.5f);
@@ -266,7 +280,9 @@ struct Line
     // rounding of the spans (see the head of the file). vSlack widens it a
     // little further than the engine's own test, so that float rounding
     // never has the engine find outside what this finds inside.
-    Box WideReach(float vW0, float vW1, Vok_Flag ulSetFlags, double vSlack) const
+    // bNarrowed: a line narrowing below nothing counts with its start width
+    // (the most it can cover) instead of reaching everywhere.
+    Box WideReach(float vW0, float vW1, Vok_Flag ulSetFlags, double vSlack, bool bNarrowed = false) const
     {
         const double dx = (double)x2 - x1, dy = (double)y2 - y1;
         const float fdx = x2 - x1, fdy = y2 - y1;
@@ -287,6 +303,8 @@ struct Line
         ux /= len;
         uy /= len;
         const double w0r = std::max(w0, 1.0);
+        if (w0r + (w1 - w0) < 0.0 && !bNarrowed)
+            return kEverywhere;
         const double h = std::max(w0r, w0r + (w1 - w0)) * 0.5;
         double e0 = 0.0, e1 = 1.0;
         if (ulSetFlags & Gorv_LF_WIDE_S)
@@ -297,8 +315,19 @@ struct Line
         ty += e1 * uy;
         const double g = ((ulSetFlags & Gorv_LF_HQ_AA) ? 1.5 : 1.0) + vSlack;
         const double ex = h * fabs(uy) + g, ey = h * fabs(ux) + g;
-        return {(int)ceil(std::min(fx, tx) - ex), (int)ceil(std::min(fy, ty) - ey), (int)floor(std::max(fx, tx) + ex),
-                (int)floor(std::max(fy, ty) + ey)};
+        return {Whole(ceil(std::min(fx, tx) - ex)), Whole(ceil(std::min(fy, ty) - ey)),
+                Whole(floor(std::max(fx, tx) + ex)), Whole(floor(std::max(fy, ty) + ey))};
+    }
+
+    // The round caps of a wide line.
+    Box CapsReach(float vW0, float vW1, Vok_Flag ulSet) const
+    {
+        Box k = kNone;
+        if (ulSet & Gorv_LF_ROUND_START)
+            k.Add(DotReach(x1, y1, vW0 * 0.5f, ulSet & 0xF0000u));
+        if (ulSet & Gorv_LF_ROUND_END)
+            k.Add(DotReach(x2, y2, vW1 * 0.5f, ulSet & 0xF0000u));
+        return k;
     }
 
     Box Reach() const
@@ -308,10 +337,7 @@ struct Line
         if (!Setup(vW0, vW1, ulSet))
             return ThinReach();
         Box k = WideReach(vW0, vW1, ulSet, 1.0 / 256);
-        if (ulSet & Gorv_LF_ROUND_START)
-            k.Add(DotReach(x1, y1, vW0 * 0.5f, ulSet & 0xF0000u));
-        if (ulSet & Gorv_LF_ROUND_END)
-            k.Add(DotReach(x2, y2, vW1 * 0.5f, ulSet & 0xF0000u));
+        k.Add(CapsReach(vW0, vW1, ulSet));
         return k;
     }
 
@@ -421,7 +447,8 @@ Vok_Flag LineFlags(Reader& r)
 // what the head of the file says. bCompare: the drawing does not depend on
 // where it lies.
 void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iHeight, const Box& kClip,
-           uint32_t uiBackground, const Drawing& kDrawing, bool bCompare, int iShiftX, int iShiftY)
+           uint32_t uiBackground, const Drawing& kDrawing, bool bCompare, int iShiftX, int iShiftY,
+           const Box* pkWithin = nullptr)
 {
     Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
     rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
@@ -466,6 +493,12 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
             const int sx = x - iShiftX, sy = y - iShiftY;
             const bool bInside = sx >= 0 && sx < iWidth && sy >= 0 && sy < iHeight;
             const uint32_t uiWant = bInside ? kSmall.Pixel(sx, sy) : uiBack;
+            if (pkWithin != nullptr && kLarge.Pixel(x, y) != uiBack &&
+                (sx < pkWithin->x0 || sx > pkWithin->x1 || sy < pkWithin->y0 || sy > pkWithin->y1))
+            {
+                kDrawing.Print("a pixel drawn as promised lies outside the line's reach", kSmall, kClip, sx, sy);
+                std::abort();
+            }
             if (kLarge.Pixel(x, y) != uiWant)
             {
                 kDrawing.Print(bInside ? "a pixel differs from the one far from the edges"
@@ -529,6 +562,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool bLarge = (ubScale & 8) != 0;
             k.vStartWidth = Width(r.Byte(), bLarge);
             k.vEndWidth = (ubScale & 16) ? Width(r.Byte(), bLarge) : k.vStartWidth;
+            if (ubScale & 64)
+                k.vEndWidth = -k.vEndWidth;
             const uint8_t ubMargin = r.Byte();
             const Box kReach = k.Reach();
             if (kReach.Empty())
@@ -591,8 +626,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const uint8_t ubMode = r.Byte();
             if (ubMode & 1)
                 k.ulFlags |= Gorv_LF_DO_NOT_CLIP;
-            // Far away now and then: up to 2^25 pixels.
-            const int iScale = (ubMode & 2) ? 0 : 15;
+            // Within 1024 pixels, now and then within 32 pixels of the
+            // surface's corner or up to 2^25 pixels away.
+            const int iScale = (ubMode & 2) ? 0 : ((ubMode & 32) ? 20 : 15);
             k.x1 = Grid((int32_t)r.Word() >> iScale);
             k.y1 = Grid((int32_t)r.Word() >> iScale);
             k.x2 = Grid((int32_t)r.Word() >> iScale);
@@ -600,15 +636,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool bLarge = (ubMode & 4) != 0;
             k.vStartWidth = Width(r.Byte(), bLarge);
             k.vEndWidth = (ubMode & 8) ? Width(r.Byte(), bLarge) : k.vStartWidth;
+            if (ubMode & 16)
+                k.vEndWidth = -k.vEndWidth;
+            if (ubMode & 64)
+            {
+                // A width beyond what 16.16 holds, or beyond 2048.
+                const float avHuge[] = {1e30f, -1e30f, 3e9f, -3e9f, 40000.0f, -40000.0f, 2048.5f, -2048.5f};
+                (ubMode & 128 ? k.vEndWidth : k.vStartWidth) = avHuge[r.Byte() & 7];
+            }
             // Its reach only where 16.16 holds it (nothing far away is compared).
             const float vFar = 8192.0f;
             kReach = fabsf(k.x1) < vFar && fabsf(k.y1) < vFar && fabsf(k.x2) < vFar && fabsf(k.y2) < vFar ? k.Reach()
                                                                                                             : kNone;
             // A clipped line whose reach lies inside the clip rectangle is not
             // moved by the clipper.
-            const bool bCompare = !(k.ulFlags & Gorv_LF_DO_NOT_CLIP) && !kReach.Empty() && kReach.x0 >= kClip.x0 &&
-                                  kReach.y0 >= kClip.y0 && kReach.x1 <= kClip.x1 && kReach.y1 <= kClip.y1;
-            Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, bCompare, iShiftX, iShiftY);
+            bool bCompare = !(k.ulFlags & Gorv_LF_DO_NOT_CLIP) && !kReach.Empty() && kReach.x0 >= kClip.x0 &&
+                            kReach.y0 >= kClip.y0 && kReach.x1 <= kClip.x1 && kReach.y1 <= kClip.y1;
+            // An unclipped one is compared whenever it is drawn as promised: a
+            // thin one whose loop stays on the surface, and a wide one that the
+            // line drawer's own test finds inside it, whatever its reach (its
+            // caps, which are clipped, only where their boxes begin on it).
+            float vW0, vW1;
+            Vok_Flag ulSet;
+            Box kWithin = kNone;
+            if ((k.ulFlags & Gorv_LF_DO_NOT_CLIP) && !kReach.Empty())
+            {
+                if (!k.Setup(vW0, vW1, ulSet))
+                    bCompare = kReach.x0 >= 0 && kReach.y0 >= 0 && kReach.x1 < iWidth && kReach.y1 < iHeight;
+                else
+                {
+                    Gorv_Bitmap* pkProbe = kTarget.pkScreen->CreateBitmap(f.eFormat, (Vok_UInt)iWidth,
+                                                                          (Vok_UInt)iHeight, Gorv::BBT_RAM, nullptr);
+                    const Box kCaps = k.CapsReach(vW0, vW1, ulSet);
+                    bCompare = Gorv_WideSetup::Inside(pkProbe, Gorv_Vector2(k.x1, k.y1), Gorv_Vector2(k.x2, k.y2),
+                                                      vW0, vW1, ulSet) &&
+                               (kCaps.Empty() || (kCaps.x0 >= 0 && kCaps.y0 >= 0));
+                    pkProbe->Release();
+                    // What it draws so lies within its reach (for a line
+                    // narrowing below nothing, that of its start width).
+                    kWithin = k.WideReach(vW0, vW1, ulSet, 1.0 / 256, true);
+                    kWithin.Add(kCaps);
+                }
+            }
+            Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, bCompare, iShiftX, iShiftY,
+                  kWithin.Empty() ? nullptr : &kWithin);
         }
     }
     return 0;

@@ -265,11 +265,18 @@ void Gorv_Linedraw_Octant<L1, S1>::WideLineInner(Gorv_Bitmap* pBitmap, octantDat
     const Vok_Fixed fxOutMin = Sub(kPos.fxStartMin, MulShort(fxAbsMin, fxIncMin));
     kData.fxPosMaj = Floor(Add(fxOutMaj, 0x7FFF));
     const Vok_Fixed fxOffsetMaj = Sub(kData.fxPosMaj, fxOutMaj);
-    kData.fxMid1Maj = Add(Floor(Add(kPos.fxStartMaj, fxAbsMin)), 0x10000);
+    // The end corners lie as far off the centre line as the end is wide. The
+    // spans of a tapered line are those of its wider end where they stop
+    // being cut by its narrow end, so both ends cut them while they are within
+    // the wider end's reach of either end.
+    Vok_Fixed fxAbsMax = fxAbsMin;
     if (fxWidthFactor != 0)
         fxAbsMin = Add(fxAbsMin, Vok_FixMul_RZA1H(fxWidthFactor, fxAbsMin));
+    if (fxAbsMin > fxAbsMax)
+        fxAbsMax = fxAbsMin;
+    kData.fxMid1Maj = Add(Floor(Add(kPos.fxStartMaj, fxAbsMax)), 0x10000);
     kData.fxIncMin = fxIncMin;
-    kData.fxMid2Maj = Floor(Sub(fxEnd, fxAbsMin));
+    kData.fxMid2Maj = Floor(Sub(fxEnd, fxAbsMax));
     kData.fxEndMaj = Add(fxEnd, fxAbsMin);
     Vok_Fixed fxPosMin = Add(fxOutMin, Vok_FixMul_RZA1H(fxIncMin, fxOffsetMaj));
     if (!(ulFlags & Gorv_LF_HQ_AA))

@@ -450,6 +450,44 @@ TEST_F(LineFormats, AShortTaperedUnclippedLineStaysWithinItsLargerWidth)
     pkPattern->Release();
 }
 
+TEST_F(LineFormats, ALongTaperedUnclippedLineDrawsNothingBehindItsEnds)
+{
+    // A slanting line 165 pixels long from width 95 to 141, and the same line
+    // narrowing: where the spans stop being cut by the narrow end, they are
+    // already wider than that end. No pixel lies behind the start or past the
+    // end (each pushed out by a pixel at most) or further from the centre line
+    // than half the larger width (with two pixels of rounding), and the line
+    // draws what it draws 40 pixels away.
+    const Vok_Flag aulModes[] = {NOCLIP, NOCLIP | AA, NOCLIP | HQ};
+    const Vok_Value x1 = 168.375f, y1 = 170.375f, x2 = 51.90625f, y2 = 53.90625f;
+    for (const Format& f : akFormats)
+        for (Vok_Flag ulFlags : aulModes)
+            for (bool bNarrowing : {false, true})
+            {
+                Surface(f.eFormat, f.uiBytes, 300, 300, 0);
+                const Vok_Value w1 = bNarrowing ? 95.0f : 141.25f, w2 = bNarrowing ? 141.25f : 95.0f;
+                const std::string kFar = MovedBack(x1, y1, x2, y2, ulFlags, w1, w2, 40, 40);
+                m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0xFFFFFFFF, ulFlags, w1, w2);
+                const std::string kWhat =
+                    std::to_string(f.eFormat) + " " + std::to_string(ulFlags) + (bNarrowing ? " narrowing" : "");
+                EXPECT_EQ(kFar, Changed()) << kWhat;
+                const float vLen = std::hypot(x2 - x1, y2 - y1);
+                const float vUx = (x2 - x1) / vLen, vUy = (y2 - y1) / vLen;
+                float vBehind = 0.0f, vPast = 0.0f, vAcross = 0.0f;
+                for (const std::pair<int, int>& p : Covered())
+                {
+                    const float vPx = p.first + 0.5f - x1, vPy = p.second + 0.5f - y1;
+                    const float t = vPx * vUx + vPy * vUy;
+                    vBehind = std::max(vBehind, -t);
+                    vPast = std::max(vPast, t - vLen);
+                    vAcross = std::max(vAcross, std::fabs(vPx * vUy - vPy * vUx));
+                }
+                EXPECT_LE(vBehind, 3.0f) << kWhat;
+                EXPECT_LE(vPast, 3.0f) << kWhat;
+                EXPECT_LE(vAcross, 141.25f * 0.5f + 2.0f) << kWhat;
+            }
+}
+
 TEST_F(LineFormats, AnUnclippedThinLineStopsAt2048AlongItsMajorAxisAtAnyDistanceFromTheEdge)
 {
     struct Case

@@ -258,6 +258,36 @@ TEST_F(Lines565, LinesFarOutOfRangeKeepTheirArithmeticDefined)
     EXPECT_TRUE(GuardsIntact());
 }
 
+TEST_F(Lines565, AnUnclippedLineNarrowingBelowNothingStaysOnTheSurface)
+{
+    // Lines 3 wide at their start that narrow to far below zero: their set-up
+    // pushes the end back and runs spans of the start width on past it, so
+    // they are taken to leave the surface. Drawn either way round, they
+    // write nothing outside the pixels and nothing further than a few pixels
+    // from their wide end.
+    struct Case
+    {
+        Vok_UInt uiWidth, uiHeight;
+        Vok_Value x1, y1, x2, y2, vEndWidth;
+    };
+    const Case akCases[] = {{17, 23, 2, 8, 6, 6, -1e30f}, {17, 23, 2, 8, 6, 6, -2048.0f},
+                            {24, 24, 10, 10, 14, 14, -2048.0f}, {24, 24, 10, 10, 14, 14, -30.0f}};
+    for (const Case& k : akCases)
+        for (Vok_Flag ulFlags : {NOCLIP, NOCLIP | AA, NOCLIP | HQ})
+            for (bool bReversed : {false, true})
+            {
+                RGB565(k.uiWidth, k.uiHeight);
+                if (bReversed)
+                    Line(k.x2, k.y2, k.x1, k.y1, ulFlags, k.vEndWidth, 3.0f);
+                else
+                    Line(k.x1, k.y1, k.x2, k.y2, ulFlags, 3.0f, k.vEndWidth);
+                EXPECT_TRUE(GuardsIntact()) << k.x1 << " " << k.vEndWidth << " " << ulFlags;
+                for (const std::pair<int, int>& p : Covered())
+                    EXPECT_LE(std::hypot(p.first + 0.5f - k.x1, p.second + 0.5f - k.y1), 4.0f)
+                        << p.first << "," << p.second << " " << k.vEndWidth << " " << ulFlags;
+            }
+}
+
 TEST_F(Lines565, WidthsAreRoundedWithoutAntialiasing)
 {
     struct Pair
