@@ -81,6 +81,9 @@ struct rasterData
     Vok_Fixed fxIncMin;
     Vok_Fixed fxSpan;
     Vok_Fixed fxSpanInc;
+    // The larger of fxSpan and the half span at the end width: a tapered
+    // line's span grows no further.
+    Vok_Fixed fxSpanMax;
 };
 
 // The set-up of a wide line in the terms of its octant that every span
@@ -102,6 +105,14 @@ struct Gorv_WideSetup
     Vok_Fixed fxWidth;
     Vok_Fixed fxWidthFactor;
     Raster eRaster;
+
+    // Whether every pixel the unclipped set-up draws for the wide line lies
+    // on the surface (its round caps are dots, which are clipped): the
+    // rectangle of its larger width around its centre line, with its end
+    // pushes, grown by one pixel for the rounding of its spans (one and a half
+    // with high quality). The widths and flags are those of the line entry.
+    static bool Inside(const Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
+                       Vok_Value vStartWidth, Vok_Value vEndWidth, Vok_Flag ulFlags);
 
     // False, and nothing to draw, for a line too short to have a direction.
     bool Make(Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj, Vok_Value vDeltaMin,

@@ -18,18 +18,10 @@ const Vok_Value vMaxLineWidth = 2048.0f;
 // Clip region epsilon: the region reaches to the last pixel's far edge less it.
 const Vok_Value vEpsilon = 1e-4f;
 
-// Whether every pixel a line can touch lies inside the surface, given the
-// distance vReach its pixels may lie from the end points' bounding box.
-inline bool InsideSurface(const Gorv_Bitmap* pBitmap, const Gorv_Vector2& kA, const Gorv_Vector2& kB,
-                          Vok_Value vReach)
-{
-    const Vok_Value vMinX = (kA.x < kB.x ? kA.x : kB.x) - vReach;
-    const Vok_Value vMaxX = (kA.x < kB.x ? kB.x : kA.x) + vReach;
-    const Vok_Value vMinY = (kA.y < kB.y ? kA.y : kB.y) - vReach;
-    const Vok_Value vMaxY = (kA.y < kB.y ? kB.y : kA.y) + vReach;
-    return vMinX >= 0.0f && vMinY >= 0.0f && vMaxX < (Vok_Value)pBitmap->GetWidth() &&
-           vMaxY < (Vok_Value)pBitmap->GetHeight();
-}
+// A bit of the thin-line loop's clip code beside the clipper's: the loop
+// tests every pixel against its bounds but ends where it ends without
+// clipping (at the end's whole part).
+const Vok_UInt uiTestPixels = 0x100;
 
 // Whether a point lies closer than vMargin to the border of the line clip
 // region [vXmin, vXmax + 1 - epsilon] x [vYmin, vYmax + 1 - epsilon].
@@ -127,36 +119,34 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
     }
 
     // The caller's promise that the line lies inside is kept only where it
-    // holds: a line whose pixels could leave the surface is clipped, to the
-    // surface and not to the clip rectangle, which the caller asked to ignore.
+    // holds. A thin line tests every pixel against the surface, and stops at
+    // 2048 along its major axis. A wide line whose pixels could leave the
+    // surface is clipped, to the surface and not to the clip rectangle, which
+    // the caller asked to ignore.
     bool bToSurface = false;
-    if (ulFlags & Gorv_LF_DO_NOT_CLIP)
+    if ((ulFlags & Gorv_LF_DO_NOT_CLIP) && bThin)
     {
-        // A tapered line is set up from a start width of at least 1, which
-        // its width difference can carry beyond both widths.
-        const Vok_Value vDw = fabsf(vEndWidth - vStartWidth);
-        const Vok_Value vReach = bThin ? 3.0f : 0.75f * (vLineWidth + vDw + 1.0f) + 2.0f;
-        if (!InsideSurface(pBitmap, kStart, kEnd, vReach))
-        {
-            ulFlags &= ~(Vok_Flag)Gorv_LF_DO_NOT_CLIP;
-            bToSurface = true;
-        }
+        Vok_Value vXmax = (Vok_Value)(pBitmap->GetWidth() - 1);
+        Vok_Value vYmax = (Vok_Value)(pBitmap->GetHeight() - 1);
+        Vok_Value& rvMajorMax = fabsf(kEnd.y - kStart.y) >= fabsf(kEnd.x - kStart.x) ? vYmax : vXmax;
+        if (rvMajorMax > 2048.0f)
+            rvMajorMax = 2048.0f;
+        ThinLineClipped(pBitmap, kStart, kEnd, kColor, ulFlags, &kPattern, vXmax, vYmax, 0.0f, 0.0f, uiTestPixels);
+        return;
+    }
+    if ((ulFlags & Gorv_LF_DO_NOT_CLIP) &&
+        !Gorv_WideSetup::Inside(pBitmap, kStart, kEnd, vStartWidth, vEndWidth, ulFlags))
+    {
+        ulFlags &= ~(Vok_Flag)Gorv_LF_DO_NOT_CLIP;
+        bToSurface = true;
     }
 
     if (ulFlags & Gorv_LF_DO_NOT_CLIP)
-    {
-        if (bThin)
-        {
-            ThinLineClipped(pBitmap, kStart, kEnd, kColor, ulFlags, &kPattern, 2048.0f, 2048.0f, 0.0f, 0.0f, 0);
-            return;
-        }
         WideLineClipped(pBitmap, kStart, kEnd, kColor, vStartWidth, vEndWidth, ulFlags, &kPattern);
-    }
     else
     {
         // The bounds: the clip rectangle, or the surface for a line that was
-        // promised to lie inside it; an unclipped thin line stops at 2048
-        // along its major axis.
+        // promised to lie inside it.
         Vok_UInt uiXmin = pBitmap->GetClipMinX(), uiYmin = pBitmap->GetClipMinY();
         Vok_UInt uiXmax = pBitmap->GetClipMaxX(), uiYmax = pBitmap->GetClipMaxY();
         if (bToSurface)
@@ -165,9 +155,6 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
             uiYmin = 0;
             uiXmax = pBitmap->GetWidth() - 1;
             uiYmax = pBitmap->GetHeight() - 1;
-            Vok_UInt& ruiMajorMax = fabsf(kEnd.y - kStart.y) >= fabsf(kEnd.x - kStart.x) ? uiYmax : uiXmax;
-            if (bThin && ruiMajorMax > 2048)
-                ruiMajorMax = 2048;
         }
         const Gorv_Line_clipRange kXSpans = {(Vok_Fixed)(uiXmin << 16), (Vok_Fixed)(uiXmax << 16)};
         const Gorv_Line_clipRange kYSpans = {(Vok_Fixed)(uiYmin << 16), (Vok_Fixed)(uiYmax << 16)};

@@ -20,6 +20,11 @@ struct Walk
     Vok_Fixed fxDistIncMaj;
     Vok_Fixed fxDistIncMin;
     Vok_Fixed fxDist2;
+    // The half span at the wider end, beyond which a tapered line's span
+    // does not grow, and how far the last step's hold moved the distance of
+    // edge a (0 while the span grows as set up).
+    Vok_Fixed fxSpanMax;
+    Vok_Fixed fxHeld;
 
     Walk(const rasterData& kData, const octantData& kPos)
     {
@@ -32,24 +37,16 @@ struct Walk
         fxDistIncMaj = Add(kPos.fxNormalMaj, Vok_FixMul_RZA1H(Sub(kData.fxIncMin, kData.fxSpanInc), kPos.fxNormalMin));
         fxDistIncMin = kPos.fxNormalMin;
         fxDist2 = Add(kPos.fxLen, 0x10000);
+        fxSpanMax = kData.fxSpanMax;
+        fxHeld = 0;
     }
 
     Vok_Fixed A() const { return Gorv_LineMath::Sub(m, s); }
     Vok_Fixed B() const { return Gorv_LineMath::Add(m, s); }
 
     // One major pixel on; false when the major position would leave the
-    // 16.16 range.
-    bool Advance(const rasterData& kData)
-    {
-        using namespace Gorv_LineMath;
-        if (p > INT32_MAX - 0x10000)
-            return false;
-        p += 0x10000;
-        m = Add(m, kData.fxIncMin);
-        s = Add(s, kData.fxSpanInc);
-        fxDist = Add(fxDist, fxDistIncMaj);
-        return true;
-    }
+    // 16.16 range (Gorv_Wideline.cpp).
+    bool Advance(const rasterData& kData);
 };
 
 // The span of a plain clipped line moved into the minor clip range: false
@@ -128,9 +125,9 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterLongV(Gorv_Bitmap* pBitmap, const L1& k
         while (w.p < kData.fxEndMaj)
         {
             S1::RenderSpanEdge(pBitmap, w.p, w.A(), w.B(), fxDist, fxDistIncMin, kStyle);
-            fxDist = Sub(fxDist, w.fxDistIncMaj);
             if (!w.Advance(kData))
                 return;
+            fxDist = Sub(Sub(fxDist, w.fxDistIncMaj), w.fxHeld);
         }
     }
 }

@@ -14,13 +14,15 @@
 // Template parameters everywhere: P1 destination pixel, P2 pointer to it, P3
 // the style (P1 for a colour, Gorv_Line_patternStyle* for a pattern), A1 the
 // pixel access class. Positions are 16.16 fixed point; the major position is a
-// whole pixel.
+// whole pixel. Positions and distances of lines far out of range wrap in 32
+// bits as on the board (Gorv_LineMath's Add and Sub) instead of overflowing.
 #ifndef GORV_SPANDRAW_H
 #define GORV_SPANDRAW_H
 
 #include <cstdint>
 
 #include "Gorv_Bitmap.h"
+#include "Gorv_LineMath.h"
 #include "Gorv_Vector2.h"
 #include "Vok_Math.h"
 #include "Vok_Types.h"
@@ -52,13 +54,17 @@ struct Gorv_Line_patternStyle
     const Gorv_Vector2& kStart;
 };
 
-// Span along a row: major y, minor x.
+// Span along a row: major y, minor x. Offset finds a pixel by its own row and
+// column, also before the first ones (where the access class's GetOffset gives
+// the first pixel): a span may begin before the surface though every pixel it
+// draws lies on it.
 struct Gorv_SpanDirH
 {
     template <class A1, class P2>
     static void Offset(Gorv_Bitmap* pBitmap, Vok_Int iMaj, Vok_Int iMin, P2& rkOffset)
     {
-        A1::GetOffset(pBitmap, iMin, iMaj, rkOffset);
+        A1::GetOffset(pBitmap, 0, 0, rkOffset);
+        A1::AddOffset(pBitmap, rkOffset, iMin, iMaj, rkOffset);
     }
     template <class A1, class P2>
     static void Step(Gorv_Bitmap* pBitmap, P2& rkOffset)
@@ -69,13 +75,14 @@ struct Gorv_SpanDirH
     static Vok_Value Min(const Gorv_Vector2& rkVector) { return rkVector.x; }
 };
 
-// Span down a column: major x, minor y.
+// Span down a column: major x, minor y; Offset as above.
 struct Gorv_SpanDirV
 {
     template <class A1, class P2>
     static void Offset(Gorv_Bitmap* pBitmap, Vok_Int iMaj, Vok_Int iMin, P2& rkOffset)
     {
-        A1::GetOffset(pBitmap, iMaj, iMin, rkOffset);
+        A1::GetOffset(pBitmap, 0, 0, rkOffset);
+        A1::AddOffset(pBitmap, rkOffset, iMaj, iMin, rkOffset);
     }
     template <class A1, class P2>
     static void Step(Gorv_Bitmap* pBitmap, P2& rkOffset)
@@ -92,7 +99,7 @@ struct Gorv_SpanCoverage
     // The distance of the span's first pixel along the line.
     static Vok_Fixed FirstDistance(Vok_Fixed a, Vok_Fixed fxDist, Vok_Fixed fxDistInc, Vok_Fixed fxClip)
     {
-        return fxDist - Vok_FixMul_RZA1H((Vok_Fixed)((Vok_UInt)fxClip + (a & 0xFFFF)), fxDistInc);
+        return Gorv_LineMath::Sub(fxDist, Vok_FixMul_RZA1H((Vok_Fixed)((Vok_UInt)fxClip + (a & 0xFFFF)), fxDistInc));
     }
     // One end: 0 before it (d <= 0), 255 a whole pixel inside, else the fraction.
     static Vok_UInt OneEnd(Vok_Fixed d)
@@ -101,12 +108,12 @@ struct Gorv_SpanCoverage
             return 0;
         return d >= 0x10000 ? 255u : (Vok_UInt)((d >> 8) & 0xFF);
     }
-    static bool TwoEndDrawn(Vok_Fixed d, Vok_Fixed fxDist2) { return d > 0 && fxDist2 - d >= 0; }
+    static bool TwoEndDrawn(Vok_Fixed d, Vok_Fixed fxDist2) { return d > 0 && Gorv_LineMath::Sub(fxDist2, d) >= 0; }
     // Two ends: the start's fraction within one pixel of the start, else the
     // end's within one pixel of the end, else 255.
     static Vok_UInt TwoEnd(Vok_Fixed d, Vok_Fixed fxDist2)
     {
-        const Vok_Fixed e = fxDist2 - d;
+        const Vok_Fixed e = Gorv_LineMath::Sub(fxDist2, d);
         if (d < 0x10000)
             return (Vok_UInt)((d >> 8) & 0xFF);
         if (e < 0x10000)
@@ -167,7 +174,7 @@ struct Gorv_SpanRenderPlain
         Vok_Fixed d = C::FirstDistance(a, fxDist, fxDistInc, 0);
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc)
+        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc))
         {
             if (d > 0)
                 A1::PutPixel(kOffset, (P1)kStyle);
@@ -182,7 +189,7 @@ struct Gorv_SpanRenderPlain
         Vok_Fixed d = C::FirstDistance(a, fxDist, fxDistInc, fxClip);
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc)
+        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc))
         {
             if (d > 0 && d <= fxDist2)
                 A1::PutPixel(kOffset, (P1)kStyle);
@@ -206,7 +213,7 @@ struct Gorv_SpanRenderPlain
         Vok_Fixed t = PatternStep(kStyle->fxTex, Vok_FixMul_RZA1H(d, kStyle->fxTexMul));
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t = PatternStep(t, kStyle->fxTexInc))
+        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc), t = PatternStep(t, kStyle->fxTexInc))
         {
             if (d > 0 && d <= fxDist2)
                 A1::PutPixel(kOffset, Gorv_PatternColor<P1>(kStyle, t));
@@ -298,7 +305,7 @@ struct Gorv_SpanRenderAA
         Vok_Fixed d = C::FirstDistance(a, fxDist, fxDistInc, 0);
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc)
+        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc))
         {
             if (d > 0)
             {
@@ -364,7 +371,7 @@ struct Gorv_SpanRenderAA
         const Vok_UByte aubWeight[2] = {(Vok_UByte)(255 - uiF), (Vok_UByte)uiF};
         for (Vok_Int i = 0; i < 2; ++i)
         {
-            const Vok_Fixed fxPos = fxMin + i * 0x10000;
+            const Vok_Fixed fxPos = Gorv_LineMath::Add(fxMin, i << 16);
             if (!C::InRange(fxPos, min_Minor, max_Minor))
                 continue;
             P2 kOffset;
@@ -423,7 +430,7 @@ protected:
             return;
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, pafxBounds != nullptr ? 0 : i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc)
+        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc))
         {
             const Vok_UInt uiCov = Cover2Edge(i, i1, i2, a, b, d, fxDist2);
             if (uiCov != 0 && !Outside(pafxBounds, a, i - i1))
@@ -445,7 +452,7 @@ protected:
         Vok_Fixed t = PatternStep(kStyle->fxTex, Vok_FixMul_RZA1H(d, kStyle->fxTexMul));
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, pafxBounds != nullptr ? 0 : i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d += fxDistInc, t = PatternStep(t, kStyle->fxTexInc))
+        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc), t = PatternStep(t, kStyle->fxTexInc))
         {
             const Vok_UInt uiCov = Cover2Edge(i, i1, i2, a, b, d, fxDist2);
             if (uiCov != 0 && !Outside(pafxBounds, a, i - i1))
@@ -508,7 +515,7 @@ struct Gorv_SpanRenderHQAA : public Gorv_SpanRenderAA<D, P1, P2, P3, A1>
         Vok_Fixed d = C::FirstDistance(a, fxDist, fxDistInc, 0);
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= iLast; ++i, d += fxDistInc)
+        for (Vok_Int i = i1; i <= iLast; ++i, d = Gorv_LineMath::Add(d, fxDistInc))
         {
             if (d > 0)
             {
@@ -550,7 +557,7 @@ struct Gorv_SpanRenderHQAA : public Gorv_SpanRenderAA<D, P1, P2, P3, A1>
                                         g_Gorv_ubFilter[64 - g]};
         for (Vok_Int i = 0; i < 4; ++i)
         {
-            const Vok_Fixed fxPos = fxMin + i * 0x10000;
+            const Vok_Fixed fxPos = Gorv_LineMath::Add(fxMin, i << 16);
             if (!C::InRange(fxPos, min_Minor, max_Minor))
                 continue;
             P2 kOffset;

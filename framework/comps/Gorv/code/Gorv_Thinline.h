@@ -98,12 +98,16 @@ void Gorv_Linedraw_Octant<L1, S1>::ThinLineInner(Gorv_Bitmap* pBitmap, Vok_Fixed
             if (fxPosMin < fxMinMin)
                 uiCode |= Gorv_Clipper::CB_OUTOFBOUND;
         }
+        // Near the clip border the last pixel is the end rounded to nearest,
+        // elsewhere the end's whole part.
+        const Vok_UInt uiBounded = Gorv_Clipper::CF_CLIPPED | Gorv_Clipper::CB_OUTOFBOUND | Gorv_Clipper::CF_OVERFLOW;
         Vok_Fixed fxEndMaj = Add(fxStartMaj, fxDeltaMaj);
-        if (uiCode & (Gorv_Clipper::CF_CLIPPED | Gorv_Clipper::CB_OUTOFBOUND | Gorv_Clipper::CF_OVERFLOW))
-        {
+        if ((uiCode & uiBounded) && !(uiCode & Gorv_LineEntry::uiTestPixels))
             fxEndMaj = Add(fxEndMaj, 0x8000);
-            if (fxEndMaj > fxMaxMaj)
-                fxEndMaj = fxMaxMaj;
+        if (fxEndMaj > fxMaxMaj)
+            fxEndMaj = fxMaxMaj;
+        if (uiCode & (uiBounded | Gorv_LineEntry::uiTestPixels))
+        {
             while (fxPosMaj <= fxEndMaj)
             {
                 S1::RenderPixel(pBitmap, fxPosMaj, fxPosMin, kStyle, fxMaxMin, fxMinMin, fxMaxMaj, fxMinMaj);
@@ -115,8 +119,6 @@ void Gorv_Linedraw_Octant<L1, S1>::ThinLineInner(Gorv_Bitmap* pBitmap, Vok_Fixed
         }
         else
         {
-            if (fxEndMaj > fxMaxMaj)
-                fxEndMaj = fxMaxMaj;
             while (fxPosMaj <= fxEndMaj)
             {
                 S1::RenderPixel(pBitmap, fxPosMaj, fxPosMin, kStyle);

@@ -256,18 +256,27 @@ void Gorv_Linedraw_Octant<L1, S1>::WideLineInner(Gorv_Bitmap* pBitmap, octantDat
     kData.fxSpan = Add(fxEdgeMaj, MulShort(fxEdgeMin, fxIncMin));
     // A width change spreads linearly over the major extent (none when that
     // extent has shrunk to nothing).
-    kData.fxSpanInc = (fxWidthFactor != 0 && kPos.fxDeltaMaj != 0)
-                          ? Vok_FixDiv_RZA1H(Vok_FixMul_RZA1H(fxWidthFactor, kData.fxSpan), kPos.fxDeltaMaj)
-                          : 0;
+    const Vok_Fixed fxSpanChange = Vok_FixMul_RZA1H(fxWidthFactor, kData.fxSpan);
+    kData.fxSpanInc =
+        (fxWidthFactor != 0 && kPos.fxDeltaMaj != 0) ? Vok_FixDiv_RZA1H(fxSpanChange, kPos.fxDeltaMaj) : 0;
+    // It stops growing at the wider end.
+    kData.fxSpanMax = fxSpanChange > 0 ? Add(kData.fxSpan, fxSpanChange) : kData.fxSpan;
     const Vok_Fixed fxOutMaj = Sub(kPos.fxStartMaj, fxAbsMin);
     const Vok_Fixed fxOutMin = Sub(kPos.fxStartMin, MulShort(fxAbsMin, fxIncMin));
     kData.fxPosMaj = Floor(Add(fxOutMaj, 0x7FFF));
     const Vok_Fixed fxOffsetMaj = Sub(kData.fxPosMaj, fxOutMaj);
-    kData.fxMid1Maj = Add(Floor(Add(kPos.fxStartMaj, fxAbsMin)), 0x10000);
+    // The end corners lie as far off the centre line as the end is wide. The
+    // spans of a tapered line are those of its wider end where they stop
+    // being cut by its narrow end, so both ends cut them while they are within
+    // the wider end's reach of either end.
+    Vok_Fixed fxAbsMax = fxAbsMin;
     if (fxWidthFactor != 0)
         fxAbsMin = Add(fxAbsMin, Vok_FixMul_RZA1H(fxWidthFactor, fxAbsMin));
+    if (fxAbsMin > fxAbsMax)
+        fxAbsMax = fxAbsMin;
+    kData.fxMid1Maj = Add(Floor(Add(kPos.fxStartMaj, fxAbsMax)), 0x10000);
     kData.fxIncMin = fxIncMin;
-    kData.fxMid2Maj = Floor(Sub(fxEnd, fxAbsMin));
+    kData.fxMid2Maj = Floor(Sub(fxEnd, fxAbsMax));
     kData.fxEndMaj = Add(fxEnd, fxAbsMin);
     Vok_Fixed fxPosMin = Add(fxOutMin, Vok_FixMul_RZA1H(fxIncMin, fxOffsetMaj));
     if (!(ulFlags & Gorv_LF_HQ_AA))

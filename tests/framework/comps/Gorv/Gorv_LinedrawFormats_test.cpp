@@ -2,6 +2,8 @@
 // format's pixels make the shared line family's results differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "Gorv_BitmapARGB32.h"
 #include "Gorv_BitmapRGB32.h"
 #include "Gorv_Linedraw.h"
+#include "Gorv_Pattern.h"
+#include "Gorv_RenderState.h"
 #include "LineFixture.h"
 
 namespace
@@ -20,6 +24,14 @@ const Vok_Flag HQ = Gorv_LF_HQ_AA;
 const Vok_Flag NOCLIP = Gorv_LF_DO_NOT_CLIP;
 const Vok_Flag DAA = Gorv_Bitmap::DOT_ANTIALIAS;
 
+struct Format
+{
+    Vok_UInt eFormat;
+    Vok_UInt uiBytes;
+};
+const Format akFormats[] = {
+    {Gorv::BM_RGB565, 2}, {Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}, {Gorv::BM_ALPHA8, 1}};
+
 class LineFormats : public LineFixture
 {
 protected:
@@ -27,6 +39,27 @@ protected:
               Vok_Value vWidth = 1.0f)
     {
         m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), uiColor, ulFlags, vWidth, vWidth);
+    }
+
+    // Draws the white line moved by (iDx, iDy) and returns its pixels moved
+    // back, those that land on the surface, in the form of Changed(); the
+    // surface is reset afterwards.
+    std::string MovedBack(Vok_Value x1, Vok_Value y1, Vok_Value x2, Vok_Value y2, Vok_Flag ulFlags,
+                          Vok_Value vStartWidth, Vok_Value vEndWidth, int iDx, int iDy)
+    {
+        m_pkSurface->DrawLine(Gorv_Vector2(x1 + iDx, y1 + iDy), Gorv_Vector2(x2 + iDx, y2 + iDy), 0xFFFFFFFF,
+                              ulFlags, vStartWidth, vEndWidth);
+        std::string k;
+        for (int y = 0; y < (int)m_uiHeight; ++y)
+            for (int x = 0; x < (int)m_uiWidth; ++x)
+            {
+                const int iX = x + iDx, iY = y + iDy;
+                if (iX >= 0 && iX < (int)m_uiWidth && iY >= 0 && iY < (int)m_uiHeight &&
+                    Pixel(iX, iY) != m_uiBackground)
+                    k += Entry(x, y, Pixel(iX, iY));
+            }
+        Reset();
+        return k;
     }
 };
 
@@ -204,13 +237,6 @@ TEST_F(LineFormats, ARGB4444StoresItsLowHalfWordAndBlendsEveryAntialiasedPixel)
 
 TEST_F(LineFormats, EveryFormatKeepsEveryLineAndDotInsideItsPixels)
 {
-    struct Format
-    {
-        Vok_UInt eFormat;
-        Vok_UInt uiBytes;
-    };
-    const Format akFormats[] = {
-        {Gorv::BM_RGB565, 2}, {Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}, {Gorv::BM_ALPHA8, 1}};
     const Vok_Flag aulModes[] = {0, AA, HQ, AA | HQ};
     for (const Format& f : akFormats)
         for (Vok_Flag ulMode : aulModes)
@@ -232,13 +258,6 @@ TEST_F(LineFormats, AnUnclippedLineNearAnEdgeKeepsToTheSurfaceNotTheClipRectangl
     // A line flagged as lying inside draws past the clip rectangle. Where its
     // fringe could leave the surface it is bound by the surface alone: it
     // draws what the same line draws moved away from the edge.
-    struct Format
-    {
-        Vok_UInt eFormat;
-        Vok_UInt uiBytes;
-    };
-    const Format akFormats[] = {
-        {Gorv::BM_RGB565, 2}, {Gorv::BM_RGB32, 4}, {Gorv::BM_ARGB32, 4}, {Gorv::BM_ARGB4444, 2}, {Gorv::BM_ALPHA8, 1}};
     struct Case
     {
         const char* acWhat;
@@ -278,6 +297,195 @@ TEST_F(LineFormats, AnUnclippedLineNearAnEdgeKeepsToTheSurfaceNotTheClipRectangl
             EXPECT_EQ(kFar, Changed()) << f.eFormat << " " << k.acWhat;
             EXPECT_TRUE(GuardsIntact()) << f.eFormat << " " << k.acWhat;
         }
+}
+
+TEST_F(LineFormats, AWideUnclippedLineThatKeepsToTheSurfaceDrawsWhatItDrawsAwayFromTheEdges)
+{
+    // Wide lines whose pixels all lie on the surface, up to a pixel or two from
+    // its edges: they draw what the same lines draw further in, drawn either
+    // way round.
+    struct Case
+    {
+        const char* acWhat;
+        Vok_Flag ulFlags;
+        Vok_Value vStartWidth, vEndWidth;
+        Vok_Value x1, y1, x2, y2; // near an edge
+        int iDx, iDy;             // the same line this far away
+    };
+    const Case akCases[] = {
+        {"width 10, antialiased, along the top", NOCLIP | AA, 10, 10, 12, 6, 40, 6, 0, 20},
+        {"width 6, high quality, along the left", NOCLIP | HQ, 6, 6, 4.5f, 12, 4.5f, 44, 20, 0},
+        {"width 4, plain, slanting from the top left", NOCLIP, 4, 4, 3, 3, 20, 20, 16, 16},
+        {"tapered from 2 to 8, antialiased, along the top", NOCLIP | AA, 2, 8, 16, 4.5f, 44, 4.5f, 0, 20},
+        {"width 5, round caps, high quality, to the bottom right",
+         NOCLIP | HQ | AA | Gorv_LF_ROUND_START | Gorv_LF_ROUND_END, 5, 5, 40, 50, 59.5f, 59.25f, -16, -16},
+    };
+    for (const Format& f : akFormats)
+        for (const Case& k : akCases)
+            for (bool bReversed : {false, true})
+            {
+                Surface(f.eFormat, f.uiBytes, 64, 64, 0);
+                const Vok_Value x1 = bReversed ? k.x2 : k.x1, y1 = bReversed ? k.y2 : k.y1;
+                const Vok_Value x2 = bReversed ? k.x1 : k.x2, y2 = bReversed ? k.y1 : k.y2;
+                const Vok_Value w1 = bReversed ? k.vEndWidth : k.vStartWidth;
+                const Vok_Value w2 = bReversed ? k.vStartWidth : k.vEndWidth;
+                const std::string kFar = MovedBack(x1, y1, x2, y2, k.ulFlags, w1, w2, k.iDx, k.iDy);
+                ASSERT_NE("", kFar) << f.eFormat << " " << k.acWhat;
+                m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0xFFFFFFFF, k.ulFlags, w1, w2);
+                EXPECT_EQ(kFar, Changed()) << f.eFormat << " " << k.acWhat << (bReversed ? ", reversed" : "");
+                EXPECT_TRUE(GuardsIntact()) << f.eFormat << " " << k.acWhat;
+            }
+}
+
+TEST_F(LineFormats, AWideUnclippedLineWhoseSpansBeginBeforeTheSurfaceDrawsEachPixelInPlace)
+{
+    // A wide slanting line 11 pixels or more from every edge: the spans of its
+    // end rows (columns) begin left of (above) the surface, though none of
+    // their drawn pixels lies there. Its pixels are those of the same line
+    // further in, and nothing is drawn in the first row (column).
+    const Vok_Flag aulModes[] = {NOCLIP, NOCLIP | AA, NOCLIP | HQ};
+    for (const Format& f : akFormats)
+        for (Vok_Flag ulFlags : aulModes)
+            for (bool bXMajor : {false, true})
+            {
+                Surface(f.eFormat, f.uiBytes, 96, 96, 0);
+                const Vok_Value a = 18.171875f, b = 59.4375f, c = 32.859375f, d = 43.8125f;
+                const Vok_Value x1 = bXMajor ? b : a, y1 = bXMajor ? a : b, x2 = bXMajor ? d : c, y2 = bXMajor ? c : d;
+                const std::string kFar =
+                    MovedBack(x1, y1, x2, y2, ulFlags, 18.75f, 18.75f, bXMajor ? 0 : 20, bXMajor ? 20 : 0);
+                m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0xFFFFFFFF, ulFlags, 18.75f, 18.75f);
+                EXPECT_EQ(kFar, Changed()) << f.eFormat << " " << std::hex << ulFlags << " " << bXMajor;
+                for (const std::pair<int, int>& k : Covered())
+                    ASSERT_GE(bXMajor ? k.first : k.second, 11) << f.eFormat << " " << std::hex << ulFlags;
+                EXPECT_TRUE(GuardsIntact());
+            }
+}
+
+TEST_F(LineFormats, AThinUnclippedLineThatKeepsToTheSurfaceDrawsWhatItDrawsAwayFromTheEdges)
+{
+    // Thin lines whose pixels all lie on the surface, one to three pixels from
+    // its edges, with ends that are not whole pixels: they stop where the same
+    // lines stop further in (at the end's whole part), drawn either way round.
+    struct Case
+    {
+        const char* acWhat;
+        Vok_Flag ulFlags;
+        Vok_Value x1, y1, x2, y2; // near an edge
+        int iDx, iDy;             // the same line this far away
+    };
+    const Case akCases[] = {
+        {"plain, row 1", NOCLIP, 20, 0.5f, 30.5f, 0.5f, 0, 19},
+        {"antialiased, last columns", NOCLIP | AA, 38.25f, 10.5f, 37.75f, 30.75f, -19, 0},
+        {"high quality, slanting from the left", NOCLIP | HQ, 2.8125f, 24.25f, 11.8125f, 20.25f, 15, 0},
+    };
+    for (const Format& f : akFormats)
+        for (const Case& k : akCases)
+            for (bool bReversed : {false, true})
+            {
+                Surface(f.eFormat, f.uiBytes, 40, 40, 0);
+                const Vok_Value x1 = bReversed ? k.x2 : k.x1, y1 = bReversed ? k.y2 : k.y1;
+                const Vok_Value x2 = bReversed ? k.x1 : k.x2, y2 = bReversed ? k.y1 : k.y2;
+                const std::string kFar = MovedBack(x1, y1, x2, y2, k.ulFlags, 1.0f, 1.0f, k.iDx, k.iDy);
+                ASSERT_NE("", kFar) << f.eFormat << " " << k.acWhat;
+                m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0xFFFFFFFF, k.ulFlags, 1.0f, 1.0f);
+                EXPECT_EQ(kFar, Changed()) << f.eFormat << " " << k.acWhat << (bReversed ? ", reversed" : "");
+                EXPECT_TRUE(GuardsIntact()) << f.eFormat << " " << k.acWhat;
+            }
+}
+
+TEST_F(LineFormats, AShortTaperedUnclippedLineStaysWithinItsLargerWidth)
+{
+    // Lines about a pixel long that widen from 1 to about 20 pixels, far from
+    // every edge, then on a surface just large enough: each pixel they draw
+    // lies within half the larger width, and two pixels of rounding, of the
+    // centre line (from the start to one pixel beyond the end, the end's
+    // push), and nothing is drawn outside the surface. Drawn as colour and as
+    // pattern, either way round.
+    Gorv_Pattern* pkPattern = nullptr;
+    struct Case
+    {
+        const char* acWhat;
+        Vok_UInt uiWidth, uiHeight;
+        Vok_Value x1, y1, x2, y2, vStartWidth, vEndWidth;
+    };
+    const Case akCases[] = {
+        {"far from the edges", 108, 105, 54.296875f, 51.390625f, 55.265625f, 50.671875f, 1.0f, 19.625f},
+        {"just inside", 25, 25, 12.296875f, 12.390625f, 12.953125f, 12.421875f, 1.0f, 19.625f},
+    };
+    const Vok_Flag aulModes[] = {NOCLIP, NOCLIP | AA, NOCLIP | HQ, NOCLIP | AA | Gorv_LF_PATTERN};
+    for (const Format& f : akFormats)
+        for (const Case& k : akCases)
+            for (Vok_Flag ulFlags : aulModes)
+                for (bool bReversed : {false, true})
+                {
+                    Surface(f.eFormat, f.uiBytes, k.uiWidth, k.uiHeight, 0);
+                    if (pkPattern != nullptr)
+                        pkPattern->Release();
+                    const Vok_UInt auColors[] = {0xFFFFFFFF, 0xFF808080};
+                    pkPattern = m_pkScreen->CreatePattern(auColors, 2, m_pkSurface);
+                    m_pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERN, (void*)pkPattern);
+                    const Gorv_Vector2 kA(k.x1, k.y1), kB(k.x2, k.y2);
+                    m_pkSurface->DrawLine(bReversed ? kB : kA, bReversed ? kA : kB, 0xFFFFFFFF, ulFlags,
+                                          bReversed ? k.vEndWidth : k.vStartWidth,
+                                          bReversed ? k.vStartWidth : k.vEndWidth);
+                    const std::string kWhat = std::string(k.acWhat) + " " + std::to_string(f.eFormat) + " " +
+                                              std::to_string(ulFlags) + (bReversed ? " reversed" : "");
+                    EXPECT_TRUE(GuardsIntact()) << kWhat;
+                    const std::vector<std::pair<int, int>> akCovered = Covered();
+                    EXPECT_FALSE(akCovered.empty()) << kWhat;
+                    // Distance of each pixel's centre from the centre line.
+                    const float vDx = k.x2 - k.x1, vDy = k.y2 - k.y1;
+                    const float vLen = std::sqrt(vDx * vDx + vDy * vDy);
+                    float vFarthest = 0.0f;
+                    for (const std::pair<int, int>& p : akCovered)
+                    {
+                        const float vPx = p.first + 0.5f - k.x1, vPy = p.second + 0.5f - k.y1;
+                        const float t = std::min(std::max((vPx * vDx + vPy * vDy) / vLen, 0.0f), vLen + 1.0f);
+                        const float vEx = vPx - t * vDx / vLen, vEy = vPy - t * vDy / vLen;
+                        vFarthest = std::max(vFarthest, std::sqrt(vEx * vEx + vEy * vEy));
+                    }
+                    EXPECT_LE(vFarthest, 9.75f + 2.0f) << kWhat;
+                }
+    m_pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+    pkPattern->Release();
+}
+
+TEST_F(LineFormats, ALongTaperedUnclippedLineDrawsNothingBehindItsEnds)
+{
+    // A slanting line 165 pixels long from width 95 to 141, and the same line
+    // narrowing: where the spans stop being cut by the narrow end, they are
+    // already wider than that end. No pixel lies behind the start or past the
+    // end (each pushed out by a pixel at most) or further from the centre line
+    // than half the larger width (with two pixels of rounding), and the line
+    // draws what it draws 40 pixels away.
+    const Vok_Flag aulModes[] = {NOCLIP, NOCLIP | AA, NOCLIP | HQ};
+    const Vok_Value x1 = 168.375f, y1 = 170.375f, x2 = 51.90625f, y2 = 53.90625f;
+    for (const Format& f : akFormats)
+        for (Vok_Flag ulFlags : aulModes)
+            for (bool bNarrowing : {false, true})
+            {
+                Surface(f.eFormat, f.uiBytes, 300, 300, 0);
+                const Vok_Value w1 = bNarrowing ? 95.0f : 141.25f, w2 = bNarrowing ? 141.25f : 95.0f;
+                const std::string kFar = MovedBack(x1, y1, x2, y2, ulFlags, w1, w2, 40, 40);
+                m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0xFFFFFFFF, ulFlags, w1, w2);
+                const std::string kWhat =
+                    std::to_string(f.eFormat) + " " + std::to_string(ulFlags) + (bNarrowing ? " narrowing" : "");
+                EXPECT_EQ(kFar, Changed()) << kWhat;
+                const float vLen = std::hypot(x2 - x1, y2 - y1);
+                const float vUx = (x2 - x1) / vLen, vUy = (y2 - y1) / vLen;
+                float vBehind = 0.0f, vPast = 0.0f, vAcross = 0.0f;
+                for (const std::pair<int, int>& p : Covered())
+                {
+                    const float vPx = p.first + 0.5f - x1, vPy = p.second + 0.5f - y1;
+                    const float t = vPx * vUx + vPy * vUy;
+                    vBehind = std::max(vBehind, -t);
+                    vPast = std::max(vPast, t - vLen);
+                    vAcross = std::max(vAcross, std::fabs(vPx * vUy - vPy * vUx));
+                }
+                EXPECT_LE(vBehind, 3.0f) << kWhat;
+                EXPECT_LE(vPast, 3.0f) << kWhat;
+                EXPECT_LE(vAcross, 141.25f * 0.5f + 2.0f) << kWhat;
+            }
 }
 
 TEST_F(LineFormats, AnUnclippedThinLineStopsAt2048AlongItsMajorAxisAtAnyDistanceFromTheEdge)

@@ -216,8 +216,9 @@ TEST_F(Lines565, NonFiniteCoordinatesAndWidthsDrawNothing)
 
 TEST_F(Lines565, NoClipLinesThatLeaveTheSurfaceAreClippedAfterAll)
 {
-    // The promise of Gorv_LF_DO_NOT_CLIP does not hold for these lines: they
-    // are drawn as clipped lines, and nothing lands outside the pixels.
+    // The promise of Gorv_LF_DO_NOT_CLIP does not hold for these lines: the
+    // thin one tests its pixels against the surface, the wide ones are drawn
+    // as clipped lines, and nothing lands outside the pixels.
     RGB565(16, 16);
     Line(-3000, 5, 3000, 5, NOCLIP);
     EXPECT_EQ(Block(0, 5, 15, 5, kWhite), Changed());
@@ -238,6 +239,53 @@ TEST_F(Lines565, NoClipLinesThatLeaveTheSurfaceAreClippedAfterAll)
     Reset();
     Line(3, 4, 12, 7);
     EXPECT_EQ(auNoClip, Snapshot());
+}
+
+TEST_F(Lines565, LinesFarOutOfRangeKeepTheirArithmeticDefined)
+{
+    // Unclipped lines reaching millions of pixels away: a wide one whose
+    // length and distances leave the 16.16 range, a thin high-quality one
+    // whose minor position lies at its edge. Under the sanitizers an overflow
+    // of their signed arithmetic would end the run; nothing lands outside the
+    // pixels.
+    RGB565(23, 17);
+    Line(-1e30f, 32767.5f, 32767.5f, 1799.0f / 1024.0f, NOCLIP | AA | HQ, 13.375f, -1.5625f);
+    Line(7884804.0f, -299.484375f, -0.015625f, 5263360.0f, NOCLIP | HQ, 0.375f);
+    Line(-1e30f, 32767.5f, 32767.5f, 1799.0f / 1024.0f, AA | HQ, 13.375f, -1.5625f);
+    EXPECT_TRUE(GuardsIntact());
+    RGB565(1, 1);
+    Line(7884804.0f, -299.484375f, -0.015625f, 5263360.0f, NOCLIP | HQ, 0.375f);
+    EXPECT_TRUE(GuardsIntact());
+}
+
+TEST_F(Lines565, AnUnclippedLineNarrowingBelowNothingStaysOnTheSurface)
+{
+    // Lines 3 wide at their start that narrow to far below zero: their set-up
+    // pushes the end back and runs spans of the start width on past it, so
+    // they are taken to leave the surface. Drawn either way round, they
+    // write nothing outside the pixels and nothing further than a few pixels
+    // from their wide end.
+    struct Case
+    {
+        Vok_UInt uiWidth, uiHeight;
+        Vok_Value x1, y1, x2, y2, vEndWidth;
+    };
+    const Case akCases[] = {{17, 23, 2, 8, 6, 6, -1e30f}, {17, 23, 2, 8, 6, 6, -2048.0f},
+                            {24, 24, 10, 10, 14, 14, -2048.0f}, {24, 24, 10, 10, 14, 14, -30.0f}};
+    for (const Case& k : akCases)
+        for (Vok_Flag ulFlags : {NOCLIP, NOCLIP | AA, NOCLIP | HQ})
+            for (bool bReversed : {false, true})
+            {
+                RGB565(k.uiWidth, k.uiHeight);
+                if (bReversed)
+                    Line(k.x2, k.y2, k.x1, k.y1, ulFlags, k.vEndWidth, 3.0f);
+                else
+                    Line(k.x1, k.y1, k.x2, k.y2, ulFlags, 3.0f, k.vEndWidth);
+                EXPECT_TRUE(GuardsIntact()) << k.x1 << " " << k.vEndWidth << " " << ulFlags;
+                for (const std::pair<int, int>& p : Covered())
+                    EXPECT_LE(std::hypot(p.first + 0.5f - k.x1, p.second + 0.5f - k.y1), 4.0f)
+                        << p.first << "," << p.second << " " << k.vEndWidth << " " << ulFlags;
+            }
 }
 
 TEST_F(Lines565, WidthsAreRoundedWithoutAntialiasing)
