@@ -30,7 +30,15 @@
 #include "ClassRecords.h"
 #include "ConverterEnvironment.h"
 #include "CustomExtensionFactory.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationChain.h"
+#include "GUIAnimationHandler.h"
+#include "GUIAnimationMove.h"
+#include "GUIComponentManager.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStreamReaderXML.h"
 #include "LogCapture.h"
+#include "ResourceImageBuilder.h"
 
 namespace
 {
@@ -351,9 +359,20 @@ protected:
     {
         std::ifstream kIn(ZV_DIALOG_GUIDE);
         ASSERT_TRUE(kIn.good()) << ZV_DIALOG_GUIDE;
-        const std::string kText((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
+        m_kText.assign((std::istreambuf_iterator<char>(kIn)), std::istreambuf_iterator<char>());
         std::string kError;
-        ASSERT_TRUE(ParseGuide(kText, m_kSections, kError)) << kError;
+        ASSERT_TRUE(ParseGuide(m_kText, m_kSections, kError)) << kError;
+    }
+
+    // The first XML block after the heading, or an empty text.
+    std::string FirstXmlBlockAfter(const std::string& kHeading) const
+    {
+        const std::string kOpen = "```xml\n";
+        const size_t uiHeading = m_kText.find("\n" + kHeading + "\n");
+        const size_t uiBlock = (uiHeading == std::string::npos) ? uiHeading : m_kText.find(kOpen, uiHeading);
+        const size_t uiEnd = (uiBlock == std::string::npos) ? uiBlock : m_kText.find("```", uiBlock + kOpen.size());
+        return (uiEnd == std::string::npos) ? std::string()
+                                            : m_kText.substr(uiBlock + kOpen.size(), uiEnd - uiBlock - kOpen.size());
     }
 
     // The section of the class, or null.
@@ -379,6 +398,7 @@ protected:
 
     zvtest::LogCapture m_kLog;
     zvdlg::ConverterEnvironment m_kEnvironment{{&CustomExtensionFactory::GetInstance()}};
+    std::string m_kText;
     std::map<std::string, GuideSection> m_kSections;
 };
 
@@ -431,6 +451,59 @@ TEST_F(DialogGuide, HasEveryClassWithItsRecord)
             EXPECT_FALSE(m_kLog.Contains("Versions before ")) << kWhat << ": version 0 is refused as too old";
         }
     }
+}
+
+// The guide's worked animations file reads whole, and holds what its text
+// says: a move of object 50 from x 100 to x 600 in a second that leaves y
+// alone, a blinking of object 51 for 1.2 seconds, and chain 1 that runs them
+// one after the other, the second half a second after the first has ended.
+TEST_F(DialogGuide, AnimationsExampleHoldsWhatItsTextSays)
+{
+    const std::string kFile = FirstXmlBlockAfter("### The animations file");
+    ASSERT_FALSE(kFile.empty()) << "no XML block in the animations file's section";
+    zvtest::ResourceImageBuilder kBuilder;
+    kBuilder.Add("animations_demo.xml", kFile);
+    const std::vector<uint8_t> aImage = kBuilder.Build();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    CGUIResourceFileHandler& rkFiles = rkManager.GetResourceFileHandler();
+    ASSERT_TRUE(rkFiles.SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())));
+    CGUIStreamReaderXML kReader;
+    CGUIAnimationHandler& rkHandler = rkManager.GetAnimationHandler();
+    m_kLog.Clear();
+    EXPECT_TRUE(rkHandler.ReadAnimationsFromFile(Vok_String("animations_demo.xml")));
+    EXPECT_EQ(0u, m_kLog.CountLevel("ERROR: ")) << m_kLog.All();
+
+    CGUIAnimationMove* pkMove = dynamic_cast<CGUIAnimationMove*>(rkHandler.GetAnimation(1));
+    ASSERT_NE(nullptr, pkMove);
+    EXPECT_EQ(1000u, pkMove->GetDuration());
+    EXPECT_EQ(static_cast<ObjectHandle_t>(50), pkMove->GetAnimatedObjectID());
+    const CGUIAnimatedAttribute& rkX = pkMove->GetAnimatedAttribute(0);
+    EXPECT_EQ(CGUIAnimatedAttribute::ATTR_XPOS, rkX.GetAttributeType());
+    EXPECT_NE(CGUIEasing::EASE_NONE, rkX.GetEasingType());
+    EXPECT_EQ(100.0f, rkX.GetStartValue());
+    EXPECT_EQ(600.0f, rkX.GetTargetValue());
+    EXPECT_EQ(CGUIEasing::EASE_NONE, pkMove->GetAnimatedAttribute(1).GetEasingType());
+    const CGUIAnimation* pkBlink = rkHandler.GetAnimation(2);
+    ASSERT_NE(nullptr, dynamic_cast<const CGUIAnimationBlinking*>(pkBlink));
+    EXPECT_EQ(1200u, pkBlink->GetDuration());
+    EXPECT_EQ(static_cast<ObjectHandle_t>(51), pkBlink->GetAnimatedObjectID());
+
+    const CGUIAnimationChain* pkChain = rkHandler.GetAnimationChain(1);
+    ASSERT_NE(nullptr, pkChain);
+    EXPECT_EQ(static_cast<int>(CGUIAnimationChain::CHAINED_ANIMATION), static_cast<int>(pkChain->GetChainType()));
+    EXPECT_FALSE(pkChain->GetCyclicAnimation());
+    std::vector<std::pair<const CGUIAnimation*, unsigned int>> akEntries;
+    for (auto kIter = pkChain->GetAnimations().GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        akEntries.emplace_back((*kIter).m_pkAnimation, (*kIter).m_uiOffset);
+    }
+    const std::vector<std::pair<const CGUIAnimation*, unsigned int>> akExpected{{pkMove, 0u}, {pkBlink, 500u}};
+    EXPECT_EQ(akExpected, akEntries);
+
+    rkHandler.RemoveAllAnimationChains();
+    rkHandler.RemoveAllAnimations();
+    rkFiles.UnloadResourceFile();
 }
 
 // The anchor a heading gets: lower case, punctuation other than '-' dropped,
