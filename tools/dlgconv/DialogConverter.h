@@ -93,10 +93,21 @@ bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vect
 bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, const BinaryLayout& rkLayout,
                      std::vector<uint8_t>& raFile, std::string& rkError);
 
-// Reads the file in the form it has and writes it in the form given.
+// What a file that reads whole holds but its writer cannot have meant, one
+// message for each, beginning with where it is ("line 12: ", "byte 40: ") and
+// naming the ID: in a data pool file a value of a number type whose XML text
+// is not a number of that type (the reader takes what its beginning gives,
+// "20 min" as 20, "min" fails); in a dialog an object ID other than 0 that a
+// second object of the dialog has too, and an object's negative width or
+// height.
+std::vector<std::string> Warnings(const std::vector<StreamToken>& aTokens, FileKind_t eKind, DialogForm_t eForm);
+
+// Reads the file in the form it has and writes it in the form given; the
+// warnings about what it read go to paWarnings when it is given.
 bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
                        const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError,
-                       const std::string& kFileName = std::string());
+                       const std::string& kFileName = std::string(),
+                       std::vector<std::string>* paWarnings = nullptr);
 bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,
                    std::vector<uint8_t>& raOutput, std::string& rkError);
 
