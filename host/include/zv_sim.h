@@ -80,8 +80,8 @@ const char* ZvSim_FirmwareFailure(void);
 // each one its log writes, at any time of the run (a list, a dialog loaded at
 // start or later, the shutdown), and a front-end ends a run that had any with
 // a failure code. The count and the first line (up to 1023 bytes, without its
-// line break) since the last reset are kept; the first is null when there was
-// none.
+// line break and with the breaks inside its message as spaces) since the last
+// reset are kept; the first is null when there was none.
 void ZvSim_ReportFirmwareErrorLine(const char* pcLine);
 size_t ZvSim_FirmwareErrorLineCount(void);
 const char* ZvSim_FirstFirmwareErrorLine(void);

@@ -94,15 +94,24 @@ extern "C" void ZvSim_ReportFirmwareErrorLine(const char* pcLine)
     std::lock_guard<std::mutex> guard(g_reportMutex);
     if (g_firmwareErrorLines++ == 0)
     {
-        // The line without the break that may end it.
+        // The line without the break that may end it, and on one line: a
+        // message may hold breaks of its own.
         const char* pcText = (pcLine != nullptr) ? pcLine : "";
         size_t uiLength = strlen(pcText);
-        while ((uiLength > 0) && ((pcText[uiLength - 1] == '\n') || (pcText[uiLength - 1] == '\r')))
+        while ((uiLength > 0) && ((pcText[uiLength - 1] == '\n') || (pcText[uiLength - 1] == '\r') ||
+                                  (pcText[uiLength - 1] == ' ')))
         {
             --uiLength;
         }
         snprintf(g_firstFirmwareErrorLine, sizeof(g_firstFirmwareErrorLine), "%.*s", static_cast<int>(uiLength),
                  pcText);
+        for (char* pcAt = g_firstFirmwareErrorLine; *pcAt != '\0'; ++pcAt)
+        {
+            if ((*pcAt == '\n') || (*pcAt == '\r'))
+            {
+                *pcAt = ' ';
+            }
+        }
     }
 }
 

@@ -417,7 +417,10 @@ bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t 
         kLoadError = (rkErrors.FirstWhere().empty() ? std::string() : rkErrors.FirstWhere() + ": ") +
                      "the framework logged an ERROR while reading it: " +
                      ((uiLevel == std::string::npos) ? rkFirst : rkFirst.substr(uiLevel + 7));
-        bLoaded = false;
+        rkError = kLoadError;
+        // The file reads whole all the same: what was read is given too.
+        raTokens = rkTokens;
+        return false;
     }
     if (!bLoaded)
     {

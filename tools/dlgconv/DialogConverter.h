@@ -80,7 +80,11 @@ bool KindOfWord(const std::string& kWord, FileKind_t& reKind);
 // sanitizers), so a caller that reads deep files gives its thread the stack.
 // Files other than dialogs are served to their reader through the resource
 // file handler, whose images this replaces. kFileName, when given, is the
-// name the framework's messages give the file (without its folders).
+// name the framework's messages give the file (without its folders). A
+// dialog during whose reading the framework logged an ERROR line (other than
+// about text or resource IDs and the other files of the set, which the
+// converter does not have) is refused with the line and the object where it
+// was logged, but its tokens are given, for it reads whole.
 bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
                     std::vector<StreamToken>& raTokens, std::string& rkError,
                     const std::string& kFileName = std::string());
