@@ -295,6 +295,9 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
     const std::string kFontLine = LineOf(kSet / "fonts_thermo.xml", "<Font>");
     const std::string kSoundLine = LineOf(kSet / "sounds_thermo.xml", "<Sound>");
     const std::string kResourceLine = LineOf(kSet / "other_resources_thermo.xml", "<Resource>");
+    const std::string kListBoxLine = LineOf(kSet / "Thermostat.xml", "<GUIListBox>");
+    const std::string kPoolEnd = LineOf(kSet / "ThermostatData.xml", "</DataPool>");
+    const std::string kCountLine = LineOf(kSet / "images_thermo.xml", "<ImageCount>");
     const Outcome kFine{0, ""};
     const Outcome kNotRun{-1, ""};
     const Mistake akMistakes[] = {
@@ -386,6 +389,53 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
          {1, "Thermostat.xml: the object of class ID -16 at line " + kSliderLine +
                  " is framed by <GUISlidr>, but its class's tag is <GUISlider>"},
          kFine, kFine},
+        // What loads but logs an ERROR, at the load or later: the run fails
+        // with the number of ERROR lines and the first.
+        {"list box items straight in its clipper", false,
+         [](const fs::path& kXmlSet) {
+             std::string kText = Text(kXmlSet / "Thermostat.xml");
+             const std::string kOpen = "<ChildCount>1</ChildCount>\n            <GUIScrolledContainer>";
+             const std::string kClose = "              </Children>\n            </GUIScrolledContainer>\n";
+             const size_t uiOpen = kText.find(kOpen);
+             ASSERT_NE(std::string::npos, uiOpen);
+             const size_t uiItems = kText.find("<GUIListItem>", uiOpen);
+             const size_t uiClose = kText.find(kClose, uiOpen);
+             ASSERT_NE(std::string::npos, uiClose);
+             const std::string kItems = kText.substr(uiItems, uiClose - uiItems);
+             WriteText(kXmlSet / "Thermostat.xml", kText.replace(uiOpen, uiClose + kClose.size() - uiOpen,
+                                                                 "<ChildCount>3</ChildCount>\n" + kItems));
+         },
+         {1, ", in the object of class ID -35 that begins at line " + kListBoxLine +
+                 ": the framework logged an ERROR while reading it: CGUIScrollView::ReadFromStream(): Could not "
+                 "find Container.\n"},
+         kFine,
+         {1, "zv_headless: the firmware logged 1 ERROR line, the first: framework/Source/Core/Control/"
+             "GUIScrollView(729): ERROR: CGUIScrollView::ReadFromStream(): Could not find Container.\n"}},
+        {"an image ID that no list holds", false, ReplaceIn("Thermostat.xml", "<ImageID>1<", "<ImageID>3<"), kFine,
+         kFine, {1, "the first: framework/Source/Core/GUIResourceManager(343): ERROR: "
+                    "CGUIResourceManager::RequestImageResource: No path is set for image ID 3."}},
+        {"a load-dialog command naming a file that is not there", false,
+         ReplaceIn("Thermostat.xml", "<DialogFileName>Saved<", "<DialogFileName>Saved.bin<"), kFine, kFine,
+         {1, "zv_headless: the firmware logged "}},
+        // Text after the end of an XML file: the run fails as it does for
+        // bytes after the end of a binary one.
+        {"a data pool entry pasted after </DataPool>", false,
+         [](const fs::path& kXmlSet) {
+             const std::string kPool = Text(kXmlSet / "ThermostatData.xml");
+             const size_t uiEntry = kPool.find("<DataPoolEntry>");
+             WriteText(kXmlSet / "ThermostatData.xml",
+                       kPool + kPool.substr(uiEntry, kPool.find("</DataPoolEntry>") + 17 - uiEntry) + "\n");
+         },
+         {1, "ThermostatData.xml: unexpected text after the end of the file's content, at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1)},
+         kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: the text after its end at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1) + " was not read"}},
+        // A list the firmware's reader refuses for its count.
+        {"a negative ImageCount", false, ReplaceIn("images_thermo.xml", "<ImageCount>2<", "<ImageCount>-1<"),
+         {1, "images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
+         {1, "respack: images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
+         {1, "the image list 'thermo' did not load whole"}},
     };
     for (const Mistake& rkMistake : akMistakes)
     {
@@ -438,6 +488,7 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
         if (rkMistake.kRun.iExit != 0)
         {
             EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
+            EXPECT_TRUE(fs::exists(m_kDir / "frames" / "04_saved.png")) << "every frame is written all the same";
         }
     }
 }
