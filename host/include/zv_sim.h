@@ -76,6 +76,16 @@ void ZvSim_ClearErrors(void);
 void ZvSim_ReportFirmwareFailure(const char* pcWhat);
 const char* ZvSim_FirmwareFailure(void);
 
+// The ERROR lines of the firmware's log: the start-up tells the simulator of
+// each one its log writes, at any time of the run (a list, a dialog loaded at
+// start or later, the shutdown), and a front-end ends a run that had any with
+// a failure code. The count and the first line (up to 1023 bytes, without its
+// line break and with the breaks inside its message as spaces) since the last
+// reset are kept; the first is null when there was none.
+void ZvSim_ReportFirmwareErrorLine(const char* pcLine);
+size_t ZvSim_FirmwareErrorLineCount(void);
+const char* ZvSim_FirstFirmwareErrorLine(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,6 +1,7 @@
 // The stand-in's record of misuse: each report goes to standard error and is
-// kept (count and last text) for tests. Beside it, the firmware's own report
-// of a GUI that failed, which the front-ends turn into their exit code.
+// kept (count and last text) for tests. Beside it, the firmware's own reports
+// of a GUI that failed and of the ERROR lines it logged, which the front-ends
+// turn into their exit code.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,8 @@ size_t g_reportCount = 0;
 char g_lastReport[256] = {};
 bool g_firmwareFailed = false;
 char g_firmwareFailure[1024] = {};
+size_t g_firmwareErrorLines = 0;
+char g_firstFirmwareErrorLine[1024] = {};
 
 void ClearMisuse()
 {
@@ -46,6 +49,8 @@ void ResetReports()
     ClearMisuse();
     g_firmwareFailed = false;
     g_firmwareFailure[0] = '\0';
+    g_firmwareErrorLines = 0;
+    g_firstFirmwareErrorLine[0] = '\0';
 }
 
 }  // namespace zvhost
@@ -82,4 +87,42 @@ extern "C" const char* ZvSim_FirmwareFailure(void)
 {
     std::lock_guard<std::mutex> guard(g_reportMutex);
     return g_firmwareFailed ? g_firmwareFailure : nullptr;
+}
+
+extern "C" void ZvSim_ReportFirmwareErrorLine(const char* pcLine)
+{
+    std::lock_guard<std::mutex> guard(g_reportMutex);
+    if (g_firmwareErrorLines++ == 0)
+    {
+        // The line without the break that may end it, and on one line: a
+        // message may hold breaks of its own.
+        const char* pcText = (pcLine != nullptr) ? pcLine : "";
+        size_t uiLength = strlen(pcText);
+        while ((uiLength > 0) && ((pcText[uiLength - 1] == '\n') || (pcText[uiLength - 1] == '\r') ||
+                                  (pcText[uiLength - 1] == ' ')))
+        {
+            --uiLength;
+        }
+        snprintf(g_firstFirmwareErrorLine, sizeof(g_firstFirmwareErrorLine), "%.*s", static_cast<int>(uiLength),
+                 pcText);
+        for (char* pcAt = g_firstFirmwareErrorLine; *pcAt != '\0'; ++pcAt)
+        {
+            if ((*pcAt == '\n') || (*pcAt == '\r'))
+            {
+                *pcAt = ' ';
+            }
+        }
+    }
+}
+
+extern "C" size_t ZvSim_FirmwareErrorLineCount(void)
+{
+    std::lock_guard<std::mutex> guard(g_reportMutex);
+    return g_firmwareErrorLines;
+}
+
+extern "C" const char* ZvSim_FirstFirmwareErrorLine(void)
+{
+    std::lock_guard<std::mutex> guard(g_reportMutex);
+    return (g_firmwareErrorLines > 0) ? g_firstFirmwareErrorLine : nullptr;
 }

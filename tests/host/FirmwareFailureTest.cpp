@@ -35,3 +35,32 @@ TEST_F(FirmwareFailureTest, FirstReportIsKeptUntilTheNextReset)
     EXPECT_STREQ("", ZvSim_FirmwareFailure());
 }
 }  // namespace
+
+// The ERROR lines: every one counts, the first is kept on one line without its
+// line break (a line that has none is kept whole), and a reset clears both.
+TEST_F(FirmwareFailureTest, ErrorLinesAreCountedAndTheFirstKeptUntilTheNextReset)
+{
+    EXPECT_EQ(0u, ZvSim_FirmwareErrorLineCount());
+    EXPECT_EQ(nullptr, ZvSim_FirstFirmwareErrorLine());
+    xTaskCreate(
+        [](void*) {
+            ZvSim_ReportFirmwareErrorLine(
+                "Core/GUIResourceManager(330): ERROR: No path is set for image ID 3.\nCould not load image.\r\n");
+            vTaskDelay(5);
+            ZvSim_ReportFirmwareErrorLine("ERROR: a later one");
+        },
+        "Gui", 200, nullptr, 1, nullptr);
+    vTaskStartScheduler();
+    EXPECT_EQ(2u, ZvSim_FirmwareErrorLineCount());
+    EXPECT_STREQ("Core/GUIResourceManager(330): ERROR: No path is set for image ID 3. Could not load image.",
+                 ZvSim_FirstFirmwareErrorLine());
+    EXPECT_EQ(nullptr, ZvSim_FirmwareFailure()) << "an ERROR line is not a failure report";
+
+    ZvSim_Reset();
+    EXPECT_EQ(0u, ZvSim_FirmwareErrorLineCount());
+    EXPECT_EQ(nullptr, ZvSim_FirstFirmwareErrorLine());
+    ZvSim_ReportFirmwareErrorLine("ERROR: without a break");
+    EXPECT_STREQ("ERROR: without a break", ZvSim_FirstFirmwareErrorLine());
+    ZvSim_ReportFirmwareErrorLine(nullptr);
+    EXPECT_EQ(2u, ZvSim_FirmwareErrorLineCount());
+}

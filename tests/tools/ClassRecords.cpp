@@ -170,7 +170,15 @@ ClassRecord ControlRecord(int iID, CGUIObject* pkObject)
     std::vector<zvdlg::StreamToken> aTokens;
     if (!zvdlg::ReadDialog(aXml, zvdlg::FORM_XML, aTokens, kRecord.kError))
     {
-        return kRecord;
+        // A control made bare by its factory may lack parts that its reader
+        // looks for and logs as missing (a scroll view without its clipper):
+        // its record reads whole all the same, and its fields are the record's.
+        if (aTokens.empty() || (kRecord.kError.find("the framework logged an ERROR while reading it") ==
+                                std::string::npos))
+        {
+            return kRecord;
+        }
+        kRecord.kError.clear();
     }
     // The root tag and file version, the frame and the class ID come first;
     // the frame's end last.

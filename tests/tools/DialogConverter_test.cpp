@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "BuilderWriter.h"
 #include "ConverterEnvironment.h"
 #include "CustomExtensionFactory.h"
@@ -167,11 +169,27 @@ TEST_F(DialogConverterTest, RoundTripsEveryDialogAndListOfTheRepository)
 {
     bool bDialogSeen = false;
     std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akFiles = StreamFiles(ZV_RESOURCES_DIR);
-    const std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akExamples = StreamFiles(ZV_EXAMPLES_DIR);
-    akFiles.insert(akFiles.end(), akExamples.begin(), akExamples.end());
+    for (const char* pcFolder : {ZV_EXAMPLES_DIR, ZV_THERMOSTAT_DIR})
+    {
+        const std::vector<std::pair<fs::path, zvdlg::FileKind_t>> akMore = StreamFiles(pcFolder);
+        akFiles.insert(akFiles.end(), akMore.begin(), akMore.end());
+    }
     for (const auto& rkFile : akFiles)
     {
         const std::vector<uint8_t> aXml = ReadBytes(rkFile.first);
+        // What is valid reads without a warning, in either form.
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        std::vector<uint8_t> aBinary;
+        std::vector<std::string> akWarnings;
+        EXPECT_TRUE(zvdlg::ReadStreamFile(aXml, zvdlg::FORM_XML, rkFile.second, aTokens, kError)) << kError;
+        EXPECT_EQ(std::vector<std::string>(), zvdlg::Warnings(aTokens, rkFile.second, zvdlg::FORM_XML))
+            << rkFile.first;
+        EXPECT_TRUE(zvdlg::ConvertStreamFile(aXml, rkFile.second, zvdlg::FORM_BINARY, {}, aBinary, kError)) << kError;
+        EXPECT_TRUE(zvdlg::ConvertStreamFile(aBinary, rkFile.second, zvdlg::FORM_XML, {}, aBinary, kError,
+                                             std::string(), &akWarnings))
+            << kError;
+        EXPECT_EQ(std::vector<std::string>(), akWarnings) << rkFile.first << " in binary";
         if (rkFile.second == zvdlg::KIND_DIALOG)
         {
             bDialogSeen = true;
@@ -444,7 +462,9 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
         {"XML cut after a line", Bytes(kXml.substr(0, kXml.find("<XPos>"))),
          "the file ends at line " + std::to_string(std::stoi(LineOf("XPos")) - 1) +
              ", where the float \"XPos\" belongs"},
-        {"XML with more after the dialog", Bytes(kXml + "</Dialog>\n<Dialog>\n"), "unexpected data after"},
+        {"XML with more after the dialog", Bytes(kXml + "</Dialog>\n<Dialog>\n"),
+         "unexpected text after the end of the file's content, at line " +
+             std::to_string(std::count(kXml.begin(), kXml.end(), '\n') + 2)},
         {"XML with a value that is no number", Replaced("<ChildCount>2<", "<ChildCount>two<"),
          "the int \"ChildCount\" could not be read at line"},
         {"XML with a wrong tag", Replaced("<XPos>", "<XPosition>"), "<XPosition> found where <XPos> belongs"},
@@ -767,6 +787,153 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
         EXPECT_NE(std::string::npos, m_kOutput.find("usage: zv_dlgconv")) << kCall;
     }
     EXPECT_FALSE(fs::exists(kOut));
+}
+
+// Inputs that are no file's content: a pipe without a writer and a device
+// that never ends are refused at once, as an empty file is, which is in
+// neither form.
+TEST_F(DialogConverterProgram, RefusesWhatIsNoRegularFileAndAnEmptyFile)
+{
+    // Bounded, so that a converter that reads them for ever fails.
+    m_kProgram = "timeout 20 " + m_kProgram;
+    const fs::path kFifo = m_kDir / "pipe.xml";
+    ASSERT_EQ(0, mkfifo(kFifo.c_str(), 0600));
+    const fs::path kEmpty = m_kDir / "Empty.xml";
+    WriteBytes(kEmpty, {});
+    const fs::path kOut = m_kDir / "out.bin";
+    const struct
+    {
+        std::string kInput;
+        std::string kMessage;
+    } akCases[] = {
+        {kFifo.string(), "zv_dlgconv: '" + kFifo.string() + "' is not a regular file"},
+        {"/dev/zero", "zv_dlgconv: '/dev/zero' is not a regular file"},
+        {kEmpty.string(), "zv_dlgconv: " + kEmpty.string() + ": the file is empty"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        EXPECT_EQ(1, Run(rkCase.kInput + " " + kOut.string())) << rkCase.kInput;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkCase.kMessage)) << m_kOutput;
+        EXPECT_EQ(std::string::npos, m_kOutput.find("form")) << m_kOutput;
+        EXPECT_FALSE(fs::exists(kOut));
+    }
+}
+
+// Text after the end of an XML file ends the conversion as bytes after the
+// end of a binary one do, with the line where it begins; the lists the
+// firmware's reader refuses for their first ID or count are refused with the
+// line and the reason, in either form.
+TEST_F(DialogConverterProgram, RefusesWhatTheFirmwareRefusesWithItsLine)
+{
+    const std::string kPool = Text(ReadBytes(fs::path(ZV_THERMOSTAT_DIR) / "ThermostatData.xml"));
+    const size_t uiEntry = kPool.find("<DataPoolEntry>");
+    const std::string kEntry = kPool.substr(uiEntry, kPool.find("</DataPoolEntry>") + 17 - uiEntry);
+    const std::string kPoolLines = std::to_string(std::count(kPool.begin(), kPool.end(), '\n'));
+    const std::string kProperties = "<Properties>\n<FileVersion>2</FileVersion>\n<IDofFirstProp>-18</IDofFirstProp>\n"
+                                    "<PropertyCount>1</PropertyCount>\n<GlobalProp>\n<ClassVersion>2</ClassVersion>\n"
+                                    "<PropertyType>0</PropertyType>\n<PropertyValue>2</PropertyValue>\n"
+                                    "<Comment></Comment>\n</GlobalProp>\n</Properties>\n";
+    // A binary image list from ID 65460 with one image: its first ID follows
+    // the header word.
+    zvtest::BinaryStreamBuilder kList(zvtest::BinaryStreamBuilder::BIG, zvtest::BinaryStreamBuilder::ALIGN_32BIT, 0);
+    kList.FileHeader("Images", 1);
+    kList.Int("IDofFirstImage", 65460).Int("ImageCount", 1).CommentTag("Image");
+    kList.String("ImagePath", "sun.png").Bool("Permanent", false).String("Comment", "");
+    kList.CommentTag("/Image").CommentTag("/Images");
+    const struct
+    {
+        const char* pcName;
+        std::vector<uint8_t> aFile;
+        std::string kMessage;
+    } akCases[] = {
+        {"Pool.xml", Bytes(kPool + kEntry + "\n"),
+         "Pool.xml: unexpected text after the end of the file's content, at line " +
+             std::to_string(std::stoi(kPoolLines) + 1)},
+        {"Pool2.xml", Bytes(kPool + "\n\n  trailing words\n"),
+         "Pool2.xml: unexpected text after the end of the file's content, at line " +
+             std::to_string(std::stoi(kPoolLines) + 3)},
+        {"Look.xml", Bytes(kProperties + "hello\n"), "Look.xml: unexpected text after the end of the file's content, at line 12"},
+        {"images_far.bin", kList.Bytes(),
+         "images_far.bin: byte 4: the IDofFirstImage 65460 with the ImageCount 1 reaches past the last image ID the "
+         "firmware holds, 65458"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        const fs::path kInput = m_kDir / rkCase.pcName;
+        WriteBytes(kInput, rkCase.aFile);
+        const fs::path kOut = m_kDir / ((kInput.extension() == ".xml") ? "out.bin" : "out.xml");
+        EXPECT_EQ(1, Run(kInput.string() + " " + kOut.string())) << rkCase.pcName;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkCase.kMessage)) << m_kOutput;
+        EXPECT_FALSE(fs::exists(kOut));
+    }
+    // The same files without the mistakes convert.
+    WriteBytes(m_kDir / "Look.xml", Bytes(kProperties));
+    EXPECT_EQ(0, Run((m_kDir / "Look.xml").string() + " " + (m_kDir / "Look.bin").string())) << m_kOutput;
+    WriteBytes(m_kDir / "Pool.xml", Bytes(kPool));
+    EXPECT_EQ(0, Run((m_kDir / "Pool.xml").string() + " " + (m_kDir / "Pool.bin").string())) << m_kOutput;
+}
+
+// Files that read whole but cannot be what their writer meant convert, with a
+// warning that names the file, the line (the byte in binary) and the ID.
+TEST_F(DialogConverterProgram, WarnsOfWhatReadsButCannotBeMeant)
+{
+    const fs::path kSet = ZV_THERMOSTAT_DIR;
+    const std::string kDialog = Text(ReadBytes(kSet / "Thermostat.xml"));
+    const std::string kPool = Text(ReadBytes(kSet / "ThermostatData.xml"));
+    auto Replaced = [](std::string kText, const std::string& kFrom, const std::string& kTo) {
+        const size_t uiAt = kText.find(kFrom);
+        EXPECT_NE(std::string::npos, uiAt) << kFrom;
+        return kText.replace(uiAt, kFrom.size(), kTo);
+    };
+    auto LineOf = [](const std::string& kText, const std::string& kWhat) {
+        return std::to_string(std::count(kText.begin(), kText.begin() + static_cast<std::ptrdiff_t>(kText.find(kWhat)),
+                                         '\n') +
+                              1);
+    };
+    const std::string kSaveWidth = "<Width>160.0</Width>";
+    const std::string kSaveID = "<ObjectID>60</ObjectID>";
+    const struct
+    {
+        const char* pcName;
+        std::string kText;
+        std::string kWarning;
+    } akCases[] = {
+        {"ThermostatData.xml", Replaced(kPool, "<PropertyValue>21<", "<PropertyValue>20 min<"),
+         "ThermostatData.xml, line " + LineOf(kPool, "<PropertyValue>21<") +
+             ": warning: the data pool entry ID 1 is of type 0 (int), but its value \"20 min\" is not a number: "
+             "the firmware reads it as 20"},
+        {"Thermostat.xml", Replaced(kDialog, kSaveID, "<ObjectID>30</ObjectID>"),
+         "Thermostat.xml, line " + LineOf(kDialog, kSaveID) + ": warning: the object ID 30 is the ID of the object at "
+             "line " + LineOf(kDialog, "<ObjectID>30<") + " too"},
+        {"Thermostat.xml", Replaced(kDialog, kSaveWidth, "<Width>-160.0</Width>"),
+         "Thermostat.xml, line " + LineOf(kDialog, kSaveWidth) +
+             ": warning: the object ID 60 has the width -160.0, which is negative"},
+        {"Thermostat.xml", Replaced(kDialog, "<Height>48.0</Height>\n        <ObjectID>60<",
+                                    "<Height>-1.5</Height>\n        <ObjectID>60<"),
+         "Thermostat.xml, line " + LineOf(kDialog, "<Height>48.0</Height>\n        <ObjectID>60<") +
+             ": warning: the object ID 60 has the height -1.5"},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.kWarning);
+        const fs::path kInput = m_kDir / "xml" / rkCase.pcName;
+        WriteBytes(kInput, Bytes(rkCase.kText));
+        const fs::path kBinary = m_kDir / (kInput.stem().string() + ".bin");
+        EXPECT_EQ(0, Run(kInput.string() + " " + kBinary.string())) << m_kOutput;
+        EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: " + kInput.string() + ", ")) << m_kOutput;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkCase.kWarning)) << m_kOutput;
+        EXPECT_EQ(1, std::count(m_kOutput.begin(), m_kOutput.end(), '\n')) << "one warning: " << m_kOutput;
+        ASSERT_TRUE(fs::exists(kBinary));
+        // The binary form holds no text of a number, but the same objects.
+        EXPECT_EQ(0, Run("--kind " + std::string((kInput.stem() == "ThermostatData") ? "datapool" : "dialog") + " " +
+                         kBinary.string() + " " + (m_kDir / "back.xml").string()))
+            << m_kOutput;
+        if (kInput.stem() == "Thermostat")
+        {
+            EXPECT_NE(std::string::npos, m_kOutput.find(": warning: the object ID ")) << m_kOutput;
+            EXPECT_NE(std::string::npos, m_kOutput.find(kBinary.string() + ", byte ")) << m_kOutput;
+        }
+    }
 }
 
 } // namespace

@@ -13,75 +13,23 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ProgramTest.h"
-#include "ResPackImage.h"
+#include "UserSetTest.h"
 
 namespace fs = std::filesystem;
-
-// Builds without the headless front-end skip these tests.
-#ifndef ZV_HEADLESS_PATH
-#define ZV_HEADLESS_PATH ""
-#define ZV_NO_HEADLESS 1
-#endif
 
 namespace
 {
 
+using tooltest::BuiltInFolders;
+using tooltest::LineOf;
 using tooltest::ReadBytes;
+using tooltest::Replace;
+using tooltest::Text;
 using tooltest::WriteBytes;
-
-std::string Text(const fs::path& kPath)
-{
-    const std::vector<uint8_t> aBytes = ReadBytes(kPath);
-    return std::string(aBytes.begin(), aBytes.end());
-}
-
-void WriteText(const fs::path& kPath, const std::string& kText)
-{
-    WriteBytes(kPath, std::vector<uint8_t>(kText.begin(), kText.end()));
-}
-
-// The line of the n-th (from 1) occurrence of the text in the file.
-std::string LineOf(const fs::path& kPath, const std::string& kWhat, int iOccurrence = 1)
-{
-    const std::string kText = Text(kPath);
-    size_t uiAt = std::string::npos;
-    for (int i = 0; i < iOccurrence; ++i)
-    {
-        uiAt = kText.find(kWhat, (uiAt == std::string::npos) ? 0 : uiAt + 1);
-    }
-    EXPECT_NE(std::string::npos, uiAt) << kWhat << " in " << kPath;
-    return std::to_string(std::count(kText.begin(), kText.begin() + static_cast<std::ptrdiff_t>(uiAt), '\n') + 1);
-}
-
-// Replaces the n-th occurrence (from 1) of a text in a file.
-void Replace(const fs::path& kPath, const std::string& kFrom, const std::string& kTo, int iOccurrence = 1)
-{
-    std::string kText = Text(kPath);
-    size_t uiAt = std::string::npos;
-    for (int i = 0; i < iOccurrence; ++i)
-    {
-        uiAt = kText.find(kFrom, (uiAt == std::string::npos) ? 0 : uiAt + 1);
-    }
-    ASSERT_NE(std::string::npos, uiAt) << kFrom << " in " << kPath;
-    WriteText(kPath, kText.replace(uiAt, kFrom.size(), kTo));
-}
-
-std::vector<std::string> BuiltInFolders()
-{
-    std::vector<std::string> akFolders;
-    std::stringstream kList(ZV_BUILTIN_FOLDERS);
-    std::string kFolder;
-    while (std::getline(kList, kFolder, '|'))
-    {
-        akFolders.push_back(kFolder);
-    }
-    return akFolders;
-}
+using tooltest::WriteText;
 
 const char* const cpcScript = "1000 shot 01_start\n"
                               "1100 down 300 120\n"
@@ -96,101 +44,10 @@ const char* const cpcScript = "1000 shot 01_start\n"
                               "3200 shot 04_saved\n";
 const char* const apcShots[] = {"01_start", "02_dragged", "03_eco_off", "04_saved"};
 
-class ThermostatSet : public tooltest::ProgramTest
+class ThermostatSet : public tooltest::UserSetTest
 {
 protected:
-    ThermostatSet() : tooltest::ProgramTest(ZV_DLGCONV_PATH) {}
-
-    void SetUp() override
-    {
-#if defined(ZV_NO_HEADLESS) || defined(ZV_TESTS_UNDER_EMULATION)
-        GTEST_SKIP() << "the headless front-end runs on the host";
-#endif
-        WriteText(m_kDir / "script", cpcScript);
-    }
-
-    int Tool(const std::string& kProgram, const std::string& kArguments)
-    {
-        m_kProgram = kProgram;
-        return Run(kArguments);
-    }
-
-    // The set's own folder, copied from the repository.
-    fs::path CopyOfTheSet(const std::string& kName)
-    {
-        const fs::path kFolder = m_kDir / kName;
-        fs::copy(ZV_THERMOSTAT_DIR, kFolder, fs::copy_options::recursive);
-        return kFolder;
-    }
-
-    // The set in the binary form, as the guide's recipe makes it: every file
-    // but the configuration converted, the others copied, StreamingMode 1.
-    fs::path BinaryOf(const fs::path& kXml, const std::string& kName)
-    {
-        const fs::path kFolder = m_kDir / kName;
-        fs::create_directories(kFolder);
-        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kXml))
-        {
-            const fs::path& rkPath = rkEntry.path();
-            if (rkPath.filename() == "StreamRuntimeConfig.xml")
-            {
-                std::string kConfig = Text(rkPath);
-                kConfig.replace(kConfig.find("<StreamingMode>0<"), 17, "<StreamingMode>1<");
-                WriteText(kFolder / rkPath.filename(), kConfig);
-            }
-            else if (rkPath.extension() == ".xml")
-            {
-                const fs::path kBinary = kFolder / rkPath.filename().replace_extension(".bin");
-                EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kBinary.string())) << m_kOutput;
-            }
-            else
-            {
-                fs::copy_file(rkPath, kFolder / rkPath.filename());
-            }
-        }
-        return kFolder;
-    }
-
-    // respack pack with the folders of the built-in set.
-    int Pack(const fs::path& kFolder, const fs::path& kImage)
-    {
-        std::string kArguments = "pack " + kImage.string() + " " + kFolder.string();
-        for (const std::string& rkFolder : BuiltInFolders())
-        {
-            kArguments += " " + rkFolder;
-        }
-        return Tool(ZV_RESPACK_PATH, kArguments);
-    }
-
-    // The same image without the packer's checks, for a run of what the packer
-    // refuses (an image made otherwise).
-    void PackUnchecked(const fs::path& kFolder, const fs::path& kImage)
-    {
-        std::vector<respack::InputFile> akFiles;
-        std::vector<std::string> akFolders = BuiltInFolders();
-        akFolders.push_back(kFolder.string());
-        for (const std::string& rkFolder : akFolders)
-        {
-            for (const fs::directory_entry& rkEntry : fs::recursive_directory_iterator(rkFolder))
-            {
-                if (rkEntry.is_regular_file() && (rkEntry.path().filename().string()[0] != '.'))
-                {
-                    akFiles.push_back(respack::InputFile{rkEntry.path().lexically_relative(rkFolder).generic_string(),
-                                                         ReadBytes(rkEntry.path()), rkEntry.path().string()});
-                }
-            }
-        }
-        std::vector<uint8_t> aImage;
-        std::string kError;
-        ASSERT_TRUE(respack::BuildImage(akFiles, aImage, kError)) << kError;
-        WriteBytes(kImage, aImage);
-    }
-
-    int Headless(const fs::path& kImage, const fs::path& kFrames)
-    {
-        return Tool(ZV_HEADLESS_PATH, "--image " + kImage.string() + " --script " + (m_kDir / "script").string() +
-                                          " --out " + kFrames.string());
-    }
+    ThermostatSet() : tooltest::UserSetTest(ZV_THERMOSTAT_DIR, cpcScript) {}
 };
 
 // The set as the guide tells: each file checked, packed with the built-in set
@@ -199,13 +56,7 @@ protected:
 TEST_F(ThermostatSet, RunsInXmlAndInBinaryWithTheSameFrames)
 {
     const fs::path kXml = CopyOfTheSet("xml");
-    for (const fs::directory_entry& rkEntry : fs::directory_iterator(kXml))
-    {
-        if ((rkEntry.path().extension() == ".xml") && (rkEntry.path().filename() != "StreamRuntimeConfig.xml"))
-        {
-            EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, rkEntry.path().string() + " /dev/null")) << m_kOutput;
-        }
-    }
+    CheckEachFile(kXml);
     ASSERT_EQ(0, Pack(kXml, m_kDir / "xml.img")) << m_kOutput;
     EXPECT_NE(std::string::npos, m_kOutput.find("respack: images_thermo.xml holds IDs from 1 on only: the entries "
                                                 "-75 to -1 of images_standard.xml are put in front of it"))
@@ -295,6 +146,9 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
     const std::string kFontLine = LineOf(kSet / "fonts_thermo.xml", "<Font>");
     const std::string kSoundLine = LineOf(kSet / "sounds_thermo.xml", "<Sound>");
     const std::string kResourceLine = LineOf(kSet / "other_resources_thermo.xml", "<Resource>");
+    const std::string kListBoxLine = LineOf(kSet / "Thermostat.xml", "<GUIListBox>");
+    const std::string kPoolEnd = LineOf(kSet / "ThermostatData.xml", "</DataPool>");
+    const std::string kCountLine = LineOf(kSet / "images_thermo.xml", "<ImageCount>");
     const Outcome kFine{0, ""};
     const Outcome kNotRun{-1, ""};
     const Mistake akMistakes[] = {
@@ -386,6 +240,70 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
          {1, "Thermostat.xml: the object of class ID -16 at line " + kSliderLine +
                  " is framed by <GUISlidr>, but its class's tag is <GUISlider>"},
          kFine, kFine},
+        // What loads but logs an ERROR, at the load or later: the run fails
+        // with the number of ERROR lines and the first.
+        {"list box items straight in its clipper", false,
+         [](const fs::path& kXmlSet) {
+             std::string kText = Text(kXmlSet / "Thermostat.xml");
+             const std::string kOpen = "<ChildCount>1</ChildCount>\n            <GUIScrolledContainer>";
+             const std::string kClose = "              </Children>\n            </GUIScrolledContainer>\n";
+             const size_t uiOpen = kText.find(kOpen);
+             ASSERT_NE(std::string::npos, uiOpen);
+             const size_t uiItems = kText.find("<GUIListItem>", uiOpen);
+             const size_t uiClose = kText.find(kClose, uiOpen);
+             ASSERT_NE(std::string::npos, uiClose);
+             const std::string kItems = kText.substr(uiItems, uiClose - uiItems);
+             WriteText(kXmlSet / "Thermostat.xml", kText.replace(uiOpen, uiClose + kClose.size() - uiOpen,
+                                                                 "<ChildCount>3</ChildCount>\n" + kItems));
+         },
+         {1, ", in the object of class ID -35 that begins at line " + kListBoxLine +
+                 ": the framework logged an ERROR while reading it: CGUIScrollView::ReadFromStream(): Could not "
+                 "find Container.\n"},
+         kFine,
+         {1, "zv_headless: the firmware logged 1 ERROR line, the first: framework/Source/Core/Control/"
+             "GUIScrollView(729): ERROR: CGUIScrollView::ReadFromStream(): Could not find Container.\n"}},
+        {"an image ID that no list holds", false, ReplaceIn("Thermostat.xml", "<ImageID>1<", "<ImageID>3<"), kFine,
+         kFine, {1, "the first: framework/Source/Core/GUIResourceManager(343): ERROR: "
+                    "CGUIResourceManager::RequestImageResource: No path is set for image ID 3."}},
+        {"a load-dialog command naming a file that is not there", false,
+         ReplaceIn("Thermostat.xml", "<DialogFileName>Saved<", "<DialogFileName>Saved.bin<"), kFine, kFine,
+         {1, "zv_headless: the firmware logged "}},
+        // A dialog named with its suffix: the XML form loads it at the second
+        // try, the binary form not at all; either run fails.
+        {"a load-dialog command naming the dialog with its suffix", false,
+         ReplaceIn("Thermostat.xml", "<DialogFileName>Saved<", "<DialogFileName>Saved.xml<"), kFine, kFine,
+         {1, "zv_headless: the firmware logged 1 ERROR line, the first: "}},
+        {"a load-dialog command naming the dialog with its suffix in binary", true,
+         [](const fs::path& kBinarySet) {
+             // The binary form ends a string with a zero byte.
+             std::vector<uint8_t> aDialog = ReadBytes(kBinarySet / "Thermostat.bin");
+             const std::string kName("Saved\0", 6);
+             const auto itName = std::search(aDialog.begin(), aDialog.end(), kName.begin(), kName.end());
+             ASSERT_NE(aDialog.end(), itName);
+             const std::string kSuffix(".xml");
+             aDialog.insert(itName + 5, kSuffix.begin(), kSuffix.end());
+             WriteBytes(kBinarySet / "Thermostat.bin", aDialog);
+         },
+         kFine, kFine, {1, "Could not find file 'Saved.xml.bin'"}},
+        // Text after the end of an XML file: the run fails as it does for
+        // bytes after the end of a binary one.
+        {"a data pool entry pasted after </DataPool>", false,
+         [](const fs::path& kXmlSet) {
+             const std::string kPool = Text(kXmlSet / "ThermostatData.xml");
+             const size_t uiEntry = kPool.find("<DataPoolEntry>");
+             WriteText(kXmlSet / "ThermostatData.xml",
+                       kPool + kPool.substr(uiEntry, kPool.find("</DataPoolEntry>") + 17 - uiEntry) + "\n");
+         },
+         {1, "ThermostatData.xml: unexpected text after the end of the file's content, at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1)},
+         kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: the text after its end at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1) + " was not read"}},
+        // A list the firmware's reader refuses for its count.
+        {"a negative ImageCount", false, ReplaceIn("images_thermo.xml", "<ImageCount>2<", "<ImageCount>-1<"),
+         {1, "images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
+         {1, "respack: images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
+         {1, "the image list 'thermo' did not load whole"}},
     };
     for (const Mistake& rkMistake : akMistakes)
     {
@@ -438,6 +356,7 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
         if (rkMistake.kRun.iExit != 0)
         {
             EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
+            EXPECT_TRUE(fs::exists(m_kDir / "frames" / "04_saved.png")) << "every frame is written all the same";
         }
     }
 }

@@ -205,6 +205,15 @@ TEST_F(RespackTest, ChecksTheFilesTheListsName)
     };
     std::string kShort = ListXml("Images", 1, {"a.png", "b.png"});
     kShort.replace(kShort.find("<ImageCount>2<"), 14, "<ImageCount>1<");
+    // A list whose first ID and count are set by hand, with the entries of
+    // its paths.
+    auto Header = [](const std::string& kKind, int iFirst, const std::string& kCount,
+                     const std::vector<std::string>& akPaths) {
+        std::string kList = ListXml(kKind, iFirst, akPaths);
+        const std::string kCountTag = (kKind == "Images") ? "<ImageCount>" : "<FontCount>";
+        const size_t uiAt = kList.find(kCountTag) + kCountTag.size();
+        return kList.replace(uiAt, kList.find('<', uiAt) - uiAt, kCount);
+    };
     const Case akCases[] = {
         {"an image missing", "images_own.xml", ListXml("Images", 1, {"a.png", "missing.png"}),
          "images_own.xml, line 11: image ID 2 names 'missing.png', which is not in the image"},
@@ -217,6 +226,22 @@ TEST_F(RespackTest, ChecksTheFilesTheListsName)
         {"a general resource missing", "other_resources_own.xml", ListXml("GeneralResources", -4, {"k.xml"}),
          "other_resources_own.xml, line 6: resource ID -4 names 'k.xml', which is not in the image"},
         {"a count one too small", "images_own.xml", kShort, "images_own.xml: <Image> found where </Images> belongs, at line 10"},
+        // What the firmware's list reader refuses before it reads an entry:
+        // the line and the reason, which its log does not give.
+        {"an image count far too large", "images_own.xml", Header("Images", 1, "2147483647", {"a.png"}),
+         "images_own.xml: line 4: the ImageCount 2147483647 is larger than the 106 bytes left in the file after it"},
+        {"a negative image count", "images_own.xml", Header("Images", 1, "-1", {"a.png"}),
+         "images_own.xml: line 4: the ImageCount -1 is negative, and the firmware refuses the whole list"},
+        {"a first ID far past the table", "images_own.xml", Header("Images", 1000000, "0", {}),
+         "images_own.xml: line 3: the IDofFirstImage 1000000 with the ImageCount 0 reaches past the last image ID "
+         "the firmware holds, 65458 (the first ID plus the count may be at most 65459)"},
+        {"an image ID just past the table", "images_own.xml", Header("Images", 65460, "1", {"a.png"}),
+         "images_own.xml: line 3: the IDofFirstImage 65460 with the ImageCount 1 reaches past the last image ID"},
+        {"a font count far too large", "fonts_own.xml", Header("Fonts", 1, "2147483647", {"a.png"}),
+         "fonts_own.xml: line 4: the FontCount 2147483647 is larger than the"},
+        {"a font ID just past the table", "fonts_own.xml", Header("Fonts", 65533, "2", {"a.png", "b.png"}),
+         "fonts_own.xml: line 3: the IDofFirstFont 65533 with the FontCount 2 reaches past the last font ID the "
+         "firmware holds, 65533"},
     };
     for (const Case& rkCase : akCases)
     {
@@ -230,6 +255,13 @@ TEST_F(RespackTest, ChecksTheFilesTheListsName)
         EXPECT_NE(std::string::npos, m_kOutput.find("respack: " + std::string(rkCase.pcMessage))) << m_kOutput;
         EXPECT_FALSE(fs::exists(kImage));
     }
+
+    // The last IDs the tables hold are taken.
+    fs::remove_all(m_kDir / "in");
+    WriteText(m_kDir / "in" / "a.png", "picture a");
+    WriteText(m_kDir / "in" / "images_own.xml", ListXml("Images", 65458, {"a.png"}));
+    WriteText(m_kDir / "in" / "fonts_own.xml", ListXml("Fonts", 65533, {"a.png"}));
+    EXPECT_EQ(0, Run("pack " + Quote(m_kDir / "last.img") + " " + Quote(m_kDir / "in"))) << m_kOutput;
 
     // Every file named is there: packed; a file named like a list in the
     // binary form is read as one too.

@@ -1,15 +1,24 @@
 #include "DialogConverter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "GUIAnimationHandler.h"
 #include "GUIComponentManager.h"
+#include "GUIControlClassID.h"
 #include "GUIDataPool.h"
 #include "GUIException.h"
 #include "GUIFactoryManager.h"
+#include "GUIFontResource.h"
+#include "GUIGeneralResource.h"
+#include "GUIImageResource.h"
+#include "GUISoundResource.h"
 #include "GUIProperties.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
@@ -32,12 +41,16 @@ namespace
 
 // The ERROR lines logged while it exists: the framework's own account of a
 // failed read, shown with the converter's message. The converter has no
-// language table and no resource lists, so the objects' complaints about text
-// and resource IDs say nothing about the file and are left out.
+// language table, no resource lists and no other files of the set, so the
+// objects' complaints about text and resource IDs and about the files they
+// open while they read (a fragment's dialog, a keyboard's layout) say nothing
+// about the file and are left out; a list's reader logs its own failures
+// through the resource manager, so those count in a list.
 class ErrorLines : public CGUIObserver
 {
 public:
-    ErrorLines()
+    // bSetFile: a file of a resource set other than a dialog is read.
+    explicit ErrorLines(bool bSetFile) : m_bSetFile(bSetFile)
     {
         CGUITrace::CreateInstance();
         CGUIComponentManager::GetInstance().GetTrace().AddObserver(this);
@@ -55,8 +68,30 @@ public:
         const std::string kLine = zvstream::Utf8(kMessage);
         if ((kLine.find("ERROR: ") != std::string::npos) &&
             (kLine.find("CGUIText::ReadFromStream: Encountered invalid text ID") == std::string::npos) &&
-            (kLine.find("CGUIResourceManager::") == std::string::npos))
+            (m_bSetFile || ((kLine.find("CGUIResourceManager::") == std::string::npos) &&
+                            (kLine.find("CGUIResourceFileHandler::") == std::string::npos) &&
+                            (kLine.find("LoadDialogFromFile: Could not open file") == std::string::npos) &&
+                            (kLine.find("ERROR: could not load dialog '") == std::string::npos) &&
+                            (kLine.find("ERROR: layout file not found!") == std::string::npos))))
         {
+            if (m_uiCount == 0)
+            {
+                if (m_pkRecorder != nullptr)
+                {
+                    const std::string kObject = m_pkRecorder->InnermostObject();
+                    m_kFirstWhere = m_pkRecorder->LastPosition();
+                    if (!kObject.empty())
+                    {
+                        m_kFirstWhere += ", in " + kObject;
+                    }
+                }
+                m_kFirst = kLine;
+                while (!m_kFirst.empty() &&
+                       ((m_kFirst.back() == '\n') || (m_kFirst.back() == '\r') || (m_kFirst.back() == ' ')))
+                {
+                    m_kFirst.pop_back();
+                }
+            }
             ++m_uiCount;
             std::string kShown = "  " + kLine;
             if (kLine.empty() || (kLine.back() != '\n'))
@@ -100,6 +135,13 @@ public:
         return kText;
     }
     size_t Count() const { return m_uiCount; }
+    // The recording whose last token tells where the file was read when the
+    // first line was logged (none: no place is noted).
+    void Watch(const TokenRecorder* pkRecorder) { m_pkRecorder = pkRecorder; }
+    // The first line (without its break) and where its file was read then
+    // ("line 12"; empty when unknown).
+    const std::string& First() const { return m_kFirst; }
+    const std::string& FirstWhere() const { return m_kFirstWhere; }
 
 private:
     static const size_t cuiFirstLines = 12;
@@ -107,6 +149,10 @@ private:
     std::vector<std::string> m_akFirst;
     std::deque<std::string> m_akLast;
     size_t m_uiCount = 0;
+    bool m_bSetFile;
+    const TokenRecorder* m_pkRecorder = nullptr;
+    std::string m_kFirst;
+    std::string m_kFirstWhere;
 };
 
 bool IsSpace(uint8_t ubByte)
@@ -115,13 +161,14 @@ bool IsSpace(uint8_t ubByte)
 }
 
 // What follows the dialog's root object: nothing but white space, and in XML
-// the closing tag of the file's root once.
-bool OnlyTheEndFollows(const std::vector<uint8_t>& aFile, size_t uiPosition, DialogForm_t eForm,
-                       const std::string& kRootTag)
+// the closing tag of the file's root once. Gives where anything else begins,
+// or the file's size when nothing does.
+size_t WhereTheEndIsPassed(const std::vector<uint8_t>& aFile, size_t uiPosition, DialogForm_t eForm,
+                           const std::string& kRootTag)
 {
     if (eForm == FORM_BINARY)
     {
-        return uiPosition >= aFile.size();
+        return std::min(uiPosition, aFile.size());
     }
     const std::string kEnd = "</" + kRootTag + ">";
     bool bEndSeen = false;
@@ -139,10 +186,87 @@ bool OnlyTheEndFollows(const std::vector<uint8_t>& aFile, size_t uiPosition, Dia
         }
         else
         {
-            return false;
+            return uiPosition;
         }
     }
-    return true;
+    return aFile.size();
+}
+
+// The line of a byte of an XML file, from 1.
+size_t LineOf(const std::vector<uint8_t>& aFile, size_t uiByte)
+{
+    return static_cast<size_t>(
+               std::count(aFile.begin(), aFile.begin() + static_cast<std::ptrdiff_t>(std::min(uiByte, aFile.size())),
+                          '\n')) +
+           1;
+}
+
+// The tables the firmware keeps for each kind of resource hold 65536 entries;
+// an ID's index in them is the ID less the first built-in one.
+const int64_t clListTableSize = 0x10000;
+
+struct ListHeader
+{
+    FileKind_t eKind;
+    const char* pcWhat; // "image", for messages
+    int64_t lOffset;    // index less ID
+};
+const ListHeader akListHeaders[] = {
+    {KIND_IMAGES, "image", -(static_cast<int64_t>(IMG_START_TAG) + 1)},
+    {KIND_FONTS, "font", -(static_cast<int64_t>(FNT_START_TAG) + 1)},
+    {KIND_SOUNDS, "sound", -(static_cast<int64_t>(SND_START_TAG) + 1)},
+    {KIND_GENERAL_RESOURCES, "general resource", -(static_cast<int64_t>(RES_START_TAG) + 1)},
+};
+
+// What the firmware's list reader refuses in a list's first ID and count
+// (root tag, file version, first ID, count): a negative count, one larger
+// than the bytes left after it (each entry takes some), and IDs that reach
+// past the end of the firmware's table. Empty when the header is none of
+// these or the file is no list; uiAfterCount is the position after the count
+// when it was the last thing read.
+std::string ListHeaderFault(const std::vector<StreamToken>& aTokens, FileKind_t eKind, DialogForm_t eForm,
+                            size_t uiFileSize, size_t uiAfterCount)
+{
+    const ListHeader* pkHeader = nullptr;
+    for (const ListHeader& rkHeader : akListHeaders)
+    {
+        if (rkHeader.eKind == eKind)
+        {
+            pkHeader = &rkHeader;
+        }
+    }
+    if ((pkHeader == nullptr) || (aTokens.size() < 4) || (aTokens[2].eKind != StreamToken::INT) ||
+        (aTokens[3].eKind != StreamToken::INT))
+    {
+        return std::string();
+    }
+    const std::string kWhere = (eForm == FORM_XML) ? "line " : "byte ";
+    const StreamToken& rkFirst = aTokens[2];
+    const StreamToken& rkCount = aTokens[3];
+    const int64_t lFirst = static_cast<int32_t>(rkFirst.uiValue);
+    const int64_t lCount = static_cast<int32_t>(rkCount.uiValue);
+    const std::string kRefused = ", and the firmware refuses the whole list";
+    if (lCount < 0)
+    {
+        return kWhere + std::to_string(rkCount.uiPosition) + ": the " + rkCount.kTag + " " + std::to_string(lCount) +
+               " is negative" + kRefused;
+    }
+    const size_t uiLeft = (uiAfterCount <= uiFileSize) ? uiFileSize - uiAfterCount : 0;
+    if ((aTokens.size() == 4) && (static_cast<uint64_t>(lCount) > uiLeft))
+    {
+        return kWhere + std::to_string(rkCount.uiPosition) + ": the " + rkCount.kTag + " " + std::to_string(lCount) +
+               " is larger than the " + std::to_string(uiLeft) +
+               " bytes left in the file after it (each entry takes bytes of its own)" + kRefused;
+    }
+    const int64_t lLastID = clListTableSize - 1 - pkHeader->lOffset;
+    if (lFirst + pkHeader->lOffset + lCount > clListTableSize)
+    {
+        return kWhere + std::to_string(rkFirst.uiPosition) + ": the " + rkFirst.kTag + " " + std::to_string(lFirst) +
+               " with the " + rkCount.kTag + " " + std::to_string(lCount) + " reaches past the last " +
+               pkHeader->pcWhat + " ID the firmware holds, " + std::to_string(lLastID) + " (the first ID plus the " +
+               "count may be at most " + std::to_string(lLastID + 1) + ")" + kRefused;
+    }
+    return std::string();
 }
 
 // The name under which the framework's messages give the file: the name
@@ -254,17 +378,19 @@ bool LoadSetFile(const std::vector<uint8_t>& aFile, FileKind_t eKind, const std:
 
 template <typename Reader>
 bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind, const std::string& kFileName,
-              const ErrorLines& rkErrors, std::vector<StreamToken>& raTokens, std::string& rkError)
+              ErrorLines& rkErrors, std::vector<StreamToken>& raTokens, std::string& rkError)
 {
     Vok_ROMFile kFile(aFile.data(), static_cast<Vok_UInt>(aFile.size()));
     TokenRecorder kRecorder(eForm == FORM_XML);
     std::string kLoadError;
     bool bLoaded = false;
+    rkErrors.Watch(&kRecorder);
     {
         RecordingReader<Reader> kReader(kRecorder);
         bLoaded = (eKind == KIND_DIALOG) ? LoadAndDiscard(kFile, kFileName, kRecorder, kLoadError)
                                          : LoadSetFile(aFile, eKind, kFileName, rkErrors, kLoadError);
     }
+    rkErrors.Watch(nullptr);
     std::string kRecordError;
     const bool bRecorded = kRecorder.Finish(kRecordError);
     if (!bRecorded)
@@ -272,17 +398,44 @@ bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t 
         rkError = kRecordError;
         return false;
     }
+    const std::vector<StreamToken>& rkTokens = kRecorder.Tokens();
+    // A list the firmware's reader refuses for its first ID or count: the
+    // reason, which its log gives as a streaming problem only.
+    const std::string kHeaderFault = ListHeaderFault(rkTokens, eKind, eForm, aFile.size(), kRecorder.End());
+    if (!kHeaderFault.empty())
+    {
+        rkError = kHeaderFault;
+        return false;
+    }
+    if (bLoaded && (eKind == KIND_DIALOG) && (rkErrors.Count() > 0))
+    {
+        // The objects were made, but the framework found something wrong on
+        // the way (a list box's items without their container): the firmware
+        // shows a dialog other than the one written.
+        const std::string& rkFirst = rkErrors.First();
+        const size_t uiLevel = rkFirst.find("ERROR: ");
+        kLoadError = (rkErrors.FirstWhere().empty() ? std::string() : rkErrors.FirstWhere() + ": ") +
+                     "the framework logged an ERROR while reading it: " +
+                     ((uiLevel == std::string::npos) ? rkFirst : rkFirst.substr(uiLevel + 7));
+        rkError = kLoadError;
+        // The file reads whole all the same: what was read is given too.
+        raTokens = rkTokens;
+        return false;
+    }
     if (!bLoaded)
     {
         rkError = kLoadError.empty() ? "the file could not be read" : kLoadError;
         return false;
     }
-    const std::vector<StreamToken>& rkTokens = kRecorder.Tokens();
     const std::string kRoot = (!rkTokens.empty() && (rkTokens[0].eKind == StreamToken::TAG)) ? rkTokens[0].kTag : "";
-    if (!OnlyTheEndFollows(aFile, kRecorder.End(), eForm, kRoot))
+    const size_t uiPassed = WhereTheEndIsPassed(aFile, kRecorder.End(), eForm, kRoot);
+    if (uiPassed < aFile.size())
     {
-        rkError = "unexpected data after the end of the file's content (from byte " +
-                  std::to_string(kRecorder.End()) + ")";
+        rkError = (eForm == FORM_XML)
+                      ? "unexpected text after the end of the file's content, at line " +
+                            std::to_string(LineOf(aFile, uiPassed))
+                      : "unexpected data after the end of the file's content (from byte " + std::to_string(uiPassed) +
+                            ")";
         return false;
     }
     raTokens = rkTokens;
@@ -425,7 +578,7 @@ bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileK
         rkError = "the file is too large";
         return false;
     }
-    ErrorLines kErrors;
+    ErrorLines kErrors(eKind != KIND_DIALOG);
     const bool bRead = (eForm == FORM_XML)
                            ? ReadWith<CGUIStreamReaderXML>(aFile, eForm, eKind, kFileName, kErrors, raTokens, rkError)
                            : ReadWith<CGUIStreamReaderBinary>(aFile, eForm, eKind, kFileName, kErrors, raTokens,
@@ -514,13 +667,279 @@ bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm
     return true;
 }
 
+namespace
+{
+
+// Whether the text is wholly a number of the kind the reader reads it as
+// (white space around it aside).
+bool IsWholeNumber(const std::string& kText, StreamToken::Kind_t eKind)
+{
+    const char* pcText = kText.c_str();
+    char* pcEnd = nullptr;
+    errno = 0;
+    switch (eKind)
+    {
+        case StreamToken::FLOAT: static_cast<void>(std::strtof(pcText, &pcEnd)); break;
+        case StreamToken::HEX: static_cast<void>(std::strtoul(pcText, &pcEnd, 0)); break;
+        case StreamToken::UBYTE:
+        case StreamToken::USHORT:
+        case StreamToken::UINT: static_cast<void>(std::strtoul(pcText, &pcEnd, 10)); break;
+        default: static_cast<void>(std::strtol(pcText, &pcEnd, 10)); break;
+    }
+    if ((pcEnd == pcText) || (pcEnd == nullptr))
+    {
+        return false;
+    }
+    while ((*pcEnd == ' ') || (*pcEnd == '\t') || (*pcEnd == '\r') || (*pcEnd == '\n'))
+    {
+        ++pcEnd;
+    }
+    return *pcEnd == '\0';
+}
+
+const char* const apcValueTypes[] = {"int",  "float", "string", "hex",   "bool",   "byte", "ubyte",
+                                     "char", "wide char", "short", "ushort", "uint", "value", "fixed point"};
+
+void DataPoolWarnings(const std::vector<StreamToken>& aTokens, const std::string& kWhere,
+                      std::vector<std::string>& raWarnings)
+{
+    int64_t lID = 0;
+    int64_t lEntry = -1;
+    for (size_t i = 0; i < aTokens.size(); ++i)
+    {
+        const StreamToken& rkToken = aTokens[i];
+        if ((rkToken.eKind == StreamToken::INT) && (rkToken.kTag == "IDofFirstEntry"))
+        {
+            lID = static_cast<int32_t>(rkToken.uiValue);
+        }
+        else if ((rkToken.eKind == StreamToken::TAG) && (rkToken.kTag == "DataPoolEntry"))
+        {
+            ++lEntry;
+        }
+        else if ((rkToken.eKind == StreamToken::INT) && (rkToken.kTag == "PropertyType") && (i + 1 < aTokens.size()))
+        {
+            const StreamToken& rkValue = aTokens[i + 1];
+            if ((rkValue.kTag == "PropertyValue") && (rkValue.eKind != StreamToken::STRING) &&
+                !rkValue.kSource.empty() && !IsWholeNumber(rkValue.kSource, rkValue.eKind))
+            {
+                const uint32_t uiType = rkToken.uiValue & 0xFFu;
+                const std::string kType = (uiType < sizeof(apcValueTypes) / sizeof(apcValueTypes[0]))
+                                              ? std::string(" (") + apcValueTypes[uiType] + ")"
+                                              : std::string();
+                std::string kRead = Describe(rkValue);
+                kRead = kRead.substr(kRead.rfind(' ') + 1);
+                if (rkValue.eKind == StreamToken::FLOAT)
+                {
+                    float fValue = 0.0f;
+                    std::memcpy(&fValue, &rkValue.uiValue, sizeof(fValue));
+                    std::string kText;
+                    kRead = zvstream::XmlStreamBuilder::ExactFloatText(fValue, kText) ? kText : "?";
+                }
+                else if (rkValue.eKind == StreamToken::HEX)
+                {
+                    char acHex[16];
+                    std::snprintf(acHex, sizeof(acHex), "0x%X", rkValue.uiValue);
+                    kRead = acHex;
+                }
+                raWarnings.push_back(kWhere + std::to_string(rkValue.uiPosition) + ": the data pool entry ID " +
+                                     std::to_string(lID + std::max<int64_t>(lEntry, 0)) + " is of type " +
+                                     std::to_string(rkToken.uiValue) + kType + ", but its value \"" +
+                                     rkValue.kSource + "\" is not a number: the firmware reads it as " + kRead);
+            }
+        }
+    }
+}
+
+bool OpensFrame(const std::vector<StreamToken>& aTokens, size_t i)
+{
+    static const char* const apcIDTags[] = {"ControlClassID",   "TextTypeID",      "CommandClassID",
+                                            "BehaviourClassID", "LayouterClassID", "AnimationClassID"};
+    if ((i + 1 >= aTokens.size()) || (aTokens[i + 1].eKind != StreamToken::INT))
+    {
+        return false;
+    }
+    for (const char* pcTag : apcIDTags)
+    {
+        if (aTokens[i + 1].kTag == pcTag)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogWarnings(const std::vector<StreamToken>& aTokens, const std::string& kWhere,
+                    std::vector<std::string>& raWarnings)
+{
+    // The frames of objects and members as the factories read them: an
+    // any-name boundary followed by a class ID opens one, another closes the
+    // innermost.
+    struct Frame
+    {
+        bool bControl;
+        int32_t iClassID;
+        size_t uiObject; // the control's number, in reading order
+    };
+    struct FirstOfID
+    {
+        uint32_t uiPosition;
+        size_t uiParent; // the number of the control around it; npos for none
+        int32_t iParentClassID;
+    };
+    std::vector<Frame> akFrames;
+    std::map<uint32_t, FirstOfID> akFirstOfID;
+    size_t uiObjects = 0;
+    for (size_t i = 0; i < aTokens.size(); ++i)
+    {
+        const StreamToken& rkBoundary = aTokens[i];
+        if ((rkBoundary.eKind == StreamToken::TAG) && rkBoundary.bAnyName)
+        {
+            if (OpensFrame(aTokens, i))
+            {
+                const bool bControl = (aTokens[i + 1].kTag == "ControlClassID");
+                akFrames.push_back(Frame{bControl, static_cast<int32_t>(aTokens[i + 1].uiValue),
+                                         bControl ? uiObjects++ : std::string::npos});
+            }
+            else if (!akFrames.empty())
+            {
+                akFrames.pop_back();
+            }
+            continue;
+        }
+        // Each object's own record begins with the boundary "GUIObject": its
+        // position, size and ID follow before any other boundary, its
+        // behaviour and layouter then before "/GUIObject".
+        if ((rkBoundary.eKind != StreamToken::TAG) || (rkBoundary.kTag != "GUIObject"))
+        {
+            continue;
+        }
+        const StreamToken* pkWidth = nullptr;
+        const StreamToken* pkHeight = nullptr;
+        const StreamToken* pkID = nullptr;
+        bool bLaidOut = false;
+        for (size_t j = i + 1; j < aTokens.size(); ++j)
+        {
+            const StreamToken& rkToken = aTokens[j];
+            if ((rkToken.eKind == StreamToken::TAG) && (rkToken.kTag == "/GUIObject"))
+            {
+                break;
+            }
+            if ((rkToken.eKind == StreamToken::FLOAT) && (rkToken.kTag == "Width") && (pkID == nullptr))
+            {
+                pkWidth = &rkToken;
+            }
+            else if ((rkToken.eKind == StreamToken::FLOAT) && (rkToken.kTag == "Height") && (pkID == nullptr))
+            {
+                pkHeight = &rkToken;
+            }
+            else if ((rkToken.eKind == StreamToken::INT) && (rkToken.kTag == "ObjectID") && (pkID == nullptr))
+            {
+                pkID = &rkToken;
+            }
+            else if ((rkToken.eKind == StreamToken::INT) && (rkToken.kTag == "LayouterClassID"))
+            {
+                bLaidOut = (rkToken.uiValue != 0);
+            }
+        }
+        if (pkID == nullptr)
+        {
+            continue;
+        }
+        const std::string kID = std::to_string(static_cast<int32_t>(pkID->uiValue));
+        // A layouter gives the object its size (a scroll bar's parts come so
+        // from their bar), whatever the record says.
+        for (const StreamToken* pkSize : {pkWidth, pkHeight})
+        {
+            float fSize = 0.0f;
+            if (pkSize != nullptr)
+            {
+                std::memcpy(&fSize, &pkSize->uiValue, sizeof(fSize));
+            }
+            if ((fSize < 0.0f) && !bLaidOut)
+            {
+                std::string kSize;
+                zvstream::XmlStreamBuilder::ExactFloatText(fSize, kSize);
+                raWarnings.push_back(kWhere + std::to_string(pkSize->uiPosition) + ": the object ID " + kID +
+                                     " has the " + ((pkSize == pkWidth) ? "width " : "height ") + kSize +
+                                     ", which is negative: the object is not drawn and takes no touch");
+            }
+        }
+        if (pkID->uiValue == 0)
+        {
+            continue;
+        }
+        // The control around the object: the frame below its own.
+        size_t uiParent = std::string::npos;
+        int32_t iParentClassID = 0;
+        bool bOwnFrameSeen = false;
+        for (auto itFrame = akFrames.rbegin(); itFrame != akFrames.rend(); ++itFrame)
+        {
+            if (!itFrame->bControl)
+            {
+                continue;
+            }
+            if (bOwnFrameSeen)
+            {
+                uiParent = itFrame->uiObject;
+                iParentClassID = itFrame->iClassID;
+                break;
+            }
+            bOwnFrameSeen = true;
+        }
+        const auto itFirst = akFirstOfID.find(pkID->uiValue);
+        if (itFirst == akFirstOfID.end())
+        {
+            akFirstOfID[pkID->uiValue] = FirstOfID{pkID->uiPosition, uiParent, iParentClassID};
+            continue;
+        }
+        // A primitive button finds its looks among its own children by their
+        // IDs: the looks of two buttons may have the same IDs.
+        const FirstOfID& rkFirst = itFirst->second;
+        if ((rkFirst.iParentClassID == GUI_PRIMITIVE_BUTTON) && (iParentClassID == GUI_PRIMITIVE_BUTTON) &&
+            (rkFirst.uiParent != uiParent))
+        {
+            continue;
+        }
+        raWarnings.push_back(kWhere + std::to_string(pkID->uiPosition) + ": the object ID " + kID +
+                             " is the ID of the object at " + kWhere + std::to_string(rkFirst.uiPosition) +
+                             " too: a data pool entry, a command or a behaviour that names the ID cannot tell "
+                             "them apart");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Warnings(const std::vector<StreamToken>& aTokens, FileKind_t eKind, DialogForm_t eForm)
+{
+    const std::string kWhere = (eForm == FORM_XML) ? "line " : "byte ";
+    std::vector<std::string> akWarnings;
+    if (eKind == KIND_DATA_POOL)
+    {
+        DataPoolWarnings(aTokens, kWhere, akWarnings);
+    }
+    else if (eKind == KIND_DIALOG)
+    {
+        DialogWarnings(aTokens, kWhere, akWarnings);
+    }
+    return akWarnings;
+}
+
 bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
                        const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError,
-                       const std::string& kFileName)
+                       const std::string& kFileName, std::vector<std::string>* paWarnings)
 {
     std::vector<StreamToken> aTokens;
-    return ReadStreamFile(aInput, DetectForm(aInput), eKind, aTokens, rkError, kFileName) &&
-           WriteStreamFile(aTokens, eOutputForm, rkLayout, raOutput, rkError);
+    const DialogForm_t eForm = DetectForm(aInput);
+    if (!ReadStreamFile(aInput, eForm, eKind, aTokens, rkError, kFileName) ||
+        !WriteStreamFile(aTokens, eOutputForm, rkLayout, raOutput, rkError))
+    {
+        return false;
+    }
+    if (paWarnings != nullptr)
+    {
+        *paWarnings = Warnings(aTokens, eKind, eForm);
+    }
+    return true;
 }
 
 bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,

@@ -80,7 +80,11 @@ bool KindOfWord(const std::string& kWord, FileKind_t& reKind);
 // sanitizers), so a caller that reads deep files gives its thread the stack.
 // Files other than dialogs are served to their reader through the resource
 // file handler, whose images this replaces. kFileName, when given, is the
-// name the framework's messages give the file (without its folders).
+// name the framework's messages give the file (without its folders). A
+// dialog during whose reading the framework logged an ERROR line (other than
+// about text or resource IDs and the other files of the set, which the
+// converter does not have) is refused with the line and the object where it
+// was logged, but its tokens are given, for it reads whole.
 bool ReadStreamFile(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t eKind,
                     std::vector<StreamToken>& raTokens, std::string& rkError,
                     const std::string& kFileName = std::string());
@@ -93,10 +97,21 @@ bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vect
 bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm, const BinaryLayout& rkLayout,
                      std::vector<uint8_t>& raFile, std::string& rkError);
 
-// Reads the file in the form it has and writes it in the form given.
+// What a file that reads whole holds but its writer cannot have meant, one
+// message for each, beginning with where it is ("line 12: ", "byte 40: ") and
+// naming the ID: in a data pool file a value of a number type whose XML text
+// is not a number of that type (the reader takes what its beginning gives,
+// "20 min" as 20, "min" fails); in a dialog an object ID other than 0 that a
+// second object of the dialog has too, and an object's negative width or
+// height.
+std::vector<std::string> Warnings(const std::vector<StreamToken>& aTokens, FileKind_t eKind, DialogForm_t eForm);
+
+// Reads the file in the form it has and writes it in the form given; the
+// warnings about what it read go to paWarnings when it is given.
 bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
                        const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError,
-                       const std::string& kFileName = std::string());
+                       const std::string& kFileName = std::string(),
+                       std::vector<std::string>* paWarnings = nullptr);
 bool ConvertDialog(const std::vector<uint8_t>& aInput, DialogForm_t eOutputForm, const BinaryLayout& rkLayout,
                    std::vector<uint8_t>& raOutput, std::string& rkError);
 

@@ -141,6 +141,7 @@ private:
             {
                 m_rkRecorder.NoteEnd(this->m_pkCurrentInputFile->GetPosition());
             }
+            m_kValueText.clear();
             if ((this->m_eFileType == FILE_TYPE_XML) && (eKind != StreamToken::TAG) && (pcTag != nullptr))
             {
                 CheckClosingTag(pcTag, uiPosition);
@@ -213,6 +214,14 @@ private:
             m_rkRecorder.Fail(std::string("<") + pcTag + "> at " + Where(uiLine) + " is closed by <" + kClosing +
                               ">");
         }
+        // The value's text: from the end of its opening tag to its closing one.
+        uint32_t uiText = uiOpen;
+        while ((uiText > 0) && (pubData[uiText - 1] != '>'))
+        {
+            --uiText;
+        }
+        m_kValueText.assign(reinterpret_cast<const char*>(pubData) + uiText,
+                            reinterpret_cast<const char*>(pubData) + uiOpen);
     }
 
     // Whether the read took the file to its end: the readers read on until
@@ -289,12 +298,14 @@ private:
     {
         StreamToken kToken = Make(eKind, kTag, uiPosition);
         kToken.uiValue = static_cast<uint32_t>(static_cast<int64_t>(tValue));
+        kToken.kSource = m_kValueText;
         m_rkRecorder.Value(kToken);
     }
     void Note(StreamToken::Kind_t eKind, const std::string& kTag, Vok_Float fValue, uint32_t uiPosition)
     {
         StreamToken kToken = Make(eKind, kTag, uiPosition);
         std::memcpy(&kToken.uiValue, &fValue, sizeof(kToken.uiValue));
+        kToken.kSource = m_kValueText;
         m_rkRecorder.Value(kToken);
     }
     void Note(StreamToken::Kind_t, const std::string& kTag, const ColorValue_t& kColor, uint32_t uiPosition)
@@ -333,6 +344,8 @@ private:
 
     TokenRecorder& m_rkRecorder;
     unsigned m_uiDepth;
+    // The text of the XML value just read.
+    std::string m_kValueText;
 };
 
 } // namespace zvdlg

@@ -49,6 +49,10 @@ struct StreamToken
     // Where it was read: the line in an XML file, the byte offset in a binary
     // one.
     uint32_t uiPosition = 0;
+    // A number's text as the XML file writes it (the reader takes what its
+    // beginning gives: "20 min" reads as 20); empty in binary. Not part of
+    // the value.
+    std::string kSource;
 
     bool operator==(const StreamToken& rkOther) const
     {

@@ -125,6 +125,18 @@ std::string TokenRecorder::FrameName(const Frame& rkFrame) const
            " that begins at " + Where(m_aTokens[rkFrame.uiToken].uiPosition);
 }
 
+std::string TokenRecorder::InnermostObject() const
+{
+    for (auto itFrame = m_aFrames.rbegin(); itFrame != m_aFrames.rend(); ++itFrame)
+    {
+        if (itFrame->eKind == FRAME_CONTROL)
+        {
+            return FrameName(*itFrame);
+        }
+    }
+    return std::string();
+}
+
 void TokenRecorder::Settle(const StreamToken* pkNext)
 {
     if (m_bAwaitingName)

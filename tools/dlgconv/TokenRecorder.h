@@ -65,6 +65,15 @@ public:
     // The file position after the last read, kept by the reader.
     void NoteEnd(uint32_t uiEnd) { m_uiEnd = uiEnd; }
     uint32_t End() const { return m_uiEnd; }
+    // Where the last token was read ("line 12", "byte 40"); empty before the
+    // first.
+    std::string LastPosition() const
+    {
+        return m_aTokens.empty() ? std::string() : Where(m_aTokens.back().uiPosition);
+    }
+    // The innermost object being read ("the object of class ID -35 that
+    // begins at line 510"); empty outside every object.
+    std::string InnermostObject() const;
     const std::vector<StreamToken>& Tokens() const { return m_aTokens; }
 
 private:

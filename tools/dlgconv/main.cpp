@@ -21,8 +21,12 @@
 // runs on a thread with a large stack; objects and members nested deeper than
 // the converter reads are refused.
 //
-// Exit code 0 on success, 1 when the input is not a dialog that loads whole
-// (with a message), 2 on wrong usage.
+// What reads whole but cannot be what its writer meant is converted with a
+// warning on standard error for each (see zvdlg::Warnings).
+//
+// Exit code 0 on success (with or without warnings), 1 when the input is not
+// a regular file, is empty or is not a dialog that loads whole (with a
+// message), 2 on wrong usage.
 #include <pthread.h>
 
 #include <cstdio>
@@ -175,6 +179,14 @@ int main(int argc, char** argv)
     {
         return Fail("'" + rkInput + "' is a folder, not a file to convert");
     }
+    // A pipe or a device would be read until it ends, which may be never (a
+    // FIFO without a writer, /dev/zero): only a file's content is converted.
+    std::error_code kTypeError;
+    const std::filesystem::file_status kStatus = std::filesystem::status(rkInput, kTypeError);
+    if (std::filesystem::exists(kStatus) && !std::filesystem::is_regular_file(kStatus))
+    {
+        return Fail("'" + rkInput + "' is not a regular file");
+    }
     std::ifstream kIn(rkInput, std::ios::binary);
     if (!kIn)
     {
@@ -194,6 +206,11 @@ int main(int argc, char** argv)
         return Fail("cannot read '" + rkInput + "'");
     }
 
+    if (aInput.empty())
+    {
+        // An empty file is in neither form.
+        return Fail(rkInput + ": the file is empty");
+    }
     const zvdlg::DialogForm_t eInputForm = zvdlg::DetectForm(aInput);
     const zvdlg::DialogForm_t eOutputForm = (eInputForm == zvdlg::FORM_XML) ? zvdlg::FORM_BINARY : zvdlg::FORM_XML;
     if (!bKindGiven)
@@ -219,16 +236,18 @@ int main(int argc, char** argv)
 
     std::vector<uint8_t> aOutput;
     std::string kError;
+    std::vector<std::string> akWarnings;
     bool bConverted = false;
     RunWithLargeStack([&] {
         zvdlg::ConverterEnvironment kEnvironment({&CustomExtensionFactory::GetInstance()});
-        bConverted = zvdlg::ConvertStreamFile(aInput, eKind, eOutputForm, kLayout, aOutput, kError, rkInput);
+        bConverted =
+            zvdlg::ConvertStreamFile(aInput, eKind, eOutputForm, kLayout, aOutput, kError, rkInput, &akWarnings);
         if (!bConverted && !bKindGiven && (eInputForm == zvdlg::FORM_BINARY) && (eKind == zvdlg::KIND_DIALOG))
         {
             // A data pool file's name has no prefix that would tell it.
             std::string kPoolError;
             bConverted = zvdlg::ConvertStreamFile(aInput, zvdlg::KIND_DATA_POOL, eOutputForm, kLayout, aOutput,
-                                                  kPoolError, rkInput);
+                                                  kPoolError, rkInput, &akWarnings);
             if (!bConverted)
             {
                 kError += "\n(A binary file whose name begins with none of the prefixes images_, fonts_, sounds_, "
@@ -242,6 +261,13 @@ int main(int argc, char** argv)
     if (!bConverted)
     {
         return Fail(rkInput + ": " + kError);
+    }
+    // What reads but cannot be what was meant is converted all the same.
+    for (const std::string& rkWarning : akWarnings)
+    {
+        const size_t uiColon = rkWarning.find(": ");
+        std::cerr << "zv_dlgconv: " << rkInput << ", " << rkWarning.substr(0, uiColon) << ": warning: "
+                  << rkWarning.substr((uiColon == std::string::npos) ? 0 : uiColon + 2) << "\n";
     }
 
     std::ofstream kOut(rkOutput, std::ios::binary | std::ios::trunc);

@@ -104,8 +104,95 @@ Vok_Int CWholeFileReaderBinary::ReadStreamingFileHeader()
     return iVersion;
 }
 
-CFileLoadCheck::CFileLoadCheck(bool bBinaryStreamFile)
-    : m_pkReader(bBinaryStreamFile ? new CWholeFileReaderBinary() : nullptr)
+void CWholeFileReaderXML::NoteTextLeft()
+{
+    m_uiLineOfTextLeft = 0;
+    Vok_File* pkFile = m_pkCurrentInputFile;
+    const Vok_UByte* pubData = (pkFile != nullptr) ? pkFile->GetConstantData() : nullptr;
+    if (pubData == nullptr)
+    {
+        return;
+    }
+    const Vok_UInt uiSize = pkFile->GetFilesize();
+    Vok_UInt uiAt = pkFile->GetPosition();
+    Vok_UInt uiLine = m_uiCurLine;
+    bool bEndSeen = false;
+    const Vok_UInt uiEndLength = m_kRootTag.GetLength() + 3;
+    while (uiAt < uiSize)
+    {
+        const Vok_UByte ubByte = pubData[uiAt];
+        if ((ubByte == ' ') || (ubByte == '\t') || (ubByte == '\r') || (ubByte == '\n'))
+        {
+            uiLine += (ubByte == '\n') ? 1 : 0;
+            ++uiAt;
+            continue;
+        }
+        if (!bEndSeen && !m_kRootTag.IsEmpty() && (uiSize - uiAt >= uiEndLength) && (ubByte == '<') &&
+            (pubData[uiAt + 1] == '/') && (pubData[uiAt + uiEndLength - 1] == '>') &&
+            (Vok_String(reinterpret_cast<const char*>(pubData + uiAt + 2), uiEndLength - 3) == m_kRootTag))
+        {
+            bEndSeen = true;
+            uiAt += uiEndLength;
+            continue;
+        }
+        m_uiLineOfTextLeft = uiLine;
+        return;
+    }
+}
+
+#define ZV_NOTE_XML_READ(Type, Name)                                 \
+    Type CWholeFileReaderXML::Name(const char* pcTag)                \
+    {                                                                \
+        const Type tValue = CGUIStreamReaderXML::Name(pcTag);        \
+        NoteTextLeft();                                              \
+        return tValue;                                               \
+    }
+ZV_NOTE_XML_READ(Vok_UByte, ReadUByte)
+ZV_NOTE_XML_READ(Vok_Byte, ReadByte)
+ZV_NOTE_XML_READ(Vok_UInt, ReadUInt)
+ZV_NOTE_XML_READ(Vok_Int, ReadInt)
+ZV_NOTE_XML_READ(Vok_UInt, ReadHex)
+ZV_NOTE_XML_READ(ColorValue_t, ReadColor)
+ZV_NOTE_XML_READ(Vok_Float, ReadFloat)
+ZV_NOTE_XML_READ(Vok_String, ReadString)
+ZV_NOTE_XML_READ(Vok_UShort, ReadUShort)
+ZV_NOTE_XML_READ(Vok_Short, ReadShort)
+ZV_NOTE_XML_READ(Vok_Bool, ReadBool)
+#undef ZV_NOTE_XML_READ
+
+void CWholeFileReaderXML::ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag)
+{
+    CGUIStreamReaderXML::ReadBinary(aData, pcTag);
+    NoteTextLeft();
+}
+
+void CWholeFileReaderXML::DeleteCommentTag(const char* pcTag)
+{
+    CGUIStreamReaderXML::DeleteCommentTag(pcTag);
+    // The first tag of the file is its root.
+    if (m_kRootTag.IsEmpty() && (pcTag != nullptr))
+    {
+        m_kRootTag = pcTag;
+    }
+    NoteTextLeft();
+}
+
+void CWholeFileReaderXML::DeleteCommentTag(const Vok_String& kTag)
+{
+    // Reads through the other form, which notes.
+    CGUIStreamReaderXML::DeleteCommentTag(kTag);
+}
+
+Vok_Int CWholeFileReaderXML::ReadStreamingFileHeader()
+{
+    const Vok_Int iVersion = CGUIStreamReaderXML::ReadStreamingFileHeader();
+    NoteTextLeft();
+    return iVersion;
+}
+
+CFileLoadCheck::CFileLoadCheck(bool bBinaryStreamFile, bool bXmlStreamFile)
+    : m_pkReader(bBinaryStreamFile ? new CWholeFileReaderBinary() : nullptr),
+      m_pkXmlReader((bXmlStreamFile && !bBinaryStreamFile) ? new CWholeFileReaderXML() : nullptr)
 {
     CGUITrace::CreateInstance();
     CGUIComponentManager::GetInstance().GetTrace().AddObserver(this);
@@ -118,6 +205,7 @@ CFileLoadCheck::~CFileLoadCheck()
     {
         kManager.GetTrace().RemoveObserver(this);
     }
+    delete m_pkXmlReader;
     delete m_pkReader;
 }
 
@@ -164,6 +252,11 @@ Vok_String CFileLoadCheck::Failure(bool bGaveUp) const
     if ((m_pkReader != nullptr) && (m_pkReader->GetBytesLeft() > 0))
     {
         return Vok_String(m_pkReader->GetBytesLeft()) + " bytes at its end were not read";
+    }
+    if ((m_pkXmlReader != nullptr) && (m_pkXmlReader->GetLineOfTextLeft() > 0))
+    {
+        return Vok_String("the text after its end at line ") + Vok_String(m_pkXmlReader->GetLineOfTextLeft()) +
+               " was not read";
     }
     return bGaveUp ? Vok_String("its loader gave up") : Vok_String();
 }

@@ -9,12 +9,16 @@
 // binary file reads without an error: in that form the check also puts a
 // reader on the reader stack for the load, a binary reader like the
 // configured one that notes how many bytes of its file each read left, and
-// a file whose last read left bytes unread did not load whole either.
+// a file whose last read left bytes unread did not load whole either. In the
+// XML form a reader like the configured one notes where each read ended, and
+// a file with anything but white space and its closing root tag after the
+// last read (a data pool entry pasted after </DataPool>) did not load whole.
 #ifndef FILELOADCHECK_H
 #define FILELOADCHECK_H
 
 #include "GUIObserver.h"
 #include "GUIStreamReaderBinary.h"
+#include "GUIStreamReaderXML.h"
 #include "Vok_String.h"
 
 namespace NStreamRuntime
@@ -47,11 +51,45 @@ private:
     Vok_UInt m_uiBytesLeft = 0;
 };
 
+// The XML reader that notes where its reads leave its file: the text after
+// the last read, the line there and the file's root tag.
+class CWholeFileReaderXML : public CGUIStreamReaderXML
+{
+public:
+    Vok_UByte ReadUByte(const char* pcTag) override;
+    Vok_Byte ReadByte(const char* pcTag) override;
+    Vok_UInt ReadUInt(const char* pcTag) override;
+    Vok_Int ReadInt(const char* pcTag) override;
+    Vok_UInt ReadHex(const char* pcTag) override;
+    ColorValue_t ReadColor(const char* pcTag) override;
+    Vok_Float ReadFloat(const char* pcTag) override;
+    Vok_String ReadString(const char* pcTag) override;
+    Vok_UShort ReadUShort(const char* pcTag) override;
+    Vok_Short ReadShort(const char* pcTag) override;
+    Vok_Bool ReadBool(const char* pcTag) override;
+    void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) override;
+    void DeleteCommentTag(const char* pcTag) override;
+    void DeleteCommentTag(const Vok_String& kTag) override;
+    Vok_Int ReadStreamingFileHeader() override;
+
+    // The line where text other than white space and the closing root tag
+    // (once) begins after the last read; 0 when there is none, or before the
+    // first read.
+    Vok_UInt GetLineOfTextLeft() const { return m_uiLineOfTextLeft; }
+
+private:
+    void NoteTextLeft();
+
+    Vok_String m_kRootTag;
+    Vok_UInt m_uiLineOfTextLeft = 0;
+};
+
 class CFileLoadCheck : public CGUIObserver
 {
 public:
-    // bBinaryStreamFile: the file is a stream file read in the binary form.
-    explicit CFileLoadCheck(bool bBinaryStreamFile);
+    // bBinaryStreamFile: the file is a stream file read in the binary form;
+    // bXmlStreamFile: one read in the XML form.
+    explicit CFileLoadCheck(bool bBinaryStreamFile, bool bXmlStreamFile = false);
     ~CFileLoadCheck() override;
     CFileLoadCheck(const CFileLoadCheck&) = delete;
     CFileLoadCheck& operator=(const CFileLoadCheck&) = delete;
@@ -60,13 +98,15 @@ public:
     using CGUIObserver::OnNotification;
 
     // Why the file did not load whole, on one line: the message of the first
-    // ERROR line, or the bytes its reader left; empty when it loaded whole.
+    // ERROR line, the bytes its reader left or the line of the text after its
+    // end; empty when it loaded whole.
     // bGaveUp: the loader ended in an exception.
     Vok_String Failure(bool bGaveUp) const;
 
 private:
     Vok_String m_kFirstError;
     CWholeFileReaderBinary* m_pkReader;
+    CWholeFileReaderXML* m_pkXmlReader;
 };
 
 }  // namespace NStreamRuntime

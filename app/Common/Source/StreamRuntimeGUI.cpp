@@ -38,13 +38,13 @@ void LoadFile(const char* pcKind, bool bStreamFile, const Vok_String& rkName, co
     {
         return;
     }
-    const bool bBinary = bStreamFile && CGUIComponentManager::GetInstance().HasFactoryManager() &&
-                         (CGUIComponentManager::GetInstance().GetFactoryManager().GetDefaultStreamingMode() ==
-                          FILE_TYPE_BINARY);
+    const bool bManager = bStreamFile && CGUIComponentManager::GetInstance().HasFactoryManager();
+    const FileType_t eMode =
+        bManager ? CGUIComponentManager::GetInstance().GetFactoryManager().GetDefaultStreamingMode() : FILE_TYPE_CUSTOM;
     bool bGaveUp = false;
     Vok_String kFailure;
     {
-        CFileLoadCheck kCheck(bBinary);
+        CFileLoadCheck kCheck(eMode == FILE_TYPE_BINARY, eMode == FILE_TYPE_XML);
         try
         {
             rkLoad(rkName);

@@ -80,4 +80,21 @@ bool QuitGui()
     return GuiFinished() || !CGUI::IsCreated();
 }
 
+bool ReportFirmwareTrouble(const char* pcProgram)
+{
+    const char* pcFailure = ZvSim_FirmwareFailure();
+    if (pcFailure != nullptr)
+    {
+        std::fprintf(stderr, "ERROR: %s: the firmware failed: %s\n", pcProgram, pcFailure);
+    }
+    const size_t uiErrorLines = ZvSim_FirmwareErrorLineCount();
+    if (uiErrorLines > 0)
+    {
+        const char* pcFirst = ZvSim_FirstFirmwareErrorLine();
+        std::fprintf(stderr, "ERROR: %s: the firmware logged %zu ERROR line%s, the first: %s\n", pcProgram,
+                     uiErrorLines, (uiErrorLines == 1) ? "" : "s", (pcFirst != nullptr) ? pcFirst : "");
+    }
+    return (pcFailure != nullptr) || (uiErrorLines > 0);
+}
+
 }  // namespace zvfront

@@ -29,6 +29,11 @@ bool GuiFinished();
 // on their own; they stay where they wait. False when the GUI task did not end.
 bool QuitGui();
 
+// Says on standard error, for the program named, how the firmware failed
+// (its failure report) and how many ERROR lines its log wrote with the first
+// of them. False when there was neither: the run was a good one.
+bool ReportFirmwareTrouble(const char* pcProgram);
+
 }  // namespace zvfront
 
 #endif

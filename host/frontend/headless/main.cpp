@@ -10,12 +10,15 @@
 // board does it; the console shows its teardown.
 //
 // Exit code 0 after a run whose GUI started with every file its configuration
-// names and with its start dialog, and shut down; 1 when the firmware reported
-// that its GUI did not run, that a file the configuration names (language,
-// properties, data pool, a resource list, animations) did not load whole, that
-// it ran without its start dialog (none named, or one that did not load whole)
-// or that it ended on an unrecoverable error, or when the GUI did not shut
-// down; 2 on wrong usage or when the script or the output folder fails.
+// names and with its start dialog, logged no ERROR line and shut down; 1 when
+// the firmware reported that its GUI did not run, that a file the
+// configuration names (language, properties, data pool, a resource list,
+// animations) did not load whole, that it ran without its start dialog (none
+// named, or one that did not load whole) or that it ended on an unrecoverable
+// error, when its log wrote an ERROR line at any time of the run (the number
+// of them and the first are given), or when the GUI did not shut down; every
+// frame is written first all the same. 2 on wrong usage or when the script or
+// the output folder fails.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +43,10 @@ void Usage()
     std::fprintf(stderr,
                  "usage: zv_headless --image FILE [--script FILE] [--time MS] [--out DIR] [--every N] [--bench]\n"
                  "Runs the firmware on the resource image on virtual time. Exit code 0 when every file the\n"
-                 "configuration names and the start dialog loaded whole and the GUI shut down; 1 when a file\n"
-                 "did not load whole, the GUI ran without its start dialog or did not run, or it failed;\n"
-                 "2 on wrong usage, or when the script or the output folder fails.\n");
+                 "configuration names and the start dialog loaded whole, the firmware logged no ERROR line\n"
+                 "and the GUI shut down; 1 when a file did not load whole, the GUI ran without its start\n"
+                 "dialog or did not run, it failed or it logged an ERROR line; 2 on wrong usage, or when\n"
+                 "the script or the output folder fails.\n");
 }
 
 bool ParseCount(const char* pcText, unsigned long ulMax, unsigned long& rulValue)
@@ -248,10 +252,6 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "ERROR: zv_headless: the firmware's GUI did not shut down\n");
     }
-    const char* pcFailure = ZvSim_FirmwareFailure();
-    if (pcFailure != nullptr)
-    {
-        std::fprintf(stderr, "ERROR: zv_headless: the firmware failed: %s\n", pcFailure);
-    }
-    return (bShutDown && pcFailure == nullptr) ? 0 : 1;
+    const bool bTrouble = zvfront::ReportFirmwareTrouble("zv_headless");
+    return (bShutDown && !bTrouble) ? 0 : 1;
 }

@@ -11,8 +11,9 @@
 //
 // Exit code 0 when the run ends; 1 when the firmware reported that its GUI did
 // not run, that a file its configuration names did not load whole, that it ran
-// without its start dialog or that it ended on an unrecoverable error; 2 on
-// wrong usage; 3 without a display.
+// without its start dialog or that it ended on an unrecoverable error, or when
+// its log wrote an ERROR line at any time of the run (the number of them and
+// the first are given); 2 on wrong usage; 3 without a display.
 #include <SDL.h>
 
 #include <atomic>
@@ -239,11 +240,8 @@ int main(int argc, char** argv)
     kScheduler.detach();
     std::fflush(stdout);
     SDL_Quit();
-    const char* pcFailure = ZvSim_FirmwareFailure();
-    if (pcFailure != nullptr)
-    {
-        std::fprintf(stderr, "ERROR: zv_window: the firmware failed: %s\n", pcFailure);
-    }
+    const bool bTrouble = zvfront::ReportFirmwareTrouble("zv_window");
+    std::fflush(stderr);
     // The firmware's tasks never end on their own: leave without unwinding them.
-    std::_Exit(pcFailure != nullptr ? 1 : 0);
+    std::_Exit(bTrouble ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 
+#include "ErrorLineReport.h"
 #include "GUIComponentManager.h"
 #include "GUIResourceFileHandler.h"
 #include "GUITrace.h"
@@ -98,6 +99,9 @@ void ZelvaranStart()
 {
     CGUITrace::CreateInstance();
     CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
+    // Every ERROR line of the log is also told to the simulator, for the
+    // front-ends' exit code.
+    NStreamRuntime::CErrorLineReport::Observe();
     CGUITrace::Log("DEBUG: ", "CMyGUI::Init: RESOURCE FILE ACTIVE!\n", kpcSource, Vok_String(__LINE__));
     CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(RESOURCE_FILE_ADDRESS);
 
