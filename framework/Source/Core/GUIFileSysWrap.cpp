@@ -259,7 +259,14 @@ bool CGUIFileSysWrap::MakeNormalizedPlatformPath(const Vok_String& kOrgPath, Vok
     }
     try
     {
-        Bytes kPath = ToUTF8Bytes(MakePlatformPath(kOrgPath));
+        // A copy of a text that is not empty has a buffer: none means the heap
+        // could not hold the platform's form of the path.
+        const Vok_String kPlatformPath = MakePlatformPath(kOrgPath);
+        if (!kOrgPath.IsEmpty() && (kPlatformPath.GetArray() == nullptr))
+        {
+            throw std::bad_alloc();
+        }
+        Bytes kPath = ToUTF8Bytes(kPlatformPath);
 
         // A leading "./" goes.
         if (kPath.size() >= 2 && kPath[0] == '.' && kPath[1] == s)
