@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIFileSysWrap.h"
+#include "GUIGeneralResourceManager.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamingException.h"
 #include "HeapExhaustion.h"
 #include "LogCapture.h"
+#include "ResourceImageBuilder.h"
 #include "StringOperations.h"
 #include "StringText.h"
 #include "Vok_File.h"
@@ -256,6 +261,71 @@ TEST_F(TextHeapTest, PathOperationsTheHeapCannotServeReturnFalse)
     EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong results, the first " << akWrong[0];
     EXPECT_NE(0u, tNormalizedFailures);
     EXPECT_NE(0u, tRelativeFailures);
+}
+
+// The road of a resource list: each entry's path is read with ReadString. With
+// the heap cut down to every size the list registers the entry's decoded path
+// or ends without it, and the load never writes through null.
+TEST_F(TextHeapTest, AResourceListEntryTheHeapCannotHoldIsNotRegistered)
+{
+    zvtest::ResourceImageBuilder kBuilder;
+    kBuilder.Add("general_list.xml", "<GeneralResources>\n<FileVersion>1</FileVersion>\n"
+                                     "<IDofFirstResource>1</IDofFirstResource>\n<ResourceCount>1</ResourceCount>\n"
+                                     "<Resource>\n<ResourcePath>layouts/a&amp;b.dat</ResourcePath>\n"
+                                     "<Permanent>false</Permanent>\n<Comment></Comment>\n</Resource>\n"
+                                     "</GeneralResources>\n");
+    const std::vector<uint8_t> aImage = kBuilder.Build();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIResourceFileHandler* pkFiles = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(pkFiles->SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())));
+    CGUIStreamReader* pkReader = new CGUIStreamReaderXML();
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    const GeneralResource_t eID = static_cast<GeneralResource_t>(1);
+    const Vok_String kName("general_list.xml");
+    const Vok_String kEarlier("earlier.dat");
+
+    // The first load grows the tables, which the heap then keeps.
+    ASSERT_TRUE(rkResources.RegisterGeneralResourcesFromFile(kName));
+    ASSERT_EQ("layouts/a&b.dat", zvtest::Utf8(rkResources.GetGeneralResourcePath(eID)));
+
+    size_t tRegistered = 0;
+    size_t tNotRegistered = 0;
+    std::vector<std::string> akWrong;
+    for (size_t tBytes = 8 * 1024 + 16; tBytes > 0;)
+    {
+        tBytes -= 16;
+        rkResources.RegisterGeneralResource(kEarlier, eID, false);
+        Leave(tBytes);
+        try
+        {
+            rkResources.RegisterGeneralResourcesFromFile(kName);
+        }
+        catch (const CGUIException&)
+        {
+        }
+        m_kHeap.Release();
+        const std::string kPath = zvtest::Utf8(rkResources.GetGeneralResourcePath(eID));
+        if (kPath == "layouts/a&b.dat")
+        {
+            ++tRegistered;
+        }
+        else if (kPath == "earlier.dat")
+        {
+            ++tNotRegistered;
+        }
+        else
+        {
+            akWrong.push_back(std::to_string(tBytes) + ": '" + kPath + "'");
+        }
+    }
+    EXPECT_NE(0u, tRegistered);
+    EXPECT_NE(0u, tNotRegistered);
+    EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong paths, the first " << akWrong[0];
+
+    delete pkReader;
+    CGUIResourceManager::DeleteInstance();
+    CGUIGeneralResourceManager::DeleteInstance();
+    delete pkFiles;
 }
 
 } // namespace
