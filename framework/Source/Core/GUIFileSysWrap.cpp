@@ -438,7 +438,7 @@ bool CGUIFileSysWrap::CreateRelativePath(const Vok_String& kFromPath, const Vok_
 Vok_File* CGUIFileSysWrap::OpenPlatformFile(const Vok_String& kPath, unsigned uiMode) const
 {
     unsigned char* pubPath = kPath.ToUTF8_Alloc();
-    Vok_File* pkFile = new Vok_PlatformFile(reinterpret_cast<const char*>(pubPath), uiMode);
+    Vok_File* pkFile = new (std::nothrow) Vok_PlatformFile(reinterpret_cast<const char*>(pubPath), uiMode);
     delete[] pubPath;
     return pkFile;
 }

@@ -27,7 +27,7 @@ public:
     UnitBuffer() : m_pcBuffer(nullptr), m_pusUnits(nullptr), m_uiCount(0), m_uiCapacity(0) {}
     ~UnitBuffer() { delete[] m_pcBuffer; }
 
-    // Room for uiCount units and the terminator; false when the heap has none.
+    // Room for ulCount units and the terminator; false when the heap has none.
     bool Make(uint64_t ulCount)
     {
         if (ulCount > culMaxUnits)
