@@ -83,8 +83,8 @@ public:
     virtual bool IsDrive(const Vok_String& kPath) const = 0;
     virtual bool CpFile(Vok_String kSource, Vok_String kDest, bool bOverwrite, bool bOverwriteExportFiles) = 0;
 
-    // A new platform file on the path, open or not; the caller checks its error
-    // code and deletes it.
+    // A new platform file on the path, open or not, or null when the heap cannot
+    // hold it; the caller checks its error code and deletes it.
     virtual Vok_File* OpenPlatformFile(const Vok_String& kPath, unsigned uiMode) const;
 
     virtual bool CheckIfFileOrDirectoryExists(const Vok_String& kPath) const = 0;

@@ -1,5 +1,7 @@
 #include "GUIFileSysWrap.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "GUITrace.h"
@@ -10,6 +12,48 @@ const Vok_String CGUIFileSysWrap::ms_DirSepPOSIX("/");
 
 namespace
 {
+// The byte strings of the path operations take their memory from the heap like
+// every other new, but an exhausted heap becomes std::bad_alloc, which each
+// operation catches and reports as its false result: a standard string writes
+// through whatever its allocator returns, and the firmware's new returns null.
+template <typename T>
+struct CheckedAllocator
+{
+    typedef T value_type;
+
+    CheckedAllocator() = default;
+    template <typename U>
+    CheckedAllocator(const CheckedAllocator<U>&)
+    {
+    }
+
+    T* allocate(std::size_t tCount)
+    {
+        void* pvMemory = ::operator new(tCount * sizeof(T), std::nothrow);
+        if (pvMemory == nullptr)
+        {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(pvMemory);
+    }
+
+    void deallocate(T* pkMemory, std::size_t) { ::operator delete(pkMemory); }
+};
+
+template <typename T, typename U>
+bool operator==(const CheckedAllocator<T>&, const CheckedAllocator<U>&)
+{
+    return true;
+}
+
+template <typename T, typename U>
+bool operator!=(const CheckedAllocator<T>&, const CheckedAllocator<U>&)
+{
+    return false;
+}
+
+typedef std::basic_string<char, std::char_traits<char>, CheckedAllocator<char>> Bytes;
+
 // A string of uiCount code units of rkText from uiStart (none: the empty text).
 Vok_String Units(const Vok_String& rkText, Vok_UInt uiStart, Vok_UInt uiCount)
 {
@@ -39,23 +83,37 @@ void SplitAt(const Vok_String& kOrgStr, Vok_UInt uiCut, Vok_String& kLeftStr, Vo
     kRightStr = kRight;
 }
 
-std::string ToUTF8Bytes(const Vok_String& rkText)
+// The text as UTF-8 bytes; std::bad_alloc when the heap cannot hold them.
+Bytes ToUTF8Bytes(const Vok_String& rkText)
 {
-    std::string kBytes;
     unsigned char* pubText = rkText.ToUTF8_Alloc();
-    if (pubText != nullptr)
+    if (pubText == nullptr)
+    {
+        throw std::bad_alloc();
+    }
+    Bytes kBytes;
+    try
     {
         kBytes = reinterpret_cast<const char*>(pubText);
-        delete[] pubText;
     }
+    catch (...)
+    {
+        delete[] pubText;
+        throw;
+    }
+    delete[] pubText;
     return kBytes;
 }
 
-Vok_String FromUTF8Bytes(const std::string& rkBytes)
+// Sets rkText to the UTF-8 bytes; std::bad_alloc when the heap cannot hold the
+// text (a string that holds a text, even an empty one, has a buffer).
+void StoreUTF8Bytes(const Bytes& rkBytes, Vok_String& rkText)
 {
-    Vok_String kResult;
-    kResult.FromUTF8(reinterpret_cast<const unsigned char*>(rkBytes.c_str()));
-    return kResult;
+    rkText.FromUTF8(reinterpret_cast<const unsigned char*>(rkBytes.c_str()));
+    if (rkText.GetArray() == nullptr)
+    {
+        throw std::bad_alloc();
+    }
 }
 } // namespace
 
@@ -79,13 +137,20 @@ void CGUIFileSysWrap::DeInit()
 
 bool CGUIFileSysWrap::GetSeparatorByte(char& rcSeparator) const
 {
-    const std::string kSeparator = ToUTF8Bytes(GetDirSeparator());
-    if (kSeparator.size() != 1 || static_cast<unsigned char>(kSeparator[0]) >= 0x80)
+    try
+    {
+        const Bytes kSeparator = ToUTF8Bytes(GetDirSeparator());
+        if (kSeparator.size() != 1 || static_cast<unsigned char>(kSeparator[0]) >= 0x80)
+        {
+            return false;
+        }
+        rcSeparator = kSeparator[0];
+        return true;
+    }
+    catch (const std::bad_alloc&)
     {
         return false;
     }
-    rcSeparator = kSeparator[0];
-    return true;
 }
 
 void CGUIFileSysWrap::SeparateString(const Vok_String& kOrgStr, Vok_String& kLeftStr, Vok_String& kRightStr,
@@ -192,79 +257,93 @@ bool CGUIFileSysWrap::MakeNormalizedPlatformPath(const Vok_String& kOrgPath, Vok
     {
         return false;
     }
-    std::string kPath = ToUTF8Bytes(MakePlatformPath(kOrgPath));
-
-    // A leading "./" goes.
-    if (kPath.size() >= 2 && kPath[0] == '.' && kPath[1] == s)
+    try
     {
-        kPath.erase(0, 2);
-    }
-
-    // "/./" becomes "/", searching again from the same place, so that runs
-    // collapse.
-    const std::string kDotStep = std::string(1, s) + "." + std::string(1, s);
-    for (std::string::size_type uiPos = kPath.find(kDotStep); uiPos != std::string::npos;
-         uiPos = kPath.find(kDotStep, uiPos))
-    {
-        kPath.erase(uiPos, 2);
-    }
-
-    // A trailing "/." goes.
-    if (kPath.size() >= 2 && kPath[kPath.size() - 2] == s && kPath[kPath.size() - 1] == '.')
-    {
-        kPath.erase(kPath.size() - 2);
-    }
-
-    // Leading parent steps stay; the limit keeps the collapsing out of them.
-    std::string::size_type uiLimit = 0;
-    while (kPath.compare(uiLimit, 2, "..") == 0 && (uiLimit + 2 == kPath.size() || kPath[uiLimit + 2] == s))
-    {
-        uiLimit += 2;
-        while (uiLimit < kPath.size() && kPath[uiLimit] == s)
+        // A copy of a text that is not empty has a buffer: none means the heap
+        // could not hold the platform's form of the path.
+        const Vok_String kPlatformPath = MakePlatformPath(kOrgPath);
+        if (!kOrgPath.IsEmpty() && (kPlatformPath.GetArray() == nullptr))
         {
-            ++uiLimit;
+            throw std::bad_alloc();
         }
-    }
+        Bytes kPath = ToUTF8Bytes(kPlatformPath);
 
-    // Each ".." step removes the component before it.
-    std::string::size_type q = kPath.find("..", uiLimit);
-    while (q != std::string::npos)
-    {
-        const bool bStep = (q > uiLimit) && (kPath[q - 1] == s) && (q + 2 == kPath.size() || kPath[q + 2] == s);
-        if (!bStep)
+        // A leading "./" goes.
+        if (kPath.size() >= 2 && kPath[0] == '.' && kPath[1] == s)
         {
-            q = kPath.find("..", q + 1);
-            continue;
+            kPath.erase(0, 2);
         }
-        // The separator in front of the previous component: the last one before
-        // q - 1 that lies after the limit.
-        std::string::size_type uiPrevSep = std::string::npos;
-        for (std::string::size_type i = q - 1; i > uiLimit + 1;)
+
+        // "/./" becomes "/", searching again from the same place, so that runs
+        // collapse.
+        const Bytes kDotStep = Bytes(1, s) + "." + Bytes(1, s);
+        for (Bytes::size_type uiPos = kPath.find(kDotStep); uiPos != Bytes::npos;
+             uiPos = kPath.find(kDotStep, uiPos))
         {
-            --i;
-            if (kPath[i] == s)
+            kPath.erase(uiPos, 2);
+        }
+
+        // A trailing "/." goes.
+        if (kPath.size() >= 2 && kPath[kPath.size() - 2] == s && kPath[kPath.size() - 1] == '.')
+        {
+            kPath.erase(kPath.size() - 2);
+        }
+
+        // Leading parent steps stay; the limit keeps the collapsing out of them.
+        Bytes::size_type uiLimit = 0;
+        while (kPath.compare(uiLimit, 2, "..") == 0 && (uiLimit + 2 == kPath.size() || kPath[uiLimit + 2] == s))
+        {
+            uiLimit += 2;
+            while (uiLimit < kPath.size() && kPath[uiLimit] == s)
             {
-                uiPrevSep = i;
-                break;
+                ++uiLimit;
             }
         }
-        // The end of the ".." step: its separator, or the end of the path.
-        const std::string::size_type uiStepEnd = q + 2;
-        if (uiPrevSep != std::string::npos)
-        {
-            kPath = kPath.substr(0, uiPrevSep) + kPath.substr(uiStepEnd);
-            q = kPath.find("..", uiPrevSep);
-        }
-        else
-        {
-            const std::string kRest = (uiStepEnd < kPath.size()) ? kPath.substr(uiStepEnd + 1) : std::string();
-            kPath = kPath.substr(0, uiLimit) + kRest;
-            q = kPath.find("..", uiLimit);
-        }
-    }
 
-    kResultPath = FromUTF8Bytes(kPath);
-    return true;
+        // Each ".." step removes the component before it.
+        Bytes::size_type q = kPath.find("..", uiLimit);
+        while (q != Bytes::npos)
+        {
+            const bool bStep = (q > uiLimit) && (kPath[q - 1] == s) && (q + 2 == kPath.size() || kPath[q + 2] == s);
+            if (!bStep)
+            {
+                q = kPath.find("..", q + 1);
+                continue;
+            }
+            // The separator in front of the previous component: the last one before
+            // q - 1 that lies after the limit.
+            Bytes::size_type uiPrevSep = Bytes::npos;
+            for (Bytes::size_type i = q - 1; i > uiLimit + 1;)
+            {
+                --i;
+                if (kPath[i] == s)
+                {
+                    uiPrevSep = i;
+                    break;
+                }
+            }
+            // The end of the ".." step: its separator, or the end of the path.
+            const Bytes::size_type uiStepEnd = q + 2;
+            if (uiPrevSep != Bytes::npos)
+            {
+                kPath = kPath.substr(0, uiPrevSep) + kPath.substr(uiStepEnd);
+                q = kPath.find("..", uiPrevSep);
+            }
+            else
+            {
+                const Bytes kRest = (uiStepEnd < kPath.size()) ? kPath.substr(uiStepEnd + 1) : Bytes();
+                kPath = kPath.substr(0, uiLimit) + kRest;
+                q = kPath.find("..", uiLimit);
+            }
+        }
+
+        StoreUTF8Bytes(kPath, kResultPath);
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
 }
 
 bool CGUIFileSysWrap::CreateRelativePath(const Vok_String& kFromPath, const Vok_String& kToPath,
@@ -281,78 +360,85 @@ bool CGUIFileSysWrap::CreateRelativePath(const Vok_String& kFromPath, const Vok_
     {
         return false;
     }
-    const std::string F = ToUTF8Bytes(kFrom);
-    const std::string T = ToUTF8Bytes(kTo);
-    const std::string::size_type uiShorter = (F.size() < T.size()) ? F.size() : T.size();
-    std::string::size_type n = 0;
-    while (n < uiShorter && F[n] == T[n])
+    try
     {
-        ++n;
-    }
-
-    if (n == uiShorter)
-    {
-        const std::string R = (F.size() > T.size()) ? F.substr(n) : T.substr(n);
-        if (R.empty() || R[0] == s)
+        const Bytes F = ToUTF8Bytes(kFrom);
+        const Bytes T = ToUTF8Bytes(kTo);
+        const Bytes::size_type uiShorter = (F.size() < T.size()) ? F.size() : T.size();
+        Bytes::size_type n = 0;
+        while (n < uiShorter && F[n] == T[n])
         {
-            std::string kResult;
-            if (T.size() < F.size())
-            {
-                const int iLevels = CountNumberOfSeparators(reinterpret_cast<const unsigned char*>(R.c_str()));
-                if (iLevels < 0)
-                {
-                    return false;
-                }
-                for (int i = 0; i < iLevels; ++i)
-                {
-                    if (i > 0)
-                    {
-                        kResult += s;
-                    }
-                    kResult += "..";
-                }
-            }
-            else
-            {
-                kResult = "." + R;
-            }
-            kResultPath = FromUTF8Bytes(kResult);
-            return true;
+            ++n;
         }
-    }
 
-    // Back to the separator that ends the common directories.
-    while (n > 0 && (n >= F.size() || F[n] != s))
-    {
-        --n;
+        if (n == uiShorter)
+        {
+            const Bytes R = (F.size() > T.size()) ? F.substr(n) : T.substr(n);
+            if (R.empty() || R[0] == s)
+            {
+                Bytes kResult;
+                if (T.size() < F.size())
+                {
+                    const int iLevels = CountNumberOfSeparators(reinterpret_cast<const unsigned char*>(R.c_str()));
+                    if (iLevels < 0)
+                    {
+                        return false;
+                    }
+                    for (int i = 0; i < iLevels; ++i)
+                    {
+                        if (i > 0)
+                        {
+                            kResult += s;
+                        }
+                        kResult += "..";
+                    }
+                }
+                else
+                {
+                    kResult = "." + R;
+                }
+                StoreUTF8Bytes(kResult, kResultPath);
+                return true;
+            }
+        }
+
+        // Back to the separator that ends the common directories.
+        while (n > 0 && (n >= F.size() || F[n] != s))
+        {
+            --n;
+        }
+        if (n < 1)
+        {
+            return false;
+        }
+        const int iLevels = CountNumberOfSeparators(reinterpret_cast<const unsigned char*>(F.c_str() + n));
+        if (iLevels < 0)
+        {
+            return false;
+        }
+        Bytes kResult;
+        for (int i = 0; i < iLevels; ++i)
+        {
+            kResult += "..";
+            kResult += s;
+        }
+        if (n + 1 < T.size())
+        {
+            kResult += T.substr(n + 1);
+        }
+        StoreUTF8Bytes(kResult, kResultPath);
+        return true;
     }
-    if (n < 1)
+    catch (const std::bad_alloc&)
     {
         return false;
     }
-    const int iLevels = CountNumberOfSeparators(reinterpret_cast<const unsigned char*>(F.c_str() + n));
-    if (iLevels < 0)
-    {
-        return false;
-    }
-    std::string kResult;
-    for (int i = 0; i < iLevels; ++i)
-    {
-        kResult += "..";
-        kResult += s;
-    }
-    if (n + 1 < T.size())
-    {
-        kResult += T.substr(n + 1);
-    }
-    kResultPath = FromUTF8Bytes(kResult);
-    return true;
 }
 
 Vok_File* CGUIFileSysWrap::OpenPlatformFile(const Vok_String& kPath, unsigned uiMode) const
 {
     unsigned char* pubPath = kPath.ToUTF8_Alloc();
-    Vok_File* pkFile = new Vok_PlatformFile(reinterpret_cast<const char*>(pubPath), uiMode);
+    Vok_File* pkFile = new (std::nothrow) Vok_PlatformFile(reinterpret_cast<const char*>(pubPath), uiMode);
     delete[] pubPath;
     return pkFile;
 }

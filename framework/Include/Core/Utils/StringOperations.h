@@ -16,12 +16,14 @@ void ReplaceCharacters(Vok_String& rkText, unsigned int uiPos, unsigned int uiLe
                        const Vok_String& rkReplacement);
 
 // Replaces every occurrence of the search text; a replacement is never searched
-// again. An empty search text finds nothing.
-void ReplaceAll(Vok_String& rkText, const Vok_String& rkSearchText, const Vok_String& rkReplacement);
+// again. An empty search text finds nothing. False, with the text unchanged,
+// when the heap cannot hold the result.
+bool ReplaceAll(Vok_String& rkText, const Vok_String& rkSearchText, const Vok_String& rkReplacement);
 
 // Resolves the XML entities &quot; &apos; &gt; &lt; &amp; and turns &#10; into
 // the two characters backslash and n. Each entity of the text is decoded once.
-void UnescapeXML(Vok_String& rkText);
+// False, with the text unchanged, when the heap cannot hold the result.
+bool UnescapeXML(Vok_String& rkText);
 
 // The pieces between separators in their order, empty pieces included; the
 // empty text gives one empty piece.

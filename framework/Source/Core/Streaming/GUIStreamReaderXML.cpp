@@ -280,7 +280,14 @@ Vok_String CGUIStreamReaderXML::ReadString(const char* pcTag)
     ParseNode(pcTag);
     Vok_String kValue;
     kValue.FromUTF8(reinterpret_cast<const unsigned char*>(GetValueText()));
-    StringOperations::UnescapeXML(kValue);
+    // A decoded text always has a buffer (an empty one its terminator): none
+    // means the heap could not hold it.
+    if ((kValue.GetArray() == nullptr) || !StringOperations::UnescapeXML(kValue))
+    {
+        CGUITrace::Log("ERROR: ", "CGUIStreamReaderXML::ReadString: Could not allocate the value text.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        throw CGUIStreamingException("", m_uiCurLine, "", "");
+    }
     return kValue;
 }
 

@@ -1,0 +1,331 @@
+// Texts and paths on the board's 1 MiB heap: the XML helpers, the XML reader's
+// strings and the file system wrapper's path operations make their results in
+// heap memory. A result the heap cannot hold is a failure the caller sees (a
+// false result, the reader's streaming error), never a write through null; a
+// result that is made is the one made with room to spare. Runs with the
+// firmware's global new over Vok_Malloc.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIFileSysWrap.h"
+#include "GUIGeneralResourceManager.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIResourceManager.h"
+#include "GUIStreamReaderXML.h"
+#include "GUIStreamingException.h"
+#include "HeapExhaustion.h"
+#include "LogCapture.h"
+#include "ResourceImageBuilder.h"
+#include "StringOperations.h"
+#include "StringText.h"
+#include "Vok_File.h"
+#include "Vok_Memory.h"
+
+namespace
+{
+
+class TextHeapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!zvtest::HeapExhaustion::UseRTOSHeap())
+        {
+            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
+        }
+        zvtest::HeapExhaustion kProbe;
+        if (!kProbe.Exhaust())
+        {
+            GTEST_SKIP() << "new does not go to Vok_Malloc in this build";
+        }
+    }
+
+    // Takes the whole heap but one free block of tBytes (none for 0).
+    void Leave(size_t tBytes)
+    {
+        void* pvSpare = (tBytes > 0) ? Vok_Malloc(tBytes) : nullptr;
+        m_bExhausted = m_kHeap.Exhaust();
+        Vok_Free(pvSpare);
+    }
+
+    zvtest::HeapExhaustion m_kHeap;
+    bool m_bExhausted = false;
+};
+
+enum Operation_t
+{
+    UNESCAPE,
+    REPLACE_ALL
+};
+
+struct HelperCase
+{
+    Operation_t eOperation;
+    const char* pcText;
+    const char* pcSearch;
+    const char* pcReplacement;
+    const char* pcExpected;
+};
+
+bool Apply(const HelperCase& rkCase, Vok_String& rkText, const Vok_String& rkSearch, const Vok_String& rkReplacement)
+{
+    return (rkCase.eOperation == UNESCAPE) ? StringOperations::UnescapeXML(rkText)
+                                           : StringOperations::ReplaceAll(rkText, rkSearch, rkReplacement);
+}
+
+TEST_F(TextHeapTest, HelpersReportAResultTheHeapCannotHoldAndKeepTheText)
+{
+    const HelperCase akCases[] = {
+        {UNESCAPE, "&lt;b&gt; &amp;amp;", "", "", "<b> &amp;"},
+        {UNESCAPE, "line&#10;break", "", "", "line\\nbreak"},
+        {REPLACE_ALL, "a.b.c", ".", "/", "a/b/c"},
+        {REPLACE_ALL, "aaa", "a", "aa", "aaaaaa"},
+        {REPLACE_ALL, "xx", "x", "", ""}, // even the empty result is a buffer
+    };
+    for (const HelperCase& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcText);
+        const Vok_String kSearch(rkCase.pcSearch);
+        const Vok_String kReplacement(rkCase.pcReplacement);
+        const Vok_String kOriginal(rkCase.pcText);
+        Vok_String kText(rkCase.pcText);
+
+        Leave(0);
+        const bool bResult = Apply(rkCase, kText, kSearch, kReplacement);
+        const bool bUnchanged = (kText == kOriginal);
+        m_kHeap.Release();
+        ASSERT_TRUE(m_bExhausted);
+        EXPECT_FALSE(bResult);
+        EXPECT_TRUE(bUnchanged);
+
+        EXPECT_TRUE(Apply(rkCase, kText, kSearch, kReplacement));
+        EXPECT_EQ(rkCase.pcExpected, zvtest::AsciiText(kText));
+    }
+}
+
+// Nothing to replace takes no memory: a text without entities reads on a full
+// heap as well.
+TEST_F(TextHeapTest, HelpersThatChangeNothingNeedNoMemory)
+{
+    const HelperCase akCases[] = {
+        {UNESCAPE, "plain & &am; text", "", "", ""},
+        {REPLACE_ALL, "abc", "d", "z", ""},
+        {REPLACE_ALL, "abc", "", "z", ""},
+    };
+    for (const HelperCase& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcText);
+        const Vok_String kSearch(rkCase.pcSearch);
+        const Vok_String kReplacement(rkCase.pcReplacement);
+        const Vok_String kOriginal(rkCase.pcText);
+        Vok_String kText(rkCase.pcText);
+
+        Leave(0);
+        const bool bResult = Apply(rkCase, kText, kSearch, kReplacement);
+        const bool bUnchanged = (kText == kOriginal);
+        m_kHeap.Release();
+        ASSERT_TRUE(m_bExhausted);
+        EXPECT_TRUE(bResult);
+        EXPECT_TRUE(bUnchanged);
+    }
+}
+
+// How one read ended.
+enum ReadOutcome_t
+{
+    READ_RIGHT,
+    READ_WRONG,
+    READ_STREAMING_ERROR,
+    READ_OTHER_ERROR
+};
+
+// A path value with one entity, read by ReadString with the heap cut down to
+// every size from plenty to nothing: the read gives the value decoded in full
+// or fails with the reader's errors. The largest heap that is too small lacks
+// only the decoded text, and that read logs which read failed.
+TEST_F(TextHeapTest, AReadStringTheHeapCannotHoldEndsInTheStreamingError)
+{
+    const std::string kValue = std::string(3000, 'x') + "&amp;" + std::string(10, 'y');
+    const std::string kStream = "<ImagePath>" + kValue + "</ImagePath>";
+    const Vok_String kExpected((std::string(3000, 'x') + "&" + std::string(10, 'y')).c_str());
+    CGUIStreamReaderXML kReader;
+
+    const auto fnRead = [&](size_t tBytes) {
+        Vok_ROMFile kFile(kStream.data(), static_cast<Vok_UInt>(kStream.size()));
+        kReader.SetStreamingFile(&kFile);
+        Leave(tBytes);
+        ReadOutcome_t eOutcome = READ_WRONG;
+        try
+        {
+            const Vok_String kRead = kReader.ReadString("ImagePath");
+            eOutcome = (kRead == kExpected) ? READ_RIGHT : READ_WRONG;
+        }
+        catch (const CGUIStreamingException&)
+        {
+            eOutcome = READ_STREAMING_ERROR;
+        }
+        catch (const CGUIException&)
+        {
+            eOutcome = READ_OTHER_ERROR;
+        }
+        m_kHeap.Release();
+        kReader.ResetStreamingFile();
+        return eOutcome;
+    };
+
+    const size_t ctPlenty = 64 * 1024;
+    ASSERT_EQ(READ_RIGHT, fnRead(ctPlenty));
+    ASSERT_TRUE(m_bExhausted);
+    std::vector<size_t> atWrong;
+    size_t tBytes = ctPlenty;
+    {
+        // Down to the first read that fails, whose log line the heap still
+        // holds (the reads before it log nothing).
+        zvtest::LogCapture kLog;
+        ReadOutcome_t eOutcome = READ_RIGHT;
+        while ((eOutcome == READ_RIGHT) && (tBytes > 0))
+        {
+            tBytes -= 16;
+            eOutcome = fnRead(tBytes);
+        }
+        EXPECT_EQ(READ_STREAMING_ERROR, eOutcome) << "with " << tBytes << " bytes";
+        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIStreamReaderXML::ReadString: Could not allocate the value text.\n"))
+            << kLog.All();
+    }
+    // Further down no line can be made, and none is looked for.
+    while (tBytes > 0)
+    {
+        tBytes -= 16;
+        if (fnRead(tBytes) == READ_WRONG)
+        {
+            atWrong.push_back(tBytes);
+        }
+    }
+    EXPECT_NE(READ_RIGHT, fnRead(0));
+    EXPECT_TRUE(atWrong.empty()) << atWrong.size() << " reads gave a wrong text, the first with " << atWrong[0]
+                                 << " bytes";
+}
+
+// The path operations with the heap cut down to every size from plenty to
+// nothing: each gives its result with true, or false.
+TEST_F(TextHeapTest, PathOperationsTheHeapCannotServeReturnFalse)
+{
+    CGUIFileSysWrap& rkFileSystem = CGUIFileSysWrap::GetInstance();
+    // Longer than a standard string holds without the heap.
+    const Vok_String kFrom("./assets/images/./large/../icons/toolbar");
+    const Vok_String kTo("assets/images/fonts/regular/../bold");
+    const std::string kNormalized = "assets/images/icons/toolbar";
+    const std::string kRelative = "../../fonts/bold";
+
+    const size_t ctPlenty = 8 * 1024;
+    size_t tNormalizedFailures = 0;
+    size_t tRelativeFailures = 0;
+    std::vector<std::string> akWrong;
+    for (size_t tBytes = ctPlenty + 16; tBytes > 0;)
+    {
+        tBytes -= 16;
+        Vok_String kNormalizedPath("unchanged");
+        Vok_String kRelativePath("unchanged");
+        Leave(tBytes);
+        const bool bNormalized = rkFileSystem.MakeNormalizedPlatformPath(kFrom, kNormalizedPath);
+        const bool bRelative = rkFileSystem.CreateRelativePath(kFrom, kTo, kRelativePath);
+        m_kHeap.Release();
+        ASSERT_TRUE(m_bExhausted);
+        if (!bNormalized)
+        {
+            ++tNormalizedFailures;
+        }
+        else if (zvtest::AsciiText(kNormalizedPath) != kNormalized)
+        {
+            akWrong.push_back(std::to_string(tBytes) + ": " + zvtest::AsciiText(kNormalizedPath));
+        }
+        if (!bRelative)
+        {
+            ++tRelativeFailures;
+        }
+        else if (zvtest::AsciiText(kRelativePath) != kRelative)
+        {
+            akWrong.push_back(std::to_string(tBytes) + ": " + zvtest::AsciiText(kRelativePath));
+        }
+        if (tBytes == ctPlenty)
+        {
+            EXPECT_TRUE(bNormalized);
+            EXPECT_TRUE(bRelative);
+        }
+    }
+    EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong results, the first " << akWrong[0];
+    EXPECT_NE(0u, tNormalizedFailures);
+    EXPECT_NE(0u, tRelativeFailures);
+}
+
+// The road of a resource list: each entry's path is read with ReadString. With
+// the heap cut down to every size the list registers the entry's decoded path
+// or ends without it, and the load never writes through null.
+TEST_F(TextHeapTest, AResourceListEntryTheHeapCannotHoldIsNotRegistered)
+{
+    zvtest::ResourceImageBuilder kBuilder;
+    kBuilder.Add("general_list.xml", "<GeneralResources>\n<FileVersion>1</FileVersion>\n"
+                                     "<IDofFirstResource>1</IDofFirstResource>\n<ResourceCount>1</ResourceCount>\n"
+                                     "<Resource>\n<ResourcePath>layouts/a&amp;b.dat</ResourcePath>\n"
+                                     "<Permanent>false</Permanent>\n<Comment></Comment>\n</Resource>\n"
+                                     "</GeneralResources>\n");
+    const std::vector<uint8_t> aImage = kBuilder.Build();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIResourceFileHandler* pkFiles = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(pkFiles->SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())));
+    CGUIStreamReader* pkReader = new CGUIStreamReaderXML();
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    const GeneralResource_t eID = static_cast<GeneralResource_t>(1);
+    const Vok_String kName("general_list.xml");
+    const Vok_String kEarlier("earlier.dat");
+
+    // The first load grows the tables, which the heap then keeps.
+    ASSERT_TRUE(rkResources.RegisterGeneralResourcesFromFile(kName));
+    ASSERT_EQ("layouts/a&b.dat", zvtest::Utf8(rkResources.GetGeneralResourcePath(eID)));
+
+    size_t tRegistered = 0;
+    size_t tNotRegistered = 0;
+    std::vector<std::string> akWrong;
+    for (size_t tBytes = 8 * 1024 + 16; tBytes > 0;)
+    {
+        tBytes -= 16;
+        rkResources.RegisterGeneralResource(kEarlier, eID, false);
+        Leave(tBytes);
+        try
+        {
+            rkResources.RegisterGeneralResourcesFromFile(kName);
+        }
+        catch (const CGUIException&)
+        {
+        }
+        m_kHeap.Release();
+        const std::string kPath = zvtest::Utf8(rkResources.GetGeneralResourcePath(eID));
+        if (kPath == "layouts/a&b.dat")
+        {
+            ++tRegistered;
+        }
+        else if (kPath == "earlier.dat")
+        {
+            ++tNotRegistered;
+        }
+        else
+        {
+            akWrong.push_back(std::to_string(tBytes) + ": '" + kPath + "'");
+        }
+    }
+    EXPECT_NE(0u, tRegistered);
+    EXPECT_NE(0u, tNotRegistered);
+    EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong paths, the first " << akWrong[0];
+
+    delete pkReader;
+    CGUIResourceManager::DeleteInstance();
+    CGUIGeneralResourceManager::DeleteInstance();
+    delete pkFiles;
+}
+
+} // namespace
