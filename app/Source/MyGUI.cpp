@@ -315,11 +315,6 @@ void CMyGUI::OverlayArrived()
     {
         HideOverlay("");
     }
-    else
-    {
-        // The load failed: nothing is asked for any more.
-        m_bOverlayRequested = false;
-    }
 }
 
 void CMyGUI::ObserveHardModeCheckBox(bool bObserve)
