@@ -7,18 +7,29 @@
 # menu with the heap then free, the heap's peak, and the results with the
 # presses made in their passes. The seeds run side by side.
 # Usage: scripts/soak.sh [minutes]
+# ZV_SOAK_TEST_APP names a test_app already built (nothing is installed or
+# built then), ZV_SOAK_OUT the folder of the runs' logs (build/soak).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
 minutes=${1:-60}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/soak -j "$(nproc)" --target test_app
-seeds=$(build/soak/tests/test_app --gtest_list_tests --gtest_filter='GameSoak.*' | sed -n 's/^  //p')
+out=${ZV_SOAK_OUT:-build/soak}
+test_app=${ZV_SOAK_TEST_APP:-}
+if [ -z "$test_app" ]; then
+  scripts/install-deps.sh
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/soak -j "$(nproc)" --target test_app
+  test_app=build/soak/tests/test_app
+fi
+mkdir -p "$out"
+seeds=$("$test_app" --gtest_list_tests --gtest_filter='GameSoak.*' | sed -n 's/^  //p')
+# The firmware's console and the test's messages go to the log; the figures,
+# which the test writes to standard error, to a file of their own, so that no
+# line of the log can run into them.
 pids=()
 for seed in $seeds; do
-  ZV_SOAK_MINUTES=$minutes build/soak/tests/test_app --gtest_brief=1 --gtest_filter="GameSoak.$seed" \
-    >"build/soak/$seed.log" 2>&1 &
+  ZV_SOAK_MINUTES=$minutes "$test_app" --gtest_brief=1 --gtest_filter="GameSoak.$seed" \
+    >"$out/$seed.log" 2>"$out/$seed.figures" &
   pids+=($!)
 done
 status=0
@@ -27,10 +38,10 @@ for pid in "${pids[@]}"; do
 done
 for seed in $seeds; do
   echo "== $seed"
-  grep -a -E -A2 'soak seed|Failure$|FAILED|replay with' "build/soak/$seed.log" | grep -a -v -E '(^|: )(DEBUG|INFO|WARNING): |^--$' |
-    sed 's/^.*soak seed/soak seed/' || true
+  cat "$out/$seed.figures"
+  grep -a -E -A2 'Failure$|FAILED|replay with' "$out/$seed.log" | grep -a -v -E '(^|: )(DEBUG|INFO|WARNING): |^--$' || true
 done
 if [ "$status" -ne 0 ]; then
-  echo "the soak found a fault (logs in build/soak/)"
+  echo "the soak found a fault (logs in $out/)"
 fi
 exit "$status"

@@ -52,6 +52,9 @@ private:
         CMyGUI& m_rkGUI;
     };
 
+    // Runs right after the overlay dialog's load command.
+    class COverlayArrivedCmd;
+
     // True from the queuing of a switch's transition command until its
     // transition has ended.
     bool IsSwitching() const;
@@ -59,6 +62,9 @@ private:
     // bFresh: a new request of the game, not a repeat of a pending one.
     void ShowOverlay(const Vok_String& kParam, bool bFresh);
     void HideOverlay(const Vok_String& kParam);
+    // The overlay dialog's load has run: one whose hide came while it was
+    // loading is unloaded at once.
+    void OverlayArrived();
     // The loaded overlay dialog; null while none is loaded or it is being unloaded.
     CGUIObject* Overlay();
     void ObserveHardModeCheckBox(bool bObserve);
@@ -77,6 +83,9 @@ private:
     // The hides that unload the overlay so far: a repeat of "showOverlay" made
     // before the last of them calls nothing.
     unsigned int m_uiOverlayHides;
+    // A hide that unloads the overlay came while it was being loaded, and no
+    // "showOverlay" after it: the overlay is unloaded when it arrives.
+    bool m_bOverlayHiddenWhileLoading;
     // The overlay dialog whose unload is queued (null once it is gone): it is
     // not shown again and not unloaded twice.
     CSafeGUIObjectPtr m_pkOverlayUnloading;

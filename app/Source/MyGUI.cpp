@@ -78,6 +78,19 @@ void SetVisible(CGUIObject* pkRoot, ObjectHandle_t eID, bool bVisible)
 }
 }  // namespace
 
+#ifdef ZV_HAVE_COMMANDS
+class CMyGUI::COverlayArrivedCmd : public CGUICommand
+{
+public:
+    // The queue drops its commands before the application goes.
+    explicit COverlayArrivedCmd(CMyGUI& rkGui) : CGUICommand(0, 0, true), m_rkGui(rkGui) {}
+    void Do() override { m_rkGui.OverlayArrived(); }
+
+private:
+    CMyGUI& m_rkGui;
+};
+#endif
+
 CMyGUI::CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t eID)
     : NStreamRuntime::CStreamRuntimeGUI(vX, vY, vWidth, vHeight, eID),
       m_pkCurrentLevel(nullptr),
@@ -88,6 +101,7 @@ CMyGUI::CMyGUI(float vX, float vY, float vWidth, float vHeight, ObjectHandle_t e
       m_bOverlayFailed(false),
       m_uiOverlayRepeats(0),
       m_uiOverlayHides(0),
+      m_bOverlayHiddenWhileLoading(false),
       m_bSwitchQueued(false),
       m_bSwitchWaiting(false),
       m_kSwitchWaiter(*this)
@@ -193,6 +207,8 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
             return;  // a repeat of a request that failed
         }
 #ifdef ZV_HAVE_COMMANDS
+        // A request after a hide is served: the overlay stays when it comes.
+        m_bOverlayHiddenWhileLoading = false;
         if (m_bOverlayRequested)
         {
             if (++m_uiOverlayRepeats > cuiMaxOverlayRepeats)
@@ -212,6 +228,7 @@ void CMyGUI::ShowOverlay(const Vok_String& kParam, bool bFresh)
             CGUICommand* pkLoad = new CGUILoadDialogCmd("Overlay", NO_HANDLE, NO_HANDLE);
             if (pkLoad != nullptr)
             {
+                pkLoad->AddAdditionalCmd(CGUICommandPtr(new COverlayArrivedCmd(*this)), false);
                 pkLoad->AddAdditionalCmd(CGUICommandPtr(new COverlayRepeatCmd(kParam, m_uiOverlayHides)), false);
             }
             QueueCommand(pkLoad);
@@ -251,12 +268,16 @@ void CMyGUI::HideOverlay(const Vok_String& kParam)
         // asked for before the hide does not come up after it.
         ++m_uiOverlayHides;
     }
-    // Without an overlay in the tree there is nothing more to hide, also while
-    // one is being loaded: its load stands, and the dialog comes with no
-    // screen shown.
+    // Without an overlay in the tree there is nothing more to hide now. One
+    // being loaded still comes, with no screen shown, and is then unloaded
+    // unless a "showOverlay" came after this hide.
     CGUIObject* pkOverlay = Overlay();
     if (pkOverlay == nullptr)
     {
+        if (!bScreen && m_bOverlayRequested)
+        {
+            m_bOverlayHiddenWhileLoading = true;
+        }
         return;
     }
     if (kParam == Vok_String("won"))
@@ -280,6 +301,19 @@ void CMyGUI::HideOverlay(const Vok_String& kParam)
             m_pkOverlayUnloading = pkOverlay;
         }
 #endif
+    }
+}
+
+void CMyGUI::OverlayArrived()
+{
+    if (!m_bOverlayHiddenWhileLoading)
+    {
+        return;
+    }
+    m_bOverlayHiddenWhileLoading = false;
+    if (Overlay() != nullptr)
+    {
+        HideOverlay("");
     }
 }
 

@@ -19,6 +19,7 @@
 #include "GUILoadDialogCmd.h"
 #include "GUIPrimitiveButton.h"
 #include "GUIText.h"
+#include "GUITimer.h"
 #include "LogCapture.h"
 #include "PanelGolden.h"
 
@@ -64,6 +65,60 @@ void CollectTexts(CGUIObject* pkObject, std::vector<std::string>& raTexts)
         }
     }
 }
+// Presses a button in the GUI timer pass that reports the game's next result,
+// or in the pass after it: a timer callback of its own, which the result
+// re-times to run later in the same pass (the game's callback comes before it,
+// as the game adds it again at every start) or in the next one, runs the
+// button poll at once. Made while the game is stopped.
+class ButtonOnTheResult : public CGameObserver, public CGUIAnimatable
+{
+public:
+    ButtonOnTheResult(CMyGUI& rkGui, int iButton, bool bSamePass)
+        : m_rkGui(rkGui), m_iButton(iButton), m_bSamePass(bSamePass)
+    {
+        rkGui.GetGame()->SetObserver(this);
+        Timer().AddAnimationCallback(kIdlePeriod, this);
+    }
+    ~ButtonOnTheResult() override
+    {
+        if (CGUI::IsCreated())
+        {
+            m_rkGui.GetGame()->SetObserver(&m_rkGui);
+            Timer().RemoveAnimationCallback(this);
+        }
+    }
+    void OnGameStateChange(GameState_t eState) override
+    {
+        m_rkGui.OnGameStateChange(eState);
+        if ((eState == GAME_WON || eState == GAME_LOST) && !m_bPressed)
+        {
+            m_bResultSeen = true;
+            Timer().AddAnimationCallback(m_bSamePass ? 0 : 1, this);
+        }
+    }
+    void DoAnimate(const float&) override
+    {
+        Timer().AddAnimationCallback(kIdlePeriod, this);
+        if (!m_bResultSeen || m_bPressed)
+        {
+            return;
+        }
+        m_bPressed = true;
+        ZvBoard_SetButton(m_iButton, 1);
+        m_rkGui.GetHardware()->DoAnimate(1.0f);
+    }
+    bool Pressed() const { return m_bPressed; }
+
+private:
+    static constexpr unsigned kIdlePeriod = 3600000;
+    static CGUITimer& Timer() { return CGUIComponentManager::GetInstance().GetTimer(); }
+
+    CMyGUI& m_rkGui;
+    int m_iButton;
+    bool m_bSamePass;
+    bool m_bResultSeen = false;
+    bool m_bPressed = false;
+};
 }  // namespace
 
 // Each scenario runs in a process of its own (FirmwareFixture::InOwnProcess).
@@ -80,6 +135,11 @@ public:
     void ResultAndButtonInOnePass(int iButton);
     void ResultAndButtonOneInOnePass() { ResultAndButtonInOnePass(1); }
     void ResultAndButtonTwoInOnePass() { ResultAndButtonInOnePass(2); }
+    void LossAndButton(int iButton, bool bSamePass);
+    void LossAndButtonOneInOnePass() { LossAndButton(1, true); }
+    void LossAndButtonTwoInOnePass() { LossAndButton(2, true); }
+    void LossAndButtonOneInTheNextPass() { LossAndButton(1, false); }
+    void LossAndButtonTwoInTheNextPass() { LossAndButton(2, false); }
     void SecondRestart(bool bLevel1);
     void SecondRestartInTheTutorial() { SecondRestart(false); }
     void SecondRestartInLevel1() { SecondRestart(true); }
@@ -286,8 +346,8 @@ void GameEndToEnd::LostOverlayAndButtons()
 }
 
 // "hideOverlay" "" while the overlay is being loaded withdraws the repeats of
-// the "showOverlay" calls before it: the dialog comes without their screens,
-// and a request after the hide is served.
+// the "showOverlay" calls before it: the dialog comes without their screens
+// and is unloaded at once, and a request after the hide is served.
 void GameEndToEnd::OverlayHiddenWhileItLoads()
 {
     Boot();
@@ -297,15 +357,33 @@ void GameEndToEnd::OverlayHiddenWhileItLoads()
     Gui().DoCallAPI("showOverlay", "lost");
     Gui().DoCallAPI("hideOverlay", "");
     EXPECT_TRUE(Gui().IsOverlayRequested()) << "the load stands";
-    RunFor(300);
-    ASSERT_NE(nullptr, Find(DLG_OVERLAY));
-    EXPECT_FALSE(Visible(VISUAL_GLASSPANE));
-    EXPECT_FALSE(Visible(SCREEN_INFO));
-    EXPECT_FALSE(Visible(SCREEN_LOSE));
-    EXPECT_EQ(Rgb565(kMenuBackground), Pixel(20, 20)) << "the menu is dimmed";
+    bool bArrived = false;
+    for (int i = 0; i < 60; ++i)
+    {
+        RunFor(5);
+        bArrived = bArrived || Find(DLG_OVERLAY) != nullptr;
+        EXPECT_FALSE(Visible(VISUAL_GLASSPANE)) << "at " << ZvSim_Ticks64() << " ms";
+        EXPECT_FALSE(Visible(SCREEN_INFO));
+        EXPECT_FALSE(Visible(SCREEN_LOSE));
+        EXPECT_EQ(Rgb565(kMenuBackground), Pixel(20, 20)) << "the menu is dimmed";
+    }
+    EXPECT_TRUE(bArrived) << "the load was not made";
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY)) << "the hidden overlay is left loaded";
+    EXPECT_EQ(1, Gui().GetNumberOfChildren());
+    EXPECT_FALSE(Gui().IsOverlayRequested());
 
+    // A request between the hide and the overlay's coming keeps it.
+    Gui().DoCallAPI("showOverlay", "lost");
+    Gui().DoCallAPI("hideOverlay", "");
+    Gui().DoCallAPI("showOverlay", "info");
+    RunFor(300);
+    EXPECT_TRUE(Visible(VISUAL_GLASSPANE));
+    EXPECT_TRUE(Visible(SCREEN_INFO));
+    EXPECT_FALSE(Visible(SCREEN_LOSE));
     Gui().DoCallAPI("hideOverlay", "");
     RunFor(100);
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
+
     Gui().DoCallAPI("showOverlay", "lost");
     Gui().DoCallAPI("hideOverlay", "");
     Gui().DoCallAPI("showOverlay", "won");
@@ -328,17 +406,30 @@ void GameEndToEnd::ResultAndButtonInOnePass(int iButton)
     PowerUpWithGame();
     zvtest::LogCapture kLog;
     bool bChecked = false;
+    bool bAfterResult = false;
     for (const zvfront::ScriptEvent& rkEvent : aEvents)
     {
+        // From the shot before the result on, the result screen never shows.
+        while (bAfterResult && ZvSim_Ticks64() < rkEvent.ms)
+        {
+            RunFor(5);
+            EXPECT_FALSE(Visible(VISUAL_GLASSPANE)) << "at " << ZvSim_Ticks64() << " ms";
+            EXPECT_FALSE(Visible(SCREEN_WIN)) << "at " << ZvSim_Ticks64() << " ms";
+        }
         zvfront::RunUntil(rkEvent.ms);
         if (rkEvent.action != zvfront::Action::Shot)
         {
             zvfront::ApplyEvent(rkEvent);
             continue;
         }
+        bAfterResult = true;
         if (rkEvent.name == "after")
         {
             bChecked = true;
+            // The overlay that was being loaded is gone again.
+            EXPECT_EQ(nullptr, Find(DLG_OVERLAY)) << "the hidden overlay is left loaded";
+            EXPECT_EQ(1, Gui().GetNumberOfChildren());
+            EXPECT_FALSE(Gui().IsOverlayRequested());
             EXPECT_EQ(iButton == 1 ? GAME_PLAYING : GAME_PRESTART, State());
             EXPECT_EQ(iButton == 1 ? DLG_LEVEL_TUTORIAL : NO_HANDLE, Gui().GetLevel()->GetDialogID());
             EXPECT_FALSE(Visible(SCREEN_WIN)) << "the result screen is up";
@@ -368,6 +459,66 @@ void GameEndToEnd::ResultAndButtonInOnePass(int iButton)
     PressButton(1);
     EXPECT_EQ(GAME_PLAYING, State());
     EXPECT_EQ(nullptr, Find(DLG_OVERLAY));
+}
+
+// Level 1 in hard mode is lost and button 1 (play again) or 2 (menu) is
+// pressed in the GUI timer pass that reports the loss, or in the pass after
+// it: the screen then shows the restarted level or the menu, and the overlay
+// is not left in the tree. A loss in the same pass shows no result screen in
+// between. The next loss shows its screen again.
+void GameEndToEnd::LossAndButton(int iButton, bool bSamePass)
+{
+    Boot();
+    if (HasFatalFailure())
+    {
+        return;
+    }
+    zvtest::LogCapture kLog;
+    {
+        ButtonOnTheResult kButton(Gui(), iButton, bSamePass);
+        OpenLevel1(true);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        ZvBoard_Tilt(0, -4000, kFlat);
+        for (int i = 0; i < 800 && !kButton.Pressed(); ++i)
+        {
+            RunFor(5);
+        }
+        ASSERT_TRUE(kButton.Pressed()) << "the ball was not lost";
+    }
+    ZvBoard_Tilt(0, 0, kFlat);
+    for (int i = 0; i < 100; ++i)
+    {
+        RunFor(5);
+        if (i == 30)
+        {
+            ZvBoard_SetButton(iButton, 0);
+        }
+        if (bSamePass)
+        {
+            EXPECT_FALSE(Visible(VISUAL_GLASSPANE)) << "at " << ZvSim_Ticks64() << " ms";
+            EXPECT_FALSE(Visible(SCREEN_LOSE)) << "at " << ZvSim_Ticks64() << " ms";
+        }
+    }
+    EXPECT_EQ(iButton == 1 ? GAME_PLAYING : GAME_PRESTART, State());
+    EXPECT_EQ(iButton == 1 ? DLG_LEVEL_1 : NO_HANDLE, Gui().GetLevel()->GetDialogID());
+    EXPECT_FALSE(Visible(SCREEN_LOSE));
+    EXPECT_EQ(nullptr, Find(DLG_OVERLAY)) << "the overlay is left loaded";
+    EXPECT_EQ(1, Gui().GetNumberOfChildren());
+    EXPECT_FALSE(Gui().IsOverlayRequested());
+    EXPECT_EQ(0u, kLog.CountLevel("ERROR: ")) << kLog.All();
+
+    if (iButton == 2)
+    {
+        OpenLevel1(true);
+    }
+    ZvBoard_Tilt(0, -4000, kFlat);
+    ASSERT_TRUE(RunUntilState(GAME_LOST, 5000));
+    RunFor(300);
+    EXPECT_TRUE(Visible(SCREEN_LOSE));
+    EXPECT_TRUE(Visible(SCREEN_INFO));
 }
 
 // Win (or lose), button 1, button 1 again while the ball rolls, then win (or
@@ -505,6 +656,26 @@ TEST_F(GameEndToEnd, GoalAndButtonOneInOnePassShowTheRestartedLevel)
 TEST_F(GameEndToEnd, GoalAndButtonTwoInOnePassShowTheMenu)
 {
     InOwnProcess(&GameEndToEnd::ResultAndButtonTwoInOnePass);
+}
+
+TEST_F(GameEndToEnd, LossAndButtonOneInOnePassShowTheRestartedLevel)
+{
+    InOwnProcess(&GameEndToEnd::LossAndButtonOneInOnePass);
+}
+
+TEST_F(GameEndToEnd, LossAndButtonTwoInOnePassShowTheMenu)
+{
+    InOwnProcess(&GameEndToEnd::LossAndButtonTwoInOnePass);
+}
+
+TEST_F(GameEndToEnd, LossAndButtonOneInTheNextPassShowTheRestartedLevel)
+{
+    InOwnProcess(&GameEndToEnd::LossAndButtonOneInTheNextPass);
+}
+
+TEST_F(GameEndToEnd, LossAndButtonTwoInTheNextPassShowTheMenu)
+{
+    InOwnProcess(&GameEndToEnd::LossAndButtonTwoInTheNextPass);
 }
 
 TEST_F(GameEndToEnd, ASecondRestartLeavesTheTutorialClickableAfterTheNextWin)

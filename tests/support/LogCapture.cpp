@@ -54,7 +54,12 @@ size_t LogCapture::CountLevel(const std::string& kLevel) const
 std::string LogCapture::All() const
 {
     std::string kAll;
-    for (const std::string& rkLine : m_aLines) kAll += rkLine;
+    for (const std::string& rkLine : m_aLines)
+    {
+        // As the console shows them: a line without its break ends all the same.
+        kAll += rkLine;
+        if (rkLine.empty() || rkLine.back() != '\n') kAll += '\n';
+    }
     return kAll;
 }
 

@@ -28,7 +28,8 @@ public:
     // Lines of a level ("ERROR: " ...), wherever the source position puts it.
     size_t CountLevel(const std::string& kLevel) const;
     void Clear() { m_aLines.clear(); }
-    // All lines joined, for failure messages.
+    // All lines joined as the console shows them (a line without a break
+    // ends with one), for failure messages.
     std::string All() const;
 
 private:

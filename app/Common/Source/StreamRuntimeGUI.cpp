@@ -18,6 +18,7 @@
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
 #include "zv_sim.h" // a file that did not load whole is also told to the simulator, for its exit code
 
 namespace NStreamRuntime
@@ -184,6 +185,7 @@ void CStreamRuntimeGUI::StreamGUI()
     }
     RemoveAllChildren();
     CGUIObject* pkDialog = nullptr;
+    const size_t uiFailedAllocs = Vok_GetFailedAllocs();
     try
     {
         pkDialog = kManager.GetFactoryManager().LoadDialogFromFile(kDialog);
@@ -195,9 +197,12 @@ void CStreamRuntimeGUI::StreamGUI()
     }
     // What was read of a broken dialog is shown all the same; the GUI goes on
     // either way, but the run is not a good one.
+    // A load during which the board heap refused memory names it as the reason.
     if ((pkDialog == nullptr) || kManager.GetFactoryManager().DialogLoadingError())
     {
-        ZvSim_ReportFirmwareFailure("the start dialog could not be loaded");
+        ZvSim_ReportFirmwareFailure(Vok_GetFailedAllocs() != uiFailedAllocs
+                                        ? "the start dialog could not be loaded: the board heap is exhausted"
+                                        : "the start dialog could not be loaded");
     }
     if (pkDialog != nullptr)
     {

@@ -4,6 +4,8 @@
 // over Vok_Malloc.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GUIComponentManager.h"
 #include "GUIDataPool.h"
 #include "GUIProperties.h"
@@ -103,9 +105,18 @@ TEST_F(WheelHeapTest, ARangeTheHeapCannotHoldIsAnErrorWithNothingHalfBuilt)
     {
         zvtest::LogCapture kLog;
         CGUIWheel* pkWheel = MakeWheel(-2500, 0, 1, false);
-        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIWheel::CreateNodesFromRange: Not enough memory for the range from -2500 "
-                                 "to 0 in steps of 1.\n"))
-            << kLog.All();
+        // A node text that found no memory is told after the level, when the
+        // heap ran out at a text rather than at a node.
+        size_t uiErrors = 0;
+        for (const std::string& rkLine : kLog.Lines())
+        {
+            uiErrors += (rkLine.find("): ERROR: ") != std::string::npos &&
+                         rkLine.find("CGUIWheel::CreateNodesFromRange: Not enough memory for the range from -2500 "
+                                     "to 0 in steps of 1.\n") != std::string::npos)
+                            ? 1
+                            : 0;
+        }
+        EXPECT_EQ(1u, uiErrors) << kLog.All();
         ASSERT_EQ(1u, pkWheel->GetNumberOfEntries());
         EXPECT_EQ("Empty Range", zvtest::Utf8(pkWheel->GetCurrentValue()));
         delete pkWheel;

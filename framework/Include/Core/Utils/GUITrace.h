@@ -22,16 +22,29 @@ enum GUITraceActivation_t
 class CGUITrace : public CGUISubject
 {
 public:
-    // Writes each line to the console as UTF-8.
+    // A piece of a line: code units that need no memory of their own.
+    struct LinePart
+    {
+        const unsigned short* m_pusUnits;
+        unsigned m_uiUnits;
+    };
+
+    // Writes each line to the console as UTF-8, and a line break after a line
+    // that does not end with one.
     class CStdOutTrace : public CGUIObserver
     {
     public:
         void OnNotification(const Vok_String& kMessage) override;
         using CGUIObserver::OnNotification;
+
+    private:
+        // Writes the code units without taking memory from the heap.
+        void WriteUnits(const unsigned short* pusUnits, unsigned uiUnits);
     };
 
     // Writes each line as ASCII to a file opened for writing when the output is
-    // created; a file that did not open loses every line silently.
+    // created, and a line break after a line that does not end with one; a file
+    // that did not open loses every line silently.
     class CFileTrace : public CGUIObserver
     {
     public:
@@ -41,6 +54,9 @@ public:
         using CGUIObserver::OnNotification;
 
     private:
+        // Writes the code units without taking memory from the heap.
+        void WriteUnits(const unsigned short* pusUnits, unsigned uiUnits);
+
         Vok_File* m_pkTraceFile;
     };
 
@@ -60,8 +76,16 @@ public:
     static void DeleteInstance();
 
     // Writes one line: "file(line): " when both are given, then the level and
-    // the message, and a line break when the message does not end with one.
-    // A line logged while another is being written is dropped.
+    // the message, as they are (the outputs end a line that has no break). A
+    // line logged while another is being written is dropped.
+    //
+    // When the board heap refused an allocation since the last line, the line
+    // "ERROR: The board heap is exhausted: an allocation failed." goes first.
+    // When a string lost text meanwhile, for want of memory, the line says so
+    // after its level (an empty level reads "ERROR: " then). A line that
+    // cannot be made on the heap reaches the console and the file whole all
+    // the same (they write its parts); the other observers then receive the
+    // line "ERROR: A log line could not be made: the board heap is exhausted."
     static void Log(const Vok_String& rkLogStr, const Vok_String& rkOutputStr,
                     const Vok_String& kFileName, const Vok_String& kLineNumber);
 
@@ -85,11 +109,20 @@ private:
     void WriteLine(const Vok_String& rkLogStr, const Vok_String& rkOutputStr,
                    const Vok_String& kFileName, const Vok_String& kLineNumber);
 
+    // The parts of the line the log could not make on the heap, for its own
+    // outputs while the others receive the note about it; null otherwise.
+    static const LinePart* ms_pkUnmadeLine;
+    static unsigned ms_uiUnmadeParts;
+
     CStdOutTrace* m_pkStdOutTrace;
     CFileTrace* m_pkFileTrace;
     CDebuggerTrace* m_pkDebuggerTrace;
     Vok_Semaphore m_kSem;
     GUITraceActivation_t m_eTraceActive;
+    // The heap's count of failed allocations, and the strings' count of
+    // buffers that could not be had, when the last line was written.
+    size_t m_uiFailedAllocs;
+    unsigned m_uiFailedBuffers;
 
     static CGUITrace* ms_pkInstance;
 };

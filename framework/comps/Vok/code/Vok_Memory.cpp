@@ -23,6 +23,7 @@ volatile size_t tAvailableBytes = 0;
 volatile size_t tUsedMemory = 0;
 volatile size_t tUsedMemoryMax = 0;
 volatile size_t tNumAllocs = 0;
+volatile size_t tFailedAllocs = 0;
 
 bool IsInRTOSHeap(const void* pkData)
 {
@@ -63,6 +64,10 @@ void* Vok_Malloc(size_t tSize, Vok_UByte /*ubID*/)
         {
             pResult = malloc(tSize);
         }
+    }
+    if ((pResult == nullptr) && (tSize != 0))
+    {
+        tFailedAllocs = tFailedAllocs + 1;
     }
     tNumAllocs = tNumAllocs + 1;
     return pResult;
@@ -113,6 +118,11 @@ size_t Vok_GetUsedMemoryMax()
 size_t Vok_GetNumAllocs()
 {
     return tNumAllocs;
+}
+
+size_t Vok_GetFailedAllocs()
+{
+    return tFailedAllocs;
 }
 
 size_t Vok_GetAvailableMemory()

@@ -23,6 +23,9 @@ size_t Vok_GetUsedMemory();
 size_t Vok_GetUsedMemoryMax();
 // Calls of Vok_Malloc minus calls of Vok_Free.
 size_t Vok_GetNumAllocs();
+// Calls of Vok_Malloc for a non-zero size that gave null (the heap had no block
+// of that size), since the program started.
+size_t Vok_GetFailedAllocs();
 // The RTOS heap's free size when the allocator switched to it.
 size_t Vok_GetAvailableMemory();
 // The RTOS heap's current free size.

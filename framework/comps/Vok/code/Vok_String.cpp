@@ -20,10 +20,18 @@ const unsigned short s_usEmptyUnit = 0;
 
 const unsigned TERMINATOR_SIZE = 2;
 
+// Buffers that could not be had since the program started.
+unsigned s_uiFailedBuffers = 0;
+
 // A byte buffer from array new, or null when the memory cannot be had.
 char* NewBytes(unsigned uiBytes)
 {
-    return new (std::nothrow) char[uiBytes];
+    char* pcBuffer = new (std::nothrow) char[uiBytes];
+    if ((pcBuffer == nullptr) && (uiBytes != 0))
+    {
+        ++s_uiFailedBuffers;
+    }
+    return pcBuffer;
 }
 
 // A buffer of n units followed by a terminator, or null.
@@ -751,6 +759,11 @@ const char* Vok_String::GetInternalASCII() const
 
 // ---------------------------------------------------------------------------
 // Measures and comparison
+
+unsigned Vok_String::GetFailedBuffers()
+{
+    return s_uiFailedBuffers;
+}
 
 unsigned Vok_String::GetLength() const
 {

@@ -95,6 +95,11 @@ public:
     // The raw byte buffer (may be null).
     char* GetArray() const { return m_acData.GetArray(); }
 
+    // How often a string's buffer could not be allocated since the program
+    // started: each time a text was left without its content, or a text made
+    // from others without a part of it.
+    static unsigned GetFailedBuffers();
+
     unsigned GetLength() const;
     unsigned length() const { return GetLength(); }
     unsigned GetSize() const;

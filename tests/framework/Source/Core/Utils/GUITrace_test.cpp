@@ -40,10 +40,11 @@ TEST_F(GUITraceTest, LineHasSourcePositionOnlyWhenFileAndLineAreGiven)
         {"INFO: ", "x\n", "", "12", "INFO: x\n"},
         {"INFO: ", "x\n", "f", "12", "f(12): INFO: x\n"},
         {"ERROR: ", "y\n", "f", "", "ERROR: y\n"},
-        // A message without its line break still makes a whole line.
-        {"DEBUG: ", "no break", "", "", "DEBUG: no break\n"},
-        {"ERROR: ", "Error while reading.", "f", "3", "f(3): ERROR: Error while reading.\n"},
-        {"INFO: ", "", "", "", "INFO: \n"},
+        // The log adds no line break: observers get the line as it is built.
+        {"DEBUG: ", "no break", "", "", "DEBUG: no break"},
+        {"ERROR: ", "Error while reading.", "f", "3", "f(3): ERROR: Error while reading."},
+        {"INFO: ", "", "", "", "INFO: "},
+        {"", "", "", "", ""},
         {"WARNING: ", "w\n", "framework/Source/Core/Control/GUI", "88",
          "framework/Source/Core/Control/GUI(88): WARNING: w\n"},
     };
@@ -71,7 +72,7 @@ TEST_F(GUITraceTest, LowerLibraryLinesReadAsTheLogsOwn)
         {"ERROR: ", "framework/comps/Dakt/code/Dakt", 42, "Dakt::Load_ImgExt: x.\n",
          "framework/comps/Dakt/code/Dakt(42): ERROR: Dakt::Load_ImgExt: x.\n"},
         {"WARNING: ", nullptr, 0, "RefCounted::~RefCounted: reference count not 0.",
-         "WARNING: RefCounted::~RefCounted: reference count not 0.\n"},
+         "WARNING: RefCounted::~RefCounted: reference count not 0."},
         {"INFO: ", "", 7, "no file, no position\n", "INFO: no file, no position\n"},
         {"DEBUG: ", "f", 0, "line 0\n", "f(0): DEBUG: line 0\n"},
     };
@@ -156,6 +157,33 @@ TEST_F(GUITraceTest, StandardOutputIsCreatedOnceAndWritesUTF8)
     const std::string kOut = ::testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(kOut, "f(3): INFO: caf\xC3\xA9\n");
+}
+
+// The console ends a line that has no break of its own, and only such a line,
+// so that no two lines run together there.
+TEST_F(GUITraceTest, StandardOutputEndsALineThatLacksABreak)
+{
+    Trace().CreateStdOutTrace();
+    zvtest::LogCapture kCapture;
+
+    ::testing::internal::CaptureStdout();
+    CGUITrace::Log("WARNING: ", "RefCounted::~RefCounted: reference count not 0.", "", "");
+    CGUITrace::Log("ERROR: ", "CGUIStreamReaderBinary::ReadUByte: No valid input file.", "f", "9");
+    CGUITrace::Log("INFO: ", "two\nlines\n", "", "");
+    CGUITrace::Log("", "", "", "");
+    CGUITrace::Log("DEBUG: ", "last", "", "");
+    fflush(stdout);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "WARNING: RefCounted::~RefCounted: reference count not 0.\n"
+              "f(9): ERROR: CGUIStreamReaderBinary::ReadUByte: No valid input file.\n"
+              "INFO: two\nlines\n"
+              "\n"
+              "DEBUG: last\n");
+    const std::vector<std::string> kExpected = {
+        "WARNING: RefCounted::~RefCounted: reference count not 0.",
+        "f(9): ERROR: CGUIStreamReaderBinary::ReadUByte: No valid input file.", "INFO: two\nlines\n", "",
+        "DEBUG: last"};
+    EXPECT_EQ(kCapture.Lines(), kExpected);
 }
 
 TEST_F(GUITraceTest, InactiveLogDropsLines)

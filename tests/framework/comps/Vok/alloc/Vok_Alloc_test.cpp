@@ -69,8 +69,10 @@ TEST_F(VokAlloc, ZeroBytesAndNullPointersStillCount)
 {
     const size_t tAllocs = Vok_GetNumAllocs();
     const size_t tUsed = Vok_GetUsedMemory();
+    const size_t tFailed = Vok_GetFailedAllocs();
     EXPECT_EQ(Vok_Malloc(0, 0), nullptr);
     EXPECT_EQ(Vok_GetNumAllocs(), tAllocs + 1);
+    EXPECT_EQ(Vok_GetFailedAllocs(), tFailed) << "no memory asked for, none refused";
     ::operator delete(nullptr);
     EXPECT_EQ(Vok_GetNumAllocs(), tAllocs);
     EXPECT_EQ(Vok_GetUsedMemory(), tUsed);
@@ -81,9 +83,11 @@ TEST_F(VokAlloc, ARequestBeyondTheFreeSizeGivesNullAndLeavesTheHeap)
     const size_t tAllocs = Vok_GetNumAllocs();
     const size_t tUsed = Vok_GetUsedMemory();
     const size_t tFree = xPortGetFreeHeapSize();
+    const size_t tFailed = Vok_GetFailedAllocs();
 
     EXPECT_EQ(Vok_Malloc(tFree + 1, 0), nullptr);
     EXPECT_EQ(Vok_GetNumAllocs(), tAllocs + 1);
+    EXPECT_EQ(Vok_GetFailedAllocs(), tFailed + 1);
     EXPECT_EQ(xPortGetFreeHeapSize(), tFree);
     EXPECT_EQ(Vok_GetUsedMemory(), tUsed);
 
@@ -98,6 +102,9 @@ TEST_F(VokAlloc, ARequestBeyondTheFreeSizeGivesNullAndLeavesTheHeap)
     EXPECT_EQ(pfNewArray(tFree + 1), nullptr);
     EXPECT_EQ(::operator new(tFree + 1, std::nothrow), nullptr);
     EXPECT_EQ(Vok_GetUsedMemory(), tUsed);
+    EXPECT_EQ(Vok_GetFailedAllocs(), tFailed + 4);
+    Vok_Free(Vok_Malloc(16, 0), 0);
+    EXPECT_EQ(Vok_GetFailedAllocs(), tFailed + 4) << "a block that is given counts as no failure";
     Vok_Free(nullptr, 0);
     Vok_Free(nullptr, 0);
     Vok_Free(nullptr, 0);
