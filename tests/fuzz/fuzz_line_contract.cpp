@@ -3,7 +3,7 @@
 //
 // The input is a sequence of drawing operations: thin, wide and tapered lines,
 // plain, antialiased and high quality, with patterns, round caps and the wide
-// end flags, and dots. End points and centres lie on a 1/64 pixel grid. Each
+// end flags, widths in 1/8 pixel (or 5/8) or in 1/64, and dots. End points and centres lie on a 1/64 pixel grid. Each
 // operation draws on a surface of its own, held in a heap block of exactly its
 // size (the sanitizer sees every byte outside it; without the sanitizer guard
 // bytes on both sides of the block are checked), then once more on a larger
@@ -363,8 +363,11 @@ float Width(uint8_t ub, bool bLarge)
     return bLarge ? (float)ub * 0.625f : (float)ub / 8.0f;
 }
 
-Vok_Flag LineFlags(Reader& r)
+// The flags of a line; rbFine (bit 3 of the second byte) asks for widths
+// in 1/64 pixel.
+Vok_Flag LineFlags(Reader& r, bool& rbFine)
 {
+    rbFine = false;
     const uint8_t ub = r.Byte();
     Vok_Flag ul = (ub & 1 ? Gorv_LF_ANTIALIAS : 0) | (ub & 2 ? Gorv_LF_HQ_AA : 0) |
                   (ub & 4 ? Gorv_LF_PATTERN : 0) | (ub & 8 ? Gorv_LF_ADVANCEPATTERN : 0) |
@@ -376,6 +379,7 @@ Vok_Flag LineFlags(Reader& r)
         const uint8_t ub2 = r.Byte();
         ul |= (ub2 & 1 ? Gorv_LF_WIDE_S : 0) | (ub2 & 2 ? Gorv_LF_WIDE_2 : 0) |
               (ub2 & 4 ? Gorv_LF_AA_CLIP_END_PART_CORRECTION : 0);
+        rbFine = (ub2 & 8) != 0;
     }
     return ul;
 }
@@ -568,7 +572,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // pixels, or (bit 7 of the scale byte) by -2 to 1; a clip
             // rectangle anywhere on it, which the line itself ignores.
             Line& k = kDrawing.kLine;
-            k.ulFlags = LineFlags(r) | Gorv_LF_DO_NOT_CLIP;
+            bool bFine;
+            k.ulFlags = LineFlags(r, bFine) | Gorv_LF_DO_NOT_CLIP;
             const uint8_t ubScale = r.Byte();
             const int iShift = ubScale & 7;
             k.x1 = Grid(r.Byte());
@@ -576,8 +581,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             k.x2 = k.x1 + Grid(r.Short() >> iShift);
             k.y2 = k.y1 + Grid(r.Short() >> iShift);
             const bool bLarge = (ubScale & 8) != 0;
-            k.vStartWidth = Width(r.Byte(), bLarge);
-            k.vEndWidth = (ubScale & 16) ? Width(r.Byte(), bLarge) : k.vStartWidth;
+            k.vStartWidth = bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge);
+            k.vEndWidth = (ubScale & 16) ? (bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge)) : k.vStartWidth;
             if (ubScale & 64)
                 k.vEndWidth = -k.vEndWidth;
             const uint8_t ubMargin = r.Byte();
@@ -653,7 +658,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       iShiftY);
                 continue;
             }
-            k.ulFlags = LineFlags(r);
+            bool bFine;
+            k.ulFlags = LineFlags(r, bFine);
             const uint8_t ubMode = r.Byte();
             if (ubMode & 1)
                 k.ulFlags |= Gorv_LF_DO_NOT_CLIP;
@@ -665,8 +671,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             k.x2 = Grid((int32_t)r.Word() >> iScale);
             k.y2 = Grid((int32_t)r.Word() >> iScale);
             const bool bLarge = (ubMode & 4) != 0;
-            k.vStartWidth = Width(r.Byte(), bLarge);
-            k.vEndWidth = (ubMode & 8) ? Width(r.Byte(), bLarge) : k.vStartWidth;
+            k.vStartWidth = bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge);
+            k.vEndWidth = (ubMode & 8) ? (bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge)) : k.vStartWidth;
             if (ubMode & 16)
                 k.vEndWidth = -k.vEndWidth;
             if (ubMode & 64)
