@@ -39,7 +39,9 @@
 //   where the line drawer finds that it may leave the surface, the pixels of
 //   the line clipped to the surface); otherwise it gives the pixels of the same
 //   line without the flag clipped to the surface, as the line drawer draws a
-//   line that breaks the promise. A round cap is a dot, clipped to the clip
+//   line that breaks the promise. A line narrowing below nothing (its width,
+//   from a start width of at least 1, below zero at its end) is held only to
+//   writing nothing outside. A round cap is a dot, clipped to the clip
 //   rectangle: a line with round caps is drawn with the whole surface as its
 //   clip rectangle, and compared with the one far from the edges only where
 //   its caps' boxes begin on the surface.
@@ -216,6 +218,26 @@ struct Line
             vW1 = ceilf(vW1 - 0.5f) - 0.5f;
         }
         return std::max(vW0, vW1) <= 1.0f && !(ulFlags & Gorv_LF_PATTERN);
+    }
+
+    // Whether, with the widths the entry takes, it narrows below nothing
+    // before its end in the direction it is drawn (from a start width of at
+    // least 1): the line drawer then draws it only up to where that width
+    // reaches nothing, clipped to the surface.
+    bool Narrows() const
+    {
+        float vW0 = vStartWidth, vW1 = vEndWidth == 0.0f ? vStartWidth : vEndWidth;
+        if (!(ulFlags & Gorv_LF_ANTIALIAS))
+        {
+            vW0 = ceilf(vW0 - 0.5f) - 0.5f;
+            vW1 = ceilf(vW1 - 0.5f) - 0.5f;
+        }
+        if (std::max(vW0, vW1) < 1.0f)
+            vW0 = vW1 = 1.0f;
+        const float vDx = x2 - x1, vDy = y2 - y1;
+        if ((fabsf(vDy) >= fabsf(vDx) ? vDy : vDx) < 0.0f)
+            std::swap(vW0, vW1);
+        return !(std::max(vW0, 1.0f) + (vW1 - vW0) >= 0.0f);
     }
 
     // Whether a round cap's box begins before the first pixel (the dot's
@@ -503,6 +525,10 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
         return;
     }
 
+    // A wide line with the flag narrowing below nothing keeps to the surface
+    // only (its drawing is cut where its width reaches nothing).
+    if (kDrawing.kLine.Narrows())
+        return;
     // A wide line with the flag: its box far from the edges, known when none
     // of its pixels lies on the larger surface's border.
     const Box kB = kLarge.Changed();
