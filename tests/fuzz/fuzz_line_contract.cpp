@@ -226,7 +226,9 @@ struct Line
     // reaches nothing, clipped to the surface.
     bool Narrows() const
     {
-        float vW0 = vStartWidth, vW1 = vEndWidth == 0.0f ? vStartWidth : vEndWidth;
+        // Widths above 2048 are drawn 2048 wide.
+        float vW0 = std::min(vStartWidth, 2048.0f);
+        float vW1 = std::min(vEndWidth == 0.0f ? vStartWidth : vEndWidth, 2048.0f);
         if (!(ulFlags & Gorv_LF_ANTIALIAS))
         {
             vW0 = ceilf(vW0 - 0.5f) - 0.5f;
