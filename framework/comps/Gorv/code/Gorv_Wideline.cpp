@@ -257,10 +257,11 @@ bool Gorv_WideSetup::SpansOnSurface(const rasterData& kData, Vok_Flag ulFlags, V
     // before fxMid2Maj and its end region before fxEndMaj; the other
     // rasterisers run to fxEndMaj.
     const int64_t p0 = kData.fxPosMaj;
-    int64_t pLast = (int64_t)kData.fxEndMaj >> 16 << 16;
+    // Whole pixels rounded down (the low bits cleared also below zero).
+    int64_t pLast = (int64_t)kData.fxEndMaj - (kData.fxEndMaj & 0xFFFF);
     if (eRaster == LONG)
     {
-        pLast = ((int64_t)kData.fxEndMaj - 1) >> 16 << 16;
+        pLast = ((int64_t)kData.fxEndMaj - 1) - (((int64_t)kData.fxEndMaj - 1) & 0xFFFF);
         if ((int64_t)kData.fxMid2Maj - 0x10000 > pLast)
             pLast = (int64_t)kData.fxMid2Maj - 0x10000;
         if (kData.fxMid1Maj > pLast)

@@ -66,8 +66,8 @@ bool Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideByFlags(Gorv_Bitmap* pBitmap, 
                                                           const Gorv_Line_clipRange& kMinClip)
 {
     if (ulFlags & Gorv_LF_HQ_AA)
-        return WideOctant<HQAA>(pBitmap, bClip, vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, pxColor, pkStyle, vStartWidth,
-                         vDeltaWidth, ulFlags, kMajClip, kMinClip);
+        return WideOctant<HQAA>(pBitmap, bClip, vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, pxColor, pkStyle,
+                                vStartWidth, vDeltaWidth, ulFlags, kMajClip, kMinClip);
     if (ulFlags & Gorv_LF_ANTIALIAS)
         return WideOctant<AA>(pBitmap, bClip, vStartMaj, vStartMin, vDeltaMaj, vDeltaMin, pxColor, pkStyle,
                               vStartWidth, vDeltaWidth, ulFlags, kMajClip, kMinClip);
