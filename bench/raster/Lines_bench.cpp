@@ -1,7 +1,9 @@
 // Lines and dots on the display's 800 x 480 RGB565 surface, beside cairo
 // (CAIRO_FORMAT_RGB16_565) drawing the same: 100-pixel lines in all
 // directions, thin plain, thin antialiased, and antialiased 3, 5 and 10 pixels
-// wide with round caps; antialiased dots of radius 1, 5 and 20. Each
+// wide with round caps; antialiased dots of radius 1, 5 and 20. Plain lines 3,
+// 5 and 10 pixels wide are drawn clipped and, some of them crossing the
+// surface's edges, with Gorv_LF_DO_NOT_CLIP (the engine alone). Each
 // iteration draws one batch; the rate counter is lines or dots per second.
 #include <benchmark/benchmark.h>
 
@@ -144,6 +146,22 @@ void WideAARound_cairo(benchmark::State& state)
     CairoLines(state, CAIRO_ANTIALIAS_DEFAULT, CAIRO_LINE_CAP_ROUND);
 }
 BENCHMARK(WideAARound_cairo)->Arg(3)->Arg(5)->Arg(10);
+
+void WidePlain_Gorv(benchmark::State& state)
+{
+    GorvLines(state, 0);
+}
+BENCHMARK(WidePlain_Gorv)->Arg(3)->Arg(5)->Arg(10);
+void WidePlain_cairo(benchmark::State& state)
+{
+    CairoLines(state, CAIRO_ANTIALIAS_NONE, CAIRO_LINE_CAP_BUTT);
+}
+BENCHMARK(WidePlain_cairo)->Arg(3)->Arg(5)->Arg(10);
+void WidePlainUnclipped_Gorv(benchmark::State& state)
+{
+    GorvLines(state, Gorv_LF_DO_NOT_CLIP);
+}
+BENCHMARK(WidePlainUnclipped_Gorv)->Arg(3)->Arg(5)->Arg(10);
 
 // Argument: radius.
 void DotsAA_Gorv(benchmark::State& state)

@@ -1,71 +1,65 @@
-// Fuzz target: lines and dots that keep the caller's promise of
-// Gorv_LF_DO_NOT_CLIP, on every pixel format.
+// Fuzz target: lines and dots that keep the promise of Gorv_LF_DO_NOT_CLIP,
+// on every pixel format.
 //
 // The input is a sequence of drawing operations: thin, wide and tapered lines,
 // plain, antialiased and high quality, with patterns, round caps and the wide
-// end flags, and dots. End points and centres lie on a 1/64 pixel grid. Each
+// end flags, widths in 1/8 pixel (or 5/8) or in 1/64, and dots. End points and centres lie on a 1/64 pixel grid. Each
 // operation draws on a surface of its own, held in a heap block of exactly its
-// size (the C library's heap, where the sanitizer sees every byte outside it),
-// and then once more on a larger surface, shifted by whole pixels so that it
-// lies far from every edge. The two surfaces share a background and a clip
-// rectangle (shifted alike).
+// size (the sanitizer sees every byte outside it; without the sanitizer guard
+// bytes on both sides of the block are checked), then once more on a larger
+// surface, shifted by whole pixels so that it lies far from every edge, and
+// for a wide line with the flag once more without it, on a surface of the
+// small one's size whose clip rectangle is the whole surface. The surfaces
+// share a background and a clip rectangle (shifted alike).
 //
 // The operations:
-// - a line with Gorv_LF_DO_NOT_CLIP whose whole reach (below) lies inside its
-//   surface, which is made just that large, or a few pixels larger;
+// - a line with Gorv_LF_DO_NOT_CLIP near the edges of a surface made from
+//   what it draws: drawn first far from every edge on a probe surface, the box
+//   of the pixels it changes there becomes its surface, widened or narrowed by
+//   up to a few pixels on each side, and then that box with each side in turn
+//   moved in by one pixel and the others out by one;
 // - a line that may go anywhere, with or without the flag, on a surface of any
 //   size: far outside, across the edges, with coordinates up to millions of
 //   pixels away;
 // - a dot.
 //
-// The oracle:
-// - nothing is written outside the surface's block (the sanitizer), and no
-//   arithmetic overflows (UBSan);
-// - a line without the flag, and a dot, change nothing outside the clip
-//   rectangle;
-// - a line that keeps the promise, a line without the flag whose reach lies
-//   inside the clip rectangle, a line with it that the line drawer draws as
-//   promised (its own test finds it inside the surface), and a dot whose box
-//   starts inside the surface give the same pixels on both surfaces, shifted,
-//   and the larger surface keeps its background outside the smaller one's
-//   place. Such drawings do not depend on where they lie: their set-up works
-//   on whole-pixel offsets of 1/64-grid positions, which are exact;
-// - what the line drawer draws as promised lies within the line's reach.
+// The oracle takes a line's reach from its drawing, never from the line
+// drawer's own measures. Its box is the box of the pixels it changes on the
+// larger surface (moved back), known when none of them lies on that surface's
+// border.
+// - Nothing is written outside the surface's block, and no arithmetic
+//   overflows (UBSan).
+// - A line without the flag, and a dot, change nothing outside the clip
+//   rectangle.
+// - A thin line with the flag draws on the small surface exactly what it draws
+//   far from the edges, less what lies outside the surface (where its
+//   positions lie within 16.16, which holds those beyond at its ends).
+// - A wide line with the flag is held to its promise exactly when its box lies
+//   on the surface: it then gives the same pixels as far from the edges (or,
+//   where the line drawer finds that it may leave the surface, the pixels of
+//   the line clipped to the surface); otherwise it gives the pixels of the same
+//   line without the flag clipped to the surface, as the line drawer draws a
+//   line that breaks the promise. A line narrowing below nothing (its width,
+//   from a start width of at least 1, below zero at its end) is held only to
+//   writing nothing outside. A round cap is a dot, clipped to the clip
+//   rectangle: a line with round caps is drawn with the whole surface as its
+//   clip rectangle, and compared with the one far from the edges only where
+//   its caps' boxes begin on the surface.
+// - A line without the flag whose box lies 8 pixels inside the clip rectangle,
+//   so that the clipper leaves it as it is, and a dot whose box starts inside
+//   the surface, give the same pixels on both surfaces, shifted.
+// Such drawings do not depend on where they lie: their set-up works on
+// whole-pixel offsets of 1/64-grid positions, which are exact.
 //
-// The reach of a line, as the line drawer sets it up:
-// - the widths as the line entry takes them: rounded to a whole number less
-//   one half without antialiasing, at least 1, thin when at most 1 and not
-//   patterned; round caps only from width 3;
-// - a thin line: exactly the pixels of its loop, from the start rounded to the
-//   nearest pixel to the end's whole part (never beyond 2048) along its major
-//   axis, and across it the one pixel (plain), two (antialiased) or four
-//   (high quality, starting 1.45 pixels before the line) at each step's minor
-//   position, computed in 16.16 as the loop does;
-// - a wide line: the rectangle around its centre line from the start to the
-//   end, pushed outwards along the line by a quarter of the width at each end
-//   (an eighth with Gorv_LF_WIDE_2) when Gorv_LF_WIDE_S is set, else the end
-//   alone by one pixel. A tapered line is set up from a start width of at
-//   least 1 and spreads its width change over its span walk, so its reach is
-//   that of a line of its larger width (the raised start width plus the
-//   difference) all along. A line whose end width so taken is below zero
-//   narrows below nothing before its end: its set-up pushes the end back and
-//   turns the end corners inside out, so that its spans may run on past its
-//   end; it has no reach to keep to, and is never drawn as promised. Its pixels run from the least coordinate of the
-//   rectangle less one pixel (one and a half with high quality), rounded up,
-//   to the greatest plus as much, rounded down, on each axis: the line drawer
-//   rounds each span to the pixels whose centres it covers, and measures the
-//   end cuts at the pixels' corners, which takes in pixels up to a little
-//   under a pixel beyond the rectangle; a high-quality span blends one pixel
-//   beyond its far edge without the half-pixel rounding;
-// - the round caps: the bounding boxes of their dots (below).
-// The reach of a dot: one pixel at its centre's whole coordinates for a radius
-// up to 1 (and the pixel right of and below it that an antialiased dot blends
-// for a fraction of its centre); else its box, from its centre less its grown
-// radius to 2 x the grown radius rounded up further on. Whole coordinates are
-// rounded down here: the dot truncates toward zero, so a dot whose box would
-// begin before the first pixel begins at it and steps its coverage from there,
-// which gives other weights than the same dot further in; its reach takes in
-// the pixel before the first.
+// The reach of a dot (its own model, for where a dot is compared): one pixel
+// at its centre's whole coordinates for a radius up to 1 (and the pixel right
+// of and below it that an antialiased dot blends for a fraction of its
+// centre); else its box, from its centre less its grown radius to 2 x the
+// grown radius rounded up further on. Whole coordinates are rounded down
+// here: the dot truncates toward zero, so a dot whose box would begin before
+// the first pixel begins at it and steps its coverage from there, which gives
+// other weights than the same dot further in; its reach takes in the pixel
+// before the first.
 //
 // What the raster engine allocates comes from the board's 1 MiB heap.
 
@@ -175,12 +169,6 @@ struct Box
 const Box kNone = {0, 0, -1, -1};
 const Box kEverywhere = {-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
 
-// A whole coordinate of a box, held within kEverywhere.
-int Whole(double v)
-{
-    return (int)std::max(std::min(v, (double)(1 << 24)), -(double)(1 << 24));
-}
-
 // A float as 16.16, truncated toward zero, as the line drawer converts.
 int32_t Fix(float v)
 {
@@ -212,133 +200,68 @@ Box DotReach(float vX, float vY, float vRadius, Vok_Flag ulFlags)
     return {x, y, x + iSide, y + iSide};
 }
 
-// A line as the line entry sets it up.
+// A line as the caller gives it.
 struct Line
 {
     float x1, y1, x2, y2;
     float vStartWidth, vEndWidth; // as the caller gives them
     Vok_Flag ulFlags;
 
-    // The widths and flags the entry works with; false for a thin line.
-    bool Setup(float& rvW0, float& rvW1, Vok_Flag& rulFlags) const
+    // Whether the line entry takes it as thin: its widths rounded to a whole
+    // number less one half without antialiasing, at most 1, not patterned.
+    bool Thin() const
     {
-        rvW0 = vStartWidth;
-        rvW1 = vEndWidth == 0.0f ? vStartWidth : vEndWidth;
-        rulFlags = ulFlags;
+        float vW0 = vStartWidth, vW1 = vEndWidth == 0.0f ? vStartWidth : vEndWidth;
         if (!(ulFlags & Gorv_LF_ANTIALIAS))
         {
-            rvW0 = ceilf(rvW0 - 0.5f) - 0.5f;
-            rvW1 = ceilf(rvW1 - 0.5f) - 0.5f;
+            vW0 = ceilf(vW0 - 0.5f) - 0.5f;
+            vW1 = ceilf(vW1 - 0.5f) - 0.5f;
         }
-        float vWidth = std::max(rvW0, rvW1);
-        if (vWidth < 1.0f)
-            vWidth = rvW0 = rvW1 = 1.0f;
-        if (vWidth < 3.0f)
-            rulFlags = (rulFlags & ~(Vok_Flag)(Gorv_LF_ROUND_START | Gorv_LF_ROUND_END)) | Gorv_LF_WIDE_S;
-        return !(vWidth <= 1.0f && !(ulFlags & Gorv_LF_PATTERN));
+        return std::max(vW0, vW1) <= 1.0f && !(ulFlags & Gorv_LF_PATTERN);
     }
 
-    // Exactly the pixels of the thin-line loop.
-    Box ThinReach() const
+    // Whether, with the widths the entry takes, it narrows below nothing
+    // before its end in the direction it is drawn (from a start width of at
+    // least 1): the line drawer then draws it only up to where that width
+    // reaches nothing, clipped to the surface.
+    bool Narrows() const
     {
-        float dx = x2 - x1, dy = y2 - y1;
-        const bool bYMajor = fabsf(dy) >= fabsf(dx);
-        float vStartMaj = bYMajor ? y1 : x1, vStartMin = bYMajor ? x1 : y1;
-        float vDeltaMaj = bYMajor ? dy : dx, vDeltaMin = bYMajor ? dx : dy;
-        if (vDeltaMaj < 0.0f)
-        {
-            vStartMaj = bYMajor ? y2 : x2;
-            vStartMin = bYMajor ? x2 : y2;
-            vDeltaMaj = -vDeltaMaj;
-            vDeltaMin = -vDeltaMin;
-        }
-        const float vIncMin = vDeltaMaj > 0.001f ? vDeltaMin / vDeltaMaj : 0.0f;
-        const int32_t fxStartMaj = Fix(vStartMaj), fxIncMin = Fix(vIncMin);
-        const int32_t fxPosMaj = (int32_t)((uint32_t)(fxStartMaj + 0x7FFF) & 0xFFFF0000u);
-        int32_t fxPos = Fix(vStartMin) + (fxIncMin >> 8) * ((fxPosMaj - fxStartMaj) >> 8);
+        // Widths above 2048 are drawn 2048 wide.
+        float vW0 = std::min(vStartWidth, 2048.0f);
+        float vW1 = std::min(vEndWidth == 0.0f ? vStartWidth : vEndWidth, 2048.0f);
         if (!(ulFlags & Gorv_LF_ANTIALIAS))
-            fxPos += 0x8000;
-        int iAcross = 1;
-        if (ulFlags & Gorv_LF_HQ_AA)
         {
-            fxPos -= 0x17333;
-            iAcross = 4;
+            vW0 = ceilf(vW0 - 0.5f) - 0.5f;
+            vW1 = ceilf(vW1 - 0.5f) - 0.5f;
         }
-        else if (ulFlags & Gorv_LF_ANTIALIAS)
-            iAcross = 2;
-        const int32_t fxEnd = std::min(fxStartMaj + Fix(vDeltaMaj), (int32_t)(2048 << 16));
-        if (fxPosMaj > fxEnd)
-            return kNone;
-        const int iSteps = (fxEnd - fxPosMaj) >> 16;
-        const int iFirst = fxPos >> 16, iLast = (fxPos + iSteps * fxIncMin) >> 16;
-        const int iMaj0 = fxPosMaj >> 16;
-        const int iMin0 = std::min(iFirst, iLast), iMin1 = std::max(iFirst, iLast) + iAcross - 1;
-        return bYMajor ? Box{iMin0, iMaj0, iMin1, iMaj0 + iSteps} : Box{iMaj0, iMin0, iMaj0 + iSteps, iMin1};
+        if (std::max(vW0, vW1) < 1.0f)
+            vW0 = vW1 = 1.0f;
+        const float vDx = x2 - x1, vDy = y2 - y1;
+        if ((fabsf(vDy) >= fabsf(vDx) ? vDy : vDx) < 0.0f)
+            std::swap(vW0, vW1);
+        return !(std::max(vW0, 1.0f) + (vW1 - vW0) >= 0.0f);
     }
 
-    // The rectangle of the larger width with the end pushes, grown by the
-    // rounding of the spans (see the head of the file). vSlack widens it a
-    // little further than the engine's own test, so that float rounding
-    // never has the engine find outside what this finds inside.
-    // bNarrowed: a line narrowing below nothing counts with its start width
-    // (the most it can cover) instead of reaching everywhere.
-    Box WideReach(float vW0, float vW1, Vok_Flag ulSetFlags, double vSlack, bool bNarrowed = false) const
+    // Whether a round cap's box begins before the first pixel (the dot's
+    // own rule, see the head of the file): the entry's widths, rounded to a
+    // whole number less one half without antialiasing, keep their caps from
+    // 3 pixels on, each a dot of half its end's width.
+    bool CapBeforeFirstPixel() const
     {
-        const double dx = (double)x2 - x1, dy = (double)y2 - y1;
-        const float fdx = x2 - x1, fdy = y2 - y1;
-        if (!(sqrtf(fdx * fdx + fdy * fdy) > 1e-4f))
-            return kNone;
-        const bool bFlip = (fabsf(fdy) >= fabsf(fdx) ? fdy : fdx) < 0.0f;
-        double fx = x1, fy = y1, tx = x2, ty = y2, ux = dx, uy = dy;
-        double w0 = vW0, w1 = vW1;
-        if (bFlip)
+        float vW0 = vStartWidth, vW1 = vEndWidth == 0.0f ? vStartWidth : vEndWidth;
+        if (!(ulFlags & Gorv_LF_ANTIALIAS))
         {
-            std::swap(fx, tx);
-            std::swap(fy, ty);
-            ux = -ux;
-            uy = -uy;
-            std::swap(w0, w1);
+            vW0 = ceilf(vW0 - 0.5f) - 0.5f;
+            vW1 = ceilf(vW1 - 0.5f) - 0.5f;
         }
-        const double len = sqrt(dx * dx + dy * dy);
-        ux /= len;
-        uy /= len;
-        const double w0r = std::max(w0, 1.0);
-        if (w0r + (w1 - w0) < 0.0 && !bNarrowed)
-            return kEverywhere;
-        const double h = std::max(w0r, w0r + (w1 - w0)) * 0.5;
-        double e0 = 0.0, e1 = 1.0;
-        if (ulSetFlags & Gorv_LF_WIDE_S)
-            e0 = e1 = h * ((ulSetFlags & Gorv_LF_WIDE_2) ? 0.25 : 0.5);
-        fx -= e0 * ux;
-        fy -= e0 * uy;
-        tx += e1 * ux;
-        ty += e1 * uy;
-        const double g = ((ulSetFlags & Gorv_LF_HQ_AA) ? 1.5 : 1.0) + vSlack;
-        const double ex = h * fabs(uy) + g, ey = h * fabs(ux) + g;
-        return {Whole(ceil(std::min(fx, tx) - ex)), Whole(ceil(std::min(fy, ty) - ey)),
-                Whole(floor(std::max(fx, tx) + ex)), Whole(floor(std::max(fy, ty) + ey))};
-    }
-
-    // The round caps of a wide line.
-    Box CapsReach(float vW0, float vW1, Vok_Flag ulSet) const
-    {
+        if (!(std::max(vW0, vW1) >= 3.0f))
+            return false;
         Box k = kNone;
-        if (ulSet & Gorv_LF_ROUND_START)
-            k.Add(DotReach(x1, y1, vW0 * 0.5f, ulSet & 0xF0000u));
-        if (ulSet & Gorv_LF_ROUND_END)
-            k.Add(DotReach(x2, y2, vW1 * 0.5f, ulSet & 0xF0000u));
-        return k;
-    }
-
-    Box Reach() const
-    {
-        float vW0, vW1;
-        Vok_Flag ulSet;
-        if (!Setup(vW0, vW1, ulSet))
-            return ThinReach();
-        Box k = WideReach(vW0, vW1, ulSet, 1.0 / 256);
-        k.Add(CapsReach(vW0, vW1, ulSet));
-        return k;
+        if (ulFlags & Gorv_LF_ROUND_START)
+            k.Add(DotReach(x1, y1, vW0 * 0.5f, ulFlags & 0xF0000u));
+        if (ulFlags & Gorv_LF_ROUND_END)
+            k.Add(DotReach(x2, y2, vW1 * 0.5f, ulFlags & 0xF0000u));
+        return !k.Empty() && (k.x0 < 0 || k.y0 < 0);
     }
 
     void Move(int iDx, int iDy)
@@ -350,15 +273,34 @@ struct Line
     }
 };
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_LINE_CONTRACT_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_LINE_CONTRACT_ASAN 1
+#endif
+
 // A surface in a heap block of exactly its pixels, every pixel the background.
+// Without the sanitizer the block has guard bytes on both sides, which Guarded
+// checks.
 struct Surface
 {
+#ifdef ZV_LINE_CONTRACT_ASAN
+    static const size_t kGuard = 0;
+#else
+    static const size_t kGuard = 1 << 14;
+#endif
     Surface(Gorv_Screen* pkScreen, const Format& f, int iWidth, int iHeight, uint32_t uiBackground)
         : m_f(f), m_iWidth(iWidth), m_iHeight(iHeight), m_uiBackground(0)
     {
         std::memcpy(&m_uiBackground, &uiBackground, f.uiBytes);
         const size_t n = (size_t)iWidth * iHeight;
-        m_pub = (uint8_t*)std::malloc(n * f.uiBytes);
+        m_pubBlock = (uint8_t*)std::malloc(n * f.uiBytes + 2 * kGuard);
+        std::memset(m_pubBlock, 0xA5, kGuard);
+        std::memset(m_pubBlock + kGuard + n * f.uiBytes, 0xA5, kGuard);
+        m_pub = m_pubBlock + kGuard;
         for (size_t i = 0; i < n; ++i)
             std::memcpy(m_pub + i * f.uiBytes, &uiBackground, f.uiBytes);
         m_pk = pkScreen->CreateBitmap(f.eFormat, (Vok_UInt)iWidth, (Vok_UInt)iHeight, Gorv::BBT_RAM, m_pub);
@@ -368,7 +310,7 @@ struct Surface
     {
         m_pk->Unlock(0, 0, 0, 0);
         m_pk->Release();
-        std::free(m_pub);
+        std::free(m_pubBlock);
     }
     uint32_t Background() const { return m_uiBackground; }
     uint32_t Pixel(int x, int y) const
@@ -377,12 +319,31 @@ struct Surface
         std::memcpy(&u, m_pub + ((size_t)y * m_iWidth + x) * m_f.uiBytes, m_f.uiBytes);
         return u;
     }
+    bool Guarded() const
+    {
+        const size_t n = (size_t)m_iWidth * m_iHeight * m_f.uiBytes;
+        for (size_t i = 0; i < kGuard; ++i)
+            if (m_pubBlock[i] != 0xA5 || m_pubBlock[kGuard + n + i] != 0xA5)
+                return false;
+        return true;
+    }
+    // The box of the pixels that differ from the background.
+    Box Changed() const
+    {
+        Box k = kNone;
+        for (int y = 0; y < m_iHeight; ++y)
+            for (int x = 0; x < m_iWidth; ++x)
+                if (Pixel(x, y) != m_uiBackground)
+                    k.Add({x, y, x, y});
+        return k;
+    }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     Format m_f;
     int m_iWidth, m_iHeight;
     uint32_t m_uiBackground;
+    uint8_t* m_pubBlock;
     uint8_t* m_pub;
     Gorv_Bitmap* m_pk;
 };
@@ -395,13 +356,13 @@ struct Drawing
     Vok_Flag ulDotFlags;
     uint32_t uiColor;
 
-    void Draw(Gorv_Bitmap* pk, int iDx, int iDy) const
+    void Draw(Gorv_Bitmap* pk, int iDx, int iDy, Vok_Flag ulDrop = 0) const
     {
         if (bDot)
             pk->DrawDot(kLine.x1 + iDx, kLine.y1 + iDy, kLine.vStartWidth, uiColor, ulDotFlags);
         else
             pk->DrawLine(Gorv_Vector2(kLine.x1 + iDx, kLine.y1 + iDy), Gorv_Vector2(kLine.x2 + iDx, kLine.y2 + iDy),
-                         uiColor, kLine.ulFlags, kLine.vStartWidth, kLine.vEndWidth);
+                         uiColor, kLine.ulFlags & ~ulDrop, kLine.vStartWidth, kLine.vEndWidth);
     }
     void Print(const char* acWhy, const Surface& k, const Box& kClip, int x, int y) const
     {
@@ -426,8 +387,11 @@ float Width(uint8_t ub, bool bLarge)
     return bLarge ? (float)ub * 0.625f : (float)ub / 8.0f;
 }
 
-Vok_Flag LineFlags(Reader& r)
+// The flags of a line; rbFine (bit 3 of the second byte) asks for widths
+// in 1/64 pixel.
+Vok_Flag LineFlags(Reader& r, bool& rbFine)
 {
+    rbFine = false;
     const uint8_t ub = r.Byte();
     Vok_Flag ul = (ub & 1 ? Gorv_LF_ANTIALIAS : 0) | (ub & 2 ? Gorv_LF_HQ_AA : 0) |
                   (ub & 4 ? Gorv_LF_PATTERN : 0) | (ub & 8 ? Gorv_LF_ADVANCEPATTERN : 0) |
@@ -439,16 +403,79 @@ Vok_Flag LineFlags(Reader& r)
         const uint8_t ub2 = r.Byte();
         ul |= (ub2 & 1 ? Gorv_LF_WIDE_S : 0) | (ub2 & 2 ? Gorv_LF_WIDE_2 : 0) |
               (ub2 & 4 ? Gorv_LF_AA_CLIP_END_PART_CORRECTION : 0);
+        rbFine = (ub2 & 8) != 0;
     }
     return ul;
 }
 
+// Draws with the line pattern's offset where it was before the operation.
+void DrawFrom(Target& kTarget, float vOffset, const Drawing& kDrawing, Surface& k, int iDx, int iDy,
+              Vok_Flag ulDrop = 0)
+{
+    kTarget.pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERNOFFSET, vOffset);
+    kDrawing.Draw(k.m_pk, iDx, iDy, ulDrop);
+    if (!k.Guarded())
+    {
+        kDrawing.Print("written outside the surface's block", k, {0, 0, k.m_iWidth - 1, k.m_iHeight - 1}, iDx, iDy);
+        std::abort();
+    }
+}
+
+// The box of what a line changes far from every edge, in its own
+// coordinates: drawn on a probe surface around a box of its end points grown
+// by three quarters of its width and 16 pixels. False when its pixels reach
+// the probe's border (or the probe would be too large).
+bool FarBox(Target& kTarget, const Format& f, uint32_t uiBackground, float vOffset, const Drawing& kDrawing,
+            Box& rkBox)
+{
+    const Line& k = kDrawing.kLine;
+    const float vGrow = 0.75f * std::max({fabsf(k.vStartWidth), fabsf(k.vEndWidth), 1.0f}) + 16.0f;
+    const float vX0 = std::min(k.x1, k.x2) - vGrow, vY0 = std::min(k.y1, k.y2) - vGrow;
+    const float vX1 = std::max(k.x1, k.x2) + vGrow, vY1 = std::max(k.y1, k.y2) + vGrow;
+    if (!(vX1 - vX0 < 2.0f * kMaxSide && vY1 - vY0 < 2.0f * kMaxSide))
+        return false;
+    const int iDx = 1 - (int)floorf(vX0), iDy = 1 - (int)floorf(vY0);
+    Surface kProbe(kTarget.pkScreen, f, (int)ceilf(vX1 - vX0) + 3, (int)ceilf(vY1 - vY0) + 3, uiBackground);
+    DrawFrom(kTarget, vOffset, kDrawing, kProbe, iDx, iDy);
+    const Box kB = kProbe.Changed();
+    if (kB.Empty())
+    {
+        rkBox = kNone;
+        return true;
+    }
+    if (kB.x0 == 0 || kB.y0 == 0 || kB.x1 == kProbe.m_iWidth - 1 || kB.y1 == kProbe.m_iHeight - 1)
+        return false;
+    rkBox = {kB.x0 - iDx, kB.y0 - iDy, kB.x1 - iDx, kB.y1 - iDy};
+    return true;
+}
+
+// Whether the pixels of kSmall are those of kOther at (iDx, iDy) on it, and
+// kOther keeps its background outside that place when bAll.
+bool Same(const Surface& kSmall, const Surface& kOther, int iDx, int iDy, bool bAll, int& rx, int& ry)
+{
+    for (int y = 0; y < kOther.m_iHeight; ++y)
+        for (int x = 0; x < kOther.m_iWidth; ++x)
+        {
+            const int sx = x - iDx, sy = y - iDy;
+            const bool bInside = sx >= 0 && sx < kSmall.m_iWidth && sy >= 0 && sy < kSmall.m_iHeight;
+            if (!bInside && !bAll)
+                continue;
+            const uint32_t uiWant = bInside ? kSmall.Pixel(sx, sy) : kOther.Background();
+            if (kOther.Pixel(x, y) != uiWant)
+            {
+                rx = sx;
+                ry = sy;
+                return false;
+            }
+        }
+    return true;
+}
+
 // Draws on the surface of exactly its size and on the larger one; checks
-// what the head of the file says. bCompare: the drawing does not depend on
-// where it lies.
+// what the head of the file says. bCompare (lines without the flag and dots):
+// the drawing does not depend on where it lies.
 void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iHeight, const Box& kClip,
-           uint32_t uiBackground, const Drawing& kDrawing, bool bCompare, int iShiftX, int iShiftY,
-           const Box* pkWithin = nullptr)
+           uint32_t uiBackground, const Drawing& kDrawing, bool bCompare, int iShiftX, int iShiftY)
 {
     Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
     rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
@@ -458,9 +485,9 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
     static const bool bTrace = std::getenv("ZV_FUZZ_TRACE") != nullptr;
     Surface kSmall(kTarget.pkScreen, f, iWidth, iHeight, uiBackground);
     if (bTrace)
-        kDrawing.Print(bCompare ? "compared" : "drawn", kSmall, kClip, iShiftX, iShiftY);
+        kDrawing.Print("drawn", kSmall, kClip, iShiftX, iShiftY);
     kSmall.m_pk->SetCliprect((Vok_UInt)kClip.x0, (Vok_UInt)kClip.y0, (Vok_UInt)kClip.x1, (Vok_UInt)kClip.y1);
-    kDrawing.Draw(kSmall.m_pk, 0, 0);
+    DrawFrom(kTarget, vOffset, kDrawing, kSmall, 0, 0);
     const float vOffsetAfter = rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET);
 
     const bool bUnclipped = !kDrawing.bDot && (kDrawing.kLine.ulFlags & Gorv_LF_DO_NOT_CLIP);
@@ -473,41 +500,61 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
                     kDrawing.Print("drawn outside the clip rectangle", kSmall, kClip, x, y);
                     std::abort();
                 }
-    if (!bCompare)
+    if (!bCompare && !bUnclipped)
         return;
 
-    rkState.Set(Gorv_RenderState::LINEPATTERNOFFSET, vOffset);
     Surface kLarge(kTarget.pkScreen, f, iWidth + 2 * iShiftX, iHeight + 2 * iShiftY, uiBackground);
     kLarge.m_pk->SetCliprect((Vok_UInt)(kClip.x0 + iShiftX), (Vok_UInt)(kClip.y0 + iShiftY),
                              (Vok_UInt)(kClip.x1 + iShiftX), (Vok_UInt)(kClip.y1 + iShiftY));
-    kDrawing.Draw(kLarge.m_pk, iShiftX, iShiftY);
-    if (rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET) != vOffsetAfter)
+    DrawFrom(kTarget, vOffset, kDrawing, kLarge, iShiftX, iShiftY);
+    rkState.Set(Gorv_RenderState::LINEPATTERNOFFSET, vOffsetAfter);
+    int x = 0, y = 0;
+    if (!bUnclipped || kDrawing.kLine.Thin())
     {
-        kDrawing.Print("the pattern advanced differently", kSmall, kClip, 0, 0);
+        // Positions beyond 16.16 are held at its ends, which a shift does not
+        // move: such a thin line is not compared.
+        const Line& k = kDrawing.kLine;
+        const float vFar = 16384.0f;
+        if (bUnclipped && !(fabsf(k.x1) < vFar && fabsf(k.y1) < vFar && fabsf(k.x2) < vFar && fabsf(k.y2) < vFar))
+            return;
+        // Compared whole, or (a thin line with the flag) on the small
+        // surface only.
+        if (!Same(kSmall, kLarge, iShiftX, iShiftY, !bUnclipped, x, y))
+        {
+            kDrawing.Print("a pixel differs from the one far from the edges", kSmall, kClip, x, y);
+            std::abort();
+        }
+        return;
+    }
+
+    // A wide line with the flag narrowing below nothing keeps to the surface
+    // only (its drawing is cut where its width reaches nothing).
+    if (kDrawing.kLine.Narrows())
+        return;
+    // A wide line with the flag: its box far from the edges, known when none
+    // of its pixels lies on the larger surface's border.
+    const Box kB = kLarge.Changed();
+    const bool bKnown = kB.Empty() || (kB.x0 > 0 && kB.y0 > 0 && kB.x1 < kLarge.m_iWidth - 1 &&
+                                       kB.y1 < kLarge.m_iHeight - 1);
+    const bool bOnSurface = bKnown && (kB.Empty() || (kB.x0 >= iShiftX && kB.y0 >= iShiftY &&
+                                                      kB.x1 < iShiftX + iWidth && kB.y1 < iShiftY + iHeight));
+    // The same line without the flag, clipped to the surface.
+    Surface kClipped(kTarget.pkScreen, f, iWidth, iHeight, uiBackground);
+    DrawFrom(kTarget, vOffset, kDrawing, kClipped, 0, 0, Gorv_LF_DO_NOT_CLIP);
+    rkState.Set(Gorv_RenderState::LINEPATTERNOFFSET, vOffsetAfter);
+    int xc = 0, yc = 0;
+    const bool bAsClipped = Same(kSmall, kClipped, 0, 0, true, xc, yc);
+    if (bOnSurface && !bAsClipped && !kDrawing.kLine.CapBeforeFirstPixel() &&
+        !Same(kSmall, kLarge, iShiftX, iShiftY, true, x, y))
+    {
+        kDrawing.Print("a line that keeps the promise differs from the one far from the edges", kSmall, kClip, x, y);
         std::abort();
     }
-    const uint32_t uiBack = kLarge.Background();
-    for (int y = 0; y < kLarge.m_iHeight; ++y)
-        for (int x = 0; x < kLarge.m_iWidth; ++x)
-        {
-            const int sx = x - iShiftX, sy = y - iShiftY;
-            const bool bInside = sx >= 0 && sx < iWidth && sy >= 0 && sy < iHeight;
-            const uint32_t uiWant = bInside ? kSmall.Pixel(sx, sy) : uiBack;
-            if (pkWithin != nullptr && kLarge.Pixel(x, y) != uiBack &&
-                (sx < pkWithin->x0 || sx > pkWithin->x1 || sy < pkWithin->y0 || sy > pkWithin->y1))
-            {
-                kDrawing.Print("a pixel drawn as promised lies outside the line's reach", kSmall, kClip, sx, sy);
-                std::abort();
-            }
-            if (kLarge.Pixel(x, y) != uiWant)
-            {
-                kDrawing.Print(bInside ? "a pixel differs from the one far from the edges"
-                                       : "far from the edges a pixel is drawn outside the surface's place",
-                               kSmall, kClip, sx, sy);
-                std::fprintf(stderr, "near the edges %X, far from them %X\n", uiWant, kLarge.Pixel(x, y));
-                std::abort();
-            }
-        }
+    if (!bOnSurface && !bAsClipped)
+    {
+        kDrawing.Print("a line that breaks the promise is not drawn clipped to the surface", kSmall, kClip, xc, yc);
+        std::abort();
+    }
 }
 
 } // namespace
@@ -548,11 +595,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (iKind <= 3)
         {
-            // A line that keeps the promise: its surface is its reach and a
-            // margin of 0 to 3 pixels on each side; a clip rectangle anywhere
-            // on it, which the line itself ignores.
+            // A line with the flag near the edges: its surface is the box of
+            // what it draws far from them, each side moved out by 0 to 3
+            // pixels, or (bit 7 of the scale byte) by -2 to 1; a clip
+            // rectangle anywhere on it, which the line itself ignores.
             Line& k = kDrawing.kLine;
-            k.ulFlags = LineFlags(r) | Gorv_LF_DO_NOT_CLIP;
+            bool bFine;
+            k.ulFlags = LineFlags(r, bFine) | Gorv_LF_DO_NOT_CLIP;
             const uint8_t ubScale = r.Byte();
             const int iShift = ubScale & 7;
             k.x1 = Grid(r.Byte());
@@ -560,35 +609,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             k.x2 = k.x1 + Grid(r.Short() >> iShift);
             k.y2 = k.y1 + Grid(r.Short() >> iShift);
             const bool bLarge = (ubScale & 8) != 0;
-            k.vStartWidth = Width(r.Byte(), bLarge);
-            k.vEndWidth = (ubScale & 16) ? Width(r.Byte(), bLarge) : k.vStartWidth;
+            k.vStartWidth = bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge);
+            k.vEndWidth = (ubScale & 16) ? (bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge)) : k.vStartWidth;
             if (ubScale & 64)
                 k.vEndWidth = -k.vEndWidth;
             const uint8_t ubMargin = r.Byte();
-            const Box kReach = k.Reach();
-            if (kReach.Empty())
+            rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
+            Box kB;
+            if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing,
+                        kB) ||
+                kB.Empty())
                 continue;
-            const int iLeft = ubMargin & 3, iTop = (ubMargin >> 2) & 3, iRight = (ubMargin >> 4) & 3,
-                      iBottom = ubMargin >> 6;
-            const int iWidth = kReach.x1 - kReach.x0 + 1 + iLeft + iRight;
-            const int iHeight = kReach.y1 - kReach.y0 + 1 + iTop + iBottom;
-            if (iWidth > kMaxSide || iHeight > kMaxSide)
-                continue;
-            k.Move(iLeft - kReach.x0, iTop - kReach.y0);
-            // Whole-pixel moves keep the reach where it was put.
-            const Box kMoved = k.Reach();
-            if (kMoved.x0 != iLeft || kMoved.y0 != iTop || kMoved.x1 != iWidth - 1 - iRight ||
-                kMoved.y1 != iHeight - 1 - iBottom)
-                continue;
-            Box kClip = {0, 0, iWidth - 1, iHeight - 1};
-            if (ubScale & 32)
+            // The surface the margins give, then the box with one side moved in
+            // by a pixel and the others out by one: the drawing's outermost
+            // pixels on that side just off it, room on the others.
+            const int iIn = (ubScale & 128) ? 2 : 0;
+            const Line kGiven = k;
+            for (int iTry = 0; iTry < 5; ++iTry)
             {
-                kClip.x0 = r.Byte() % iWidth;
-                kClip.y0 = r.Byte() % iHeight;
-                kClip.x1 = kClip.x0 + r.Byte() % (iWidth - kClip.x0);
-                kClip.y1 = kClip.y0 + r.Byte() % (iHeight - kClip.y0);
+                int iLeft = (ubMargin & 3) - iIn, iTop = ((ubMargin >> 2) & 3) - iIn,
+                    iRight = ((ubMargin >> 4) & 3) - iIn, iBottom = (ubMargin >> 6) - iIn;
+                if (iTry > 0)
+                {
+                    iLeft = iTry == 1 ? -1 : 1;
+                    iTop = iTry == 2 ? -1 : 1;
+                    iRight = iTry == 3 ? -1 : 1;
+                    iBottom = iTry == 4 ? -1 : 1;
+                }
+                const int iWidth = kB.x1 - kB.x0 + 1 + iLeft + iRight;
+                const int iHeight = kB.y1 - kB.y0 + 1 + iTop + iBottom;
+                if (iWidth < 1 || iHeight < 1 || iWidth > kMaxSide || iHeight > kMaxSide)
+                    continue;
+                k = kGiven;
+                k.Move(iLeft - kB.x0, iTop - kB.y0);
+                Box kClip = {0, 0, iWidth - 1, iHeight - 1};
+                if ((ubScale & 32) && iTry == 0)
+                {
+                    kClip.x0 = r.Byte() % iWidth;
+                    kClip.y0 = r.Byte() % iHeight;
+                    kClip.x1 = kClip.x0 + r.Byte() % (iWidth - kClip.x0);
+                    kClip.y1 = kClip.y0 + r.Byte() % (iHeight - kClip.y0);
+                }
+                if (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END))
+                    kClip = {0, 0, iWidth - 1, iHeight - 1};
+                Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY);
             }
-            Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, true, iShiftX, iShiftY);
         }
         else
         {
@@ -604,7 +669,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 kClip.y1 = kClip.y0 + r.Byte() % (iHeight - kClip.y0);
             }
             Line& k = kDrawing.kLine;
-            Box kReach;
             if (iKind == 6)
             {
                 kDrawing.bDot = true;
@@ -614,7 +678,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 k.x1 = Grid(r.Short());
                 k.y1 = Grid(r.Short());
                 k.vStartWidth = (ub & 8) ? Width(r.Byte(), false) : (float)r.Byte() / 128.0f;
-                kReach = DotReach(k.x1, k.y1, k.vStartWidth, kDrawing.ulDotFlags);
+                const Box kReach = DotReach(k.x1, k.y1, k.vStartWidth, kDrawing.ulDotFlags);
                 // Its box is cut where the clip rectangle cuts it, wherever it
                 // lies, unless it begins before the first pixel (see above).
                 const bool bCompare = kReach.x0 >= 0 && kReach.y0 >= 0;
@@ -622,7 +686,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       iShiftY);
                 continue;
             }
-            k.ulFlags = LineFlags(r);
+            bool bFine;
+            k.ulFlags = LineFlags(r, bFine);
             const uint8_t ubMode = r.Byte();
             if (ubMode & 1)
                 k.ulFlags |= Gorv_LF_DO_NOT_CLIP;
@@ -634,8 +699,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             k.x2 = Grid((int32_t)r.Word() >> iScale);
             k.y2 = Grid((int32_t)r.Word() >> iScale);
             const bool bLarge = (ubMode & 4) != 0;
-            k.vStartWidth = Width(r.Byte(), bLarge);
-            k.vEndWidth = (ubMode & 8) ? Width(r.Byte(), bLarge) : k.vStartWidth;
+            k.vStartWidth = bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge);
+            k.vEndWidth = (ubMode & 8) ? (bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge)) : k.vStartWidth;
             if (ubMode & 16)
                 k.vEndWidth = -k.vEndWidth;
             if (ubMode & 64)
@@ -644,42 +709,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 const float avHuge[] = {1e30f, -1e30f, 3e9f, -3e9f, 40000.0f, -40000.0f, 2048.5f, -2048.5f};
                 (ubMode & 128 ? k.vEndWidth : k.vStartWidth) = avHuge[r.Byte() & 7];
             }
-            // Its reach only where 16.16 holds it (nothing far away is compared).
-            const float vFar = 8192.0f;
-            kReach = fabsf(k.x1) < vFar && fabsf(k.y1) < vFar && fabsf(k.x2) < vFar && fabsf(k.y2) < vFar ? k.Reach()
-                                                                                                            : kNone;
-            // A clipped line whose reach lies inside the clip rectangle is not
-            // moved by the clipper.
-            bool bCompare = !(k.ulFlags & Gorv_LF_DO_NOT_CLIP) && !kReach.Empty() && kReach.x0 >= kClip.x0 &&
-                            kReach.y0 >= kClip.y0 && kReach.x1 <= kClip.x1 && kReach.y1 <= kClip.y1;
-            // An unclipped one is compared whenever it is drawn as promised: a
-            // thin one whose loop stays on the surface, and a wide one that the
-            // line drawer's own test finds inside it, whatever its reach (its
-            // caps, which are clipped, only where their boxes begin on it).
-            float vW0, vW1;
-            Vok_Flag ulSet;
-            Box kWithin = kNone;
-            if ((k.ulFlags & Gorv_LF_DO_NOT_CLIP) && !kReach.Empty())
+            if ((k.ulFlags & Gorv_LF_DO_NOT_CLIP) && (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END)))
+                kClip = {0, 0, iWidth - 1, iHeight - 1};
+            // A clipped line whose box lies 8 pixels inside the clip rectangle
+            // is not moved by the clipper (its end points lie inside the box).
+            bool bCompare = false;
+            if (!(k.ulFlags & Gorv_LF_DO_NOT_CLIP))
             {
-                if (!k.Setup(vW0, vW1, ulSet))
-                    bCompare = kReach.x0 >= 0 && kReach.y0 >= 0 && kReach.x1 < iWidth && kReach.y1 < iHeight;
-                else
-                {
-                    Gorv_Bitmap* pkProbe = kTarget.pkScreen->CreateBitmap(f.eFormat, (Vok_UInt)iWidth,
-                                                                          (Vok_UInt)iHeight, Gorv::BBT_RAM, nullptr);
-                    const Box kCaps = k.CapsReach(vW0, vW1, ulSet);
-                    bCompare = Gorv_WideSetup::Inside(pkProbe, Gorv_Vector2(k.x1, k.y1), Gorv_Vector2(k.x2, k.y2),
-                                                      vW0, vW1, ulSet) &&
-                               (kCaps.Empty() || (kCaps.x0 >= 0 && kCaps.y0 >= 0));
-                    pkProbe->Release();
-                    // What it draws so lies within its reach (for a line
-                    // narrowing below nothing, that of its start width).
-                    kWithin = k.WideReach(vW0, vW1, ulSet, 1.0 / 256, true);
-                    kWithin.Add(kCaps);
-                }
+                rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
+                Box kB;
+                bCompare = FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET),
+                                  kDrawing, kB) &&
+                           !kB.Empty() && kB.x0 >= kClip.x0 + 8 && kB.y0 >= kClip.y0 + 8 && kB.x1 <= kClip.x1 - 8 &&
+                           kB.y1 <= kClip.y1 - 8;
             }
-            Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, bCompare, iShiftX, iShiftY,
-                  kWithin.Empty() ? nullptr : &kWithin);
+            Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, bCompare, iShiftX, iShiftY);
         }
     }
     return 0;

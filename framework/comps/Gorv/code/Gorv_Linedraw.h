@@ -106,19 +106,51 @@ struct Gorv_WideSetup
     Vok_Fixed fxWidthFactor;
     Raster eRaster;
 
-    // Whether every pixel the unclipped set-up draws for the wide line lies
-    // on the surface (its round caps are dots, which are clipped): the
-    // rectangle of its larger width around its centre line, with its end
-    // pushes, grown by one pixel for the rounding of its spans (one and a half
-    // with high quality). The widths and flags are those of the line entry.
+    // Whether the rectangle of the wide line's larger width around its centre
+    // line, with its end pushes, grown by one pixel for the rounding of its
+    // spans (one and a half with high quality), lies on the surface; the
+    // first test before a line is drawn as promised. The widths and flags are
+    // those of the line entry.
     static bool Inside(const Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
                        Vok_Value vStartWidth, Vok_Value vEndWidth, Vok_Flag ulFlags);
+
+    // A line whose width, as its set-up takes it (the start width raised to at
+    // least 1, plus the width difference, in the direction it is drawn),
+    // narrows below nothing before its end: true, with the end it narrows
+    // towards moved to where that width reaches nothing and its width there
+    // made 0. The widths and flags are those of the line entry.
+    static bool Narrowed(Gorv_Vector2& kStart, Gorv_Vector2& kEnd, Vok_Value& vStartWidth, Vok_Value& vEndWidth);
 
     // False, and nothing to draw, for a line too short to have a direction.
     bool Make(Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj, Vok_Value vDeltaMin,
               Vok_Value vStartWidth, Vok_Value vDeltaWidth, Vok_Flag ulFlags, bool bClip,
               const Gorv_Line_clipRange& kMajClip, const Gorv_Line_clipRange& kMinClip);
+
+    // The span geometry the rasterisers walk (WideLineInner's set-up): the
+    // end treatment moves kPos, kData receives the walk.
+    static void Inner(octantData& kPos, Vok_Fixed fxIncMin, Vok_Fixed fxLineWidth, Vok_Fixed fxWidthFactor,
+                      Vok_Flag ulFlags, rasterData& kData);
+
+    // Whether every pixel the rasteriser of eRaster writes on its walk of
+    // kData lies within iMajSize x iMinSize pixels (major x minor): the walk
+    // made without writing, each span's pixels taken as its renderer takes
+    // them, those of the spans an end cuts by their distances (for a span
+    // both ends cut, every pixel the two-edge test admits).
+    // It takes the walk only when the pixels across every span it visits do
+    // not all lie on the surface, which SpansOnSurface tells from the first
+    // and last spans and those on both sides of where the half span is held.
+    bool OnSurface(const rasterData& kData, Vok_Flag ulFlags, Vok_Int iMajSize, Vok_Int iMinSize) const;
+    bool SpansOnSurface(const rasterData& kData, Vok_Flag ulFlags, Vok_Int iMajSize, Vok_Int iMinSize) const;
 };
+
+namespace Gorv_LineRaster
+{
+// Whether every pixel of the thin-line loop from fxPosMaj to fxEndMaj, iAcross
+// pixels across from the minor position fxPosMin stepped by fxIncMin, lies
+// within the inclusive bounds (whole pixels in 16.16).
+bool ThinInside(Vok_Fixed fxPosMaj, Vok_Fixed fxEndMaj, Vok_Fixed fxPosMin, Vok_Fixed fxIncMin, Vok_Int iAcross,
+                Vok_Fixed fxMaxMaj, Vok_Fixed fxMaxMin, Vok_Fixed fxMinMaj, Vok_Fixed fxMinMin);
+} // namespace Gorv_LineRaster
 
 template <class P1, class P2, class A1, bool bMustBlendAA>
 class Gorv_Linedraw
@@ -133,8 +165,9 @@ public:
     static void ThinLineClipped(Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
                                 Gorv_Color kColor, Vok_Flag ulFlags, void* pvStyle, Vok_Value vXmax,
                                 Vok_Value vYmax, Vok_Value vXmin, Vok_Value vYmin, Vok_UInt uiCode);
-    // A wide line the caller guarantees to lie inside the surface.
-    static void WideLineClipped(Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
+    // A wide line the caller guarantees to lie inside the surface: false, and
+    // nothing drawn, when its walk would leave the surface.
+    static bool WideLineClipped(Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
                                 Gorv_Color kColor, Vok_Value vStartWidth, Vok_Value vEndWidth, Vok_Flag ulFlags,
                                 void* pvStyle);
     // A wide line after clipping; its spans are kept in the clip rectangle.
@@ -155,20 +188,20 @@ private:
     // Runs the wide-line set-up of the octant instance over span renderer
     // family SPAN that the style (pattern or colour) asks for.
     template <template <class, class, class, class> class SPAN>
-    static void WideOctant(Gorv_Bitmap* pBitmap, bool bClip, Vok_Value vStartMaj, Vok_Value vStartMin,
+    static bool WideOctant(Gorv_Bitmap* pBitmap, bool bClip, Vok_Value vStartMaj, Vok_Value vStartMin,
                            Vok_Value vDeltaMaj, Vok_Value vDeltaMin, P1 pxColor, Gorv_Line_patternStyle* pkStyle,
                            Vok_Value vStartWidth, Vok_Value vDeltaWidth, Vok_Flag ulFlags,
                            const Gorv_Line_clipRange& kMajClip, const Gorv_Line_clipRange& kMinClip);
     // Chooses the plain, antialiased or high-quality family of one direction.
     template <template <class, class, class, class> class PLAIN, template <class, class, class, class> class AA,
               template <class, class, class, class> class HQAA>
-    static void WideByFlags(Gorv_Bitmap* pBitmap, bool bClip, Vok_Value vStartMaj, Vok_Value vStartMin,
+    static bool WideByFlags(Gorv_Bitmap* pBitmap, bool bClip, Vok_Value vStartMaj, Vok_Value vStartMin,
                             Vok_Value vDeltaMaj, Vok_Value vDeltaMin, P1 pxColor, Gorv_Line_patternStyle* pkStyle,
                             Vok_Value vStartWidth, Vok_Value vDeltaWidth, Vok_Flag ulFlags,
                             const Gorv_Line_clipRange& kMajClip, const Gorv_Line_clipRange& kMinClip);
     // The common part of WideLineClipped and WideLineOnEdge after their
     // widths and clip ranges are known.
-    static void WideLine(Gorv_Bitmap* pBitmap, bool bClip, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
+    static bool WideLine(Gorv_Bitmap* pBitmap, bool bClip, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
                          Gorv_Color kColor, Vok_Value vStartWidth, Vok_Value vEndWidth, Vok_Flag ulFlags,
                          void* pvStyle, const Gorv_Line_clipRange& kXClip, const Gorv_Line_clipRange& kYClip);
 };
@@ -188,7 +221,8 @@ public:
                               Vok_Fixed fxMaxMaj, Vok_Fixed fxMaxMin, Vok_Fixed fxMinMaj, Vok_Fixed fxMinMin,
                               Vok_UInt uiCode);
 
-    static void WideLineOctant(Gorv_Bitmap* pBitmap, Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj,
+    // False, and nothing drawn, when the walk would leave the surface.
+    static bool WideLineOctant(Gorv_Bitmap* pBitmap, Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj,
                                Vok_Value vDeltaMin, const L1& kStyle, Vok_Value vStartWidth, Vok_Value vDeltaWidth,
                                Vok_Flag ulFlags);
     static void WideLineOctantClip(Gorv_Bitmap* pBitmap, Vok_Value vStartMaj, Vok_Value vStartMin,
@@ -210,8 +244,10 @@ public:
                                   const octantData& kPos, const Vok_Flag& flags);
 
 private:
-    // The set-up of WideLineOctant and WideLineOctantClip up to WideLineInner.
-    static void WideSetup(Gorv_Bitmap* pBitmap, Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj,
+    // The set-up of WideLineOctant and WideLineOctantClip and the rasteriser;
+    // without clipping false, and nothing drawn, when the walk would leave
+    // the surface.
+    static bool WideSetup(Gorv_Bitmap* pBitmap, Vok_Value vStartMaj, Vok_Value vStartMin, Vok_Value vDeltaMaj,
                           Vok_Value vDeltaMin, const L1& kStyle, Vok_Value vStartWidth, Vok_Value vDeltaWidth,
                           Vok_Flag ulFlags, bool bClip, const Gorv_Line_clipRange& kMajClip,
                           const Gorv_Line_clipRange& kMinClip);

@@ -120,10 +120,10 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
 
     // The caller's promise that the line lies inside is kept only where it
     // holds. A thin line tests every pixel against the surface, and stops at
-    // 2048 along its major axis. A wide line whose pixels could leave the
+    // 2048 along its major axis. A wide line whose walk would leave the
     // surface is clipped, to the surface and not to the clip rectangle, which
-    // the caller asked to ignore.
-    bool bToSurface = false;
+    // the caller asked to ignore; so is one narrowing below nothing, up to
+    // where its width reaches nothing.
     if ((ulFlags & Gorv_LF_DO_NOT_CLIP) && bThin)
     {
         Vok_Value vXmax = (Vok_Value)(pBitmap->GetWidth() - 1);
@@ -134,16 +134,26 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
         ThinLineClipped(pBitmap, kStart, kEnd, kColor, ulFlags, &kPattern, vXmax, vYmax, 0.0f, 0.0f, uiTestPixels);
         return;
     }
-    if ((ulFlags & Gorv_LF_DO_NOT_CLIP) &&
-        !Gorv_WideSetup::Inside(pBitmap, kStart, kEnd, vStartWidth, vEndWidth, ulFlags))
+    bool bToSurface = false;
+    Gorv_Vector2 kFrom = kStart, kTo = kEnd;
+    Vok_Value vFromWidth = vStartWidth, vToWidth = vEndWidth;
+    const bool bNarrowed =
+        (ulFlags & Gorv_LF_DO_NOT_CLIP) && Gorv_WideSetup::Narrowed(kFrom, kTo, vFromWidth, vToWidth);
+    if (ulFlags & Gorv_LF_DO_NOT_CLIP)
     {
-        ulFlags &= ~(Vok_Flag)Gorv_LF_DO_NOT_CLIP;
-        bToSurface = true;
+        // A tapered line is drawn as promised only where the rectangle of its
+        // larger width lies on the surface as well.
+        if (bNarrowed ||
+            (vStartWidth != vEndWidth &&
+             !Gorv_WideSetup::Inside(pBitmap, kStart, kEnd, vStartWidth, vEndWidth, ulFlags)) ||
+            !WideLineClipped(pBitmap, kStart, kEnd, kColor, vStartWidth, vEndWidth, ulFlags, &kPattern))
+        {
+            ulFlags &= ~(Vok_Flag)Gorv_LF_DO_NOT_CLIP;
+            bToSurface = true;
+        }
     }
 
-    if (ulFlags & Gorv_LF_DO_NOT_CLIP)
-        WideLineClipped(pBitmap, kStart, kEnd, kColor, vStartWidth, vEndWidth, ulFlags, &kPattern);
-    else
+    if (!(ulFlags & Gorv_LF_DO_NOT_CLIP))
     {
         // The bounds: the clip rectangle, or the surface for a line that was
         // promised to lie inside it.
@@ -171,22 +181,28 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
             vYmax += vBorder - 1.0f;
         }
         Gorv_Clipper::InitRegionV(vXmin, vYmin, vXmax, vYmax, vEpsilon);
-        Gorv_Vector2 kA = kStart;
-        Gorv_Vector2 kB = kEnd;
+        Gorv_Vector2 kA = kFrom;
+        Gorv_Vector2 kB = kTo;
         Vok_UInt uiCode;
-        if (vStartWidth != vEndWidth)
+        if (vFromWidth != vToWidth)
         {
             Vok_Value vTa = 0.0f;
             Vok_Value vTb = 1.0f;
             uiCode = Gorv_Clipper::ClipLinePara(kA, kB, vTa, vTb);
             if (uiCode & Gorv_Clipper::CF_CLIPPED)
             {
-                const Vok_Value vDw = vEndWidth - vStartWidth;
-                const Vok_Value vWidth0 = vStartWidth;
+                const Vok_Value vDw = vToWidth - vFromWidth;
+                const Vok_Value vWidth0 = vFromWidth;
                 if (vTb < 1.0f)
-                    vEndWidth = vWidth0 + vTb * vDw;
+                    vToWidth = vWidth0 + vTb * vDw;
                 if (vTa > 0.0f)
-                    vStartWidth = vWidth0 + vTa * vDw;
+                    vFromWidth = vWidth0 + vTa * vDw;
+                // The round caps take the widths at the clipped ends.
+                if (!bNarrowed)
+                {
+                    vStartWidth = vFromWidth;
+                    vEndWidth = vToWidth;
+                }
             }
             // This path has no overflow test of its own; a thin line whose
             // antialiasing fringe may reach past the clip rectangle takes the
@@ -222,7 +238,7 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
             ThinLineClipped(pBitmap, kA, kB, kColor, ulFlags, &kPattern, vXmax, vYmax, vXmin, vYmin, uiCode);
             return;
         }
-        WideLineInBounds(pBitmap, kA, kB, kColor, vStartWidth, vEndWidth, ulFlags | 0x45000000u, &kPattern, kXSpans,
+        WideLineInBounds(pBitmap, kA, kB, kColor, vFromWidth, vToWidth, ulFlags | 0x45000000u, &kPattern, kXSpans,
                          kYSpans);
     }
 

@@ -44,10 +44,32 @@ struct Walk
     Vok_Fixed A() const { return Gorv_LineMath::Sub(m, s); }
     Vok_Fixed B() const { return Gorv_LineMath::Add(m, s); }
 
-    // One major pixel on; false when the major position would leave the
-    // 16.16 range (Gorv_Wideline.cpp).
-    bool Advance(const rasterData& kData);
+    // One major pixel on. Every loop ends by Last, so the major position
+    // stays within 16.16.
+    void Advance(const rasterData& kData)
+    {
+        using namespace Gorv_LineMath;
+        p += 0x10000;
+        m = Add(m, kData.fxIncMin);
+        s = Add(s, kData.fxSpanInc);
+        fxDist = Add(fxDist, fxDistIncMaj);
+        // Held at the wider end's half span, edge a stays that much further on.
+        fxHeld = 0;
+        if (s > fxSpanMax)
+        {
+            fxHeld = Vok_FixMul_RZA1H(Sub(s, fxSpanMax), fxDistIncMin);
+            fxDist = Add(fxDist, fxHeld);
+            s = fxSpanMax;
+        }
+    }
 };
+
+// A loop's last major position held where one more step stays within
+// 16.16 (a whole pixel beyond 32766 lies on no surface).
+inline Vok_Fixed Last(Vok_Fixed fx)
+{
+    return fx < INT32_MAX - 0x10000 ? fx : INT32_MAX - 0x10000;
+}
 
 // The span of a plain clipped line moved into the minor clip range: false
 // when nothing of it is drawn; fxTop, fxBottom and fxClip receive the moved
@@ -84,11 +106,11 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterShort(Gorv_Bitmap* pBitmap, const L1& k
     else
     {
         Gorv_LineRaster::Walk w(kData, kPos);
-        while (w.p <= kData.fxEndMaj)
+        const Vok_Fixed fxEndMaj = Gorv_LineRaster::Last(kData.fxEndMaj);
+        while (w.p <= fxEndMaj)
         {
             S1::RenderSpan2Edge(pBitmap, w.p, w.A(), w.B(), w.fxDist, w.fxDistIncMin, w.fxDist2, 0, kStyle);
-            if (!w.Advance(kData))
-                break;
+            w.Advance(kData);
         }
     }
 }
@@ -102,31 +124,32 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterLongV(Gorv_Bitmap* pBitmap, const L1& k
     else
     {
         using namespace Gorv_LineMath;
+        using Gorv_LineRaster::Last;
         Gorv_LineRaster::Walk w(kData, kPos);
         // Start region: only the start cuts these spans.
-        while (w.p <= kData.fxMid1Maj)
+        const Vok_Fixed fxMid1Maj = Last(kData.fxMid1Maj);
+        while (w.p <= fxMid1Maj)
         {
             S1::RenderSpanEdge(pBitmap, w.p, w.A(), w.B(), w.fxDist, w.fxDistIncMin, kStyle);
-            if (!w.Advance(kData))
-                return;
+            w.Advance(kData);
         }
         // Middle region: whole spans.
-        while (w.p < kData.fxMid2Maj)
+        const Vok_Fixed fxMid2Maj = Last(kData.fxMid2Maj);
+        while (w.p < fxMid2Maj)
         {
             S1::RenderSpan(pBitmap, w.p, w.A(), w.B(), kStyle);
-            if (!w.Advance(kData))
-                return;
+            w.Advance(kData);
         }
         // End region: the distance measured backwards from the end point.
         Vok_Fixed fxDist =
             Add(Vok_FixMul_RZA1H(Sub(Floor(w.p), Add(kPos.fxStartMaj, kPos.fxDeltaMaj)), Sub(0, kPos.fxNormalMaj)),
                 Vok_FixMul_RZA1H(Sub(w.A(), Add(kPos.fxStartMin, kPos.fxDeltaMin)), Sub(0, kPos.fxNormalMin)));
         const Vok_Fixed fxDistIncMin = Sub(0, kPos.fxNormalMin);
-        while (w.p < kData.fxEndMaj)
+        const Vok_Fixed fxEndMaj = Last(kData.fxEndMaj);
+        while (w.p < fxEndMaj)
         {
             S1::RenderSpanEdge(pBitmap, w.p, w.A(), w.B(), fxDist, fxDistIncMin, kStyle);
-            if (!w.Advance(kData))
-                return;
+            w.Advance(kData);
             fxDist = Sub(Sub(fxDist, w.fxDistIncMaj), w.fxHeld);
         }
     }
@@ -141,26 +164,22 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterShortClip(Gorv_Bitmap* pBitmap, const L
     else
     {
         Gorv_LineRaster::Walk w(kData, kPos);
-        const Vok_Fixed fxEndMaj = Vok_FixMin_Default(kData.fxEndMaj, kPos.kMajClip.fxMax);
-        const bool bAA = (flags & (Gorv_LF_ANTIALIAS | Gorv_LF_HQ_AA)) != 0;
-        while (w.p <= fxEndMaj)
-        {
-            if (bAA)
-            {
+        const Vok_Fixed fxEndMaj =
+            Gorv_LineRaster::Last(Vok_FixMin_Default(kData.fxEndMaj, kPos.kMajClip.fxMax));
+        // The flags do not change along the line: one loop for each branch.
+        if (flags & (Gorv_LF_ANTIALIAS | Gorv_LF_HQ_AA))
+            for (; w.p <= fxEndMaj; w.Advance(kData))
                 S1::RenderSpan2Edge(pBitmap, w.p, w.A(), w.B(), w.fxDist, w.fxDistIncMin, w.fxDist2, 0, kStyle,
                                     kPos.kMinClip.fxMax, kPos.kMinClip.fxMin, kPos.kMajClip.fxMax,
                                     kPos.kMajClip.fxMin);
-            }
-            else
+        else
+            for (; w.p <= fxEndMaj; w.Advance(kData))
             {
                 Vok_Fixed fxTop, fxBottom, fxClip;
                 if (Gorv_LineRaster::ClampSpan(w.A(), w.B(), w.p, kPos, fxTop, fxBottom, fxClip))
                     S1::RenderSpan2Edge(pBitmap, w.p, fxTop, fxBottom, w.fxDist, w.fxDistIncMin, w.fxDist2, fxClip,
                                         kStyle);
             }
-            if (!w.Advance(kData))
-                break;
-        }
     }
 }
 
@@ -200,11 +219,11 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterPatternV(Gorv_Bitmap* pBitmap, const L1
     {
         Gorv_LineRaster::Walk w(kData, kPos);
         Gorv_LineRaster::PatternSetup<S1>(kStyle, w, kPos);
-        while (w.p <= kData.fxEndMaj)
+        const Vok_Fixed fxEndMaj = Gorv_LineRaster::Last(kData.fxEndMaj);
+        while (w.p <= fxEndMaj)
         {
             S1::RenderSpanPattern2Edge(pBitmap, w.p, w.A(), w.B(), w.fxDist, w.fxDistIncMin, w.fxDist2, 0, kStyle);
-            if (!w.Advance(kData))
-                break;
+            w.Advance(kData);
         }
     }
 }
@@ -220,7 +239,8 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterPatternClip(Gorv_Bitmap* pBitmap, const
     {
         Gorv_LineRaster::Walk w(kData, kPos);
         Gorv_LineRaster::PatternSetup<S1>(kStyle, w, kPos);
-        const Vok_Fixed fxEndMaj = Vok_FixMin_Default(kData.fxEndMaj, kPos.kMajClip.fxMax);
+        const Vok_Fixed fxEndMaj =
+            Gorv_LineRaster::Last(Vok_FixMin_Default(kData.fxEndMaj, kPos.kMajClip.fxMax));
         const bool bAA = (flags & (Gorv_LF_ANTIALIAS | Gorv_LF_HQ_AA)) != 0;
         while (w.p <= fxEndMaj)
         {
@@ -237,8 +257,7 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterPatternClip(Gorv_Bitmap* pBitmap, const
                     S1::RenderSpanPattern2Edge(pBitmap, w.p, fxTop, fxBottom, w.fxDist, w.fxDistIncMin, w.fxDist2,
                                                fxClip, kStyle);
             }
-            if (!w.Advance(kData))
-                break;
+            w.Advance(kData);
         }
     }
 }

@@ -106,6 +106,12 @@ void Gorv_Linedraw_Octant<L1, S1>::ThinLineInner(Gorv_Bitmap* pBitmap, Vok_Fixed
             fxEndMaj = Add(fxEndMaj, 0x8000);
         if (fxEndMaj > fxMaxMaj)
             fxEndMaj = fxMaxMaj;
+        // A line whose every pixel lies within the bounds needs no tests.
+        if ((uiCode & Gorv_LineEntry::uiTestPixels) && !(uiCode & uiBounded) &&
+            Gorv_LineRaster::ThinInside(fxPosMaj, fxEndMaj, fxPosMin, fxIncMin,
+                                        (ulFlags & Gorv_LF_HQ_AA) ? 4 : ((ulFlags & Gorv_LF_ANTIALIAS) ? 2 : 1),
+                                        fxMaxMaj, fxMaxMin, fxMinMaj, fxMinMin))
+            uiCode = 0;
         if (uiCode & (uiBounded | Gorv_LineEntry::uiTestPixels))
         {
             while (fxPosMaj <= fxEndMaj)

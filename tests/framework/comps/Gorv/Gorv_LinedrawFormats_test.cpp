@@ -361,6 +361,85 @@ TEST_F(LineFormats, AWideUnclippedLineWhoseSpansBeginBeforeTheSurfaceDrawsEachPi
             }
 }
 
+TEST_F(LineFormats, AShortWideUnclippedLineWhoseWalkLeavesTheSurfaceIsClippedToIt)
+{
+    // Short antialiased lines about as long as they are wide: the first region
+    // of the long-line walk, whose spans only the start cuts, runs past the
+    // other end and puts a pixel beyond the surface of exactly their size
+    // (and beyond the rectangle of their width). Each is drawn as the same line
+    // without the flag clipped to the surface draws it, and writes nothing
+    // outside; the same holds drawn from its other end.
+    const Vok_Flag kCorr = Gorv_LF_AA_CLIP_END_PART_CORRECTION;
+    struct Case
+    {
+        Vok_Value x1, y1, x2, y2, vWidth;
+        Vok_Flag ulFlags;
+        Vok_UInt uiWidth, uiHeight;
+    };
+    const Case akCases[] = {
+        {1.84375f, 1.15625f, 2.625f, 1.90625f, 1.0625f, AA | HQ, 5, 4},
+        {1.84375f, 1.84375f, 2.625f, 1.09375f, 1.0625f, AA | HQ, 5, 4},
+        {1.5625f, 0.8125f, 2.375f, 1.625f, 1.125f, AA, 4, 4},
+        {2.0f, 2.0f, 2.875f, 2.8125f, 1.0625f, AA | HQ | kCorr, 5, 5},
+    };
+    for (const Format& f : akFormats)
+        for (const Case& k : akCases)
+            for (bool bReversed : {false, true})
+            {
+                const Gorv_Vector2 kA(k.x1, k.y1), kB(k.x2, k.y2);
+                const Gorv_Vector2& kFrom = bReversed ? kB : kA;
+                const Gorv_Vector2& kTo = bReversed ? kA : kB;
+                const std::string kWhat = std::to_string(f.eFormat) + " " + std::to_string(k.x1) + "," +
+                                          std::to_string(k.y1) + (bReversed ? " reversed" : "");
+                Surface(f.eFormat, f.uiBytes, k.uiWidth, k.uiHeight, 0);
+                m_pkSurface->DrawLine(kFrom, kTo, 0xFFFFFFFF, k.ulFlags, k.vWidth, k.vWidth);
+                const std::string kClipped = Changed();
+                ASSERT_NE("", kClipped) << kWhat;
+                Reset();
+                m_pkSurface->DrawLine(kFrom, kTo, 0xFFFFFFFF, k.ulFlags | NOCLIP, k.vWidth, k.vWidth);
+                EXPECT_TRUE(GuardsIntact()) << kWhat;
+                EXPECT_EQ(kClipped, Changed()) << kWhat;
+            }
+}
+
+TEST_F(LineFormats, AnUnclippedLineNarrowingBelowNothingStaysNearItsSegment)
+{
+    // A line from 7.96 pixels wide to -50.9, and its plain and high-quality
+    // forms: drawn with the flag it narrows to nothing where its width does
+    // and is clipped to the surface. No pixel lies further from its segment
+    // than half its start width and two pixels; the same line drawn from its
+    // other end, and far from every edge, keeps to that too.
+    const Vok_Flag aulModes[] = {NOCLIP, NOCLIP | AA, NOCLIP | HQ};
+    for (const Format& f : akFormats)
+        for (Vok_Flag ulFlags : aulModes)
+            for (int iRoad = 0; iRoad < 3; ++iRoad)
+            {
+                const Vok_Value vShift = iRoad == 2 ? 60.0f : 0.0f;
+                const Vok_Value x1 = 8.30f + vShift, y1 = 16.21f + vShift, x2 = 16.16f + vShift, y2 = 71.03f + vShift;
+                Surface(f.eFormat, f.uiBytes, 160, 160, 0);
+                if (iRoad == 1)
+                    m_pkSurface->DrawLine(Gorv_Vector2(x2, y2), Gorv_Vector2(x1, y1), 0xFFFFFFFF, ulFlags, -50.9f,
+                                          7.96f);
+                else
+                    m_pkSurface->DrawLine(Gorv_Vector2(x1, y1), Gorv_Vector2(x2, y2), 0xFFFFFFFF, ulFlags, 7.96f,
+                                          -50.9f);
+                const std::string kWhat =
+                    std::to_string(f.eFormat) + " " + std::to_string(ulFlags) + " road " + std::to_string(iRoad);
+                EXPECT_TRUE(GuardsIntact()) << kWhat;
+                const std::vector<std::pair<int, int>> akCovered = Covered();
+                EXPECT_FALSE(akCovered.empty()) << kWhat;
+                const float vDx = x2 - x1, vDy = y2 - y1, vLen2 = vDx * vDx + vDy * vDy;
+                float vFarthest = 0.0f;
+                for (const std::pair<int, int>& p : akCovered)
+                {
+                    const float vPx = p.first + 0.5f - x1, vPy = p.second + 0.5f - y1;
+                    const float t = std::min(std::max((vPx * vDx + vPy * vDy) / vLen2, 0.0f), 1.0f);
+                    vFarthest = std::max(vFarthest, std::hypot(vPx - t * vDx, vPy - t * vDy));
+                }
+                EXPECT_LE(vFarthest, 7.96f * 0.5f + 2.0f) << kWhat;
+            }
+}
+
 TEST_F(LineFormats, AThinUnclippedLineThatKeepsToTheSurfaceDrawsWhatItDrawsAwayFromTheEdges)
 {
     // Thin lines whose pixels all lie on the surface, one to three pixels from
