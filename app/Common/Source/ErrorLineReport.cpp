@@ -1,6 +1,8 @@
 // The simulator's account of the ERROR lines the firmware logs.
 #include "ErrorLineReport.h"
 
+#include <cstdio>
+
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
 #include "Vok_String.h"
@@ -21,14 +23,34 @@ void CErrorLineReport::OnNotification(const Vok_String& kLine)
 {
     static const Vok_String ckLevel("ERROR: ");
     const unsigned uiAt = kLine.Find(ckLevel);
+    // The level begins the line or follows its source position "...(N): ";
+    // tested on the units, since the heap may be exhausted.
+    const unsigned short* pusUnits = kLine.GetInternalUTF16();
     if ((uiAt == Vok_String::npos) ||
-        ((uiAt != 0) && ((uiAt < 3) || (kLine.SubString(uiAt - 3, 3) != Vok_String("): ")))))
+        ((uiAt != 0) && ((uiAt < 3) || (pusUnits[uiAt - 3] != ')') || (pusUnits[uiAt - 2] != ':') ||
+                         (pusUnits[uiAt - 1] != ' '))))
     {
         return;
     }
     unsigned char* pubLine = kLine.ToUTF8_Alloc();
-    ZvSim_ReportFirmwareErrorLine(reinterpret_cast<const char*>(pubLine));
-    delete[] pubLine;
+    if (pubLine != nullptr)
+    {
+        ZvSim_ReportFirmwareErrorLine(reinterpret_cast<const char*>(pubLine));
+        delete[] pubLine;
+        return;
+    }
+    // An exhausted heap: the line converted on the stack, when it fits there.
+    char acLine[768];
+    if ((kLine.GetLength() * 3u + 1u) <= sizeof(acLine))
+    {
+        kLine.ToUTF8(reinterpret_cast<unsigned char*>(acLine));
+    }
+    else
+    {
+        snprintf(acLine, sizeof(acLine), "ERROR: (a line of %u characters that the exhausted heap could not copy)",
+                 kLine.GetLength());
+    }
+    ZvSim_ReportFirmwareErrorLine(acLine);
 }
 
 }  // namespace NStreamRuntime

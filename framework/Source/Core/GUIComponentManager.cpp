@@ -547,6 +547,11 @@ CGUITimer& CGUIComponentManager::GetTimer()
     if (m_pkTimer == nullptr)
     {
         CGUITimer::CreateInstance();
+        // Only an exhausted heap leaves it unmade: its user cannot go on.
+        if (m_pkTimer == nullptr)
+        {
+            UnregisteredWrapper("CGUIComponentManager::GetTimer: Out of memory.\n", __LINE__);
+        }
     }
     return *m_pkTimer;
 }

@@ -53,8 +53,13 @@ for form in xml binary; do
   set -e
   fail() { cat "$work/$form.txt" "$work/$form.err"; echo "$form: $1"; exit 1; }
   [ "$rc" = 1 ] || fail "exit code $rc, not 1"
-  grep -qF "the firmware failed: the start dialog could not be loaded: the board heap is exhausted" "$work/$form.err" ||
+  # The XML form runs out while the dialog loads; the binary form's smaller
+  # objects may let the dialog load whole and leave the application's own
+  # start without heap.
+  grep -qE "the firmware failed: (the start dialog could not be loaded|an unrecoverable error ended the GUI): the board heap is exhausted" "$work/$form.err" ||
     fail "the failure does not name the heap"
+  grep -qE "the firmware logged [0-9]+ ERROR lines, the first: .*ERROR: ..........." "$work/$form.err" ||
+    fail "the first ERROR line lost its text"
   grep -qxF "ERROR: The board heap is exhausted: an allocation failed." "$work/$form.txt" ||
     fail "the console does not name the heap"
   # A level with nothing or only a few characters after it, or a position

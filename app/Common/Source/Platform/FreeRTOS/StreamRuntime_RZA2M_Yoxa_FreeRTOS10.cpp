@@ -125,7 +125,9 @@ void ZelvaranStart()
     catch (...)
     {
         CGUITrace::Log("ERROR: ", "An unrecoverable error occurred. Executing clean shutdown. \n", kpcSource, "88");
-        ZvSim_ReportFirmwareFailure("an unrecoverable error ended the GUI");
+        ZvSim_ReportFirmwareFailure(Vok_GetFailedAllocs() != 0
+                                        ? "an unrecoverable error ended the GUI: the board heap is exhausted"
+                                        : "an unrecoverable error ended the GUI");
     }
     pkStartup->DestructWrapperClasses();
     CGUITrace::Log("DEBUG: ", "Zelvaran shutdown complete.\n", kpcSource, Vok_String(__LINE__));
