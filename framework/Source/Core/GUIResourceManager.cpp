@@ -71,9 +71,9 @@ bool CGUIResourceManager::StorePath(Vok_String*& rpkPath, const Vok_String& kPat
     {
         DeletePath(rpkPath);
     }
-    rpkPath = new Vok_String(kPath);
-    // A copy without a buffer of a text that has one is a copy the heap could
-    // not hold.
+    // Null in every build when the heap cannot hold the string; a copy without
+    // a buffer of a text that has one is a copy the heap could not hold.
+    rpkPath = new (std::nothrow) Vok_String(kPath);
     return (rpkPath != nullptr) && ((kPath.GetArray() == nullptr) || (rpkPath->GetArray() != nullptr));
 }
 
