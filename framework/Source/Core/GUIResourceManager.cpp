@@ -65,18 +65,6 @@ void CGUIResourceManager::DeletePath(Vok_String*& rpkPath)
     rpkPath = nullptr;
 }
 
-bool CGUIResourceManager::StorePath(Vok_String*& rpkPath, const Vok_String& kPath, bool bDeleteReplaced)
-{
-    if (bDeleteReplaced)
-    {
-        DeletePath(rpkPath);
-    }
-    // Null in every build when the heap cannot hold the string; a copy without
-    // a buffer of a text that has one is a copy the heap could not hold.
-    rpkPath = new (std::nothrow) Vok_String(kPath);
-    return (rpkPath != nullptr) && ((kPath.GetArray() == nullptr) || (rpkPath->GetArray() != nullptr));
-}
-
 // Life cycle
 
 void CGUIResourceManager::CreateInstance()
@@ -587,6 +575,18 @@ void CGUIResourceManager::FreeGeneralResource(GeneralResource_t eID)
 }
 
 // Registration
+
+bool CGUIResourceManager::StorePath(Vok_String*& rpkPath, const Vok_String& kPath, bool bDeleteReplaced)
+{
+    if (bDeleteReplaced)
+    {
+        DeletePath(rpkPath);
+    }
+    // Null in every build when the heap cannot hold the string; a copy without
+    // a buffer of a text that has one is a copy the heap could not hold.
+    rpkPath = new (std::nothrow) Vok_String(kPath);
+    return (rpkPath != nullptr) && ((kPath.GetArray() == nullptr) || (rpkPath->GetArray() != nullptr));
+}
 
 void CGUIResourceManager::RegisterImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent)
 {
