@@ -18,6 +18,8 @@
 #include "Vok_TArray.h"
 #include "Vok_Types.h"
 
+#include <cstdint>
+
 class CGUIResourceManager
 {
 public:
@@ -124,8 +126,11 @@ public:
     // Read one resource list file with the active stream reader. A reader
     // error is logged and the entries read so far stay registered (true); so
     // is a list whose tables cannot grow (the heap cannot hold them, or the
-    // owner's count is fixed), with nothing registered. A file that cannot be
-    // opened, and any other failure, is thrown on after an ERROR line.
+    // owner's count is fixed), with nothing registered. A read that ends
+    // because the heap cannot hold an entry (its value text, its path) takes
+    // back every entry it registered, restoring the ones they replaced, and
+    // is logged (true). A file that cannot be opened, and any other failure,
+    // is thrown on after an ERROR line.
     bool RegisterImageResourcesFromFile(const Vok_String& rkPath);
     bool RegisterFontResourcesFromFile(const Vok_String& rkPath);
     bool RegisterSoundResourcesFromFile(const Vok_String& rkPath);
@@ -181,8 +186,52 @@ private:
     // they were when the owner refuses (its count is fixed, or its own table
     // could not grow) or when the heap cannot hold the manager's table.
     ListGrowth_t GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
-    // Reads one entry of a list file and registers it.
-    void ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName);
+    // Reads one entry of a list file and registers it: false when the
+    // registration was made but the heap could not hold the entry's path. A
+    // value the heap could not hold throws the streaming exception marked out
+    // of memory, with nothing registered.
+    bool ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName);
+
+    // An entry as a list read found it, kept so that a read the heap cannot
+    // finish can put it back; the path belongs to the record meanwhile.
+    struct ListEntryState_t
+    {
+        Vok_UInt uiIndex;
+        Vok_String* pkPath;
+        Vok_UInt uiFontSize;
+        FontStyle_t eFontStyle;
+        bool bPermanent;
+    };
+    // True when a list read registers the index (a valid index, not the
+    // kind's dummy ID).
+    bool IsListIndexRegistered(ResourceKind_t eKind, Vok_UInt uiIndex) const;
+    // False for an entry as its table made it (no path, nothing set);
+    // otherwise its state.
+    bool GetListEntryState(ResourceKind_t eKind, Vok_UInt uiIndex, ListEntryState_t& rkState) const;
+    // Puts an entry a list read registered back to rkState (its path
+    // included), unloading what the read's entry loaded and loading the
+    // earlier one where it is in use.
+    void RestoreListEntry(ResourceKind_t eKind, const ListEntryState_t& rkState);
+    // The end of a list read that registered the indices lFirst..lEnd-1: the
+    // paths the read replaced are deleted (keep), or its entries are put
+    // back as the records and the tables' making give them (take back).
+    // Either empties the records.
+    void KeepListRead(ResourceKind_t eKind, int64_t lFirst, int64_t lEnd, Vok_TArray<ListEntryState_t>& rakReplaced);
+    void TakeBackListRead(ResourceKind_t eKind, int64_t lFirst, int64_t lEnd,
+                          Vok_TArray<ListEntryState_t>& rakReplaced);
+
+    // The registrations; the public ones delete the path they replace. False
+    // when the heap could not hold the new path (the entry is set all the
+    // same, with no or an empty path, as the public ones always did).
+    bool StoreImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent, bool bDeleteReplaced);
+    bool StoreFontResource(const Vok_String& kPath, FontResource_t eID, unsigned uiFontSize, FontStyle_t eFontStyle,
+                           bool bPermanent, bool bDeleteReplaced);
+    bool StoreSoundResource(const Vok_String& kPath, SoundResource_t eID, bool bPermanent, bool bDeleteReplaced);
+    bool StoreGeneralResource(const Vok_String& rkPath, GeneralResource_t eID, bool bPermanent,
+                              bool bDeleteReplaced);
+    // Puts a copy of kPath into rpkPath, deleting the one there first when
+    // bDeleteReplaced; false when the heap could not hold the copy.
+    static bool StorePath(Vok_String*& rpkPath, const Vok_String& kPath, bool bDeleteReplaced);
     // Deletes a path and nulls the pointer.
     static void DeletePath(Vok_String*& rpkPath);
 

@@ -576,16 +576,33 @@ void CGUIResourceManager::FreeGeneralResource(GeneralResource_t eID)
 
 // Registration
 
+bool CGUIResourceManager::StorePath(Vok_String*& rpkPath, const Vok_String& kPath, bool bDeleteReplaced)
+{
+    if (bDeleteReplaced)
+    {
+        DeletePath(rpkPath);
+    }
+    // Null in every build when the heap cannot hold the string; a copy without
+    // a buffer of a text that has one is a copy the heap could not hold.
+    rpkPath = new (std::nothrow) Vok_String(kPath);
+    return (rpkPath != nullptr) && ((kPath.GetArray() == nullptr) || (rpkPath->GetArray() != nullptr));
+}
+
 void CGUIResourceManager::RegisterImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent)
+{
+    StoreImageResource(kPath, eID, bPermanent, true);
+}
+
+bool CGUIResourceManager::StoreImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent,
+                                             bool bDeleteReplaced)
 {
     const Vok_UInt uiIndex = IndexOf(eID, ciImageOffset);
     if ((eID == DUMMY_IMAGE) || !IsValidImageIndex(uiIndex))
     {
-        return;
+        return true;
     }
     ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
-    DeletePath(rkEntry.pkPath);
-    rkEntry.pkPath = new Vok_String(kPath);
+    const bool bStored = StorePath(rkEntry.pkPath, kPath, bDeleteReplaced);
     rkEntry.bPermanent = bPermanent;
 
     CGfxWrap& rkGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
@@ -594,6 +611,7 @@ void CGUIResourceManager::RegisterImageResource(const Vok_String& kPath, ImageRe
     {
         rkGfxWrap.LoadImg(kPath, eID);
     }
+    return bStored;
 }
 
 void CGUIResourceManager::RegisterImageResource(void* pkMemory, const unsigned& uiWidth, const unsigned& uiHeight,
@@ -669,10 +687,16 @@ void CGUIResourceManager::RefreshImageResource(const ImageResource_t& eID, void*
 void CGUIResourceManager::RegisterFontResource(const Vok_String& kPath, FontResource_t eID, unsigned uiFontSize,
                                                FontStyle_t eFontStyle, bool bPermanent)
 {
+    StoreFontResource(kPath, eID, uiFontSize, eFontStyle, bPermanent, true);
+}
+
+bool CGUIResourceManager::StoreFontResource(const Vok_String& kPath, FontResource_t eID, unsigned uiFontSize,
+                                            FontStyle_t eFontStyle, bool bPermanent, bool bDeleteReplaced)
+{
     const Vok_UInt uiIndex = IndexOf(eID, ciFontOffset);
     if ((eID == DUMMY_FONT) || !IsValidFontIndex(uiIndex))
     {
-        return;
+        return true;
     }
     FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
     const bool bWrapper = HasFontWrapper();
@@ -680,8 +704,7 @@ void CGUIResourceManager::RegisterFontResource(const Vok_String& kPath, FontReso
     {
         CGUIComponentManager::GetInstance().GetGfxWrap().UnloadFont(eID);
     }
-    DeletePath(rkEntry.pkFontName);
-    rkEntry.pkFontName = new Vok_String(kPath);
+    const bool bStored = StorePath(rkEntry.pkFontName, kPath, bDeleteReplaced);
     rkEntry.uiFontSize = uiFontSize;
     rkEntry.eFontStyle = eFontStyle;
     rkEntry.bPermanent = bPermanent;
@@ -689,18 +712,24 @@ void CGUIResourceManager::RegisterFontResource(const Vok_String& kPath, FontReso
     {
         CGUIComponentManager::GetInstance().GetGfxWrap().LoadFont(eID);
     }
+    return bStored;
 }
 
 void CGUIResourceManager::RegisterSoundResource(const Vok_String& kPath, SoundResource_t eID, bool bPermanent)
 {
+    StoreSoundResource(kPath, eID, bPermanent, true);
+}
+
+bool CGUIResourceManager::StoreSoundResource(const Vok_String& kPath, SoundResource_t eID, bool bPermanent,
+                                             bool bDeleteReplaced)
+{
     const Vok_UInt uiIndex = IndexOf(eID, ciSoundOffset);
     if ((eID == DUMMY_SOUND) || !IsValidSoundIndex(uiIndex))
     {
-        return;
+        return true;
     }
     SoundEntry_t& rkEntry = m_kaSoundTable[uiIndex];
-    DeletePath(rkEntry.pkPath);
-    rkEntry.pkPath = new Vok_String(kPath);
+    const bool bStored = StorePath(rkEntry.pkPath, kPath, bDeleteReplaced);
     rkEntry.bPermanent = bPermanent;
 
     CSndWrap& rkSndWrap = CGUIComponentManager::GetInstance().GetSndWrap();
@@ -709,18 +738,24 @@ void CGUIResourceManager::RegisterSoundResource(const Vok_String& kPath, SoundRe
     {
         rkSndWrap.LoadSnd(kPath, eID, 0);
     }
+    return bStored;
 }
 
 void CGUIResourceManager::RegisterGeneralResource(const Vok_String& rkPath, GeneralResource_t eID, bool bPermanent)
 {
+    StoreGeneralResource(rkPath, eID, bPermanent, true);
+}
+
+bool CGUIResourceManager::StoreGeneralResource(const Vok_String& rkPath, GeneralResource_t eID, bool bPermanent,
+                                               bool bDeleteReplaced)
+{
     const Vok_UInt uiIndex = IndexOf(eID, ciGeneralOffset);
     if ((eID == DUMMY_RESOURCE) || !IsValidGeneralResourceIndex(uiIndex))
     {
-        return;
+        return true;
     }
     GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[uiIndex];
-    DeletePath(rkEntry.pkResourceFilePath);
-    rkEntry.pkResourceFilePath = new Vok_String(rkPath);
+    const bool bStored = StorePath(rkEntry.pkResourceFilePath, rkPath, bDeleteReplaced);
     rkEntry.bPermanent = bPermanent;
 
     CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
@@ -729,6 +764,7 @@ void CGUIResourceManager::RegisterGeneralResource(const Vok_String& rkPath, Gene
     {
         rkGeneral.LoadResource(rkPath, eID);
     }
+    return bStored;
 }
 
 // Getters
@@ -1026,10 +1062,28 @@ CGUIResourceManager::ListGrowth_t CGUIResourceManager::GrowForList(ResourceKind_
     return LIST_GROWTH_REFUSED;
 }
 
-void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName)
+namespace
+{
+// A decoded text always has a buffer (an empty one its terminator), and so has
+// its platform path: none means the heap could not hold it, which ends the read
+// as the XML reader's ReadString ends it.
+void CheckListPath(const Vok_String& rkPath)
+{
+    if (rkPath.GetArray() == nullptr)
+    {
+        CGUIStreamingException kException("", CGUIStreamReader::GetInstance().GetCurLine(), "", "");
+        kException.SetOutOfMemory(true);
+        throw kException;
+    }
+}
+} // namespace
+
+bool CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName)
 {
     CGUIStreamReader& rkReader = CGUIStreamReader::GetInstance();
     CGUIFileSysWrap& rkFileSys = CGUIFileSysWrap::GetInstance();
+    // The paths an entry replaces stay with the list read's records.
+    const bool bDeleteReplaced = false;
 
     switch (eKind)
     {
@@ -1037,16 +1091,17 @@ void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const
     {
         rkReader.DeleteCommentTag("Image");
         const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("ImagePath"));
+        CheckListPath(kPath);
         const bool bPermanent = rkReader.ReadBool("Permanent");
         rkReader.ReadString("Comment");
         rkReader.DeleteCommentTag("/Image");
-        RegisterImageResource(kPath, static_cast<ImageResource_t>(iID), bPermanent);
-        break;
+        return StoreImageResource(kPath, static_cast<ImageResource_t>(iID), bPermanent, bDeleteReplaced);
     }
     case KIND_FONT:
     {
         rkReader.DeleteCommentTag("Font");
         const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("FontPath"));
+        CheckListPath(kPath);
         const Vok_Int iSize = rkReader.ReadInt("FontSize");
         const Vok_Int iStyle = rkReader.ReadInt("FontStyle");
         const bool bPermanent = rkReader.ReadBool("Permanent");
@@ -1054,7 +1109,7 @@ void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const
         rkReader.DeleteCommentTag("/Font");
         if (iID == DUMMY_FONT)
         {
-            break;
+            return true;
         }
         if (kPath.IsEmpty())
         {
@@ -1063,28 +1118,169 @@ void CGUIResourceManager::ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const
                                ": Could not register font " + IDText(iID) + ". Uninitialized font path.\n",
                            "", "");
         }
-        RegisterFontResource(kPath, static_cast<FontResource_t>(iID), static_cast<unsigned>(iSize),
-                             static_cast<FontStyle_t>(iStyle & 0xFF), bPermanent);
-        break;
+        return StoreFontResource(kPath, static_cast<FontResource_t>(iID), static_cast<unsigned>(iSize),
+                                 static_cast<FontStyle_t>(iStyle & 0xFF), bPermanent, bDeleteReplaced);
     }
     case KIND_SOUND:
     {
         rkReader.DeleteCommentTag("Sound");
         const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("SoundPath"));
+        CheckListPath(kPath);
         const bool bPermanent = rkReader.ReadBool("Permanent");
         rkReader.ReadString("Comment");
         rkReader.DeleteCommentTag("/Sound");
-        RegisterSoundResource(kPath, static_cast<SoundResource_t>(iID), bPermanent);
-        break;
+        return StoreSoundResource(kPath, static_cast<SoundResource_t>(iID), bPermanent, bDeleteReplaced);
     }
     case KIND_GENERAL:
     {
         rkReader.DeleteCommentTag("Resource");
         const Vok_String kPath = rkFileSys.MakePlatformPath(rkReader.ReadString("ResourcePath"));
+        CheckListPath(kPath);
         const bool bPermanent = rkReader.ReadBool("Permanent");
         rkReader.ReadString("Comment");
         rkReader.DeleteCommentTag("/Resource");
-        RegisterGeneralResource(kPath, static_cast<GeneralResource_t>(iID), bPermanent);
+        return StoreGeneralResource(kPath, static_cast<GeneralResource_t>(iID), bPermanent, bDeleteReplaced);
+    }
+    }
+    return true;
+}
+
+bool CGUIResourceManager::IsListIndexRegistered(ResourceKind_t eKind, Vok_UInt uiIndex) const
+{
+    const Vok_Int iID = static_cast<Vok_Int>(uiIndex) - cakListFileKinds[eKind].iOffset;
+    switch (eKind)
+    {
+    case KIND_IMAGE:
+        return (iID != DUMMY_IMAGE) && IsValidImageIndex(uiIndex);
+    case KIND_FONT:
+        return (iID != DUMMY_FONT) && IsValidFontIndex(uiIndex);
+    case KIND_SOUND:
+        return (iID != DUMMY_SOUND) && IsValidSoundIndex(uiIndex);
+    case KIND_GENERAL:
+        return (iID != DUMMY_RESOURCE) && IsValidGeneralResourceIndex(uiIndex);
+    }
+    return false;
+}
+
+bool CGUIResourceManager::GetListEntryState(ResourceKind_t eKind, Vok_UInt uiIndex, ListEntryState_t& rkState) const
+{
+    rkState = ListEntryState_t{uiIndex, nullptr, 0, 0, false};
+    switch (eKind)
+    {
+    case KIND_IMAGE:
+        if (uiIndex < m_kaImageTable.GetQuantity())
+        {
+            rkState.pkPath = m_kaImageTable[uiIndex].pkPath;
+            rkState.bPermanent = m_kaImageTable[uiIndex].bPermanent;
+        }
+        return (rkState.pkPath != nullptr) || rkState.bPermanent;
+    case KIND_FONT:
+    {
+        // Init makes the built-in font entries permanent, a list's growth
+        // makes the further ones not permanent.
+        const bool bMadePermanent = (uiIndex < cuiNOFFontResources);
+        rkState.bPermanent = bMadePermanent;
+        if (uiIndex < m_kaFontTable.GetQuantity())
+        {
+            const FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+            rkState.pkPath = rkEntry.pkFontName;
+            rkState.uiFontSize = rkEntry.uiFontSize;
+            rkState.eFontStyle = rkEntry.eFontStyle;
+            rkState.bPermanent = rkEntry.bPermanent;
+        }
+        return (rkState.pkPath != nullptr) || (rkState.uiFontSize != 0) || (rkState.eFontStyle != 0) ||
+               (rkState.bPermanent != bMadePermanent);
+    }
+    case KIND_SOUND:
+        if (uiIndex < m_kaSoundTable.GetQuantity())
+        {
+            rkState.pkPath = m_kaSoundTable[uiIndex].pkPath;
+            rkState.bPermanent = m_kaSoundTable[uiIndex].bPermanent;
+        }
+        return (rkState.pkPath != nullptr) || rkState.bPermanent;
+    case KIND_GENERAL:
+        if (uiIndex < m_kaGeneralResTable.GetQuantity())
+        {
+            rkState.pkPath = m_kaGeneralResTable[uiIndex].pkResourceFilePath;
+            rkState.bPermanent = m_kaGeneralResTable[uiIndex].bPermanent;
+        }
+        return (rkState.pkPath != nullptr) || rkState.bPermanent;
+    }
+    return false;
+}
+
+void CGUIResourceManager::RestoreListEntry(ResourceKind_t eKind, const ListEntryState_t& rkState)
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    const Vok_UInt uiIndex = rkState.uiIndex;
+    const Vok_Int iID = static_cast<Vok_Int>(uiIndex) - cakListFileKinds[eKind].iOffset;
+    switch (eKind)
+    {
+    case KIND_IMAGE:
+    {
+        ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
+        const ImageResource_t eID = static_cast<ImageResource_t>(iID);
+        DeletePath(rkEntry.pkPath);
+        rkEntry.pkPath = rkState.pkPath;
+        rkEntry.bPermanent = rkState.bPermanent;
+        CGfxWrap& rkGfxWrap = rkManager.GetGfxWrap();
+        rkGfxWrap.UnloadImg(eID);
+        // Pixels made from memory cannot be made again: their entry comes back
+        // without its image.
+        if (HasPath(rkEntry.pkPath) && (rkEntry.iRequestCount > 0) && (*rkEntry.pkPath != Vok_String(cpcMemoryPath)))
+        {
+            rkGfxWrap.LoadImg(*rkEntry.pkPath, eID);
+        }
+        break;
+    }
+    case KIND_FONT:
+    {
+        FontEntry_t& rkEntry = m_kaFontTable[uiIndex];
+        const FontResource_t eID = static_cast<FontResource_t>(iID);
+        const bool bWrapper = HasFontWrapper();
+        if ((rkEntry.pkFontName != nullptr) && bWrapper)
+        {
+            rkManager.GetGfxWrap().UnloadFont(eID);
+        }
+        DeletePath(rkEntry.pkFontName);
+        rkEntry.pkFontName = rkState.pkPath;
+        rkEntry.uiFontSize = rkState.uiFontSize;
+        rkEntry.eFontStyle = rkState.eFontStyle;
+        rkEntry.bPermanent = rkState.bPermanent;
+        if ((rkEntry.iRequestCount > 0) && bWrapper)
+        {
+            rkManager.GetGfxWrap().LoadFont(eID);
+        }
+        break;
+    }
+    case KIND_SOUND:
+    {
+        SoundEntry_t& rkEntry = m_kaSoundTable[uiIndex];
+        const SoundResource_t eID = static_cast<SoundResource_t>(iID);
+        DeletePath(rkEntry.pkPath);
+        rkEntry.pkPath = rkState.pkPath;
+        rkEntry.bPermanent = rkState.bPermanent;
+        CSndWrap& rkSndWrap = rkManager.GetSndWrap();
+        rkSndWrap.UnloadSnd(eID);
+        if (HasPath(rkEntry.pkPath) && (rkEntry.iRequestCount > 0))
+        {
+            rkSndWrap.LoadSnd(*rkEntry.pkPath, eID, 0);
+        }
+        break;
+    }
+    case KIND_GENERAL:
+    {
+        GeneralResourceEntry_t& rkEntry = m_kaGeneralResTable[uiIndex];
+        const GeneralResource_t eID = static_cast<GeneralResource_t>(iID);
+        DeletePath(rkEntry.pkResourceFilePath);
+        rkEntry.pkResourceFilePath = rkState.pkPath;
+        rkEntry.bPermanent = rkState.bPermanent;
+        CGUIGeneralResourceManager& rkGeneral = rkManager.GetGeneralResourceManager();
+        rkGeneral.UnloadResource(eID);
+        if (HasPath(rkEntry.pkResourceFilePath) && (rkEntry.iRequestCount > 0))
+        {
+            rkGeneral.LoadResource(*rkEntry.pkResourceFilePath, eID);
+        }
         break;
     }
     }
@@ -1101,6 +1297,12 @@ bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, Re
     CGUIResourceFileHandler& rkFileHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     Vok_File* pkFile = rkFileHandler.Open(kName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
     CGUIStreamReader* pkReader = nullptr;
+    // The entries of the list's IDs that held something before the read, in
+    // the order of their indices, and the indices the read has registered.
+    Vok_TArray<ListEntryState_t> akReplaced;
+    int64_t lRegisteredFirst = 0;
+    int64_t lRegisteredEnd = 0;
+    int64_t lIndex = 0;
     try
     {
         if (pkFile == nullptr)
@@ -1140,6 +1342,37 @@ bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, Re
                                          Vok_String(static_cast<int>(iCount)));
         }
 
+        // The entries the list replaces are kept aside until the read ends,
+        // so that a read the heap cannot finish can put them back. Their
+        // records are a table of the read as well: when the heap cannot hold
+        // them, the read ends before anything changes.
+        const int64_t lKeptFirst = (lFirstIndex > 0) ? lFirstIndex : 0;
+        Vok_UInt uiReplaced = 0;
+        ListEntryState_t kState;
+        for (int64_t lKept = lKeptFirst; lKept < lEnd; ++lKept)
+        {
+            if (GetListEntryState(eKind, static_cast<Vok_UInt>(lKept), kState))
+            {
+                ++uiReplaced;
+            }
+        }
+        if ((uiReplaced > 0) && !akReplaced.SetQuantity(uiReplaced, false))
+        {
+            LogError(kFunction + "Could not keep the " + Vok_String(static_cast<unsigned>(uiReplaced)) +
+                         " entries the list replaces.\n",
+                     __LINE__);
+            throw CGUIStreamingException(kName, pkReader->GetCurLine(), rkKind.pcCountTag,
+                                         Vok_String(static_cast<int>(iCount)));
+        }
+        Vok_UInt uiRecord = 0;
+        for (int64_t lKept = lKeptFirst; (lKept < lEnd) && (uiRecord < uiReplaced); ++lKept)
+        {
+            if (GetListEntryState(eKind, static_cast<Vok_UInt>(lKept), kState))
+            {
+                akReplaced[uiRecord++] = kState;
+            }
+        }
+
         // Tables the heap cannot hold end the read before anything is
         // registered: the lists stay as they were. An owner whose count is
         // fixed keeps it, and the entries beyond it are ignored.
@@ -1150,19 +1383,43 @@ bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, Re
             throw CGUIStreamingException(kName, pkReader->GetCurLine(), rkKind.pcCountTag,
                                          Vok_String(static_cast<int>(iCount)));
         }
-        for (int64_t lIndex = lFirstIndex; lIndex < lEnd; ++lIndex)
+        lRegisteredFirst = lFirstIndex;
+        lRegisteredEnd = lFirstIndex;
+        for (lIndex = lFirstIndex; lIndex < lEnd; ++lIndex)
         {
-            ReadListEntry(eKind, static_cast<Vok_Int>(lIndex - rkKind.iOffset), kName);
+            const bool bStored = ReadListEntry(eKind, static_cast<Vok_Int>(lIndex - rkKind.iOffset), kName);
+            lRegisteredEnd = lIndex + 1;
+            if (!bStored)
+            {
+                CGUIStreamingException kException(kName, pkReader->GetCurLine(), "", "");
+                kException.SetOutOfMemory(true);
+                throw kException;
+            }
         }
         pkReader->DeleteCommentTag(rkKind.pcRootEndTag);
     }
     catch (CGUIStreamingException& rkException)
     {
+        // A read the heap could not finish gives back what it registered,
+        // and so the heap; one that failed on the file keeps it.
+        if (rkException.IsOutOfMemory())
+        {
+            TakeBackListRead(eKind, lRegisteredFirst, lRegisteredEnd, akReplaced);
+            LogError(kFunction + "Not enough memory for the entry of ID " +
+                         IDText(static_cast<Vok_Int>(lIndex - rkKind.iOffset)) +
+                         "; the entries of this read are taken back.\n",
+                     __LINE__);
+        }
+        else
+        {
+            KeepListRead(eKind, lRegisteredFirst, lRegisteredEnd, akReplaced);
+        }
         rkException.SetStreamingFilePath(kName);
         LogError(kFunction + rkKind.pcStreamingText + rkException.Report() + "\n", __LINE__);
     }
     catch (...)
     {
+        KeepListRead(eKind, lRegisteredFirst, lRegisteredEnd, akReplaced);
         if (pkReader != nullptr)
         {
             pkReader->ResetStreamingFile();
@@ -1172,10 +1429,55 @@ bool CGUIResourceManager::RegisterResourcesFromFile(const Vok_String& rkPath, Re
         throw;
     }
 
+    KeepListRead(eKind, lRegisteredFirst, lRegisteredEnd, akReplaced);
     if (pkReader != nullptr)
     {
         pkReader->ResetStreamingFile();
     }
     rkFileHandler.Close(pkFile);
     return true;
+}
+
+void CGUIResourceManager::KeepListRead(ResourceKind_t eKind, int64_t lFirst, int64_t lEnd,
+                                       Vok_TArray<ListEntryState_t>& rakReplaced)
+{
+    for (Vok_UInt i = 0; i < rakReplaced.GetQuantity(); ++i)
+    {
+        const ListEntryState_t& rkState = rakReplaced[i];
+        if ((static_cast<int64_t>(rkState.uiIndex) >= lFirst) && (static_cast<int64_t>(rkState.uiIndex) < lEnd) &&
+            IsListIndexRegistered(eKind, rkState.uiIndex))
+        {
+            delete rkState.pkPath;
+        }
+    }
+    rakReplaced.SetQuantity(0, false);
+}
+
+void CGUIResourceManager::TakeBackListRead(ResourceKind_t eKind, int64_t lFirst, int64_t lEnd,
+                                           Vok_TArray<ListEntryState_t>& rakReplaced)
+{
+    Vok_UInt uiRecord = 0;
+    for (int64_t lTaken = (lFirst > 0) ? lFirst : 0; lTaken < lEnd; ++lTaken)
+    {
+        const Vok_UInt uiIndex = static_cast<Vok_UInt>(lTaken);
+        while ((uiRecord < rakReplaced.GetQuantity()) && (rakReplaced[uiRecord].uiIndex < uiIndex))
+        {
+            ++uiRecord;
+        }
+        if (!IsListIndexRegistered(eKind, uiIndex))
+        {
+            continue;
+        }
+        if ((uiRecord < rakReplaced.GetQuantity()) && (rakReplaced[uiRecord].uiIndex == uiIndex))
+        {
+            RestoreListEntry(eKind, rakReplaced[uiRecord]);
+        }
+        else
+        {
+            // An entry as its table made it.
+            RestoreListEntry(eKind, ListEntryState_t{uiIndex, nullptr, 0, 0,
+                                                     (eKind == KIND_FONT) && (uiIndex < cuiNOFFontResources)});
+        }
+    }
+    rakReplaced.SetQuantity(0, false);
 }

@@ -10,6 +10,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUIDataPool.h"
+#include "GUIException.h"
 #include "GUIGeneralResourceManager.h"
 #include "GUIObject.h"
 #include "GUIResourceFileHandler.h"
@@ -96,6 +97,16 @@ protected:
         return llBefore - static_cast<long long>(Vok_GetFreeMemory());
     }
 
+    // Takes the whole heap but one free block of tBytes (none for 0).
+    void Leave(size_t tBytes)
+    {
+        void* pvSpare = (tBytes > 0) ? Vok_Malloc(tBytes) : nullptr;
+        m_bExhausted = m_kHeap.Exhaust();
+        Vok_Free(pvSpare);
+    }
+
+    zvtest::HeapExhaustion m_kHeap;
+    bool m_bExhausted = false;
     zvtest::RecordingGfxWrap* m_pkGfx = nullptr;
     CGUIResourceFileHandler* m_pkFiles = nullptr;
     CGUIStreamReader* m_pkReader = nullptr;
@@ -260,6 +271,206 @@ TEST_F(TableFilesHeapTest, ResourceListsTheHeapCannotHoldLeaveTheListsAsTheyWere
         EXPECT_EQ(0, BytesKeptBy(fnLoad));
     }
     Vok_Free(pvInUse);
+}
+
+// A list of iCount entries from iFirst; the paths are long, as a set's paths
+// with folders are, so that the entries take a good part of a small heap.
+std::string ResourceList(const std::string& kKind, int iFirst, int iCount, const std::string& kPathStem, int iSize,
+                         int iStyle, bool bPermanent)
+{
+    const bool bFonts = (kKind == "Fonts");
+    const std::string kEntry = bFonts ? "Font" : "Image";
+    std::string kText = "<" + kKind + ">\n<FileVersion>1</FileVersion>\n<IDof" + (bFonts ? "FirstFont" : "FirstImage") +
+                        ">" + std::to_string(iFirst) + "</IDof" + (bFonts ? "FirstFont" : "FirstImage") + ">\n<" +
+                        kEntry + "Count>" + std::to_string(iCount) + "</" + kEntry + "Count>\n";
+    for (int i = 0; i < iCount; ++i)
+    {
+        kText += "<" + kEntry + ">\n<" + kEntry + "Path>" + kPathStem + std::to_string(iFirst + i) + "_" +
+                 std::string(40, 'p') + (bFonts ? ".ttf" : ".png") + "</" + kEntry + "Path>\n";
+        if (bFonts)
+        {
+            kText += "<FontSize>" + std::to_string(iSize) + "</FontSize>\n<FontStyle>" + std::to_string(iStyle) +
+                     "</FontStyle>\n";
+        }
+        kText += std::string("<Permanent>") + (bPermanent ? "true" : "false") + "</Permanent>\n<Comment></Comment>\n</" +
+                 kEntry + ">\n";
+    }
+    return kText + "</" + kKind + ">\n";
+}
+
+long long FreeBytes()
+{
+    return static_cast<long long>(Vok_GetFreeMemory());
+}
+
+// A list read on a cut heap: a list file the heap cannot open is thrown to the
+// caller, which counts as a read that registered nothing.
+template <typename Fn>
+void ReadCut(Fn fnRead)
+{
+    try
+    {
+        fnRead();
+    }
+    catch (const CGUIException&)
+    {
+    }
+}
+
+// An image list whose entries' paths the heap runs out of, as a list filled
+// up to a high first ID does on the board. Cut to every size, each read
+// registers every entry or, ending on the value text or on the path the heap
+// cannot hold, gives back all it registered: the heap is back to the byte.
+TEST_F(TableFilesHeapTest, AnImageListTheHeapCannotFinishGivesBackItsEntries)
+{
+    // The built-in image IDs: this wrapper's count of images is fixed.
+    Serve({{"images.xml", ResourceList("Images", -77, 40, "images/dialogs/entry_", 0, 0, false)}});
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    const auto fnForget = [&rkResources] {
+        rkResources.DeInit();
+        rkResources.Init();
+    };
+    // The first read makes what the reader keeps.
+    ASSERT_TRUE(rkResources.RegisterImageResourcesFromFile("images.xml"));
+    const long long llFull = FreeBytes();
+    fnForget();
+    const long long llCost = FreeBytes() - llFull;
+    ASSERT_GT(llCost, 40 * 100);
+
+    // Half the entries fit: the read says which entry the heap could not hold.
+    {
+        zvtest::LogCapture kLog;
+        Leave(static_cast<size_t>(llCost / 2));
+        rkResources.RegisterImageResourcesFromFile("images.xml");
+        m_kHeap.Release();
+        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Not enough memory for "
+                                 "the entry of ID -"))
+            << kLog.All();
+        EXPECT_EQ(1u, kLog.Count("; the entries of this read are taken back.\n")) << kLog.All();
+        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a streaming "
+                                 "exception.Problem encountered while streaming file images.xml"))
+            << kLog.All();
+    }
+    fnForget();
+
+    const long long llBefore = FreeBytes();
+
+    size_t tWhole = 0;
+    size_t tTakenBack = 0;
+    std::vector<std::string> akWrong;
+    // Down to a heap that still opens the file.
+    for (long long llBytes = llCost + 2048; llBytes > 512;)
+    {
+        llBytes -= 16;
+        Leave(static_cast<size_t>(llBytes));
+        ReadCut([&rkResources] { rkResources.RegisterImageResourcesFromFile("images.xml"); });
+        m_kHeap.Release();
+        ASSERT_TRUE(m_bExhausted);
+        const long long llKept = llBefore - FreeBytes();
+        if (llKept == llCost)
+        {
+            ++tWhole;
+        }
+        else if (llKept == 0)
+        {
+            ++tTakenBack;
+        }
+        else
+        {
+            akWrong.push_back(std::to_string(llBytes) + ": " + std::to_string(llKept) + " bytes kept");
+        }
+        fnForget();
+    }
+    EXPECT_NE(0u, tWhole);
+    EXPECT_NE(0u, tTakenBack);
+    EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " reads kept part of the list, the first with " << akWrong[0];
+}
+
+// Path, size and style of the fonts from iFirst on, one text per font.
+std::vector<std::string> Fonts(CGUIResourceManager& rkResources, int iFirst, int iCount)
+{
+    std::vector<std::string> akFonts;
+    for (int iID = iFirst; iID < iFirst + iCount; ++iID)
+    {
+        const FontResource_t eID = static_cast<FontResource_t>(iID);
+        akFonts.push_back(zvtest::Utf8(rkResources.GetFontPath(eID)) + " " +
+                          std::to_string(rkResources.GetFontSize(eID)) + " " +
+                          std::to_string(rkResources.GetFontStyle(eID)));
+    }
+    return akFonts;
+}
+
+// The second road: a font list read after an image list took part of the heap,
+// over fonts an earlier list registered, with fonts of its own beyond them.
+// Cut to every size, the image list keeps its entries, and the fonts are
+// those of the new list or, path, size and style, those from before it.
+TEST_F(TableFilesHeapTest, AFontListTheHeapCannotFinishRestoresTheFontsItReplaced)
+{
+    Serve({{"images.xml", ResourceList("Images", -77, 20, "images/dialogs/entry_", 0, 0, false)},
+           {"earlier.xml", ResourceList("Fonts", 100, 10, "f/a_", 12, 1, true)},
+           {"later.xml", ResourceList("Fonts", 100, 30, "fonts/regular/b_", 20, 4, false)}});
+    CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    // The earlier fonts in tables grown for the later list, as the reads
+    // below find them; the font IDs are dynamic, so that their paths go when
+    // the keep flag clears.
+    const auto fnReset = [&rkResources] {
+        rkResources.DeInit();
+        rkResources.Init();
+        rkResources.RegisterFontResourcesFromFile("later.xml");
+        rkResources.KeepDynamicFonts(true);
+        rkResources.KeepDynamicFonts(false);
+        rkResources.RegisterFontResourcesFromFile("earlier.xml");
+    };
+    ASSERT_TRUE(rkResources.RegisterFontResourcesFromFile("later.xml"));
+    const std::vector<std::string> akLater = Fonts(rkResources, 100, 30);
+    ASSERT_EQ("fonts/regular/b_129_" + std::string(40, 'p') + ".ttf 20 4", akLater[29]);
+    fnReset();
+    const std::vector<std::string> akEarlier = Fonts(rkResources, 100, 30);
+    ASSERT_EQ("f/a_100_" + std::string(40, 'p') + ".ttf 12 1", akEarlier[0]);
+    ASSERT_EQ(" 0 0", akEarlier[10]);
+    const long long llBefore = FreeBytes();
+    ASSERT_TRUE(rkResources.RegisterImageResourcesFromFile("images.xml"));
+    const long long llImages = llBefore - FreeBytes();
+    ASSERT_TRUE(rkResources.RegisterFontResourcesFromFile("later.xml"));
+    const long long llFonts = llBefore - llImages - FreeBytes();
+    fnReset();
+    ASSERT_EQ(llBefore, FreeBytes());
+    ASSERT_GT(llImages, 20 * 100);
+    ASSERT_GT(llFonts, 20 * 100);
+
+    // Each list is whole or gives back all it took, the images on their own;
+    // the font list must also have run out after a whole image list.
+    size_t tWhole = 0;
+    size_t tRestoredAfterImages = 0;
+    std::vector<std::string> akWrong;
+    for (long long llBytes = llImages + llFonts + 4096; llBytes > llImages;)
+    {
+        llBytes -= 16;
+        Leave(static_cast<size_t>(llBytes));
+        ReadCut([&rkResources] { rkResources.RegisterImageResourcesFromFile("images.xml"); });
+        ReadCut([&rkResources] { rkResources.RegisterFontResourcesFromFile("later.xml"); });
+        m_kHeap.Release();
+        ASSERT_TRUE(m_bExhausted);
+        const long long llKept = llBefore - FreeBytes();
+        const std::vector<std::string> akFonts = Fonts(rkResources, 100, 30);
+        if ((akFonts == akLater) && ((llKept == llImages + llFonts) || (llKept == llFonts)))
+        {
+            ++tWhole;
+        }
+        else if ((akFonts == akEarlier) && ((llKept == llImages) || (llKept == 0)))
+        {
+            tRestoredAfterImages += (llKept == llImages) ? 1 : 0;
+        }
+        else
+        {
+            akWrong.push_back(std::to_string(llBytes) + ": " + std::to_string(llKept) + " bytes kept, font 100 '" +
+                              akFonts[0] + "'");
+        }
+        fnReset();
+    }
+    EXPECT_NE(0u, tWhole);
+    EXPECT_NE(0u, tRestoredAfterImages);
+    EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong outcomes, the first with " << akWrong[0];
 }
 
 } // namespace

@@ -23,6 +23,10 @@ public:
 
     void SetStreamingFilePath(const Vok_String& kStreamingFilePath);
     void SetLineNo(unsigned int uiLineNo);
+    // Marks a read that ended because the heap could not hold what it had
+    // to make (a value text), not because the file is malformed.
+    void SetOutOfMemory(bool bOutOfMemory) { m_bOutOfMemory = bOutOfMemory; }
+    bool IsOutOfMemory() const { return m_bOutOfMemory; }
 
     const Vok_String& GetStreamingFilePath() const { return m_kStreamingFilePath; }
     unsigned int GetLineNo() const { return m_uiLineNo; }
@@ -34,6 +38,7 @@ protected:
     unsigned int m_uiLineNo;
     Vok_String m_kExpectedTag;
     Vok_String m_kActualTag;
+    bool m_bOutOfMemory;
 };
 
 // A streaming failure while an object was being read; the object (with what was

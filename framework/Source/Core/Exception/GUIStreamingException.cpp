@@ -6,7 +6,8 @@ CGUIStreamingException::CGUIStreamingException(const Vok_String& kStreamingFileP
       m_kStreamingFilePath(kStreamingFilePath),
       m_uiLineNo(uiLineNo),
       m_kExpectedTag(kExpectedTag),
-      m_kActualTag(kActualTag)
+      m_kActualTag(kActualTag),
+      m_bOutOfMemory(false)
 {
 }
 
@@ -15,7 +16,8 @@ CGUIStreamingException::CGUIStreamingException(const CGUIStreamingException& rkO
       m_kStreamingFilePath(rkOther.m_kStreamingFilePath),
       m_uiLineNo(rkOther.m_uiLineNo),
       m_kExpectedTag(rkOther.m_kExpectedTag),
-      m_kActualTag(rkOther.m_kActualTag)
+      m_kActualTag(rkOther.m_kActualTag),
+      m_bOutOfMemory(rkOther.m_bOutOfMemory)
 {
 }
 
@@ -27,6 +29,7 @@ CGUIStreamingException& CGUIStreamingException::operator=(const CGUIStreamingExc
         m_uiLineNo = rkOther.m_uiLineNo;
         m_kExpectedTag = rkOther.m_kExpectedTag;
         m_kActualTag = rkOther.m_kActualTag;
+        m_bOutOfMemory = rkOther.m_bOutOfMemory;
     }
     return *this;
 }

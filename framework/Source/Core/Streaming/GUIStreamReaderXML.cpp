@@ -286,7 +286,9 @@ Vok_String CGUIStreamReaderXML::ReadString(const char* pcTag)
     {
         CGUITrace::Log("ERROR: ", "CGUIStreamReaderXML::ReadString: Could not allocate the value text.\n",
                        cpcSourceFile, Vok_String(__LINE__));
-        throw CGUIStreamingException("", m_uiCurLine, "", "");
+        CGUIStreamingException kException("", m_uiCurLine, "", "");
+        kException.SetOutOfMemory(true);
+        throw kException;
     }
     return kValue;
 }

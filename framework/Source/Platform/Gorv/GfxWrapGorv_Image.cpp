@@ -138,6 +138,11 @@ bool CGfxWrapGorv::SetNOFImagesImpl(unsigned int uiNOFImages)
     const Vok_UInt uiOld = m_pImage.GetQuantity();
     if (!m_pImage.SetQuantity(uiNOFImages, true))
     {
+        // The count stays; the caller sees a refusal, and the log says why.
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGfxWrapGorv::SetNOFImagesImpl: Not enough memory for ") + Vok_String(uiNOFImages) +
+                           " images.\n",
+                       kpcSource, Vok_String(__LINE__));
         return false;
     }
     m_uiNOFImages = uiNOFImages;
