@@ -329,3 +329,55 @@ TEST_F(TextHeapTest, AResourceListEntryTheHeapCannotHoldIsNotRegistered)
 }
 
 } // namespace
+
+// A file opened with the heap cut down to every size: the handler hands it out
+// and takes it back whole, or refuses it; either way the heap comes back to
+// the byte, also for a second opener of a file that is already open.
+TEST_F(TextHeapTest, AFileTheOpenListCannotHoldIsNotHandedOut)
+{
+    zvtest::ResourceImageBuilder kBuilder;
+    kBuilder.Add("data.txt", "some bytes of a resource file\n");
+    const std::vector<uint8_t> aImage = kBuilder.Build();
+    CGUIResourceFileHandler::CreateInstance();
+    CGUIResourceFileHandler* pkFiles = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(pkFiles->SetResourceData(aImage.data(), static_cast<Vok_UInt>(aImage.size())));
+    const Vok_String kName("data.txt");
+
+    for (const bool bShared : {false, true})
+    {
+        Vok_File* pkFirst = bShared ? pkFiles->Open(kName, CGUIResourceFileHandler::BUFFERING_DEFAULT) : nullptr;
+        ASSERT_EQ(bShared, pkFirst != nullptr);
+        size_t tOpened = 0;
+        size_t tRefused = 0;
+        std::vector<std::string> akLost;
+        for (size_t tBytes = 2 * 1024 + 8; tBytes > 0;)
+        {
+            tBytes -= 8;
+            const size_t tFreeBefore = Vok_GetFreeMemory();
+            Leave(tBytes);
+            Vok_File* pkFile = pkFiles->Open(kName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
+            const bool bClosed = (pkFile != nullptr) && pkFiles->Close(pkFile);
+            m_kHeap.Release();
+            ASSERT_TRUE(m_bExhausted);
+            ((pkFile != nullptr) ? tOpened : tRefused) += 1;
+            if ((pkFile != nullptr) && !bClosed)
+            {
+                akLost.push_back(std::to_string(tBytes) + ": not closed");
+            }
+            if (Vok_GetFreeMemory() != tFreeBefore)
+            {
+                akLost.push_back(std::to_string(tBytes) + ": " + std::to_string(tFreeBefore - Vok_GetFreeMemory()) +
+                                 " bytes kept");
+            }
+        }
+        EXPECT_NE(0u, tOpened);
+        EXPECT_NE(0u, tRefused);
+        EXPECT_TRUE(akLost.empty()) << (bShared ? "shared: " : "") << akLost.size() << " losses, the first "
+                                    << akLost[0];
+        if (pkFirst != nullptr)
+        {
+            EXPECT_TRUE(pkFiles->Close(pkFirst));
+        }
+    }
+    delete pkFiles;
+}

@@ -424,9 +424,19 @@ Vok_File* CGUIResourceFileHandler::Open(const Vok_String& kPath, BufferingStrate
                        "", "");
         return nullptr;
     }
-    if (kEntry.pkFileHandle != nullptr)
+    if ((kEntry.pkFileHandle != nullptr) && !m_kListOfOpenedFiles.Add(kEntry))
     {
-        m_kListOfOpenedFiles.Add(kEntry);
+        // An exhausted heap: a file the list cannot hold could never be
+        // closed, so it is not handed out. One that other openers share stays
+        // with them.
+        if (!m_kListOfOpenedFiles.Contains(kEntry))
+        {
+            delete kEntry.pkFileHandle;
+            delete[] kEntry.pubFileBuffer;
+        }
+        CGUITrace::Log("WARNING: ", Vok_String("CGUIResourceFileHandler::Open: Could not open file ") + kPath + ".\n",
+                       "", "");
+        return nullptr;
     }
     return kEntry.pkFileHandle;
 }
