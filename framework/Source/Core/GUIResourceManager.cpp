@@ -624,7 +624,7 @@ void CGUIResourceManager::RegisterImageResource(void* pkMemory, const unsigned& 
     }
     ImageEntry_t& rkEntry = m_kaImageTable[uiIndex];
     DeletePath(rkEntry.pkPath);
-    rkEntry.pkPath = new Vok_String(cpcMemoryPath);
+    rkEntry.pkPath = new (std::nothrow) Vok_String(cpcMemoryPath);
     rkEntry.bPermanent = bPermanent;
 
     CGfxWrap& rkGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
