@@ -546,12 +546,21 @@ void CGUIEventHandler::HandleKeyUp()
 {
     const CGUIKeyboardEvent* pkKeyEvent = static_cast<const CGUIKeyboardEvent*>(m_pkEvent);
     const GUIKeyIdentifier_t eKey = pkKeyEvent->m_eKeyIdentifier;
-    if ((m_pkPressedObject != nullptr) && ((eKey == GK_ACTION) || (eKey == GK_ESCAPE) || (eKey == GK_SPACE)) &&
-        !m_bLeftButtonPressed && !m_bRightButtonPressed)
+    if (((eKey == GK_ACTION) || (eKey == GK_ESCAPE) || (eKey == GK_SPACE)) && !m_bLeftButtonPressed &&
+        !m_bRightButtonPressed)
     {
-        m_pkPressedObject->InvalidateArea();
-        m_ePressedObjectID = m_pkPressedObject->GetID();
-        SetPressedObject(nullptr, true);
+        if (m_pkPressedObject != nullptr)
+        {
+            m_pkPressedObject->InvalidateArea();
+            m_ePressedObjectID = m_pkPressedObject->GetID();
+            SetPressedObject(nullptr, true);
+        }
+        // With no object shown pressed (the pointer moved off it while the
+        // key was held) the press ends all the same: the object the key
+        // pressed is forgotten, as a pointer release forgets its own, so that
+        // the pointer coming back over it shows nothing pressed and no later
+        // press that slides onto it clicks it.
+        m_pkOriginallyPressedObject = nullptr;
     }
     if (m_pkFocussedObject == nullptr)
     {
