@@ -207,7 +207,6 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
         HandleButtonUp(true);
         break;
     case ET_RBUTTONDOWN:
-        m_bRightButtonPressed = true;
         HandleButtonDown(false);
         break;
     case ET_LBUTTONDOWN:
@@ -257,6 +256,7 @@ void CGUIEventHandler::HandleLongClick()
 
 void CGUIEventHandler::HandleButtonDown(bool bLeft)
 {
+    const bool bButtonWasDown = m_bLeftButtonPressed || m_bRightButtonPressed;
     if (bLeft)
     {
         if (m_bLeftButtonPressed)
@@ -266,6 +266,18 @@ void CGUIEventHandler::HandleButtonDown(bool bLeft)
             return;
         }
         m_bLeftButtonPressed = true;
+    }
+    else
+    {
+        m_bRightButtonPressed = true;
+    }
+    if (!bButtonWasDown)
+    {
+        // With no button down, a pressed object is a key's (a key press is
+        // held): the pointer press ends it, as a key down ends a pointer's,
+        // so that this press, started on something that cannot be clicked,
+        // neither shows the key's object pressed nor clicks it at its release.
+        SetPressedObject(nullptr, true);
     }
     m_bMouseUsed = true;
     m_uiLastButtonDownTime = Now();
@@ -506,18 +518,29 @@ void CGUIEventHandler::HandleKeyDown()
     {
         return;
     }
+    // A key press shows the focussed object pressed only with no button down:
+    // a pointer press under way keeps its own pressed object, which only its
+    // release ends, so that the key neither hands that release an object to
+    // click nor leaves an object pressed after its own release.
+    const bool bKeyPresses = !m_bLeftButtonPressed && !m_bRightButtonPressed;
     switch (eKey)
     {
     case GK_ACTION:
     case GK_SPACE:
-        SetPressedObject(m_pkFocussedObject, true);
-        m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        if (bKeyPresses)
+        {
+            SetPressedObject(m_pkFocussedObject, true);
+            m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        }
         Offer(m_pkTempObject, m_pkFocussedObject, &CGUIObject::IsClickable,
               [](CGUIBehaviour& rkTarget) { return rkTarget.DoClick(-1.0f, -1.0f); });
         break;
     case GK_ESCAPE:
-        SetPressedObject(m_pkFocussedObject, true);
-        m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        if (bKeyPresses)
+        {
+            SetPressedObject(m_pkFocussedObject, true);
+            m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        }
         break;
     case GK_DOWN:
         CGUI::GetInstance().FourWayFocusNext(CGUIObject::FOCUS_DOWN);

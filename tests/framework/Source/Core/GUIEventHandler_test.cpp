@@ -591,6 +591,86 @@ TEST_F(EventTest, KeyReleaseWithNoPressedObjectLeavesNoObjectThatHoverOrASlideCo
     }
 }
 
+// A key press and a pointer press each end with their own release. A key held
+// on the button is not clicked by a pointer press that starts on the
+// greyed-out label and slides onto the button, with either pointer button; a
+// key that goes down during a pointer press on the label neither lets that
+// press click the button nor leaves the button pressed at its own release. A
+// pointer press on the button itself keeps its click through a key going down
+// and up.
+TEST_F(EventTest, KeyAndPointerPressesEndWithTheirOwnRelease)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void()> fnRun;
+        Journal kClicks;
+    };
+    const Case akCases[] = {
+        {"escape held, left press on the label slid onto the button",
+         [this]() {
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Down(90, 120);
+             MoveTo(110, 120);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+             Up(110, 120);
+             Key(ET_KEYUP, GK_ESCAPE);
+         },
+         {}},
+        {"space held, right press on the label slid onto the button",
+         [this]() {
+             Key(ET_KEYDOWN, GK_SPACE);
+             m_kJournal.clear();
+             Mouse(ET_RBUTTONDOWN, 90, 120);
+             MoveTo(110, 120);
+             Mouse(ET_RBUTTONUP, 110, 120);
+             Key(ET_KEYUP, GK_SPACE);
+         },
+         {}},
+        {"escape down and up during a press on the label",
+         [this]() {
+             Down(90, 120);
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Key(ET_KEYUP, GK_ESCAPE);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "the key is up, the press on the label goes on";
+             MoveTo(110, 120);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+             Up(110, 120);
+         },
+         {}},
+        {"action down during a press on the label, slid onto the button",
+         [this]() {
+             Down(90, 120);
+             Key(ET_KEYDOWN, GK_ACTION);
+             MoveTo(110, 120);
+             Up(110, 120);
+             Key(ET_KEYUP, GK_ACTION);
+         },
+         {"Bh.Click -1,-1", "Btn.Click -1,-1", "P.Click -1,-1"}},
+        {"escape down and up during a press on the button",
+         [this]() {
+             Down(120, 110);
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Key(ET_KEYUP, GK_ESCAPE);
+             Up(125, 115);
+         },
+         {"Bh.Click 125,115", "Btn.Click 125,115", "P.Click 125,115"}},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        Advance(1000);
+        ASSERT_TRUE(m_pkButton->RequestFocus());
+        m_kJournal.clear();
+        rkCase.fnRun();
+        EXPECT_EQ(Only("Click"), rkCase.kClicks);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    }
+}
+
 // Presses that end where they belong keep their outcome: the release of a
 // press that left its object and came back, or lost its pressed object and
 // regained it, clicks; a drag across the other button and back does not; a
