@@ -200,7 +200,6 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
         HandleMouseWheel();
         break;
     case ET_RBUTTONUP:
-        m_bRightButtonPressed = false;
         HandleButtonUp(false);
         break;
     case ET_LBUTTONUP:
@@ -318,9 +317,16 @@ void CGUIEventHandler::HandleButtonDown(bool bLeft)
 
 void CGUIEventHandler::HandleButtonUp(bool bLeft)
 {
+    // A release with no button down belongs to a press that was never seen:
+    // an object shown pressed then is a key's, which it does not click.
+    const bool bButtonWasDown = m_bLeftButtonPressed || m_bRightButtonPressed;
     if (bLeft)
     {
         m_bLeftButtonPressed = false;
+    }
+    else
+    {
+        m_bRightButtonPressed = false;
     }
     m_bMouseUsed = true;
     if (m_pkPressedObject != nullptr)
@@ -346,7 +352,7 @@ void CGUIEventHandler::HandleButtonUp(bool bLeft)
         }
     }
 
-    if ((m_bDragAndClick || !m_bIsDragging) && (m_pkPressedObject != nullptr) &&
+    if (bButtonWasDown && (m_bDragAndClick || !m_bIsDragging) && (m_pkPressedObject != nullptr) &&
         IsWithinModalDialogIfAny(m_pkPressedObject) && m_pkPressedObject->IsClickable() &&
         (m_bIgnorePressedObjectRect || IsInsideDrawnRect(m_pkPressedObject)))
     {

@@ -596,8 +596,9 @@ TEST_F(EventTest, KeyReleaseWithNoPressedObjectLeavesNoObjectThatHoverOrASlideCo
 // greyed-out label and slides onto the button, with either pointer button; a
 // key that goes down during a pointer press on the label neither lets that
 // press click the button nor leaves the button pressed at its own release. A
-// pointer press on the button itself keeps its click through a key going down
-// and up.
+// pointer release whose press was never seen does not click the key's object.
+// A pointer press on the button itself keeps its click through a key going
+// down and up.
 TEST_F(EventTest, KeyAndPointerPressesEndWithTheirOwnRelease)
 {
     struct Case
@@ -647,6 +648,18 @@ TEST_F(EventTest, KeyAndPointerPressesEndWithTheirOwnRelease)
              Key(ET_KEYUP, GK_ACTION);
          },
          {"Bh.Click -1,-1", "Btn.Click -1,-1", "P.Click -1,-1"}},
+        {"action held, a release of either button without its press",
+         [this]() {
+             Key(ET_KEYDOWN, GK_ACTION);
+             m_kJournal.clear();
+             MoveTo(120, 110);
+             Up(120, 110);
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Mouse(ET_RBUTTONUP, 120, 110);
+             Key(ET_KEYUP, GK_ACTION);
+             Key(ET_KEYUP, GK_ESCAPE);
+         },
+         {}},
         {"escape down and up during a press on the button",
          [this]() {
              Down(120, 110);
