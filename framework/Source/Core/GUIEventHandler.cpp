@@ -276,7 +276,10 @@ void CGUIEventHandler::HandleButtonDown(bool bLeft)
         // held): the pointer press ends it, as a key down ends a pointer's,
         // so that this press, started on something that cannot be clicked,
         // neither shows the key's object pressed nor clicks it at its release.
+        // The object the key pressed is forgotten also when the pointer had
+        // left it and no object shows pressed.
         SetPressedObject(nullptr, true);
+        m_pkOriginallyPressedObject = nullptr;
     }
     m_bMouseUsed = true;
     m_uiLastButtonDownTime = Now();

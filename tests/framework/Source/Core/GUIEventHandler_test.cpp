@@ -618,6 +618,18 @@ TEST_F(EventTest, KeyAndPointerPressesEndWithTheirOwnRelease)
              Key(ET_KEYUP, GK_ESCAPE);
          },
          {}},
+        {"action held, pointer moved off, left press on the label slid onto the button",
+         [this]() {
+             Key(ET_KEYDOWN, GK_ACTION);
+             m_kJournal.clear();
+             MoveTo(300, 300);
+             Down(90, 120);
+             MoveTo(110, 120);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+             Up(110, 120);
+             Key(ET_KEYUP, GK_ACTION);
+         },
+         {}},
         {"space held, right press on the label slid onto the button",
          [this]() {
              Key(ET_KEYDOWN, GK_SPACE);
