@@ -420,15 +420,15 @@ public:
     // event handling off, 14 on; 15 a transition to a new dialog from a type
     // and a time byte; 16 delete an object; 17, 18 grey out, make
     // click-through, hide or disable an object, or undo it; 19 ask for the
-    // focus; 20 a press key (action, space, escape by a byte) down, 21 one
-    // up; 22 move onto an object, 23 press the left button on it (an object
-    // byte, then a byte whose low and high four bits place the pointer in
-    // sixteenths of its width and height). Each ends with a pass of the main
-    // loop.
+    // focus; 20, 24 a press key (action, space, escape by a byte) down, 21,
+    // 25 one up; 22, 26 move onto an object, 23, 27 press the left button on
+    // it (an object byte, the focussed object when its bit 7 is set, then a
+    // byte whose low and high four bits place the pointer in sixteenths of
+    // its width and height). Each ends with a pass of the main loop.
     void Operate(Reader& rkIn)
     {
         const uint8_t ubKind = rkIn.Byte();
-        switch (ubKind % 24)
+        switch (ubKind % 28)
         {
         case 0:
         case 1:
@@ -518,20 +518,27 @@ public:
             break;
         }
         case 20:
+        case 24:
+            KeyEvent(ET_KEYDOWN, g_aePressKeys[rkIn.Byte() % g_uiPressKeys]);
+            break;
         case 21:
-            KeyEvent((ubKind % 24 == 20) ? ET_KEYDOWN : ET_KEYUP, g_aePressKeys[rkIn.Byte() % g_uiPressKeys]);
+        case 25:
+            KeyEvent(ET_KEYUP, g_aePressKeys[rkIn.Byte() % g_uiPressKeys]);
             break;
         default:
         {
-            CGUIObject* pkObject = Target(rkIn.Byte());
+            const uint8_t ubObject = rkIn.Byte();
+            CGUIObject* pkObject = ((ubObject & 0x80) != 0) ? Handler().GetFocussedObject() : Target(ubObject);
             const uint8_t ubPlace = rkIn.Byte();
             if (pkObject != nullptr)
             {
+                // An object without an area (hidden, shrunk) leaves the
+                // pointer on the screen.
                 const CGUIRect kRect = pkObject->GetAbsRect();
-                m_iX = static_cast<int>(kRect.GetX1() + (kRect.GetX2() - kRect.GetX1()) * (ubPlace & 15) / 16.0f);
-                m_iY = static_cast<int>(kRect.GetY1() + (kRect.GetY2() - kRect.GetY1()) * (ubPlace >> 4) / 16.0f);
+                m_iX = OnScreen(kRect.GetX1() + (kRect.GetX2() - kRect.GetX1()) * (ubPlace & 15) / 16.0f, 800);
+                m_iY = OnScreen(kRect.GetY1() + (kRect.GetY2() - kRect.GetY1()) * (ubPlace >> 4) / 16.0f, 480);
             }
-            Pointer((ubKind % 24 == 22) ? ET_MOUSEMOVE : ET_LBUTTONDOWN);
+            Pointer(((ubKind % 28) % 4 == 2) ? ET_MOUSEMOVE : ET_LBUTTONDOWN);
             break;
         }
         }
@@ -633,6 +640,11 @@ private:
             }
             m_kOracle.CheckPressed();
         }
+    }
+
+    static int OnScreen(float vValue, int iSize)
+    {
+        return ((vValue >= 0.0f) && (vValue < static_cast<float>(iSize))) ? static_cast<int>(vValue) : iSize / 2;
     }
 
     void FocusStep()
