@@ -250,6 +250,17 @@ public:
         }
     }
 
+    // Four bits of what is held: a press key, a pointer button.
+    unsigned int Held() const
+    {
+        bool bKey = false;
+        for (unsigned int i = 0; i < g_uiPressKeys; ++i)
+        {
+            bKey = bKey || m_abKeyDown[i];
+        }
+        return (bKey ? 1u : 0u) | ((m_bLeftDown || m_bRightDown) ? 2u : 0u);
+    }
+
     void CheckPressed() const
     {
         CGUIObject* pkPressed = Handler().GetPressedObject();
@@ -344,6 +355,10 @@ private:
 
 Oracle* g_pkOracle = nullptr;
 
+// Counters libFuzzer reads as coverage beside the code's own: 15 groups of
+// steps by 16 states before by 16 after.
+__attribute__((section("__libfuzzer_extra_counters"))) unsigned char g_aucStepCounters[15 * 16 * 16];
+
 // Sees the clicks of its object before the object and lets every event pass.
 class ClickWatch : public CGUIBehaviourDecorator
 {
@@ -428,6 +443,40 @@ public:
     void Operate(Reader& rkIn)
     {
         const uint8_t ubKind = rkIn.Byte();
+        const unsigned int uiBefore = State();
+        Run(ubKind, rkIn);
+        NoteStep(uiBefore, ubKind % 28, State());
+    }
+
+private:
+    // What the step saw, for the fuzzer's guidance alone (no check reads
+    // it): a press key or a pointer button held, an object shown pressed, and
+    // the pointer over the focussed object.
+    unsigned int State() const
+    {
+        CGUIObject* pkFocus = Handler().GetFocussedObject();
+        const bool bOverFocus = (pkFocus != nullptr) &&
+                                pkFocus->GetAbsRect().IsInside(static_cast<float>(m_iX), static_cast<float>(m_iY));
+        return m_kOracle.Held() | ((Handler().GetPressedObject() != nullptr) ? 4u : 0u) | (bOverFocus ? 8u : 0u);
+    }
+
+    // Counts each step by its kind and the state before and after it, so
+    // that the fuzzer keeps inputs that reach a new pair of states (a key
+    // released while its object showed no pressed state, say) and builds on
+    // them, as it does on inputs that reach new code.
+    static void NoteStep(unsigned int uiBefore, unsigned int uiKind, unsigned int uiAfter)
+    {
+        static const unsigned char aucGroup[28] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 6, 7,
+                                                   8, 9, 10, 11, 11, 12, 13, 14, 1, 0, 13, 14, 1, 0};
+        const unsigned int uiIndex = (aucGroup[uiKind] * 16u + uiBefore) * 16u + uiAfter;
+        if (g_aucStepCounters[uiIndex] < 255)
+        {
+            ++g_aucStepCounters[uiIndex];
+        }
+    }
+
+    void Run(uint8_t ubKind, Reader& rkIn)
+    {
         switch (ubKind % 28)
         {
         case 0:
@@ -544,7 +593,6 @@ public:
         }
     }
 
-private:
     // One main-loop pass without an event: commands, timers, the redraw
     // (which brings the drawn geometry that hit tests use up to date).
     void Pass()
