@@ -460,18 +460,17 @@ private:
         return m_kOracle.Held() | ((Handler().GetPressedObject() != nullptr) ? 4u : 0u) | (bOverFocus ? 8u : 0u);
     }
 
-    // Counts each step by its kind and the state before and after it, so
-    // that the fuzzer keeps inputs that reach a new pair of states (a key
-    // released while its object showed no pressed state, say) and builds on
-    // them, as it does on inputs that reach new code.
+    // Marks each step that changes the state by its kind and the states
+    // before and after it, so that the fuzzer keeps inputs that reach a new
+    // change (a key released while its object showed no pressed state, say)
+    // and builds on them, as it does on inputs that reach new code.
     static void NoteStep(unsigned int uiBefore, unsigned int uiKind, unsigned int uiAfter)
     {
         static const unsigned char aucGroup[28] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 6, 7,
                                                    8, 9, 10, 11, 11, 12, 13, 14, 1, 0, 13, 14, 1, 0};
-        const unsigned int uiIndex = (aucGroup[uiKind] * 16u + uiBefore) * 16u + uiAfter;
-        if (g_aucStepCounters[uiIndex] < 255)
+        if (uiBefore != uiAfter)
         {
-            ++g_aucStepCounters[uiIndex];
+            g_aucStepCounters[(aucGroup[uiKind] * 16u + uiBefore) * 16u + uiAfter] = 1;
         }
     }
 
