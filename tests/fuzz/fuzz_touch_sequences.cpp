@@ -14,8 +14,8 @@
 // press (the topmost object there, once the handler's own focus step has run)
 // and which object had the focus at each key press.
 // - Every press ends with its own release: a pointer press is clicked only by
-//   a pointer release, a key press only by its own key event, never the one
-//   by the other's release.
+//   a pointer release, a key press only by its own key (action and space
+//   click as they go down), never one of them by the other's release.
 // - A pointer release clicks only an object that a pointer press seen since
 //   the last seen pointer release started on, or an ancestor of it (a click
 //   travels up the parent chain), and the first object it reaches holds the
