@@ -8,30 +8,32 @@
 //
 // The oracle watches every click, double click and long click that reaches an
 // object (a behaviour on each object sees it before the object) and the object
-// the event handler shows pressed. The harness notes which presses and
-// releases were handed in while event handling was on (the handler saw them)
-// and what lay under each press: the topmost object there, once the handler's
-// own focus step has run.
-// - A pointer release clicks only an object that a press seen since the last
-//   seen pointer release started on, or an ancestor of it (a click travels up
-//   the parent chain), and the first object it reaches holds the release
-//   point. More than the last press counts: a second press on something that
-//   cannot be clicked (the greyed-out label, a greyed-out control) keeps the
-//   earlier press, which the pointer sliding back onto its object shows
-//   pressed again; and a key press (action, space or escape on the focussed
-//   object) stays able to be clicked by a pointer release until one is seen,
-//   because a pointer moved off its object while the key is held makes the key
-//   up release nothing.
-// - The action and space keys click the focussed object while the key down is
-//   dispatched.
-// - A long click reaches only an object such a press started on, or an
+// the event handler shows pressed. It keeps a model of its own of what the
+// handler was given while it was on: which pointer buttons and which of the
+// press keys (action, space, escape) are down, what lay under each pointer
+// press (the topmost object there, once the handler's own focus step has run)
+// and which object had the focus at each key press.
+// - Every press ends with its own release: a pointer press is clicked only by
+//   a pointer release, a key press only by its own key (action and space
+//   click as they go down), never one of them by the other's release.
+// - A pointer release clicks only an object that a pointer press seen since
+//   the last seen pointer release started on, or an ancestor of it (a click
+//   travels up the parent chain), and the first object it reaches holds the
+//   release point. The left and right buttons count as one pointer: a second
+//   press on something that cannot be clicked (the greyed-out label, a
+//   greyed-out control) keeps the earlier press of the other button, which
+//   the pointer sliding back onto its object shows pressed again.
+// - The action and space keys click the focussed object, or an ancestor of
+//   it, while their key down is dispatched; the escape key clicks nothing.
+// - A long click reaches only an object a pointer press started on, or an
 //   ancestor of it.
 // - Nothing clicks in any other event or outside the dispatch of an event.
-// - Switching event handling on after it was off drops the whole press: its
-//   release may have come unseen. A press seen before that switch never makes
-//   a click or a pressed object after it.
-// - The pressed object, after every step, is null or an object a counted
-//   press started on.
+// - Switching event handling on after it was off drops every press and every
+//   button and key held: their releases may have come unseen. A press seen
+//   before that switch never makes a click or a pressed object after it.
+// - The pressed object, after every step, is null or an object that a pointer
+//   press, or a press key still down, started on; with no button and no press
+//   key down it is null.
 // The sanitizers check that nothing is used after it is freed, and the board
 // heap that everything is freed with the root.
 //
@@ -105,6 +107,23 @@ CGUIEventHandler& Handler()
     return CGUIComponentManager::GetInstance().GetEventHandler();
 }
 
+// The press keys: each goes down and up as a press of the focussed object.
+const GUIKeyIdentifier_t g_aePressKeys[] = {GK_ACTION, GK_SPACE, GK_ESCAPE};
+const unsigned int g_uiPressKeys = sizeof(g_aePressKeys) / sizeof(g_aePressKeys[0]);
+
+// The index of a press key, g_uiPressKeys for any other key.
+unsigned int PressKeyIndex(GUIKeyIdentifier_t eKey)
+{
+    unsigned int i = 0;
+    while ((i < g_uiPressKeys) && (g_aePressKeys[i] != eKey))
+    {
+        ++i;
+    }
+    return i;
+}
+
+typedef std::vector<CSafeGUIObjectPtr> Objects_t;
+
 // What the handler was given while it was on, and the check of every click.
 class Oracle
 {
@@ -113,29 +132,45 @@ public:
     {
         NOTHING,
         POINTER_RELEASE,
-        ACTION_KEY,
+        CLICKING_KEY_DOWN,
         OTHER_EVENT
     };
 
     void Reset()
     {
-        m_kPresses.clear();
+        DropAll();
         m_eDispatch = NOTHING;
         m_bFirstClickSeen = false;
         m_bSawOff = false;
     }
 
-    void AddPress(CGUIObject* pkObject)
+    // A pointer press seen, on the object under it (may be null).
+    void PointerDown(bool bLeft, CGUIObject* pkObject)
     {
-        if (pkObject != nullptr)
-        {
-            m_kPresses.push_back(CSafeGUIObjectPtr(pkObject));
-        }
+        (bLeft ? m_bLeftDown : m_bRightDown) = true;
+        Add(m_kPointerPresses, pkObject);
     }
-    void ReleaseSeen() { m_kPresses.clear(); }
+    // A pointer release seen: it ends every pointer press.
+    void PointerUp(bool bLeft)
+    {
+        (bLeft ? m_bLeftDown : m_bRightDown) = false;
+        m_kPointerPresses.clear();
+    }
+    // A press key seen going down with the focus on the object (may be null).
+    void KeyDown(unsigned int uiKey, CGUIObject* pkFocus)
+    {
+        m_abKeyDown[uiKey] = true;
+        Add(m_akKeyPresses[uiKey], pkFocus);
+    }
+    // A press key seen going up: it ends that key's press.
+    void KeyUp(unsigned int uiKey)
+    {
+        m_abKeyDown[uiKey] = false;
+        m_akKeyPresses[uiKey].clear();
+    }
 
     // Looks at the handler's switch: on again after it was off drops every
-    // press noted so far.
+    // press and everything held so far.
     void Observe()
     {
         if (Handler().GetDisableEventHandling())
@@ -145,7 +180,7 @@ public:
         else if (m_bSawOff)
         {
             m_bSawOff = false;
-            m_kPresses.clear();
+            DropAll();
         }
     }
 
@@ -155,6 +190,7 @@ public:
         m_vX = vX;
         m_vY = vY;
         m_bFirstClickSeen = false;
+        m_kFocusAtDispatch = CSafeGUIObjectPtr(Handler().GetFocussedObject());
     }
     void EndDispatch() { m_eDispatch = NOTHING; }
 
@@ -162,37 +198,67 @@ public:
     // object.
     void Clicked(CGUIObject* pkObject, const std::string& rkName, const char* pcKind, bool bLong, float vX, float vY)
     {
-        if ((m_eDispatch == ACTION_KEY) && !bLong)
-        {
-            return;
-        }
         if (m_eDispatch == NOTHING)
         {
             Fail(rkName, pcKind, "outside the dispatch of an event");
         }
-        if (!bLong)
+        if (bLong)
         {
-            if (m_eDispatch != POINTER_RELEASE)
+            if (!OnOrBelow(m_kPointerPresses, pkObject))
             {
-                Fail(rkName, pcKind, "in an event that is no release");
+                Fail(rkName, pcKind, "with no pointer press on it or below it seen since the last release");
             }
-            if ((vX != m_vX) || (vY != m_vY))
+            return;
+        }
+        if (m_eDispatch == CLICKING_KEY_DOWN)
+        {
+            // The key clicks the focussed object; a handler on the way may
+            // have moved the focus since the dispatch began.
+            CGUIObject* pkFocus = Handler().GetFocussedObject();
+            const bool bFocus = ((pkFocus != nullptr) && ((pkFocus == pkObject) || pkFocus->IsDescendantOf(pkObject))) ||
+                                OnOrBelow(Objects_t(1, m_kFocusAtDispatch), pkObject);
+            if (!bFocus)
             {
-                Fail(rkName, pcKind, "at another place than the release");
+                Fail(rkName, pcKind, "by a key that pressed another object");
             }
-            if (!m_bFirstClickSeen)
+            if ((vX != -1.0f) || (vY != -1.0f))
             {
-                m_bFirstClickSeen = true;
-                if (!pkObject->GetAbsRect().IsInside(vX, vY))
-                {
-                    Fail(rkName, pcKind, "released outside it");
-                }
+                Fail(rkName, pcKind, "by a key at a place");
+            }
+            return;
+        }
+        if (m_eDispatch != POINTER_RELEASE)
+        {
+            Fail(rkName, pcKind, "in an event that is no release");
+        }
+        if ((vX != m_vX) || (vY != m_vY))
+        {
+            Fail(rkName, pcKind, "at another place than the release");
+        }
+        if (!m_bFirstClickSeen)
+        {
+            m_bFirstClickSeen = true;
+            if (!pkObject->GetAbsRect().IsInside(vX, vY))
+            {
+                Fail(rkName, pcKind, "released outside it");
             }
         }
-        if (!StartedOnOrBelow(pkObject))
+        if (!OnOrBelow(m_kPointerPresses, pkObject))
         {
-            Fail(rkName, pcKind, "with no press on it or below it seen since the last release or switch-on");
+            Fail(rkName, pcKind, "by a pointer release with no pointer press on it or below it seen since the last "
+                                 "release or switch-on");
         }
+    }
+
+    // Four bits of what is held: a press key, a pointer button.
+    unsigned int Held() const
+    {
+        bool bKey = false;
+        for (unsigned int i = 0; i < g_uiPressKeys; ++i)
+        {
+            bKey = bKey || m_abKeyDown[i];
+        }
+        return (bKey ? 1u : 0u) | ((m_bLeftDown || m_bRightDown) ? 2u : 0u);
     }
 
     void CheckPressed() const
@@ -202,23 +268,52 @@ public:
         {
             return;
         }
-        for (const CSafeGUIObjectPtr& rkPress : m_kPresses)
+        bool bHeld = m_bLeftDown || m_bRightDown;
+        bool bStarted = Holds(m_kPointerPresses, pkPressed);
+        for (unsigned int i = 0; i < g_uiPressKeys; ++i)
         {
-            if (rkPress.get() == pkPressed)
-            {
-                return;
-            }
+            bHeld = bHeld || m_abKeyDown[i];
+            bStarted = bStarted || (m_abKeyDown[i] && Holds(m_akKeyPresses[i], pkPressed));
         }
-        std::fprintf(stderr, "touch oracle: an object shows pressed that no counted press started on\n");
-        std::abort();
+        if (!bHeld)
+        {
+            std::fprintf(stderr, "touch oracle: an object shows pressed while no button and no press key is down\n");
+            std::abort();
+        }
+        if (!bStarted)
+        {
+            std::fprintf(stderr, "touch oracle: an object shows pressed that no press under way started on\n");
+            std::abort();
+        }
     }
 
 private:
-    bool StartedOnOrBelow(const CGUIObject* pkObject) const
+    static void Add(Objects_t& rkList, CGUIObject* pkObject)
     {
-        for (const CSafeGUIObjectPtr& rkPress : m_kPresses)
+        if (pkObject != nullptr)
         {
-            const CGUIObject* pkStart = rkPress.get();
+            rkList.push_back(CSafeGUIObjectPtr(pkObject));
+        }
+    }
+
+    static bool Holds(const Objects_t& rkList, const CGUIObject* pkObject)
+    {
+        for (const CSafeGUIObjectPtr& rkEntry : rkList)
+        {
+            if (rkEntry.get() == pkObject)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A press in the list started on the object or below it.
+    static bool OnOrBelow(const Objects_t& rkList, const CGUIObject* pkObject)
+    {
+        for (const CSafeGUIObjectPtr& rkEntry : rkList)
+        {
+            const CGUIObject* pkStart = rkEntry.get();
             if ((pkStart != nullptr) && ((pkStart == pkObject) || pkStart->IsDescendantOf(pkObject)))
             {
                 return true;
@@ -227,13 +322,30 @@ private:
         return false;
     }
 
+    void DropAll()
+    {
+        m_kPointerPresses.clear();
+        m_bLeftDown = false;
+        m_bRightDown = false;
+        for (unsigned int i = 0; i < g_uiPressKeys; ++i)
+        {
+            m_akKeyPresses[i].clear();
+            m_abKeyDown[i] = false;
+        }
+    }
+
     static void Fail(const std::string& rkName, const char* pcKind, const char* pcWhy)
     {
         std::fprintf(stderr, "touch oracle: %s of %s %s\n", pcKind, rkName.c_str(), pcWhy);
         std::abort();
     }
 
-    std::vector<CSafeGUIObjectPtr> m_kPresses;
+    Objects_t m_kPointerPresses;
+    Objects_t m_akKeyPresses[g_uiPressKeys];
+    bool m_abKeyDown[g_uiPressKeys] = {};
+    bool m_bLeftDown = false;
+    bool m_bRightDown = false;
+    CSafeGUIObjectPtr m_kFocusAtDispatch;
     Dispatch_t m_eDispatch = NOTHING;
     float m_vX = -1.0f;
     float m_vY = -1.0f;
@@ -242,6 +354,10 @@ private:
 };
 
 Oracle* g_pkOracle = nullptr;
+
+// Counters libFuzzer reads as coverage beside the code's own: 15 groups of
+// steps by 16 states before by 16 after.
+__attribute__((section("__libfuzzer_extra_counters"))) unsigned char g_aucStepCounters[15 * 16 * 16];
 
 // Sees the clicks of its object before the object and lets every event pass.
 class ClickWatch : public CGUIBehaviourDecorator
@@ -310,7 +426,7 @@ public:
         g_pkOracle = nullptr;
     }
 
-    // One operation, by the kind byte modulo 20: 0, 1 press the left button
+    // One operation, by the kind byte modulo 24: 0, 1 press the left button
     // at (x, y) from two bytes, scaled to the screen; 2 press it where the
     // pointer is; 3, 4 move by two signed bytes halved; 5 move to (x, y); 6, 7
     // release the left button; 8 press or release the right one; 9 turn the
@@ -319,11 +435,48 @@ public:
     // event handling off, 14 on; 15 a transition to a new dialog from a type
     // and a time byte; 16 delete an object; 17, 18 grey out, make
     // click-through, hide or disable an object, or undo it; 19 ask for the
-    // focus. Each ends with a pass of the main loop.
+    // focus; 20, 24 a press key (action, space, escape by a byte) down, 21,
+    // 25 one up; 22, 26 move onto an object, 23, 27 press the left button on
+    // it (an object byte, the focussed object when its bit 7 is set, then a
+    // byte whose low and high four bits place the pointer in sixteenths of
+    // its width and height). Each ends with a pass of the main loop.
     void Operate(Reader& rkIn)
     {
         const uint8_t ubKind = rkIn.Byte();
-        switch (ubKind % 20)
+        const unsigned int uiBefore = State();
+        Run(ubKind, rkIn);
+        NoteStep(uiBefore, ubKind % 28, State());
+    }
+
+private:
+    // What the step saw, for the fuzzer's guidance alone (no check reads
+    // it): a press key or a pointer button held, an object shown pressed, and
+    // the pointer over the focussed object.
+    unsigned int State() const
+    {
+        CGUIObject* pkFocus = Handler().GetFocussedObject();
+        const bool bOverFocus = (pkFocus != nullptr) &&
+                                pkFocus->GetAbsRect().IsInside(static_cast<float>(m_iX), static_cast<float>(m_iY));
+        return m_kOracle.Held() | ((Handler().GetPressedObject() != nullptr) ? 4u : 0u) | (bOverFocus ? 8u : 0u);
+    }
+
+    // Marks each step that changes the state by its kind and the states
+    // before and after it, so that the fuzzer keeps inputs that reach a new
+    // change (a key released while its object showed no pressed state, say)
+    // and builds on them, as it does on inputs that reach new code.
+    static void NoteStep(unsigned int uiBefore, unsigned int uiKind, unsigned int uiAfter)
+    {
+        static const unsigned char aucGroup[28] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 6, 7,
+                                                   8, 9, 10, 11, 11, 12, 13, 14, 1, 0, 13, 14, 1, 0};
+        if (uiBefore != uiAfter)
+        {
+            g_aucStepCounters[(aucGroup[uiKind] * 16u + uiBefore) * 16u + uiAfter] = 1;
+        }
+    }
+
+    void Run(uint8_t ubKind, Reader& rkIn)
+    {
+        switch (ubKind % 28)
         {
         case 0:
         case 1:
@@ -402,7 +555,7 @@ public:
             Pass();
             break;
         }
-        default:
+        case 19:
         {
             CGUIObject* pkObject = Target(rkIn.Byte());
             if (pkObject != nullptr)
@@ -412,10 +565,33 @@ public:
             Pass();
             break;
         }
+        case 20:
+        case 24:
+            KeyEvent(ET_KEYDOWN, g_aePressKeys[rkIn.Byte() % g_uiPressKeys]);
+            break;
+        case 21:
+        case 25:
+            KeyEvent(ET_KEYUP, g_aePressKeys[rkIn.Byte() % g_uiPressKeys]);
+            break;
+        default:
+        {
+            const uint8_t ubObject = rkIn.Byte();
+            CGUIObject* pkObject = ((ubObject & 0x80) != 0) ? Handler().GetFocussedObject() : Target(ubObject);
+            const uint8_t ubPlace = rkIn.Byte();
+            if (pkObject != nullptr)
+            {
+                // An object without an area (hidden, shrunk) leaves the
+                // pointer on the screen.
+                const CGUIRect kRect = pkObject->GetAbsRect();
+                m_iX = OnScreen(kRect.GetX1() + (kRect.GetX2() - kRect.GetX1()) * (ubPlace & 15) / 16.0f, 800);
+                m_iY = OnScreen(kRect.GetY1() + (kRect.GetY2() - kRect.GetY1()) * (ubPlace >> 4) / 16.0f, 480);
+            }
+            Pointer(((ubKind % 28) % 4 == 2) ? ET_MOUSEMOVE : ET_LBUTTONDOWN);
+            break;
+        }
         }
     }
 
-private:
     // One main-loop pass without an event: commands, timers, the redraw
     // (which brings the drawn geometry that hit tests use up to date).
     void Pass()
@@ -465,23 +641,21 @@ private:
         const bool bSeen = !Handler().GetDisableEventHandling();
         const bool bPress = (eType == ET_LBUTTONDOWN) || (eType == ET_RBUTTONDOWN);
         const bool bRelease = (eType == ET_LBUTTONUP) || (eType == ET_RBUTTONUP);
+        const bool bLeft = (eType == ET_LBUTTONDOWN) || (eType == ET_LBUTTONUP);
         if (bSeen && bPress)
         {
             // The handler's first step gives the focus to an object when none
             // has it; an input field taking it lets presses through to its
             // edit. The object under the press is the one after that step.
-            if (Handler().GetFocussedObject() == nullptr)
-            {
-                m_pkRoot->FocusAny();
-            }
-            m_kOracle.AddPress(m_pkRoot->FindObject(static_cast<float>(m_iX), static_cast<float>(m_iY)));
+            FocusStep();
+            m_kOracle.PointerDown(bLeft, m_pkRoot->FindObject(static_cast<float>(m_iX), static_cast<float>(m_iY)));
         }
         CGUIMouseEvent kEvent(eType, m_iX, m_iY, eType == ET_LBUTTONDOWN, eType == ET_RBUTTONDOWN, uiModifiers,
                               vWheel);
         Dispatch(&kEvent, bRelease ? Oracle::POINTER_RELEASE : Oracle::OTHER_EVENT);
         if (bSeen && bRelease)
         {
-            m_kOracle.ReleaseSeen();
+            m_kOracle.PointerUp(bLeft);
             m_kOracle.CheckPressed();
         }
     }
@@ -489,23 +663,42 @@ private:
     void KeyEvent(EventType_t eType, GUIKeyIdentifier_t eKey)
     {
         const bool bSeen = !Handler().GetDisableEventHandling();
-        const bool bPress = (eType == ET_KEYDOWN) && ((eKey == GK_ACTION) || (eKey == GK_SPACE) || (eKey == GK_ESCAPE));
-        if (bSeen && bPress)
+        const unsigned int uiKey = PressKeyIndex(eKey);
+        const bool bPressKey = uiKey < g_uiPressKeys;
+        if (bSeen && bPressKey && (eType == ET_KEYDOWN))
         {
-            if (Handler().GetFocussedObject() == nullptr)
-            {
-                m_pkRoot->FocusAny();
-            }
-            m_kOracle.AddPress(Handler().GetFocussedObject());
+            FocusStep();
+            m_kOracle.KeyDown(uiKey, Handler().GetFocussedObject());
         }
         CGUIKeyboardEvent kEvent(eType, (eType == ET_CHAR) ? 'a' : 0, eKey, 0);
-        Dispatch(&kEvent, (bPress && (eKey != GK_ESCAPE)) ? Oracle::ACTION_KEY : Oracle::OTHER_EVENT);
-        if (bSeen && bPress)
+        const bool bClicking = (eType == ET_KEYDOWN) && ((eKey == GK_ACTION) || (eKey == GK_SPACE));
+        Dispatch(&kEvent, bClicking ? Oracle::CLICKING_KEY_DOWN : Oracle::OTHER_EVENT);
+        if (bSeen && bPressKey)
         {
-            // The key's own handlers may have moved the focus first (an input
-            // field hands it to its edit).
-            m_kOracle.AddPress(Handler().GetFocussedObject());
+            if (eType == ET_KEYDOWN)
+            {
+                // The key's own handlers may have moved the focus first (an
+                // input field hands it to its edit).
+                m_kOracle.KeyDown(uiKey, Handler().GetFocussedObject());
+            }
+            else if (eType == ET_KEYUP)
+            {
+                m_kOracle.KeyUp(uiKey);
+            }
             m_kOracle.CheckPressed();
+        }
+    }
+
+    static int OnScreen(float vValue, int iSize)
+    {
+        return ((vValue >= 0.0f) && (vValue < static_cast<float>(iSize))) ? static_cast<int>(vValue) : iSize / 2;
+    }
+
+    void FocusStep()
+    {
+        if (Handler().GetFocussedObject() == nullptr)
+        {
+            m_pkRoot->FocusAny();
         }
     }
 

@@ -200,14 +200,12 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
         HandleMouseWheel();
         break;
     case ET_RBUTTONUP:
-        m_bRightButtonPressed = false;
         HandleButtonUp(false);
         break;
     case ET_LBUTTONUP:
         HandleButtonUp(true);
         break;
     case ET_RBUTTONDOWN:
-        m_bRightButtonPressed = true;
         HandleButtonDown(false);
         break;
     case ET_LBUTTONDOWN:
@@ -257,6 +255,7 @@ void CGUIEventHandler::HandleLongClick()
 
 void CGUIEventHandler::HandleButtonDown(bool bLeft)
 {
+    const bool bButtonWasDown = m_bLeftButtonPressed || m_bRightButtonPressed;
     if (bLeft)
     {
         if (m_bLeftButtonPressed)
@@ -266,6 +265,21 @@ void CGUIEventHandler::HandleButtonDown(bool bLeft)
             return;
         }
         m_bLeftButtonPressed = true;
+    }
+    else
+    {
+        m_bRightButtonPressed = true;
+    }
+    if (!bButtonWasDown)
+    {
+        // With no button down, a pressed object is a key's (a key press is
+        // held): the pointer press ends it, as a key down ends a pointer's,
+        // so that this press, started on something that cannot be clicked,
+        // neither shows the key's object pressed nor clicks it at its release.
+        // The object the key pressed is forgotten also when the pointer had
+        // left it and no object shows pressed.
+        SetPressedObject(nullptr, true);
+        m_pkOriginallyPressedObject = nullptr;
     }
     m_bMouseUsed = true;
     m_uiLastButtonDownTime = Now();
@@ -306,9 +320,16 @@ void CGUIEventHandler::HandleButtonDown(bool bLeft)
 
 void CGUIEventHandler::HandleButtonUp(bool bLeft)
 {
+    // A release with no button down belongs to a press that was never seen:
+    // an object shown pressed then is a key's, which it does not click.
+    const bool bButtonWasDown = m_bLeftButtonPressed || m_bRightButtonPressed;
     if (bLeft)
     {
         m_bLeftButtonPressed = false;
+    }
+    else
+    {
+        m_bRightButtonPressed = false;
     }
     m_bMouseUsed = true;
     if (m_pkPressedObject != nullptr)
@@ -334,7 +355,7 @@ void CGUIEventHandler::HandleButtonUp(bool bLeft)
         }
     }
 
-    if ((m_bDragAndClick || !m_bIsDragging) && (m_pkPressedObject != nullptr) &&
+    if (bButtonWasDown && (m_bDragAndClick || !m_bIsDragging) && (m_pkPressedObject != nullptr) &&
         IsWithinModalDialogIfAny(m_pkPressedObject) && m_pkPressedObject->IsClickable() &&
         (m_bIgnorePressedObjectRect || IsInsideDrawnRect(m_pkPressedObject)))
     {
@@ -506,18 +527,29 @@ void CGUIEventHandler::HandleKeyDown()
     {
         return;
     }
+    // A key press shows the focussed object pressed only with no button down:
+    // a pointer press under way keeps its own pressed object, which only its
+    // release ends, so that the key neither hands that release an object to
+    // click nor leaves an object pressed after its own release.
+    const bool bKeyPresses = !m_bLeftButtonPressed && !m_bRightButtonPressed;
     switch (eKey)
     {
     case GK_ACTION:
     case GK_SPACE:
-        SetPressedObject(m_pkFocussedObject, true);
-        m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        if (bKeyPresses)
+        {
+            SetPressedObject(m_pkFocussedObject, true);
+            m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        }
         Offer(m_pkTempObject, m_pkFocussedObject, &CGUIObject::IsClickable,
               [](CGUIBehaviour& rkTarget) { return rkTarget.DoClick(-1.0f, -1.0f); });
         break;
     case GK_ESCAPE:
-        SetPressedObject(m_pkFocussedObject, true);
-        m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        if (bKeyPresses)
+        {
+            SetPressedObject(m_pkFocussedObject, true);
+            m_ePressedObjectID = (m_pkPressedObject != nullptr) ? m_pkPressedObject->GetID() : NO_HANDLE;
+        }
         break;
     case GK_DOWN:
         CGUI::GetInstance().FourWayFocusNext(CGUIObject::FOCUS_DOWN);
@@ -546,12 +578,21 @@ void CGUIEventHandler::HandleKeyUp()
 {
     const CGUIKeyboardEvent* pkKeyEvent = static_cast<const CGUIKeyboardEvent*>(m_pkEvent);
     const GUIKeyIdentifier_t eKey = pkKeyEvent->m_eKeyIdentifier;
-    if ((m_pkPressedObject != nullptr) && ((eKey == GK_ACTION) || (eKey == GK_ESCAPE) || (eKey == GK_SPACE)) &&
-        !m_bLeftButtonPressed && !m_bRightButtonPressed)
+    if (((eKey == GK_ACTION) || (eKey == GK_ESCAPE) || (eKey == GK_SPACE)) && !m_bLeftButtonPressed &&
+        !m_bRightButtonPressed)
     {
-        m_pkPressedObject->InvalidateArea();
-        m_ePressedObjectID = m_pkPressedObject->GetID();
-        SetPressedObject(nullptr, true);
+        if (m_pkPressedObject != nullptr)
+        {
+            m_pkPressedObject->InvalidateArea();
+            m_ePressedObjectID = m_pkPressedObject->GetID();
+            SetPressedObject(nullptr, true);
+        }
+        // With no object shown pressed (the pointer moved off it while the
+        // key was held) the press ends all the same: the object the key
+        // pressed is forgotten, as a pointer release forgets its own, so that
+        // the pointer coming back over it shows nothing pressed and no later
+        // press that slides onto it clicks it.
+        m_pkOriginallyPressedObject = nullptr;
     }
     if (m_pkFocussedObject == nullptr)
     {

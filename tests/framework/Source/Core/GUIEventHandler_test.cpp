@@ -542,6 +542,226 @@ TEST_F(EventTest, ReleaseWithNoPressedObjectLeavesNoObjectThatALaterSlideCouldPr
     }
 }
 
+// A key release ends the key's press also when the pointer, moved off the
+// object while the key was held, left no object shown pressed: the object the
+// key pressed is forgotten, so that hovering over it later does not show it
+// pressed and a press on the greyed-out label beside it that slides onto it
+// does not click it. Roads: escape and action released on the label, and
+// space released after the focus moved on to the other button.
+TEST_F(EventTest, KeyReleaseWithNoPressedObjectLeavesNoObjectThatHoverOrASlideCouldPressOrClick)
+{
+    struct Road
+    {
+        const char* pcName;
+        GUIKeyIdentifier_t eKey;
+        bool bMoveFocus;
+    };
+    const Road akRoads[] = {
+        {"escape", GK_ESCAPE, false},
+        {"action", GK_ACTION, false},
+        {"space, focus moved on", GK_SPACE, true},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Road& rkRoad : akRoads)
+    {
+        SCOPED_TRACE(rkRoad.pcName);
+        ASSERT_TRUE(m_pkButton->RequestFocus());
+        MoveTo(120, 110);
+        Key(ET_KEYDOWN, rkRoad.eKey);
+        ASSERT_EQ(Handler().GetPressedObject(), m_pkButton);
+        MoveTo(70, 120);
+        ASSERT_EQ(Handler().GetPressedObject(), nullptr) << "the pointer left the button";
+        if (rkRoad.bMoveFocus)
+        {
+            ASSERT_TRUE(m_pkOther->RequestFocus());
+        }
+        Key(ET_KEYUP, rkRoad.eKey);
+        m_kJournal.clear();
+
+        MoveTo(130, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "hovering over the button";
+        Down(90, 120);
+        MoveTo(110, 120);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "a press on the label slid onto the button";
+        Up(110, 120);
+        EXPECT_TRUE(Only("Click").empty());
+        Advance(1000);
+    }
+}
+
+// A key press and a pointer press each end with their own release. A key held
+// on the button is not clicked by a pointer press that starts on the
+// greyed-out label and slides onto the button, with either pointer button; a
+// key that goes down during a pointer press on the label neither lets that
+// press click the button nor leaves the button pressed at its own release. A
+// pointer release whose press was never seen does not click the key's object.
+// A pointer press on the button itself keeps its click through a key going
+// down and up.
+TEST_F(EventTest, KeyAndPointerPressesEndWithTheirOwnRelease)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void()> fnRun;
+        Journal kClicks;
+    };
+    const Case akCases[] = {
+        {"escape held, left press on the label slid onto the button",
+         [this]() {
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Down(90, 120);
+             MoveTo(110, 120);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+             Up(110, 120);
+             Key(ET_KEYUP, GK_ESCAPE);
+         },
+         {}},
+        {"action held, pointer moved off, left press on the label slid onto the button",
+         [this]() {
+             Key(ET_KEYDOWN, GK_ACTION);
+             m_kJournal.clear();
+             MoveTo(300, 300);
+             Down(90, 120);
+             MoveTo(110, 120);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+             Up(110, 120);
+             Key(ET_KEYUP, GK_ACTION);
+         },
+         {}},
+        {"space held, right press on the label slid onto the button",
+         [this]() {
+             Key(ET_KEYDOWN, GK_SPACE);
+             m_kJournal.clear();
+             Mouse(ET_RBUTTONDOWN, 90, 120);
+             MoveTo(110, 120);
+             Mouse(ET_RBUTTONUP, 110, 120);
+             Key(ET_KEYUP, GK_SPACE);
+         },
+         {}},
+        {"escape down and up during a press on the label",
+         [this]() {
+             Down(90, 120);
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Key(ET_KEYUP, GK_ESCAPE);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr) << "the key is up, the press on the label goes on";
+             MoveTo(110, 120);
+             EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+             Up(110, 120);
+         },
+         {}},
+        {"action down during a press on the label, slid onto the button",
+         [this]() {
+             Down(90, 120);
+             Key(ET_KEYDOWN, GK_ACTION);
+             MoveTo(110, 120);
+             Up(110, 120);
+             Key(ET_KEYUP, GK_ACTION);
+         },
+         {"Bh.Click -1,-1", "Btn.Click -1,-1", "P.Click -1,-1"}},
+        {"action held, a release of either button without its press",
+         [this]() {
+             Key(ET_KEYDOWN, GK_ACTION);
+             m_kJournal.clear();
+             MoveTo(120, 110);
+             Up(120, 110);
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Mouse(ET_RBUTTONUP, 120, 110);
+             Key(ET_KEYUP, GK_ACTION);
+             Key(ET_KEYUP, GK_ESCAPE);
+         },
+         {}},
+        {"escape down and up during a press on the button",
+         [this]() {
+             Down(120, 110);
+             Key(ET_KEYDOWN, GK_ESCAPE);
+             Key(ET_KEYUP, GK_ESCAPE);
+             Up(125, 115);
+         },
+         {"Bh.Click 125,115", "Btn.Click 125,115", "P.Click 125,115"}},
+    };
+    RecObject* pkLabel = new RecObject("Label", m_kJournal, m_pkPanel, 50, 100, 45, 50);
+    pkLabel->SetGrayedOut(true);
+    m_pkRoot->UpdateInvalidation();
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        Advance(1000);
+        ASSERT_TRUE(m_pkButton->RequestFocus());
+        m_kJournal.clear();
+        rkCase.fnRun();
+        EXPECT_EQ(Only("Click"), rkCase.kClicks);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    }
+}
+
+// Presses that end where they belong keep their outcome: the release of a
+// press that left its object and came back, or lost its pressed object and
+// regained it, clicks; a drag across the other button and back does not; a
+// release on the other button clicks nothing, and the next tap there clicks
+// it; a key on the focussed button clicks it with the pointer on it.
+TEST_F(EventTest, PressesThatEndWhereTheyBelongKeepTheirClicks)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void()> fnRun;
+        Journal kClicks;
+    };
+    const Case akCases[] = {
+        {"slid out and back in",
+         [this]() {
+             Down(120, 110);
+             MoveTo(120, 90);
+             MoveTo(125, 115);
+             Up(125, 115);
+         },
+         {"Bh.Click 125,115", "Btn.Click 125,115", "P.Click 125,115"}},
+        {"pressed object lost and regained",
+         [this]() {
+             Down(120, 110);
+             Handler().SetDisableEventHandling(false);
+             MoveTo(125, 115);
+             Up(125, 115);
+         },
+         {"Bh.Click 125,115", "Btn.Click 125,115", "P.Click 125,115"}},
+        {"dragged across the other button and back",
+         [this]() {
+             Down(190, 110);
+             MoveTo(260, 110);
+             MoveTo(190, 110);
+             Up(190, 110);
+         },
+         {}},
+        {"released on the other button, then a tap there",
+         [this]() {
+             Down(120, 110);
+             Up(260, 110);
+             Advance(1000);
+             Click(260, 110);
+         },
+         {"Other.Click 260,110", "P.Click 260,110"}},
+        {"action key with the pointer on the focussed button",
+         [this]() {
+             ASSERT_TRUE(m_pkButton->RequestFocus());
+             MoveTo(120, 110);
+             Key(ET_KEYDOWN, GK_ACTION);
+             Key(ET_KEYUP, GK_ACTION);
+         },
+         {"Bh.Click -1,-1", "Btn.Click -1,-1", "P.Click -1,-1"}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        Advance(1000);
+        m_kJournal.clear();
+        rkCase.fnRun();
+        EXPECT_EQ(Only("Click"), rkCase.kClicks);
+        EXPECT_EQ(Handler().GetPressedObject(), nullptr);
+    }
+}
+
 // Handling switched on while it is on (a second transition ends after the
 // first) only lets the pressed object go: the press under way goes on, its drag
 // reaches its end, and a drag makes no click.
