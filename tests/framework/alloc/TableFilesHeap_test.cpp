@@ -17,7 +17,7 @@
 #include "GUIResourceManager.h"
 #include "GUIStreamReaderXML.h"
 #include "DataPoolConnector.h"
-#include "HeapExhaustion.h"
+#include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
@@ -37,22 +37,16 @@ const char* const cpcHighGeneralList = "<GeneralResources>\n<FileVersion>1</File
 const char* const cpcHighImageList = "<Images>\n<FileVersion>1</FileVersion>\n<IDofFirstImage>65400</IDofFirstImage>\n"
                                      "<ImageCount>1</ImageCount>\n";
 
-class TableFilesHeapTest : public ::testing::Test
+class TableFilesHeapTest : public zvtest::HeapCutTest
 {
 protected:
     void SetUp() override
     {
-        if (!zvtest::HeapExhaustion::UseRTOSHeap())
+        zvtest::HeapCutTest::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
+            return;
         }
-        // new must reach the board's heap, or nothing here can be shown.
-        zvtest::HeapExhaustion kProbe;
-        if (!kProbe.Exhaust())
-        {
-            GTEST_SKIP() << "new does not go to Vok_Malloc in this build";
-        }
-        kProbe.Release();
         m_pkGfx = new zvtest::RecordingGfxWrap(80, 48);
         CGUIResourceFileHandler::CreateInstance();
         m_pkFiles = &CGUIComponentManager::GetInstance().GetResourceFileHandler();
@@ -97,16 +91,6 @@ protected:
         return llBefore - static_cast<long long>(Vok_GetFreeMemory());
     }
 
-    // Takes the whole heap but one free block of tBytes (none for 0).
-    void Leave(size_t tBytes)
-    {
-        void* pvSpare = (tBytes > 0) ? Vok_Malloc(tBytes) : nullptr;
-        m_bExhausted = m_kHeap.Exhaust();
-        Vok_Free(pvSpare);
-    }
-
-    zvtest::HeapExhaustion m_kHeap;
-    bool m_bExhausted = false;
     zvtest::RecordingGfxWrap* m_pkGfx = nullptr;
     CGUIResourceFileHandler* m_pkFiles = nullptr;
     CGUIStreamReader* m_pkReader = nullptr;

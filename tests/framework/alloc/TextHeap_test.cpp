@@ -18,7 +18,7 @@
 #include "GUIResourceManager.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamingException.h"
-#include "HeapExhaustion.h"
+#include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "ResourceImageBuilder.h"
 #include "StringOperations.h"
@@ -29,33 +29,7 @@
 namespace
 {
 
-class TextHeapTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!zvtest::HeapExhaustion::UseRTOSHeap())
-        {
-            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
-        }
-        zvtest::HeapExhaustion kProbe;
-        if (!kProbe.Exhaust())
-        {
-            GTEST_SKIP() << "new does not go to Vok_Malloc in this build";
-        }
-    }
-
-    // Takes the whole heap but one free block of tBytes (none for 0).
-    void Leave(size_t tBytes)
-    {
-        void* pvSpare = (tBytes > 0) ? Vok_Malloc(tBytes) : nullptr;
-        m_bExhausted = m_kHeap.Exhaust();
-        Vok_Free(pvSpare);
-    }
-
-    zvtest::HeapExhaustion m_kHeap;
-    bool m_bExhausted = false;
-};
+using TextHeapTest = zvtest::HeapCutTest;
 
 enum Operation_t
 {

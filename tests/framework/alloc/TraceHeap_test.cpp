@@ -12,7 +12,7 @@
 #include "GUIComponentManager.h"
 #include "GUIObserver.h"
 #include "GUITrace.h"
-#include "HeapExhaustion.h"
+#include "HeapCutTest.h"
 #include "Vok_Memory.h"
 #include "Vok_String.h"
 
@@ -54,21 +54,16 @@ private:
     unsigned m_uiLines = 0;
 };
 
-class TraceHeapTest : public ::testing::Test
+class TraceHeapTest : public zvtest::HeapCutTest
 {
 protected:
     void SetUp() override
     {
-        if (!zvtest::HeapExhaustion::UseRTOSHeap())
+        zvtest::HeapCutTest::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
+            return;
         }
-        zvtest::HeapExhaustion kProbe;
-        if (!kProbe.Exhaust())
-        {
-            GTEST_SKIP() << "new does not go to Vok_Malloc in this build";
-        }
-        kProbe.Release();
         CGUITrace::DeleteInstance();
         CGUITrace& rkTrace = CGUIComponentManager::GetInstance().GetTrace();
         rkTrace.CreateStdOutTrace();
