@@ -619,6 +619,61 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
     }
 }
 
+// A line with the flag near the edges, moved by (vSubX, vSubY): its surface is
+// the box of what it draws far from them, each side moved out by the margins,
+// then that box with one side moved in by a pixel and the others out by one
+// (the drawing's outermost pixels on that side just off it, room on the
+// others). The clip rectangle's bytes come from pubClip, or from the input as
+// the first surface needs them.
+void CheckNearEdges(Target& kTarget, const Format& f, size_t uiFormat, uint32_t uiBackground, Drawing& kDrawing,
+                    const Line& kFirst, float vSubX, float vSubY, uint8_t ubScale, uint8_t ubMargin,
+                    const uint8_t* pubClip, Reader& r, int iShiftX, int iShiftY)
+{
+    Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
+    Line& k = kDrawing.kLine;
+    k = kFirst;
+    k.x1 += vSubX;
+    k.x2 += vSubX;
+    k.y1 += vSubY;
+    k.y2 += vSubY;
+    rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
+    Box kB;
+    if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing, kB) ||
+        kB.Empty())
+        return;
+    const int iIn = (ubScale & 128) ? 2 : 0;
+    const Line kGiven = k;
+    for (int iTry = 0; iTry < 5; ++iTry)
+    {
+        int iLeft = (ubMargin & 3) - iIn, iTop = ((ubMargin >> 2) & 3) - iIn, iRight = ((ubMargin >> 4) & 3) - iIn,
+            iBottom = (ubMargin >> 6) - iIn;
+        if (iTry > 0)
+        {
+            iLeft = iTry == 1 ? -1 : 1;
+            iTop = iTry == 2 ? -1 : 1;
+            iRight = iTry == 3 ? -1 : 1;
+            iBottom = iTry == 4 ? -1 : 1;
+        }
+        const int iWidth = kB.x1 - kB.x0 + 1 + iLeft + iRight;
+        const int iHeight = kB.y1 - kB.y0 + 1 + iTop + iBottom;
+        if (iWidth < 1 || iHeight < 1 || iWidth > kMaxSide || iHeight > kMaxSide)
+            continue;
+        k = kGiven;
+        k.Move(iLeft - kB.x0, iTop - kB.y0);
+        Box kClip = {0, 0, iWidth - 1, iHeight - 1};
+        if ((ubScale & 32) && iTry == 0)
+        {
+            kClip.x0 = (pubClip ? pubClip[0] : r.Byte()) % iWidth;
+            kClip.y0 = (pubClip ? pubClip[1] : r.Byte()) % iHeight;
+            kClip.x1 = kClip.x0 + (pubClip ? pubClip[2] : r.Byte()) % (iWidth - kClip.x0);
+            kClip.y1 = kClip.y0 + (pubClip ? pubClip[3] : r.Byte()) % (iHeight - kClip.y0);
+        }
+        if (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END))
+            kClip = {0, 0, iWidth - 1, iHeight - 1};
+        Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -669,15 +724,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (bCoarse)
             {
                 // A short line on a 1/32 pixel grid: its start within 8
-                // pixels, its end within 4 pixels of it, its widths in 1/32
-                // pixel. Fewer positions, so that a fault of a narrow range
-                // of them is found.
+                // pixels, its end within 2 pixels of it, its widths below 2
+                // pixels in 1/32. Fewer positions, so that a fault of a
+                // narrow range of them is found; the line is drawn from the
+                // 4 x 4 starts of 1/32 pixel steps from the one given.
                 k.x1 = r.Byte() / 32.0f;
                 k.y1 = r.Byte() / 32.0f;
-                k.x2 = k.x1 + (int8_t)r.Byte() / 32.0f;
-                k.y2 = k.y1 + (int8_t)r.Byte() / 32.0f;
-                k.vStartWidth = r.Byte() / 32.0f;
-                k.vEndWidth = (ubScale & 16) ? r.Byte() / 32.0f : k.vStartWidth;
+                k.x2 = k.x1 + (int8_t)r.Byte() % 64 / 32.0f;
+                k.y2 = k.y1 + (int8_t)r.Byte() % 64 / 32.0f;
+                k.vStartWidth = (r.Byte() & 63) / 32.0f;
+                k.vEndWidth = (ubScale & 16) ? (r.Byte() & 63) / 32.0f : k.vStartWidth;
             }
             else
             {
@@ -692,46 +748,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (ubScale & 64)
                 k.vEndWidth = -k.vEndWidth;
             const uint8_t ubMargin = r.Byte();
-            rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
-            Box kB;
-            if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing,
-                        kB) ||
-                kB.Empty())
-                continue;
-            // The surface the margins give, then the box with one side moved in
-            // by a pixel and the others out by one: the drawing's outermost
-            // pixels on that side just off it, room on the others.
-            const int iIn = (ubScale & 128) ? 2 : 0;
-            const Line kGiven = k;
-            for (int iTry = 0; iTry < 5; ++iTry)
-            {
-                int iLeft = (ubMargin & 3) - iIn, iTop = ((ubMargin >> 2) & 3) - iIn,
-                    iRight = ((ubMargin >> 4) & 3) - iIn, iBottom = (ubMargin >> 6) - iIn;
-                if (iTry > 0)
-                {
-                    iLeft = iTry == 1 ? -1 : 1;
-                    iTop = iTry == 2 ? -1 : 1;
-                    iRight = iTry == 3 ? -1 : 1;
-                    iBottom = iTry == 4 ? -1 : 1;
-                }
-                const int iWidth = kB.x1 - kB.x0 + 1 + iLeft + iRight;
-                const int iHeight = kB.y1 - kB.y0 + 1 + iTop + iBottom;
-                if (iWidth < 1 || iHeight < 1 || iWidth > kMaxSide || iHeight > kMaxSide)
-                    continue;
-                k = kGiven;
-                k.Move(iLeft - kB.x0, iTop - kB.y0);
-                Box kClip = {0, 0, iWidth - 1, iHeight - 1};
-                if ((ubScale & 32) && iTry == 0)
-                {
-                    kClip.x0 = r.Byte() % iWidth;
-                    kClip.y0 = r.Byte() % iHeight;
-                    kClip.x1 = kClip.x0 + r.Byte() % (iWidth - kClip.x0);
-                    kClip.y1 = kClip.y0 + r.Byte() % (iHeight - kClip.y0);
-                }
-                if (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END))
-                    kClip = {0, 0, iWidth - 1, iHeight - 1};
-                Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY);
-            }
+            uint8_t aubClip[4] = {};
+            if (bCoarse && (ubScale & 32))
+                for (uint8_t& rub : aubClip)
+                    rub = r.Byte();
+            const Line kFirst = k;
+            const int iSweep = bCoarse ? 4 : 1;
+            for (int iStart = 0; iStart < iSweep * iSweep; ++iStart)
+                CheckNearEdges(kTarget, f, uiFormat, uiBackground, kDrawing, kFirst, (iStart % iSweep) / 32.0f,
+                               (iStart / iSweep) / 32.0f, ubScale, ubMargin, bCoarse ? aubClip : nullptr, r,
+                               iShiftX, iShiftY);
         }
         else
         {
