@@ -3,7 +3,10 @@
 //
 // The input is a sequence of drawing operations: thin, wide and tapered lines,
 // plain, antialiased and high quality, with patterns, round caps and the wide
-// end flags, widths in 1/8 pixel (or 5/8) or in 1/64, and dots. End points and centres lie on a 1/64 pixel grid. Each
+// end flags, widths in 1/8 pixel (or 5/8) or in 1/64, and dots. End points and
+// centres lie on a 1/64 pixel grid; short lines near the edges may also be
+// given on a 1/32 grid, widths as well, where a fault of a narrow range of
+// positions is found sooner. Each
 // operation draws on a surface of its own, held in a heap block of exactly its
 // size (the sanitizer sees every byte outside it; without the sanitizer guard
 // bytes on both sides of the block are checked), then once more on a larger
@@ -27,6 +30,9 @@
 // drawer's own measures. Its box is the box of the pixels it changes on the
 // larger surface (moved back), known when none of them lies on that surface's
 // border.
+// - Far from the edges a line draws within half its larger width (and a
+//   little more, see FarBox) of its segment, whose ends its set-up may push
+//   out by a quarter of that width.
 // - Nothing is written outside the surface's block, and no arithmetic
 //   overflows (UBSan).
 // - A line without the flag, and a dot, change nothing outside the clip
@@ -226,6 +232,14 @@ struct Line
     // reaches nothing, clipped to the surface.
     bool Narrows() const
     {
+        float vW0, vW1;
+        DrawnWidths(vW0, vW1);
+        return !(std::max(vW0, 1.0f) + (vW1 - vW0) >= 0.0f);
+    }
+
+    // The widths the entry takes, start and end in the direction it is drawn.
+    void DrawnWidths(float& rvW0, float& rvW1) const
+    {
         // Widths above 2048 are drawn 2048 wide.
         float vW0 = std::min(vStartWidth, 2048.0f);
         float vW1 = std::min(vEndWidth == 0.0f ? vStartWidth : vEndWidth, 2048.0f);
@@ -239,7 +253,18 @@ struct Line
         const float vDx = x2 - x1, vDy = y2 - y1;
         if ((fabsf(vDy) >= fabsf(vDx) ? vDy : vDx) < 0.0f)
             std::swap(vW0, vW1);
-        return !(std::max(vW0, 1.0f) + (vW1 - vW0) >= 0.0f);
+        rvW0 = vW0;
+        rvW1 = vW1;
+    }
+
+    // The larger width of the line as it is set up: its start width in the
+    // direction it is drawn raised to at least 1, plus the width difference.
+    float LargerWidth() const
+    {
+        float vW0, vW1;
+        DrawnWidths(vW0, vW1);
+        const float vStart = std::max(vW0, 1.0f);
+        return std::max(vStart, vStart + (vW1 - vW0));
     }
 
     // Whether a round cap's box begins before the first pixel (the dot's
@@ -388,10 +413,12 @@ float Width(uint8_t ub, bool bLarge)
 }
 
 // The flags of a line; rbFine (bit 3 of the second byte) asks for widths
-// in 1/64 pixel.
-Vok_Flag LineFlags(Reader& r, bool& rbFine)
+// in 1/64 pixel, rbCoarse (bit 6 without bit 7, which no seed of the grids
+// before had) for a short line near the edges on a 1/32 pixel grid.
+Vok_Flag LineFlags(Reader& r, bool& rbFine, bool& rbCoarse)
 {
     rbFine = false;
+    rbCoarse = false;
     const uint8_t ub = r.Byte();
     Vok_Flag ul = (ub & 1 ? Gorv_LF_ANTIALIAS : 0) | (ub & 2 ? Gorv_LF_HQ_AA : 0) |
                   (ub & 4 ? Gorv_LF_PATTERN : 0) | (ub & 8 ? Gorv_LF_ADVANCEPATTERN : 0) |
@@ -404,6 +431,7 @@ Vok_Flag LineFlags(Reader& r, bool& rbFine)
         ul |= (ub2 & 1 ? Gorv_LF_WIDE_S : 0) | (ub2 & 2 ? Gorv_LF_WIDE_2 : 0) |
               (ub2 & 4 ? Gorv_LF_AA_CLIP_END_PART_CORRECTION : 0);
         rbFine = (ub2 & 8) != 0;
+        rbCoarse = (ub2 & 0xC0) == 0x40;
     }
     return ul;
 }
@@ -446,6 +474,40 @@ bool FarBox(Target& kTarget, const Format& f, uint32_t uiBackground, float vOffs
     if (kB.x0 == 0 || kB.y0 == 0 || kB.x1 == kProbe.m_iWidth - 1 || kB.y1 == kProbe.m_iHeight - 1)
         return false;
     rkBox = {kB.x0 - iDx, kB.y0 - iDy, kB.x1 - iDx, kB.y1 - iDy};
+
+    // Its shape: every pixel it changes lies within half its larger width (as
+    // the line is set up), an eighth of it more (the steps of a wide line's
+    // spans across a slanting edge) and 2 pixels (2.5 with high quality) of its
+    // segment, the segment made longer at each end by a quarter of that width
+    // where the ends are pushed out (the end flag, or a width below 3). Not
+    // asked of a line narrowing below nothing (see the head of the file), nor
+    // of one shorter than half a pixel, whose direction the 1/64 grid barely
+    // gives.
+    const double vDx = k.x2 - k.x1, vDy = k.y2 - k.y1;
+    const double vLength = std::sqrt(vDx * vDx + vDy * vDy);
+    if (k.Narrows() || vLength < 0.5)
+        return true;
+    const float vWidth = k.LargerWidth();
+    const float vReach = 0.625f * vWidth + ((k.ulFlags & Gorv_LF_HQ_AA) ? 2.5f : 2.0f);
+    const float vPush = (k.ulFlags & Gorv_LF_WIDE_S) || vWidth < 3.0f ? 0.25f * vWidth : 0.0f;
+    const double vAx = k.x1 + iDx, vAy = k.y1 + iDy;
+    for (int y = kB.y0; y <= kB.y1; ++y)
+        for (int x = kB.x0; x <= kB.x1; ++x)
+        {
+            if (kProbe.Pixel(x, y) == kProbe.Background())
+                continue;
+            // The distance of the pixel's centre from the lengthened segment.
+            const double vPx = x + 0.5 - vAx, vPy = y + 0.5 - vAy;
+            const double vAlong = (vPx * vDx + vPy * vDy) / vLength;
+            const double vAcross = fabs(vPx * vDy - vPy * vDx) / vLength;
+            const double vBeyond = std::max({0.0, -vPush - vAlong, vAlong - vLength - vPush});
+            if (std::sqrt(vBeyond * vBeyond + vAcross * vAcross) > vReach)
+            {
+                kDrawing.Print("far from the edges a pixel is drawn beyond the line's width", kProbe,
+                               {0, 0, kProbe.m_iWidth - 1, kProbe.m_iHeight - 1}, x - iDx, y - iDy);
+                std::abort();
+            }
+        }
     return true;
 }
 
@@ -557,6 +619,61 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
     }
 }
 
+// A line with the flag near the edges, moved by (vSubX, vSubY): its surface is
+// the box of what it draws far from them, each side moved out by the margins,
+// then that box with one side moved in by a pixel and the others out by one
+// (the drawing's outermost pixels on that side just off it, room on the
+// others). The clip rectangle's bytes come from pubClip, or from the input as
+// the first surface needs them.
+void CheckNearEdges(Target& kTarget, const Format& f, size_t uiFormat, uint32_t uiBackground, Drawing& kDrawing,
+                    const Line& kFirst, float vSubX, float vSubY, uint8_t ubScale, uint8_t ubMargin,
+                    const uint8_t* pubClip, Reader& r, int iShiftX, int iShiftY)
+{
+    Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
+    Line& k = kDrawing.kLine;
+    k = kFirst;
+    k.x1 += vSubX;
+    k.x2 += vSubX;
+    k.y1 += vSubY;
+    k.y2 += vSubY;
+    rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
+    Box kB;
+    if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing, kB) ||
+        kB.Empty())
+        return;
+    const int iIn = (ubScale & 128) ? 2 : 0;
+    const Line kGiven = k;
+    for (int iTry = 0; iTry < 5; ++iTry)
+    {
+        int iLeft = (ubMargin & 3) - iIn, iTop = ((ubMargin >> 2) & 3) - iIn, iRight = ((ubMargin >> 4) & 3) - iIn,
+            iBottom = (ubMargin >> 6) - iIn;
+        if (iTry > 0)
+        {
+            iLeft = iTry == 1 ? -1 : 1;
+            iTop = iTry == 2 ? -1 : 1;
+            iRight = iTry == 3 ? -1 : 1;
+            iBottom = iTry == 4 ? -1 : 1;
+        }
+        const int iWidth = kB.x1 - kB.x0 + 1 + iLeft + iRight;
+        const int iHeight = kB.y1 - kB.y0 + 1 + iTop + iBottom;
+        if (iWidth < 1 || iHeight < 1 || iWidth > kMaxSide || iHeight > kMaxSide)
+            continue;
+        k = kGiven;
+        k.Move(iLeft - kB.x0, iTop - kB.y0);
+        Box kClip = {0, 0, iWidth - 1, iHeight - 1};
+        if ((ubScale & 32) && iTry == 0)
+        {
+            kClip.x0 = (pubClip ? pubClip[0] : r.Byte()) % iWidth;
+            kClip.y0 = (pubClip ? pubClip[1] : r.Byte()) % iHeight;
+            kClip.x1 = kClip.x0 + (pubClip ? pubClip[2] : r.Byte()) % (iWidth - kClip.x0);
+            kClip.y1 = kClip.y0 + (pubClip ? pubClip[3] : r.Byte()) % (iHeight - kClip.y0);
+        }
+        if (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END))
+            kClip = {0, 0, iWidth - 1, iHeight - 1};
+        Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -600,60 +717,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // pixels, or (bit 7 of the scale byte) by -2 to 1; a clip
             // rectangle anywhere on it, which the line itself ignores.
             Line& k = kDrawing.kLine;
-            bool bFine;
-            k.ulFlags = LineFlags(r, bFine) | Gorv_LF_DO_NOT_CLIP;
+            bool bFine, bCoarse;
+            k.ulFlags = LineFlags(r, bFine, bCoarse) | Gorv_LF_DO_NOT_CLIP;
             const uint8_t ubScale = r.Byte();
-            const int iShift = ubScale & 7;
-            k.x1 = Grid(r.Byte());
-            k.y1 = Grid(r.Byte());
-            k.x2 = k.x1 + Grid(r.Short() >> iShift);
-            k.y2 = k.y1 + Grid(r.Short() >> iShift);
             const bool bLarge = (ubScale & 8) != 0;
-            k.vStartWidth = bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge);
-            k.vEndWidth = (ubScale & 16) ? (bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge)) : k.vStartWidth;
+            if (bCoarse)
+            {
+                // A short line on a 1/32 pixel grid: its start within 8
+                // pixels, its end within 2 pixels of it, its widths below 2
+                // pixels in 1/32. Fewer positions, so that a fault of a
+                // narrow range of them is found; the line is drawn from the
+                // 4 x 4 starts of 1/32 pixel steps from the one given.
+                k.x1 = r.Byte() / 32.0f;
+                k.y1 = r.Byte() / 32.0f;
+                k.x2 = k.x1 + (int8_t)r.Byte() % 64 / 32.0f;
+                k.y2 = k.y1 + (int8_t)r.Byte() % 64 / 32.0f;
+                k.vStartWidth = (r.Byte() & 63) / 32.0f;
+                k.vEndWidth = (ubScale & 16) ? (r.Byte() & 63) / 32.0f : k.vStartWidth;
+            }
+            else
+            {
+                const int iShift = ubScale & 7;
+                k.x1 = Grid(r.Byte());
+                k.y1 = Grid(r.Byte());
+                k.x2 = k.x1 + Grid(r.Short() >> iShift);
+                k.y2 = k.y1 + Grid(r.Short() >> iShift);
+                k.vStartWidth = bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge);
+                k.vEndWidth = (ubScale & 16) ? (bFine ? r.Byte() / 64.0f : Width(r.Byte(), bLarge)) : k.vStartWidth;
+            }
             if (ubScale & 64)
                 k.vEndWidth = -k.vEndWidth;
             const uint8_t ubMargin = r.Byte();
-            rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
-            Box kB;
-            if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing,
-                        kB) ||
-                kB.Empty())
-                continue;
-            // The surface the margins give, then the box with one side moved in
-            // by a pixel and the others out by one: the drawing's outermost
-            // pixels on that side just off it, room on the others.
-            const int iIn = (ubScale & 128) ? 2 : 0;
-            const Line kGiven = k;
-            for (int iTry = 0; iTry < 5; ++iTry)
-            {
-                int iLeft = (ubMargin & 3) - iIn, iTop = ((ubMargin >> 2) & 3) - iIn,
-                    iRight = ((ubMargin >> 4) & 3) - iIn, iBottom = (ubMargin >> 6) - iIn;
-                if (iTry > 0)
-                {
-                    iLeft = iTry == 1 ? -1 : 1;
-                    iTop = iTry == 2 ? -1 : 1;
-                    iRight = iTry == 3 ? -1 : 1;
-                    iBottom = iTry == 4 ? -1 : 1;
-                }
-                const int iWidth = kB.x1 - kB.x0 + 1 + iLeft + iRight;
-                const int iHeight = kB.y1 - kB.y0 + 1 + iTop + iBottom;
-                if (iWidth < 1 || iHeight < 1 || iWidth > kMaxSide || iHeight > kMaxSide)
-                    continue;
-                k = kGiven;
-                k.Move(iLeft - kB.x0, iTop - kB.y0);
-                Box kClip = {0, 0, iWidth - 1, iHeight - 1};
-                if ((ubScale & 32) && iTry == 0)
-                {
-                    kClip.x0 = r.Byte() % iWidth;
-                    kClip.y0 = r.Byte() % iHeight;
-                    kClip.x1 = kClip.x0 + r.Byte() % (iWidth - kClip.x0);
-                    kClip.y1 = kClip.y0 + r.Byte() % (iHeight - kClip.y0);
-                }
-                if (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END))
-                    kClip = {0, 0, iWidth - 1, iHeight - 1};
-                Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY);
-            }
+            uint8_t aubClip[4] = {};
+            if (bCoarse && (ubScale & 32))
+                for (uint8_t& rub : aubClip)
+                    rub = r.Byte();
+            const Line kFirst = k;
+            const int iSweep = bCoarse ? 4 : 1;
+            for (int iStart = 0; iStart < iSweep * iSweep; ++iStart)
+                CheckNearEdges(kTarget, f, uiFormat, uiBackground, kDrawing, kFirst, (iStart % iSweep) / 32.0f,
+                               (iStart / iSweep) / 32.0f, ubScale, ubMargin, bCoarse ? aubClip : nullptr, r,
+                               iShiftX, iShiftY);
         }
         else
         {
@@ -686,8 +790,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       iShiftY);
                 continue;
             }
-            bool bFine;
-            k.ulFlags = LineFlags(r, bFine);
+            bool bFine, bCoarse;
+            k.ulFlags = LineFlags(r, bFine, bCoarse);
             const uint8_t ubMode = r.Byte();
             if (ubMode & 1)
                 k.ulFlags |= Gorv_LF_DO_NOT_CLIP;
