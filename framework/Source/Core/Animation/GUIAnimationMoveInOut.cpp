@@ -101,11 +101,17 @@ void CGUIAnimationMoveInOut::ApplyAnimation(unsigned int uiElapsedTime)
 
 void CGUIAnimationMoveInOut::OnStatusChanged(AnimationStatus_t eStatus)
 {
+    // Showing or hiding the object may end in its deletion, and this
+    // animation's with it: the observers are then told nothing more.
+    const CLifeWatch kWatch(this);
     if ((eStatus != ANIMATION_RUNNING) && m_bMoveOut && (m_pkAnimatedObject != nullptr))
     {
         m_pkAnimatedObject->SetInvisible(true);
     }
-    CGUIAnimation::OnStatusChanged(eStatus);
+    if (!kWatch.IsGone())
+    {
+        CGUIAnimation::OnStatusChanged(eStatus);
+    }
 }
 
 void CGUIAnimationMoveInOut::ReadFromStream()

@@ -193,8 +193,19 @@ void CGUITransitionBase::DoAnimate(const float& vTimes)
     m_bStepping = true;
     UpdateTransition(1.0f);
     EndTransition();
-    m_bStepping = false;
+    // Switching input on sends a press that input off dropped its drag end,
+    // and the handler may delete the transition's last object: the
+    // transition has then ended, and is deleted here, once.
     SetEventHandlingDisabled(false);
+    m_bStepping = false;
+    if (!m_bTransitionActive)
+    {
+        if (m_bAutoDelete)
+        {
+            delete this;
+        }
+        return;
+    }
     ReleaseObjects();
     CGUIObject* pkSource = m_pkSource.get();
     if (pkSource != nullptr)

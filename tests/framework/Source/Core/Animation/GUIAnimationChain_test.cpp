@@ -3,11 +3,16 @@
 // objects, and the chain records of an animations file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
 #include "GUIAnimationMove.h"
 #include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationTrigger.h"
+#include "GUICallAPICmd.h"
 
 namespace
 {
@@ -275,6 +280,131 @@ TEST_F(ChainTest, AnAnimationThatTheDestructionOfItsObjectStartsDoesNotStart)
         }
         Animations().RemoveAllAnimationChains();
         Animations().RemoveAllAnimations();
+    }
+}
+
+// A chain runs A and B on object X and then C on a live object Y. A and B name
+// X by ID and were made before X, as an animations file read before its dialog
+// gives them, so they hold no pointer until they start. X, or its dialog, is
+// deleted while A runs: A goes, the chain reaches B, whose start is refused on
+// the dying object. B reports its stop, so the chain moves on to C (and a
+// cyclic chain goes on cycling), and B, a trigger, queues its command. B is
+// registered after A or before it; a B that holds X by pointer goes on as well.
+TEST_F(ChainTest, AChainGoesOnPastAnEntryRefusedOnItsDyingObject)
+{
+    enum Order
+    {
+        B_AFTER_A,
+        B_BEFORE_A,
+        B_BY_POINTER
+    };
+    const struct
+    {
+        const char* pcName;
+        Order eOrder;
+        bool bWithDialog;
+        bool bCyclic;
+        bool bTrigger;
+    } akCases[] = {
+        {"B after A", B_AFTER_A, false, false, false},
+        {"B before A", B_BEFORE_A, false, false, false},
+        {"the whole dialog deleted", B_AFTER_A, true, false, false},
+        {"B before A, the whole dialog deleted", B_BEFORE_A, true, false, false},
+        {"a cyclic chain", B_BEFORE_A, false, true, false},
+        {"B a trigger after A", B_AFTER_A, false, false, true},
+        {"B a trigger before A, the whole dialog deleted", B_BEFORE_A, true, false, true},
+        {"B holding X by pointer", B_BY_POINTER, false, false, false},
+    };
+    const ObjectHandle_t X = static_cast<ObjectHandle_t>(7);
+    for (const CGUIAnimationHandler::DeletionPolicy_t ePolicy :
+         {CGUIAnimationHandler::DP_REMOVE, CGUIAnimationHandler::DP_STOP})
+    {
+        for (const auto& rkCase : akCases)
+        {
+            SCOPED_TRACE(std::string(rkCase.pcName) +
+                         ((ePolicy == CGUIAnimationHandler::DP_STOP) ? ", stopping" : ", removing"));
+            Animations().SetDeletionPolicy(ePolicy);
+            m_pkObject->SetRelXPos(0.0f);
+            auto fnMakeB = [&rkCase]() -> CGUIAnimation* {
+                if (rkCase.bTrigger)
+                {
+                    CGUIAnimation* pkTrigger =
+                        new CGUIAnimationTrigger(CGUICommandPtr(new CGUICallAPICmd("Reached", "B")));
+                    return pkTrigger;
+                }
+                return new CGUIAnimationMove(nullptr, CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_NONE, 0, 0, 100, 0,
+                                             100, false, 10);
+            };
+            CGUIAnimation* pkB = (rkCase.eOrder == B_BEFORE_A) ? fnMakeB() : nullptr;
+            CGUIAnimationMove* pkA = Move(100);
+            pkA->SetAnimatedObjectID(X);
+            if (pkB == nullptr)
+            {
+                pkB = fnMakeB();
+            }
+            if (rkCase.eOrder != B_BY_POINTER)
+            {
+                pkB->SetAnimatedObjectID(X);
+                ASSERT_EQ(pkB->GetAnimatedObject(), nullptr) << "no object 7 yet";
+            }
+            const unsigned int uiB = pkB->GetID();
+            CGUIAnimationMove* pkC = Move(100);
+            kerneltest::RecComposite* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0,
+                                                                              400, 400, static_cast<ObjectHandle_t>(20));
+            kerneltest::RecObject* pkX = new kerneltest::RecObject("X", m_kJournal, pkDialog, 0, 0, 10, 10, X);
+            new kerneltest::RecBehaviour("XBehaviour", m_kJournal, pkX);
+            if (rkCase.eOrder == B_BY_POINTER)
+            {
+                pkB->SetAnimatedObject(pkX);
+            }
+            CGUIAnimationChain* pkChain =
+                Chain(CGUIAnimationChain::CHAINED_ANIMATION, rkCase.bCyclic, {{pkA, 0}, {pkB, 0}, {pkC, 0}});
+            pkChain->StartAnimation();
+            RunFor(50, 10);
+            ASSERT_TRUE(pkA->IsAnimating());
+            ASSERT_EQ(pkA->GetAnimatedObject(), pkX);
+            m_kJournal.clear();
+
+            if (rkCase.bWithDialog)
+            {
+                delete pkDialog;
+            }
+            else
+            {
+                delete pkX;
+            }
+            for (const std::string& rkEntry : m_kJournal)
+            {
+                EXPECT_EQ(rkEntry.find("XBehaviour.On"), (rkEntry == "XBehaviour.OnDelete") ? 0u : std::string::npos)
+                    << rkEntry;
+            }
+            EXPECT_TRUE(pkC->IsAnimating()) << "the chain moved on past B";
+            CGUIAnimation* pkLeftB = Animations().GetAnimation(uiB);
+            if (pkLeftB != nullptr)
+            {
+                EXPECT_FALSE(pkLeftB->IsAnimating()) << "not started on the dying object";
+                EXPECT_EQ(pkLeftB->GetAnimatedObject(), nullptr);
+            }
+            Pass(10);
+            EXPECT_EQ(std::count(m_kJournal.begin(), m_kJournal.end(), "API Reached(B)"), rkCase.bTrigger ? 1 : 0)
+                << "a trigger reached by the chain queues its command";
+            RunFor(100, 10);
+            EXPECT_FLOAT_EQ(m_pkObject->GetRelXPos(), 100.0f) << "C ran to its end";
+            if (rkCase.bCyclic)
+            {
+                RunFor(10, 10);
+                EXPECT_TRUE(pkChain->IsAnimating()) << "the cyclic chain began again";
+                RunFor(400, 10);
+                EXPECT_TRUE(pkChain->IsAnimating()) << "and goes on cycling";
+            }
+            if (!rkCase.bWithDialog)
+            {
+                delete pkDialog;
+            }
+            Animations().RemoveAllAnimationChains();
+            Animations().RemoveAllAnimations();
+            m_kJournal.clear();
+        }
     }
 }
 

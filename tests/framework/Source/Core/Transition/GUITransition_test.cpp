@@ -468,6 +468,98 @@ TEST_F(TransitionClassTest, AnObjectThatIsSourceAndDestinationEndsItsTransitionW
     }
 }
 
+// A transition that counts its destructions.
+class CountedBlend : public CGUITransitionBlend
+{
+public:
+    explicit CountedBlend(int& riDestroyed)
+        : CGUITransitionBlend(1000, BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, true), m_riDestroyed(riDestroyed)
+    {
+    }
+    ~CountedBlend() override { ++m_riDestroyed; }
+
+    int& m_riDestroyed;
+};
+
+// A dialog is being dragged when a transition that reserves it starts, so its
+// release goes unseen. At the transition's last step input comes back on, the
+// dropped press's drag end reaches the dialog, and the dialog's handler deletes
+// the dialog: the transition loses its last object inside its own last step. It
+// ends and is destroyed once, and nothing of it runs afterwards. The dialog is
+// the source only, source and destination, or the destination after the
+// source died half-way; the source is hidden or deleted at the end.
+TEST_F(TransitionClassTest, ADialogItsDragEndDeletesAtTheLastStepEndsItsTransitionOnce)
+{
+    enum Road
+    {
+        SOURCE_ONLY,
+        SOURCE_AND_DESTINATION,
+        DESTINATION_AFTER_THE_SOURCE_DIED
+    };
+    const struct
+    {
+        const char* pcName;
+        Road eRoad;
+        bool bDeleteSrc;
+    } akCases[] = {{"source only, hidden at the end", SOURCE_ONLY, false},
+                   {"source only, deleted at the end", SOURCE_ONLY, true},
+                   {"source and destination", SOURCE_AND_DESTINATION, false},
+                   {"destination after the source died", DESTINATION_AFTER_THE_SOURCE_DIED, true}};
+    m_pkSource->SetInvisible(true);
+    m_pkDest->SetInvisible(true);
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kerneltest::RecComposite* pkDialog =
+            new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 100, 100, 400, 300);
+        new kerneltest::RecObject("Handle", m_kJournal, pkDialog, 10, 10, 100, 50);
+        const CGUIObject* pkOld = pkDialog;
+        pkDialog->m_kRec.m_kActions["DragEnd"] = [&pkDialog]() {
+            delete pkDialog;
+            pkDialog = nullptr;
+        };
+        kerneltest::RecObject* pkOther = new kerneltest::RecObject("Other", m_kJournal, m_pkRoot, 600, 0, 100, 100);
+        m_pkRoot->UpdateInvalidation();
+        m_kJournal.clear();
+
+        Down(120, 120);
+        MoveTo(150, 130);
+        int iDestroyed = 0;
+        CountedBlend* pkBlend = new CountedBlend(iDestroyed);
+        switch (rkCase.eRoad)
+        {
+        case SOURCE_ONLY:
+            ASSERT_TRUE(pkBlend->StartTransition(pkDialog, nullptr, rkCase.bDeleteSrc));
+            break;
+        case SOURCE_AND_DESTINATION:
+            ASSERT_TRUE(pkBlend->StartTransition(pkDialog, pkDialog, rkCase.bDeleteSrc));
+            break;
+        case DESTINATION_AFTER_THE_SOURCE_DIED:
+            ASSERT_TRUE(pkBlend->StartTransition(pkOther, pkDialog, rkCase.bDeleteSrc));
+            break;
+        }
+        Up(150, 130);  // unseen: input is off
+        RunFor(496, 16);
+        if (rkCase.eRoad == DESTINATION_AFTER_THE_SOURCE_DIED)
+        {
+            delete pkOther;
+            pkOther = nullptr;
+        }
+        ASSERT_NE(pkDialog, nullptr) << "the dialog lives until the last step";
+        ASSERT_EQ(iDestroyed, 0);
+        RunFor(528, 16);
+
+        EXPECT_EQ(iDestroyed, 1) << "the transition is destroyed once";
+        EXPECT_EQ(pkDialog, nullptr) << "the drag end was delivered";
+        EXPECT_NE(std::find(m_kJournal.begin(), m_kJournal.end(), "Dialog.DragEnd 150,130"), m_kJournal.end());
+        EXPECT_FALSE(EventsOff());
+        EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOld));
+        EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOther));
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        delete pkOther;
+    }
+}
+
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
 {
     CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);
