@@ -53,17 +53,18 @@
 //   destroyed;
 // - a chain that is started and not stopped reaches every entry: whenever it
 //   has come to rest (no timer callback of its own, no entry animating), each
-//   of its entries has told a status since the chain's last start (a start
-//   refused on a dying object tells its stop); a chain stopped by its caller
-//   counts as not started (its start time is 0);
+//   of its entries has told its observers a status since the chain's last
+//   start; a chain stopped by its caller counts as not started (its start
+//   time is 0);
 // - a trigger the target made that such a chain reached has its command run
-//   by the end of the next main-loop pass;
+//   once the clock has run on for three seconds after the last operation
+//   (queued commands may wait their turn);
 // - when everything is deleted, the board heap is back where it started (the
 //   heap scope's own check).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>

@@ -44,6 +44,8 @@ void CGUITransitionRotation::UpdateTransition(float vProgress)
     if (pkDest != nullptr)
     {
         pkDest->SetInvisible(!bBackSide);
+        // A handler told of the show may delete the source.
+        pkSource = m_pkSource.get();
     }
     if (pkSource != nullptr)
     {

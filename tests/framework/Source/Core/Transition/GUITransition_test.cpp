@@ -469,14 +469,15 @@ TEST_F(TransitionClassTest, AnObjectThatIsSourceAndDestinationEndsItsTransitionW
 }
 
 // A transition that counts its destructions.
-class CountedBlend : public CGUITransitionBlend
+template <typename T>
+class Counted : public T
 {
 public:
-    explicit CountedBlend(int& riDestroyed)
-        : CGUITransitionBlend(1000, BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, true), m_riDestroyed(riDestroyed)
+    template <typename... Args>
+    explicit Counted(int& riDestroyed, Args... args) : T(args...), m_riDestroyed(riDestroyed)
     {
     }
-    ~CountedBlend() override { ++m_riDestroyed; }
+    ~Counted() override { ++m_riDestroyed; }
 
     int& m_riDestroyed;
 };
@@ -525,7 +526,8 @@ TEST_F(TransitionClassTest, ADialogItsDragEndDeletesAtTheLastStepEndsItsTransiti
         Down(120, 120);
         MoveTo(150, 130);
         int iDestroyed = 0;
-        CountedBlend* pkBlend = new CountedBlend(iDestroyed);
+        CGUITransitionBase* pkBlend = new Counted<CGUITransitionBlend>(
+            iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, true);
         switch (rkCase.eRoad)
         {
         case SOURCE_ONLY:
@@ -557,6 +559,55 @@ TEST_F(TransitionClassTest, ADialogItsDragEndDeletesAtTheLastStepEndsItsTransiti
         EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOther));
         EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
         delete pkOther;
+    }
+}
+
+// A push shows its destination at its first step, a rotation at half-way. The
+// destination's handler, told of the show, deletes the source or the
+// destination itself: the step goes on with what is left and touches nothing
+// of the deleted object, and the transition ends and is destroyed once.
+TEST_F(TransitionClassTest, AnObjectThatTheShowOfTheDestinationDeletesIsLeftAlone)
+{
+    const struct
+    {
+        const char* pcName;
+        bool bRotation;
+        bool bDeleteSource;
+    } akCases[] = {{"a rotation, deleting the source", true, true},
+                   {"a push, deleting the source", false, true},
+                   {"a rotation, deleting the destination", true, false},
+                   {"a push, deleting the destination", false, false}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kerneltest::RecObject* pkSource = new kerneltest::RecObject("S", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecObject* pkDest = new kerneltest::RecObject("D", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DBehaviour", m_kJournal, pkDest);
+        kerneltest::RecObject** ppkDoomed = rkCase.bDeleteSource ? &pkSource : &pkDest;
+        int iDestroyed = 0;
+        CGUITransitionBase* pkTransition = nullptr;
+        if (rkCase.bRotation)
+        {
+            pkTransition = new Counted<CGUITransitionRotation>(iDestroyed, 1000, CGUITransitionRotation::Y_AXIS_CW,
+                                                               CGUIEasing::EASE_LINEAR, true);
+        }
+        else
+        {
+            pkTransition = new Counted<CGUITransitionPush>(iDestroyed, 1000, CGUITransitionPush::FROM_LEFT,
+                                                           CGUIEasing::EASE_LINEAR, true);
+        }
+        ASSERT_TRUE(pkTransition->StartTransition(pkSource, pkDest, false));
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [ppkDoomed]() {
+            delete *ppkDoomed;
+            *ppkDoomed = nullptr;
+        };
+        RunFor(1024, 16);
+        EXPECT_EQ(*ppkDoomed, nullptr) << "the show deleted it";
+        EXPECT_EQ(iDestroyed, 1);
+        EXPECT_FALSE(EventsOff());
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        delete pkSource;
+        delete pkDest;
     }
 }
 
