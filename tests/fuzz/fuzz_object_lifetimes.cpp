@@ -849,7 +849,7 @@ public:
             if ((ubAction % HANDLER_ACTIONS) == START_CHAIN)
             {
                 Handler().StartAnimationChain(uiID);
-                m_kStartedChains.push_back(uiID);
+                m_kStartedChains.push_back(Handler().GetAnimationChain(uiID));
             }
             else
             {
@@ -1082,7 +1082,7 @@ private:
         if ((ubFlags & 0x40) == 0)
         {
             pkChain->StartAnimation();
-            m_kStartedChains.push_back(pkChain->GetID());
+            m_kStartedChains.push_back(pkChain);
         }
     }
 
@@ -1269,7 +1269,7 @@ private:
         if ((ubFlags & 0x80) != 0)
         {
             pkChain->StartAnimation();
-            m_kStartedChains.push_back(pkChain->GetID());
+            m_kStartedChains.push_back(pkChain);
         }
     }
 
@@ -1287,7 +1287,7 @@ private:
             if (ubHow == 0)
             {
                 Handler().StartAnimationChain(uiID);
-                m_kStartedChains.push_back(uiID);
+                m_kStartedChains.push_back(Handler().GetAnimationChain(uiID));
             }
             else
             {
@@ -1536,8 +1536,8 @@ private:
         {
             CGUIAnimationChain* pkChain = *kIter;
             const unsigned int uiStart = pkChain->GetStartTime();
-            const bool bStarted = std::find(m_kStartedChains.begin(), m_kStartedChains.end(), pkChain->GetID()) !=
-                                  m_kStartedChains.end();
+            const bool bStarted =
+                std::find(m_kStartedChains.begin(), m_kStartedChains.end(), pkChain) != m_kStartedChains.end();
             ChainMap::iterator kSeen = m_kChains.find(pkChain);
             ChainSeen kChain;
             if ((kSeen != m_kChains.end()) && (kSeen->second.uiID == pkChain->GetID()))
@@ -1632,8 +1632,9 @@ private:
     HostVector<CGUICompositeObject*> m_kComposites;
     HostVector<CGUICommandPtr> m_kLoadCommands;
     StatusProbe m_kStatusProbe;
-    // The chains the operation started itself, by ID.
-    HostVector<Vok_UInt> m_kStartedChains;
+    // The chains the operation started itself (the handler starts the first
+    // chain of an ID).
+    HostVector<const CGUIAnimationChain*> m_kStartedChains;
     ChainMap m_kChains;
     HostVector<TriggerRun> m_kPendingTriggers;
     HostVector<unsigned int> m_auiTriggerRunsBefore;
