@@ -408,6 +408,57 @@ TEST_F(ChainTest, AChainGoesOnPastAnEntryRefusedOnItsDyingObject)
     }
 }
 
+// Deletes an object when the animation it observes is told of its stop.
+class DeleteOnStop : public CGUIAnimationObserver
+{
+public:
+    explicit DeleteOnStop(CGUIObject*& rpkObject) : m_rpkObject(rpkObject) {}
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+    {
+        if ((eStatus == CGUIAnimation::ANIMATION_STOPPED) && (m_rpkObject != nullptr))
+        {
+            CGUIObject* pkObject = m_rpkObject;
+            m_rpkObject = nullptr;
+            delete pkObject;
+        }
+    }
+
+    CGUIObject*& m_rpkObject;
+};
+
+// A parallel chain stops each animation of a group before it starts it again.
+// B, of the second group, runs already when its group is due; a handler told
+// of B's stop deletes B's object, or the dialog that holds it, and B goes with
+// it: the chain starts nothing on the deleted animation and goes on.
+TEST_F(ChainTest, AParallelGroupStartsNothingThatItsStopDeleted)
+{
+    for (const bool bDialog : {false, true})
+    {
+        SCOPED_TRACE(bDialog ? "the dialog deleted" : "the object deleted");
+        CGUIObject* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 400);
+        CGUIObject* pkObject = new kerneltest::RecObject("B", m_kJournal, static_cast<CGUICompositeObject*>(pkDialog),
+                                                         0, 0, 10, 10);
+        CGUIAnimationMove* pkA = Move(100);
+        CGUIAnimationMove* pkB = Move(1000, pkObject);
+        const unsigned int uiB = pkB->GetID();
+        DeleteOnStop kHandler(bDialog ? pkDialog : pkObject);
+        CGUIAnimationChain* pkChain = Chain(CGUIAnimationChain::PARALLEL_ANIMATION, false, {{pkA, 0}, {pkB, 100}});
+        pkChain->StartAnimation();
+        pkB->StartAnimation();
+        pkB->AddAnimationObserver(&kHandler);
+        RunFor(100, 10);
+        EXPECT_EQ(Animations().GetAnimation(uiB), nullptr) << "B went with its object";
+        EXPECT_EQ(pkChain->GetAnimations().GetQuantity(), 1u);
+        RunFor(200, 10);
+        EXPECT_FALSE(pkChain->IsAnimating());
+        if (!bDialog)
+        {
+            delete pkDialog;
+        }
+        Animations().RemoveAllAnimationChains();
+    }
+}
+
 // A chain runs a move and then a move in of one hidden object; the move in
 // comes after the move in the handler's list and holds the object by pointer
 // or names it by ID. The object, or its dialog, is destroyed while the move
