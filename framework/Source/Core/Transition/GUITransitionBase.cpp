@@ -168,7 +168,20 @@ bool CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_bTransitionActive = true;
 
     SetEventHandlingDisabled(true);
+    // Taking a snapshot shows an object, whose handler may delete it: a
+    // transition that loses its last object so has ended, and is deleted
+    // here with auto-delete.
+    m_bStepping = true;
     InitTransition();
+    m_bStepping = false;
+    if (!m_bTransitionActive)
+    {
+        if (m_bAutoDelete)
+        {
+            delete this;
+        }
+        return true;
+    }
     Timer().AddAnimationCallback(GetStepPeriod(), this);
     return true;
 }

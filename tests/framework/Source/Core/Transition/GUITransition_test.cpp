@@ -611,6 +611,55 @@ TEST_F(TransitionClassTest, AnObjectThatTheShowOfTheDestinationDeletesIsLeftAlon
     }
 }
 
+// A snapshot shows its object while it is drawn; the handler told of the show
+// deletes the hidden destination. A blend or a rotation with a source goes on
+// with the source; one whose destination was its only object ends at its start
+// and is destroyed once.
+TEST_F(TransitionClassTest, ADestinationThatItsSnapshotsShowDeletesLeavesTheRest)
+{
+    const struct
+    {
+        const char* pcName;
+        bool bRotation;
+        bool bWithSource;
+    } akCases[] = {{"a blend with a source", false, true},
+                   {"a rotation with a source", true, true},
+                   {"a blend of the destination alone", false, false},
+                   {"a rotation of the destination alone", true, false}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        m_pkSource->SetInvisible(false);
+        kerneltest::RecObject* pkDest = new kerneltest::RecObject("D", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        pkDest->SetInvisible(true);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DBehaviour", m_kJournal, pkDest);
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [&pkDest]() {
+            delete pkDest;
+            pkDest = nullptr;
+        };
+        int iDestroyed = 0;
+        CGUITransitionBase* pkTransition = nullptr;
+        if (rkCase.bRotation)
+        {
+            pkTransition = new Counted<CGUITransitionRotation>(iDestroyed, 1000, CGUITransitionRotation::Y_AXIS_CW,
+                                                               CGUIEasing::EASE_LINEAR, true);
+        }
+        else
+        {
+            pkTransition = new Counted<CGUITransitionBlend>(iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY,
+                                                            CGUIEasing::EASE_LINEAR, true);
+        }
+        EXPECT_TRUE(pkTransition->StartTransition(rkCase.bWithSource ? m_pkSource : nullptr, pkDest, false));
+        EXPECT_EQ(pkDest, nullptr) << "the snapshot's show deleted it";
+        EXPECT_EQ(iDestroyed, rkCase.bWithSource ? 0 : 1);
+        RunFor(1024, 16);
+        EXPECT_EQ(iDestroyed, 1);
+        EXPECT_FALSE(EventsOff());
+        EXPECT_EQ(m_pkSource->IsInvisible(), rkCase.bWithSource) << "hidden at the end";
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    }
+}
+
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
 {
     CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);
