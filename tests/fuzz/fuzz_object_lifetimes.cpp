@@ -30,8 +30,8 @@
 //   in and out and blinks that name objects by pointer or by ID (perhaps of
 //   a dialog not read yet).
 // The operation byte takes the first twenty operations by its value modulo 20
-// below 240; from 240 on it takes the four last ones, so that the inputs made
-// before those were added keep their meaning.
+// below 180; from 180 on it takes the four last ones (the seeds made before
+// those were added hold the equivalent value below 20 instead).
 //
 // The oracle, besides the sanitizers (the board heap is poisoned where it is
 // not handed out):
@@ -58,7 +58,8 @@
 //   time is 0);
 // - a trigger the target made that such a chain reached has its command run
 //   once the clock has run on for three seconds after the last operation
-//   (queued commands may wait their turn);
+//   (queued commands may wait their turn; the clock runs on only for inputs
+//   that made triggers);
 // - when everything is deleted, the board heap is back where it started (the
 //   heap scope's own check).
 #include <algorithm>
@@ -669,10 +670,12 @@ public:
                              Handler().GetAnimations().GetQuantity(), Handler().GetAnimationChains().GetQuantity());
             }
         }
-        // The clock runs on, so that queued commands get their turn, and the
-        // triggers that chains reached are checked.
+        // When the input made triggers, the clock runs on, so that queued
+        // commands get their turn, and the triggers that chains reached are
+        // checked. (Without, the input ends where it ends, as before there
+        // were triggers of the target's own.)
         const unsigned int uiDrained = uiStep;
-        for (unsigned int uiPass = 0; uiPass < 12; ++uiPass, ++uiStep)
+        for (unsigned int uiPass = 0; (uiPass < 12) && !g_auiTriggerRuns.empty(); ++uiPass, ++uiStep)
         {
             g_uiOperation = uiStep;
             m_rkScreen.Pass(250);
@@ -726,7 +729,7 @@ private:
     {
         const size_t uiLeft = m_rkIn.Left();
         const uint8_t ubByte = m_rkIn.Byte();
-        const uint8_t ubOperation = (ubByte < 240) ? (ubByte % 20) : (20 + (ubByte - 240) % 4);
+        const uint8_t ubOperation = (ubByte < 180) ? (ubByte % 20) : (20 + (ubByte - 180) % 4);
         if (g_bTrace)
         {
             std::fprintf(stdout, "operation %u (byte %u, %zu bytes left)\n", ubOperation, ubByte, uiLeft);
@@ -998,6 +1001,14 @@ private:
         const uint8_t ubAction = m_rkIn.Byte();
         const uint8_t ubParam = m_rkIn.Byte();
         CGUIObject* pkObject = AnyObject();
+        // Perhaps the object the pointer holds, so that a drag's end reaches
+        // the handler.
+        CGUIObject* pkHeld = Manager().GetEventHandler().GetDraggedObject();
+        pkHeld = (pkHeld != nullptr) ? pkHeld : Manager().GetEventHandler().GetPressedObject();
+        if (((ubHow & 0x10) != 0) && (pkHeld != nullptr))
+        {
+            pkObject = pkHeld;
+        }
         if ((ubHow & 1) == 0)
         {
             ProbeBehaviour* pkProbe = dynamic_cast<ProbeBehaviour*>(pkObject->GetBehaviour());
