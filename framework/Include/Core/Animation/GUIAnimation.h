@@ -112,11 +112,10 @@ public:
     ObserverList m_kAnimationObserver;
     bool m_bDeletedAfterFinish;
 
-protected:
-    // Tells whether the animation was destroyed while the watch lived. A step
-    // and a report hold one: an observer, or a handler that what the step
-    // sets off reaches, may delete the animation, and nothing of it is touched
-    // afterwards. Watches nest.
+    // Tells whether the animation was destroyed while the watch lived. A step,
+    // a report and the reading of a record hold one: an observer, or a
+    // handler that what they set off reaches, may delete the animation, and
+    // nothing of it is touched afterwards. Watches nest.
     class CLifeWatch
     {
     public:

@@ -138,8 +138,14 @@ void CGUIAnimationMoveInOut::ReadFromStream()
     m_eDirection = static_cast<MoveDirection_t>(rkReader.ReadInt("Direction"));
     m_bMoveOut = rkReader.ReadBool("MoveOutOfScreen");
     rkReader.DeleteCommentTag("/GUIAnimationMoveInOut");
+    // Showing the object may end in its deletion, and this animation's with
+    // it.
+    const CLifeWatch kWatch(this);
     InitAttributes();
-    CopyToAttributes();
+    if (!kWatch.IsGone())
+    {
+        CopyToAttributes();
+    }
 }
 
 void CGUIAnimationMoveInOut::WriteToStream(bool bWriteClassID)

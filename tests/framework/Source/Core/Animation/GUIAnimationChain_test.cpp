@@ -563,6 +563,66 @@ TEST_F(ChainTest, NothingADialogsDestructionSetsOffStartsAnAnimationOfAnObjectOf
     RunFor(200, 10);
 }
 
+// Reading a move in shows its object. The object's handler, told of the show,
+// deletes the object or its dialog, and the removing policy deletes the move in
+// being read with it: the file gives no such animation, reads on, and its chain
+// holds only what is left.
+TEST_F(ChainTest, AMoveInWhoseReadingShowDeletesItsObjectIsNotRead)
+{
+    AddFile("Anim.xml", [](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Animations", 1).Int("AnimationCount", 2);
+        for (const int iID : {7, 8})
+        {
+            rkB.CommentTag("GUIAnimationMoveInOut").Int("AnimationClassID", -3).ClassVersion(3);
+            rkB.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", iID).Int("StepTime", 10);
+            rkB.Int("Duration", 100).Int("AnimatedObject", (iID == 7) ? 5 : 3).Bool("DeleteAfterFinish", false);
+            rkB.CommentTag("/GUIAnimation");
+            rkB.CommentTag("GUIAnimationMoveInOut");
+            rkB.CommentTag("EasingX").Int("EasingType", 1).CommentTag("/EasingX");
+            rkB.CommentTag("EasingY").Int("EasingType", 0).CommentTag("/EasingY");
+            rkB.Int("Direction", 2).Bool("MoveOutOfScreen", false).CommentTag("/GUIAnimationMoveInOut");
+            rkB.CommentTag("/GUIAnimationMoveInOut");
+        }
+        rkB.Int("AnimationChainCount", 1);
+        rkB.CommentTag("AnimationChain").ClassVersion(2).Int("ChainType", 1).Int("AnimationChainID", 4);
+        rkB.Bool("CyclicAnimation", false).Int("NofAnimations", 2);
+        rkB.CommentTag("Animation").Int("AnimationID", 7).Int("AnimationOffset", 0).CommentTag("/Animation");
+        rkB.CommentTag("Animation").Int("AnimationID", 8).Int("AnimationOffset", 0).CommentTag("/Animation");
+        rkB.CommentTag("/AnimationChain").CommentTag("/Animations");
+    });
+    Serve();
+    for (const bool bDialog : {false, true})
+    {
+        SCOPED_TRACE(bDialog ? "its dialog deleted" : "the object deleted");
+        CGUIObject* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 400);
+        CGUIObject* pkObject = new kerneltest::RecObject("X", m_kJournal, static_cast<CGUICompositeObject*>(pkDialog),
+                                                         20, 20, 10, 10, static_cast<ObjectHandle_t>(5));
+        pkObject->SetInvisible(true);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("XBehaviour", m_kJournal, pkObject);
+        CGUIObject** ppkDoomed = bDialog ? &pkDialog : &pkObject;
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [ppkDoomed]() {
+            delete *ppkDoomed;
+            *ppkDoomed = nullptr;
+        };
+        EXPECT_TRUE(Animations().ReadAnimationsFromFile(Vok_String("Anim.xml")));
+        EXPECT_EQ(*ppkDoomed, nullptr) << "the reading's show deleted it";
+        EXPECT_EQ(Animations().GetAnimation(7), nullptr);
+        ASSERT_NE(Animations().GetAnimation(8), nullptr) << "the file reads on";
+        CGUIAnimationChain* pkChain = Animations().GetAnimationChain(4);
+        ASSERT_NE(pkChain, nullptr);
+        EXPECT_EQ(pkChain->GetAnimations().GetQuantity(), 1u);
+        pkChain->StartAnimation();
+        RunFor(200, 10);
+        EXPECT_FLOAT_EQ(m_pkObject->GetRelXPos(), 0.0f) << "the move in of object 3 came back to its place";
+        if (!bDialog)
+        {
+            delete pkDialog;
+        }
+        Animations().RemoveAllAnimationChains();
+        Animations().RemoveAllAnimations();
+    }
+}
+
 TEST_F(ChainTest, AnEmptyChainWarnsAndDoesNothing)
 {
     CGUIAnimationChain* pkChain = new CGUIAnimationChain();
