@@ -809,7 +809,9 @@ public:
     // What an armed handler does, on the object it belongs to.
     void Act(uint8_t ubAction, uint8_t ubParam, CGUIObject* pkObject)
     {
-        if (IsGone(pkObject))
+        // A handler deletes nothing that is being destroyed already (its
+        // dialog, say, whose destruction deletes the handler's object).
+        if (IsGone(pkObject) || CGUIObject::IsBeingDestroyed(pkObject))
         {
             return;
         }
