@@ -17,7 +17,21 @@
 //   additional command;
 // - dialog files loaded into the tree; objects and subtrees deleted; the focus
 //   moved; objects hidden and shown; the handler's deletion policy switched;
-// - the clock moved on by one main-loop pass.
+// - the clock moved on by one main-loop pass;
+// - the pointer pressed, moved and released over an object, so that dialogs
+//   are being dragged while transitions start over them;
+// - transitions started directly, of every kind, over dialogs, objects or the
+//   dialog of the object being dragged (one object may be both ends);
+// - handlers armed: an object's behaviour that, told of a drag end, a click
+//   or a show, and an observer that, told of an animation's status change,
+//   deletes its own object or its dialog, starts a transition or starts or
+//   stops a chain;
+// - chains, chained or parallel, cyclic or not, of new moves, triggers, moves
+//   in and out and blinks that name objects by pointer or by ID (perhaps of
+//   a dialog not read yet).
+// The operation byte takes the first twenty operations by its value modulo 20
+// below 180; from 180 on it takes the four last ones (the seeds made before
+// those were added hold the equivalent value below 20 instead).
 //
 // The oracle, besides the sanitizers (the board heap is poisoned where it is
 // not handed out):
@@ -34,13 +48,27 @@
 //   object or, when a subtree is deleted, an object of the subtree: the objects
 //   the target makes carry a behaviour and a layouter that fail when they hear
 //   of a show, a hide or a geometry change of an object being destroyed;
+// - a transition the target started ends and is destroyed once: a second
+//   destruction fails at once, and once everything is deleted each was
+//   destroyed;
+// - a chain that is started and not stopped reaches every entry: whenever it
+//   has come to rest (no timer callback of its own, no entry animating), each
+//   of its entries has told its observers a status since the chain's last
+//   start; a chain stopped by its caller counts as not started (its start
+//   time is 0);
+// - a trigger the target made that such a chain reached has its command run
+//   once the clock has run on for three seconds after the last operation
+//   (queued commands may wait their turn; the clock runs on only for inputs
+//   that made triggers);
 // - when everything is deleted, the board heap is back where it started (the
 //   heap scope's own check).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <new>
 #include <set>
 #include <string>
@@ -62,6 +90,7 @@
 #include "GUIBehaviourDecorator.h"
 #include "GUIButton.h"
 #include "GUICallAPICmd.h"
+#include "GUIEvent.h"
 #include "GUICheckBox.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -80,7 +109,12 @@
 #include "GUIStopAnimationChainCmd.h"
 #include "GUITextField.h"
 #include "GUITimer.h"
+#include "GUITransitionBlend.h"
 #include "GUITransitionCmd.h"
+#include "GUITransitionDissolve.h"
+#include "GUITransitionEnterLeave.h"
+#include "GUITransitionPush.h"
+#include "GUITransitionRotation.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
 
@@ -175,16 +209,159 @@ void Touched(const CGUIObject* pkObject, const char* pcWhat)
     }
 }
 
+// The operation under way, counted from the input's start.
+unsigned int g_uiOperation = 0;
+
+// Destructions of the transitions the target started, by the serial each got.
+HostVector<unsigned int> g_auiTransitionDeaths;
+// Runs of the commands of the triggers the target made, by the trigger's
+// serial (the command's parameter).
+HostVector<unsigned int> g_auiTriggerRuns;
+// The serial of each trigger the target made, while it lives.
+typedef std::map<const void*, unsigned int, std::less<const void*>,
+                 HostAllocator<std::pair<const void* const, unsigned int>>>
+    AddressMap;
+AddressMap g_kTriggerSerials;
+// The operation in which each animation last told a status.
+AddressMap g_kLastReport;
+
+// What an armed handler does when it is told of its event.
+enum HandlerAction : uint8_t
+{
+    DELETE_OWN_OBJECT,
+    DELETE_ITS_DIALOG,
+    START_TRANSITION,
+    START_CHAIN,
+    STOP_CHAIN,
+    HANDLER_ACTIONS
+};
+// Carried out by the run (defined with it); the second only when the object
+// is one of the tree.
+void Act(uint8_t ubAction, uint8_t ubParam, CGUIObject* pkObject);
+void ActInTree(uint8_t ubAction, uint8_t ubParam, const CGUIObject* pkObject);
+
 // Hears what is done to its object. The dialog files give their objects one
-// too, as behaviour class 1 with an empty record.
+// too, as behaviour class 1 with an empty record. Armed, it acts when it is
+// told of its event.
 class ProbeBehaviour : public CGUIBehaviourDecorator
 {
 public:
+    enum Event : uint8_t
+    {
+        NO_EVENT,
+        DRAG_END,
+        CLICK,
+        SHOW
+    };
+
     ProbeBehaviour() : CGUIBehaviourDecorator(nullptr) {}
     CGUIBehaviourDecorator* Clone() const override { return new ProbeBehaviour(); }
     void ReadFromStream() override {}
-    void OnShow() override { Touched(m_pkObject, "an object being destroyed was shown"); }
+    void OnShow() override
+    {
+        Touched(m_pkObject, "an object being destroyed was shown");
+        Told(SHOW);
+    }
     void OnHide() override { Touched(m_pkObject, "an object being destroyed was hidden"); }
+    bool DoDragEnd(const float&, const float&) override
+    {
+        Told(DRAG_END);
+        return false;
+    }
+    bool DoClick(const float&, const float&) override
+    {
+        Told(CLICK);
+        return false;
+    }
+
+    void Arm(uint8_t ubEvent, uint8_t ubAction, uint8_t ubParam)
+    {
+        m_ubEvent = ubEvent;
+        m_ubAction = ubAction;
+        m_ubParam = ubParam;
+    }
+
+private:
+    // Nothing of the behaviour is touched after the action: it may delete the
+    // object, and the behaviour with it.
+    void Told(uint8_t ubEvent)
+    {
+        if ((ubEvent == m_ubEvent) && (m_pkObject != nullptr))
+        {
+            Act(m_ubAction, m_ubParam, m_pkObject);
+        }
+    }
+
+    uint8_t m_ubEvent = NO_EVENT;
+    uint8_t m_ubAction = 0;
+    uint8_t m_ubParam = 0;
+};
+
+// Hears every status change of the animations it is given: it notes when
+// each last told one, and acts for the animations armed with a status.
+class StatusProbe : public CGUIAnimationObserver
+{
+public:
+    struct Armed
+    {
+        CGUIAnimation::AnimationStatus_t eStatus;
+        uint8_t ubAction;
+        uint8_t ubParam;
+        bool bAnimatedObject;
+        const CGUIObject* pkObject;
+    };
+    typedef std::map<const void*, Armed, std::less<const void*>, HostAllocator<std::pair<const void* const, Armed>>>
+        ArmedMap;
+
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation* pkAnimation) override
+    {
+        g_kLastReport[pkAnimation] = g_uiOperation;
+        if (g_bTrace)
+        {
+            std::fprintf(stdout, "  animation %p (ID %u) tells status %d\n", static_cast<void*>(pkAnimation),
+                         pkAnimation->GetID(), static_cast<int>(eStatus));
+        }
+        if (eStatus == CGUIAnimation::ANIMATION_DELETED)
+        {
+            g_kLastReport.erase(pkAnimation);
+            g_kTriggerSerials.erase(pkAnimation);
+            m_kArmed.erase(pkAnimation);
+            return;
+        }
+        ArmedMap::iterator kArmed = m_kArmed.find(pkAnimation);
+        if ((kArmed == m_kArmed.end()) || (kArmed->second.eStatus != eStatus))
+        {
+            return;
+        }
+        const Armed kWhat = kArmed->second;
+        const CGUIObject* pkObject = kWhat.bAnimatedObject ? pkAnimation->GetAnimatedObject() : kWhat.pkObject;
+        // The object is compared with those of the tree, never followed: it
+        // may be gone, and its place taken.
+        ActInTree(kWhat.ubAction, kWhat.ubParam, pkObject);
+    }
+
+    ArmedMap m_kArmed;
+};
+
+// A transition that counts its destructions.
+template <typename T>
+class Counted : public T
+{
+public:
+    template <typename... Args>
+    explicit Counted(unsigned int uiSerial, Args... args) : T(args...), m_uiSerial(uiSerial)
+    {
+    }
+    ~Counted() override
+    {
+        if (++g_auiTransitionDeaths[m_uiSerial] > 1)
+        {
+            Fail("a transition was destroyed twice", this);
+        }
+    }
+
+private:
+    unsigned int m_uiSerial;
 };
 
 // The same for geometry changes; layouter class 1 in the dialog files.
@@ -219,6 +396,20 @@ class LifetimeRoot : public zvfuzz::Root
 {
 public:
     void NotifyOfDestruction(const CGUIObject* pDestroyedObject) override { MarkGone(pDestroyedObject); }
+    // The triggers' commands call "Trigger" with their serial.
+    void DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam) override
+    {
+        int iSerial = -1;
+        if ((kAPI == Vok_String("Trigger")) && kParam.ToInt(iSerial) && (iSerial >= 0) &&
+            (static_cast<size_t>(iSerial) < g_auiTriggerRuns.size()))
+        {
+            ++g_auiTriggerRuns[static_cast<size_t>(iSerial)];
+            if (g_bTrace)
+            {
+                std::fprintf(stdout, "  trigger %d ran its command\n", iSerial);
+            }
+        }
+    }
 };
 
 // The object and everything below it count as gone from the moment the target
@@ -414,6 +605,7 @@ class Input
 public:
     Input(const uint8_t* pubData, size_t uiSize) : m_pubData(pubData), m_uiLeft(uiSize) {}
     bool Empty() const { return m_uiLeft == 0; }
+    size_t Left() const { return m_uiLeft; }
     uint8_t Byte()
     {
         if (m_uiLeft == 0)
@@ -443,6 +635,8 @@ const unsigned int auiStepTimes[] = {0, 1, 5, 10, 25, 40};
 const unsigned int auiOffsets[] = {0, 0, 10, 50, 200};
 const unsigned int auiPasses[] = {0, 1, 5, 10, 16, 20, 25, 50, 100, 300, 1000, 4000};
 const unsigned int auiDelays[] = {0, 0, 10, 50, 200};
+const unsigned int auiTransitionTimes[] = {0, 48, 100, 500};
+const unsigned int auiChainDurations[] = {0, 10, 20, 50, 100};
 
 class Lifetimes
 {
@@ -450,13 +644,23 @@ public:
     Lifetimes(Input& rkInput, LifetimeRoot* pkRoot, zvfuzz::Screen& rkScreen)
         : m_rkIn(rkInput), m_pkRoot(pkRoot), m_rkScreen(rkScreen)
     {
+        ms_pkRun = this;
     }
-    ~Lifetimes() { m_kLoadCommands.clear(); }
+    ~Lifetimes()
+    {
+        m_kLoadCommands.clear();
+        ms_pkRun = nullptr;
+    }
+
+    // The run that armed handlers act in (none outside a run).
+    static Lifetimes* Current() { return ms_pkRun; }
 
     void Run()
     {
-        for (unsigned int uiStep = 0; (uiStep < 300) && !m_rkIn.Empty(); ++uiStep)
+        unsigned int uiStep = 0;
+        for (; (uiStep < 300) && !m_rkIn.Empty(); ++uiStep)
         {
+            g_uiOperation = uiStep;
             Step();
             Check();
             if (g_bTrace)
@@ -466,6 +670,18 @@ public:
                              Handler().GetAnimations().GetQuantity(), Handler().GetAnimationChains().GetQuantity());
             }
         }
+        // When the input made triggers, the clock runs on, so that queued
+        // commands get their turn, and the triggers that chains reached are
+        // checked. (Without, the input ends where it ends, as before there
+        // were triggers of the target's own.)
+        const unsigned int uiDrained = uiStep;
+        for (unsigned int uiPass = 0; (uiPass < 12) && !g_auiTriggerRuns.empty(); ++uiPass, ++uiStep)
+        {
+            g_uiOperation = uiStep;
+            m_rkScreen.Pass(250);
+            Check();
+        }
+        CheckTriggers(uiDrained);
     }
 
 private:
@@ -511,10 +727,12 @@ private:
 
     void Step()
     {
-        const uint8_t ubOperation = m_rkIn.Byte() % 20;
+        const size_t uiLeft = m_rkIn.Left();
+        const uint8_t ubByte = m_rkIn.Byte();
+        const uint8_t ubOperation = (ubByte < 180) ? (ubByte % 20) : (20 + (ubByte - 180) % 4);
         if (g_bTrace)
         {
-            std::fprintf(stdout, "operation %u\n", ubOperation);
+            std::fprintf(stdout, "operation %u (byte %u, %zu bytes left)\n", ubOperation, ubByte, uiLeft);
             std::fflush(stdout);
         }
         switch (ubOperation)
@@ -569,9 +787,315 @@ private:
             Handler().SetDeletionPolicy(m_rkIn.Bit() ? CGUIAnimationHandler::DP_STOP
                                                      : CGUIAnimationHandler::DP_REMOVE);
             break;
-        default:
+        case 19:
             ByObject();
             break;
+        case 20:
+            Pointer();
+            break;
+        case 21:
+            ArmHandler();
+            break;
+        case 22:
+            Transition(m_rkIn.Byte(), ChooseEnd(m_rkIn.Byte()), ChooseEnd(m_rkIn.Byte()));
+            break;
+        default:
+            MakeChainOverObjects();
+            break;
+        }
+    }
+
+public:
+    // What an armed handler does, on the object it belongs to.
+    void Act(uint8_t ubAction, uint8_t ubParam, CGUIObject* pkObject)
+    {
+        // A handler deletes nothing that is being destroyed already (its
+        // dialog, say, whose destruction deletes the handler's object).
+        if (IsGone(pkObject) || CGUIObject::IsBeingDestroyed(pkObject))
+        {
+            return;
+        }
+        switch (ubAction % HANDLER_ACTIONS)
+        {
+        case DELETE_OWN_OBJECT:
+            if (pkObject != m_pkRoot)
+            {
+                MarkSubtreeGone(pkObject);
+                delete pkObject;
+            }
+            break;
+        case DELETE_ITS_DIALOG:
+        {
+            CGUIObject* pkDialog = DialogOf(pkObject);
+            if (pkDialog != nullptr)
+            {
+                MarkSubtreeGone(pkDialog);
+                delete pkDialog;
+            }
+            break;
+        }
+        case START_TRANSITION:
+        {
+            CGUIObject* pkDialog = DialogOf(pkObject);
+            CGUIObject* pkOther = (m_pkRoot->GetNumberOfChildren() > 0)
+                                      ? m_pkRoot->GetChild(ubParam % m_pkRoot->GetNumberOfChildren())
+                                      : nullptr;
+            Transition(ubParam, (pkDialog != nullptr) ? pkDialog : pkObject, ((ubParam & 0x40) != 0) ? pkOther : nullptr);
+            break;
+        }
+        default:
+        {
+            const CGUIAnimationHandler::AnimationChainList& rkChains = Handler().GetAnimationChains();
+            if (rkChains.IsEmpty())
+            {
+                break;
+            }
+            const Vok_UInt uiID = (*rkChains.GetAt(ubParam % rkChains.GetQuantity()))->GetID();
+            if ((ubAction % HANDLER_ACTIONS) == START_CHAIN)
+            {
+                Handler().StartAnimationChain(uiID);
+                m_kStartedChains.push_back(Handler().GetAnimationChain(uiID));
+            }
+            else
+            {
+                Handler().StopAnimationChain(uiID);
+            }
+            break;
+        }
+        }
+    }
+
+    // The object when it is one of the tree, else none.
+    CGUIObject* InTree(const CGUIObject* pkObject)
+    {
+        HostVector<CGUIObject*> kAll;
+        HostVector<CGUICompositeObject*> kComposites;
+        Collect(m_pkRoot, kAll, kComposites);
+        const HostVector<CGUIObject*>::const_iterator kFound = std::find(kAll.begin(), kAll.end(), pkObject);
+        return (kFound != kAll.end()) ? *kFound : nullptr;
+    }
+
+private:
+    // The composite below the root that holds the object (the object itself
+    // when it is one); none for the root.
+    CGUIObject* DialogOf(CGUIObject* pkObject)
+    {
+        CGUIObject* pkDialog = pkObject;
+        while ((pkDialog != nullptr) && (pkDialog->GetParent() != m_pkRoot))
+        {
+            pkDialog = pkDialog->GetParent();
+        }
+        return pkDialog;
+    }
+
+    // One end of a transition: the dialog of the object being dragged (or
+    // pressed), a dialog, any object, or none. Never the root: a transition
+    // may delete its source.
+    CGUIObject* ChooseEnd(uint8_t ubHow)
+    {
+        CGUIEventHandler& rkEvents = Manager().GetEventHandler();
+        CGUIObject* pkObject = nullptr;
+        switch (ubHow % 4)
+        {
+        case 0:
+            pkObject = rkEvents.GetDraggedObject();
+            if (pkObject == nullptr)
+            {
+                pkObject = rkEvents.GetPressedObject();
+            }
+            pkObject = (pkObject != nullptr) ? DialogOf(pkObject) : nullptr;
+            break;
+        case 1:
+            pkObject = (m_pkRoot->GetNumberOfChildren() > 0)
+                           ? m_pkRoot->GetChild((ubHow >> 2) % m_pkRoot->GetNumberOfChildren())
+                           : nullptr;
+            break;
+        case 2:
+            Tree();
+            pkObject = m_kAll[(ubHow >> 2) % m_kAll.size()];
+            break;
+        default:
+            break;
+        }
+        return (pkObject == m_pkRoot) ? nullptr : pkObject;
+    }
+
+    // A transition of a kind the byte chooses, with auto-delete, over the two
+    // ends (one may be both; none when both are missing).
+    void Transition(uint8_t ubKind, CGUIObject* pkSource, CGUIObject* pkDest)
+    {
+        pkSource = (pkSource == m_pkRoot) ? nullptr : pkSource;
+        pkDest = (pkDest == m_pkRoot) ? nullptr : pkDest;
+        if (((pkSource == nullptr) && (pkDest == nullptr)) || IsGone(pkSource) || IsGone(pkDest))
+        {
+            return;
+        }
+        const unsigned int uiSerial = static_cast<unsigned int>(g_auiTransitionDeaths.size());
+        g_auiTransitionDeaths.push_back(0);
+        const unsigned int uiTime = auiTransitionTimes[(ubKind >> 3) % 4];
+        const uint8_t ubMode = static_cast<uint8_t>(ubKind >> 5);
+        CGUITransitionBase* pkTransition = nullptr;
+        switch (ubKind % 5)
+        {
+        case 0:
+            pkTransition = new Counted<CGUITransitionBlend>(
+                uiSerial, uiTime, static_cast<CGUITransitionBlend::BlendMode_t>(ubMode % 6), CGUIEasing::EASE_LINEAR,
+                true);
+            break;
+        case 1:
+            pkTransition = new Counted<CGUITransitionPush>(
+                uiSerial, uiTime, static_cast<CGUITransitionPush::PushMode_t>(ubMode % 4), CGUIEasing::EASE_LINEAR,
+                true);
+            break;
+        case 2:
+            pkTransition = new Counted<CGUITransitionRotation>(
+                uiSerial, uiTime, static_cast<CGUITransitionRotation::RotationMode_t>(ubMode % 4),
+                CGUIEasing::EASE_LINEAR, true);
+            break;
+        case 3:
+            pkTransition = new Counted<CGUITransitionDissolve>(uiSerial, uiTime, true);
+            break;
+        default:
+            pkTransition = new Counted<CGUITransitionEnterLeave>(
+                uiSerial, uiTime, static_cast<CGUITransitionEnterLeave::EnterLeaveMode_t>(ubMode % 8),
+                CGUIEasing::EASE_LINEAR, true);
+            break;
+        }
+        // A refused start leaves the transition to its maker.
+        if (!pkTransition->StartTransition(pkSource, pkDest, (ubKind & 4) != 0))
+        {
+            delete pkTransition;
+        }
+    }
+
+    // The pointer pressed, moved or released over an object (a tap is both).
+    void Pointer()
+    {
+        const uint8_t ubHow = m_rkIn.Byte();
+        CGUIObject* pkObject = AnyObject();
+        const float vX = std::min(std::max(pkObject->GetAbsXPosCenter(), 0.0f), 799.0f);
+        const float vY = std::min(std::max(pkObject->GetAbsYPosCenter(), 0.0f), 479.0f);
+        const int iX = static_cast<int>(vX) + static_cast<int>(ubHow >> 4) - 8;
+        const int iY = static_cast<int>(vY);
+        const EventType_t aeTypes[] = {ET_LBUTTONDOWN, ET_MOUSEMOVE, ET_LBUTTONUP};
+        switch (ubHow % 4)
+        {
+        case 3:
+            Mouse(ET_LBUTTONDOWN, iX, iY);
+            Mouse(ET_LBUTTONUP, iX, iY);
+            break;
+        default:
+            Mouse(aeTypes[ubHow % 4], iX, iY);
+            break;
+        }
+    }
+    void Mouse(EventType_t eType, int iX, int iY)
+    {
+        CGUIMouseEvent kEvent(eType, iX, iY, eType == ET_LBUTTONDOWN, false, 0, 0.0f);
+        Manager().GetEventHandler().HandleEvent(&kEvent);
+    }
+
+    // Arms the behaviour of an object (one is given to an object without
+    // one) or an animation's status observer.
+    void ArmHandler()
+    {
+        const uint8_t ubHow = m_rkIn.Byte();
+        const uint8_t ubAction = m_rkIn.Byte();
+        const uint8_t ubParam = m_rkIn.Byte();
+        CGUIObject* pkObject = AnyObject();
+        // Perhaps the object the pointer holds, so that a drag's end reaches
+        // the handler.
+        CGUIObject* pkHeld = Manager().GetEventHandler().GetDraggedObject();
+        pkHeld = (pkHeld != nullptr) ? pkHeld : Manager().GetEventHandler().GetPressedObject();
+        if (((ubHow & 0x10) != 0) && (pkHeld != nullptr))
+        {
+            pkObject = pkHeld;
+        }
+        if ((ubHow & 1) == 0)
+        {
+            ProbeBehaviour* pkProbe = dynamic_cast<ProbeBehaviour*>(pkObject->GetBehaviour());
+            if ((pkProbe == nullptr) && (pkObject->GetBehaviour() == nullptr))
+            {
+                pkProbe = new ProbeBehaviour();
+                pkObject->SetBehaviour(pkProbe);
+            }
+            if (pkProbe != nullptr)
+            {
+                pkProbe->Arm(static_cast<uint8_t>(1 + (ubHow >> 1) % 3), ubAction, ubParam);
+            }
+            return;
+        }
+        CGUIAnimation* pkAnimation = AnyAnimation();
+        if (pkAnimation == nullptr)
+        {
+            return;
+        }
+        const CGUIAnimation::AnimationStatus_t aeStatuses[] = {
+            CGUIAnimation::ANIMATION_RUNNING, CGUIAnimation::ANIMATION_STOPPED, CGUIAnimation::ANIMATION_FINISHED};
+        Observe(pkAnimation);
+        m_kStatusProbe.m_kArmed[pkAnimation] = {aeStatuses[(ubHow >> 1) % 3], ubAction, ubParam,
+                                                (ubHow & 8) != 0, pkObject};
+    }
+
+    void Observe(CGUIAnimation* pkAnimation) { pkAnimation->AddAnimationObserver(&m_kStatusProbe); }
+
+    // A chain of new animations over objects of the tree, each named by
+    // pointer or by ID (an ID perhaps of a dialog not read yet): moves,
+    // triggers, moves in and out, blinks.
+    void MakeChainOverObjects()
+    {
+        const uint8_t ubFlags = m_rkIn.Byte();
+        CGUIAnimationChain* pkChain =
+            new CGUIAnimationChain(((ubFlags & 1) != 0) ? CGUIAnimationChain::PARALLEL_ANIMATION
+                                                        : CGUIAnimationChain::CHAINED_ANIMATION,
+                                   (ubFlags & 2) != 0);
+        const unsigned int uiCount = 2 + (ubFlags >> 2) % 3;
+        for (unsigned int i = 0; i < uiCount; ++i)
+        {
+            const uint8_t ubKind = m_rkIn.Byte();
+            CGUIObject* pkObject = AnyObject();
+            const ObjectHandle_t eID = ((ubKind & 4) != 0) ? m_rkIn.ID() : pkObject->GetID();
+            const unsigned int uiDuration = auiChainDurations[(ubKind >> 3) % 5];
+            CGUIAnimation* pkAnimation = nullptr;
+            switch (ubKind % 4)
+            {
+            case 0:
+                pkAnimation = new CGUIAnimationMove(nullptr, CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_LINEAR, 0, 0,
+                                                    50, 20, uiDuration, false, 10);
+                break;
+            case 1:
+            {
+                const unsigned int uiSerial = static_cast<unsigned int>(g_auiTriggerRuns.size());
+                g_auiTriggerRuns.push_back(0);
+                pkAnimation = new CGUIAnimationTrigger(
+                    CGUICommandPtr(new CGUICallAPICmd("Trigger", Vok_String(static_cast<int>(uiSerial)))));
+                g_kTriggerSerials[pkAnimation] = uiSerial;
+                break;
+            }
+            case 2:
+                pkAnimation = new CGUIAnimationMoveInOut(nullptr, CGUIAnimationMoveInOut::MOVE_LEFT,
+                                                         CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_NONE,
+                                                         (ubKind & 0x40) != 0, uiDuration, 10);
+                break;
+            default:
+                pkAnimation = new CGUIAnimationBlinking(nullptr, 20, 10, uiDuration, 10);
+                break;
+            }
+            if ((ubKind & 2) != 0)
+            {
+                pkAnimation->SetAnimatedObjectID(eID);
+            }
+            else
+            {
+                pkAnimation->SetAnimatedObject((pkObject == m_pkRoot) ? nullptr : pkObject);
+            }
+            Observe(pkAnimation);
+            pkChain->AddAnimation(pkAnimation, m_rkIn.From(auiOffsets));
+        }
+        if ((ubFlags & 0x40) == 0)
+        {
+            pkChain->StartAnimation();
+            m_kStartedChains.push_back(pkChain);
         }
     }
 
@@ -758,6 +1282,7 @@ private:
         if ((ubFlags & 0x80) != 0)
         {
             pkChain->StartAnimation();
+            m_kStartedChains.push_back(pkChain);
         }
     }
 
@@ -775,6 +1300,7 @@ private:
             if (ubHow == 0)
             {
                 Handler().StartAnimationChain(uiID);
+                m_kStartedChains.push_back(Handler().GetAnimationChain(uiID));
             }
             else
             {
@@ -983,7 +1509,134 @@ private:
                 Fail("a load-dialog command holds a destroyed dialog", pkLoad->GetLoadedDialog());
             }
         }
+        CheckChains();
+        for (CGUIAnimationHandler::AnimationList::Iterator kIter = rkAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            Observe(*kIter);
+        }
+        m_auiTriggerRunsBefore = g_auiTriggerRuns;
+        m_kStartedChains.clear();
     }
+
+    // The triggers that chains at rest reached have run their commands once a
+    // pass has gone by.
+    // Commands may wait behind others in the handler's queues: the triggers
+    // are checked once the clock has run on at the end of the input.
+    void CheckTriggers(unsigned int uiReachedBefore)
+    {
+        HostVector<TriggerRun> kLater;
+        for (const TriggerRun& rkTrigger : m_kPendingTriggers)
+        {
+            if (rkTrigger.uiReachedIn >= uiReachedBefore)
+            {
+                kLater.push_back(rkTrigger);
+            }
+            else if (g_auiTriggerRuns[rkTrigger.uiSerial] <= rkTrigger.uiBefore)
+            {
+                Fail("a trigger that a chain reached queued no command", nullptr);
+            }
+        }
+        m_kPendingTriggers.swap(kLater);
+    }
+
+    // A chain that is started (its start time is not 0) and has come to rest
+    // has heard from every entry since its last start.
+    void CheckChains()
+    {
+        const CGUIAnimationHandler::AnimationChainList& rkChains = Handler().GetAnimationChains();
+        ChainMap kNow;
+        for (CGUIAnimationHandler::AnimationChainList::Iterator kIter = rkChains.GetBegin(); kIter.IsValid(); ++kIter)
+        {
+            CGUIAnimationChain* pkChain = *kIter;
+            const unsigned int uiStart = pkChain->GetStartTime();
+            const bool bStarted =
+                std::find(m_kStartedChains.begin(), m_kStartedChains.end(), pkChain) != m_kStartedChains.end();
+            ChainMap::iterator kSeen = m_kChains.find(pkChain);
+            ChainSeen kChain;
+            if ((kSeen != m_kChains.end()) && (kSeen->second.uiID == pkChain->GetID()))
+            {
+                kChain = kSeen->second;
+            }
+            else
+            {
+                kChain.uiID = pkChain->GetID();
+                kChain.uiStartTime = ~uiStart;
+            }
+            if ((uiStart != kChain.uiStartTime) || bStarted)
+            {
+                kChain.uiStartTime = uiStart;
+                kChain.uiStartedIn = g_uiOperation;
+                kChain.bChecked = false;
+                kChain.kTriggersBefore.clear();
+                for (AnimationInfoIter kEntry = pkChain->GetAnimations().GetBegin(); kEntry.IsValid(); ++kEntry)
+                {
+                    AddressMap::const_iterator kTrigger = g_kTriggerSerials.find((*kEntry).m_pkAnimation);
+                    if (kTrigger != g_kTriggerSerials.end())
+                    {
+                        const unsigned int uiSerial = kTrigger->second;
+                        kChain.kTriggersBefore.push_back(
+                            {uiSerial, (uiSerial < m_auiTriggerRunsBefore.size()) ? m_auiTriggerRunsBefore[uiSerial] : 0,
+                             0});
+                    }
+                }
+            }
+            if ((uiStart != 0) && !kChain.bChecked && !pkChain->IsAnimating())
+            {
+                kChain.bChecked = true;
+                for (AnimationInfoIter kEntry = pkChain->GetAnimations().GetBegin(); kEntry.IsValid(); ++kEntry)
+                {
+                    AddressMap::const_iterator kLast = g_kLastReport.find((*kEntry).m_pkAnimation);
+                    if ((kLast == g_kLastReport.end()) || (kLast->second < kChain.uiStartedIn))
+                    {
+                        Fail("a started chain came to rest without reaching one of its entries",
+                             (*kEntry).m_pkAnimation);
+                    }
+                    // The triggers still in the chain (a deleted one left it).
+                    AddressMap::const_iterator kTrigger = g_kTriggerSerials.find((*kEntry).m_pkAnimation);
+                    for (TriggerRun kRun : kChain.kTriggersBefore)
+                    {
+                        if ((kTrigger != g_kTriggerSerials.end()) && (kRun.uiSerial == kTrigger->second))
+                        {
+                            kRun.uiReachedIn = g_uiOperation;
+                            m_kPendingTriggers.push_back(kRun);
+                        }
+                    }
+                }
+                if (g_bTrace)
+                {
+                    std::fprintf(stdout, "  chain %u at rest, started in operation %u, %zu triggers\n",
+                                 pkChain->GetID(), kChain.uiStartedIn, kChain.kTriggersBefore.size());
+                }
+            }
+            kNow[pkChain] = kChain;
+        }
+        m_kChains.swap(kNow);
+    }
+
+    typedef CGUIAnimationChain::AnimationInfoList::Iterator AnimationInfoIter;
+    // A trigger's serial and the runs of its command before a chain started.
+    struct TriggerRun
+    {
+        unsigned int uiSerial;
+        unsigned int uiBefore;
+        unsigned int uiReachedIn;
+    };
+    // What the checks know of a chain: its ID, the start time last seen, the
+    // operation in which it was last started, whether its rest since was
+    // checked, and its triggers' runs before that start.
+    struct ChainSeen
+    {
+        Vok_UInt uiID = 0;
+        unsigned int uiStartTime = 0;
+        unsigned int uiStartedIn = 0;
+        bool bChecked = true;
+        HostVector<TriggerRun> kTriggersBefore;
+    };
+    typedef std::map<const void*, ChainSeen, std::less<const void*>,
+                     HostAllocator<std::pair<const void* const, ChainSeen>>>
+        ChainMap;
+
+    static Lifetimes* ms_pkRun;
 
     Input& m_rkIn;
     LifetimeRoot* m_pkRoot;
@@ -991,7 +1644,39 @@ private:
     HostVector<CGUIObject*> m_kAll;
     HostVector<CGUICompositeObject*> m_kComposites;
     HostVector<CGUICommandPtr> m_kLoadCommands;
+    StatusProbe m_kStatusProbe;
+    // The chains the operation started itself (the handler starts the first
+    // chain of an ID).
+    HostVector<const CGUIAnimationChain*> m_kStartedChains;
+    ChainMap m_kChains;
+    HostVector<TriggerRun> m_kPendingTriggers;
+    HostVector<unsigned int> m_auiTriggerRunsBefore;
 };
+
+Lifetimes* Lifetimes::ms_pkRun = nullptr;
+
+// Handlers act one at a time: one that starts a chain whose start tells it
+// again would act for ever.
+bool g_bActing = false;
+
+void Act(uint8_t ubAction, uint8_t ubParam, CGUIObject* pkObject)
+{
+    if ((Lifetimes::Current() != nullptr) && !g_bActing)
+    {
+        g_bActing = true;
+        Lifetimes::Current()->Act(ubAction, ubParam, pkObject);
+        g_bActing = false;
+    }
+}
+
+void ActInTree(uint8_t ubAction, uint8_t ubParam, const CGUIObject* pkObject)
+{
+    CGUIObject* pkInTree = (Lifetimes::Current() != nullptr) ? Lifetimes::Current()->InTree(pkObject) : nullptr;
+    if (pkInTree != nullptr)
+    {
+        Act(ubAction, ubParam, pkInTree);
+    }
+}
 
 } // namespace
 
@@ -1023,6 +1708,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     g_kGone.clear();
     g_kGoneAnimatables.clear();
+    g_auiTransitionDeaths.clear();
+    g_auiTriggerRuns.clear();
+    g_kTriggerSerials.clear();
+    g_kLastReport.clear();
     {
         zvfuzz::BoardHeap kHeap;
         zvfuzz::Screen kScreen(Files());
@@ -1038,6 +1727,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             kLifetimes.Run();
         }
         delete pkRoot;
+        for (const unsigned int uiDeaths : g_auiTransitionDeaths)
+        {
+            if (uiDeaths != 1)
+            {
+                Fail("a transition the target started was not destroyed", nullptr);
+            }
+        }
     }
     g_kGone.clear();
     g_kGoneAnimatables.clear();

@@ -49,8 +49,9 @@ public:
     // The timer step: applies the animation for the time since its start and
     // finishes it once the duration has run out.
     void DoAnimate(const float& vTimes = 1.0f) override;
-    // Does nothing while running, unregistered, or while its object is being
-    // destroyed.
+    // Does nothing while running or unregistered. While its object is being
+    // destroyed it does not start either, and reports ANIMATION_STOPPED at
+    // once, without its object.
     void StartAnimation() override;
     void StopAnimation() override;
     // Sets the object's attributes for the time since the start.
@@ -111,6 +112,30 @@ public:
     ObserverList m_kAnimationObserver;
     bool m_bDeletedAfterFinish;
 
+    // Tells whether the animation was destroyed while the watch lived. A step,
+    // a report and the reading of a record hold one: an observer, or a
+    // handler that what they set off reaches, may delete the animation, and
+    // nothing of it is touched afterwards. Watches nest.
+    class CLifeWatch
+    {
+    public:
+        explicit CLifeWatch(const CGUIAnimation* pkAnimation);
+        ~CLifeWatch();
+        bool IsGone() const { return m_bGone; }
+        // Marks every watch of the animation: it is being destroyed.
+        static void NotifyOfDestruction(const CGUIAnimation* pkAnimation);
+
+    private:
+        CLifeWatch(const CLifeWatch&);
+        CLifeWatch& operator=(const CLifeWatch&);
+
+        const CGUIAnimation* m_pkAnimation;
+        bool m_bGone;
+        CLifeWatch* m_pkOuter;
+        // The innermost watch, null while none lives.
+        static CLifeWatch* ms_pkInnermost;
+    };
+
 private:
     CGUIAnimation(const CGUIAnimation&);
     CGUIAnimation& operator=(const CGUIAnimation&);
@@ -120,6 +145,10 @@ private:
     // (the pointer kept while it still has that ID), or the pointer when no ID
     // is set.
     CGUIObject* ObjectToAnimate() const;
+    // A start refused because pkDying is being destroyed: reports the stop
+    // without the dying object; one that held it by pointer then goes as the
+    // destruction's animations go (removed, or kept without it).
+    void EndWithoutDyingObject(CGUIObject* pkDying);
 };
 
 #endif

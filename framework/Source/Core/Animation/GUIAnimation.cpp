@@ -26,6 +26,30 @@ const char* const CGUIAnimation::XMLTAG_ANIMATIONID = "AnimationID";
 const char* const CGUIAnimation::XMLTAG_ANIMATIONSTARTTAG = "GUIAnimation";
 const char* const CGUIAnimation::XMLTAG_ANIMATIONENDTAG = "/GUIAnimation";
 
+CGUIAnimation::CLifeWatch* CGUIAnimation::CLifeWatch::ms_pkInnermost = nullptr;
+
+CGUIAnimation::CLifeWatch::CLifeWatch(const CGUIAnimation* pkAnimation)
+    : m_pkAnimation(pkAnimation), m_bGone(false), m_pkOuter(ms_pkInnermost)
+{
+    ms_pkInnermost = this;
+}
+
+CGUIAnimation::CLifeWatch::~CLifeWatch()
+{
+    ms_pkInnermost = m_pkOuter;
+}
+
+void CGUIAnimation::CLifeWatch::NotifyOfDestruction(const CGUIAnimation* pkAnimation)
+{
+    for (CLifeWatch* pkWatch = ms_pkInnermost; pkWatch != nullptr; pkWatch = pkWatch->m_pkOuter)
+    {
+        if (pkWatch->m_pkAnimation == pkAnimation)
+        {
+            pkWatch->m_bGone = true;
+        }
+    }
+}
+
 CGUIAnimation::CGUIAnimation()
     : m_pkAnimatedAttributes(nullptr), m_uiID(0), m_uiDuration(0), m_uiStepTime(0), m_uiStartTime(0),
       m_uiExpiredTime(0), m_eAnimatedObject(NO_HANDLE), m_pkAnimatedObject(nullptr), m_bDeletedAfterFinish(false)
@@ -51,6 +75,7 @@ void CGUIAnimation::Init()
 
 CGUIAnimation::~CGUIAnimation()
 {
+    CLifeWatch::NotifyOfDestruction(this);
     CGUIAnimation::StopAnimation();
     CGUIAnimation::OnStatusChanged(ANIMATION_DELETED);
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
@@ -85,14 +110,25 @@ void CGUIAnimation::StartAnimation()
     // destruction sets off (a chain that moves on when the object's running
     // animation stops) starts nothing on it. A start now would touch the dying
     // object, and an animation that found it by ID would keep it once it is
-    // gone.
+    // gone. The animation ends at once instead, as the destruction ends the
+    // animations that hold the object: it reports its stop, without its
+    // object, so that a chain waiting on it moves on and a trigger queues its
+    // command.
     CGUIObject* pkObject = ObjectToAnimate();
     if (CGUIObject::IsBeingDestroyed(pkObject))
     {
+        EndWithoutDyingObject(pkObject);
         return;
     }
     m_pkAnimatedObject = pkObject;
+    // Showing the object at the start may end in its deletion, and this
+    // animation's with it.
+    const CLifeWatch kWatch(this);
     InitAttributes();
+    if (kWatch.IsGone())
+    {
+        return;
+    }
     m_uiStartTime = Timer().GetTime();
     m_uiExpiredTime = 0;
     if (m_uiStepTime == 0)
@@ -101,6 +137,27 @@ void CGUIAnimation::StartAnimation()
     }
     Timer().AddAnimationCallback(m_uiStepTime, this);
     OnStatusChanged(ANIMATION_RUNNING);
+}
+
+void CGUIAnimation::EndWithoutDyingObject(CGUIObject* pkDying)
+{
+    // An animation that holds the dying object lets go of it before it
+    // reports (its kind's stop handling must not show, hide or move it), and
+    // then meets what the destruction does to the animations of the object:
+    // removed under the removing policy, kept without it under the stopping
+    // one. Its report may end in anything that deletes it: after the report
+    // it is found, not followed.
+    const bool bHeld = (pkDying != nullptr) && (m_pkAnimatedObject == pkDying);
+    if (bHeld)
+    {
+        m_pkAnimatedObject = nullptr;
+    }
+    OnStatusChanged(ANIMATION_STOPPED);
+    CGUIAnimationHandler& rkHandler = CGUIComponentManager::GetInstance().GetAnimationHandler();
+    if (bHeld && (rkHandler.GetDeletionPolicy() == CGUIAnimationHandler::DP_REMOVE))
+    {
+        rkHandler.RemoveAnimation(this);
+    }
 }
 
 void CGUIAnimation::StopAnimation()
@@ -123,12 +180,20 @@ void CGUIAnimation::DoAnimate(const float&)
     // the millisecond clock wraps.
     const unsigned int uiElapsed = uiNow - m_uiStartTime;
     const bool bFinished = (uiElapsed >= m_uiDuration);
+    // What the step sets off (a handler told of a show, an observer told of
+    // the stop) may delete the object and, with it, this animation: the step
+    // then ends where it is.
+    const CLifeWatch kWatch(this);
     ApplyAnimation(uiElapsed);
-    if (bFinished)
+    if (bFinished && !kWatch.IsGone())
     {
         StopAnimation();
+        if (kWatch.IsGone())
+        {
+            return;
+        }
         OnStatusChanged(ANIMATION_FINISHED);
-        if (m_bDeletedAfterFinish)
+        if (!kWatch.IsGone() && m_bDeletedAfterFinish)
         {
             // Deletes this animation: nothing of it may be touched afterwards.
             CGUIComponentManager::GetInstance().GetAnimationHandler().RemoveAnimation(this);
@@ -138,11 +203,17 @@ void CGUIAnimation::DoAnimate(const float&)
 
 void CGUIAnimation::OnStatusChanged(AnimationStatus_t eStatus)
 {
+    // An observer may delete the animation: the others are then not told.
+    const CLifeWatch kWatch(this);
     for (ObserverList::SafeIterator kIter = m_kAnimationObserver.GetBeginSafe();; ++kIter)
     {
         if (kIter.IsValid())
         {
             (*kIter)->OnStatusChanged(eStatus, this);
+            if (kWatch.IsGone())
+            {
+                return;
+            }
         }
         if (!kIter.IsNextValid())
         {

@@ -39,11 +39,17 @@ void CGUIAnimationAttribute::ApplyAnimation(unsigned int uiElapsedTime)
 
 void CGUIAnimationAttribute::OnStatusChanged(AnimationStatus_t eStatus)
 {
+    // Showing or hiding the object may end in its deletion, and this
+    // animation's with it: the observers are then told nothing more.
+    const CLifeWatch kWatch(this);
     if ((eStatus != ANIMATION_RUNNING) && (m_pkAnimatedObject != nullptr))
     {
         m_pkAnimatedObject->SetInvisible(false);
     }
-    CGUIAnimation::OnStatusChanged(eStatus);
+    if (!kWatch.IsGone())
+    {
+        CGUIAnimation::OnStatusChanged(eStatus);
+    }
 }
 
 void CGUIAnimationAttribute::ReadFromStream()

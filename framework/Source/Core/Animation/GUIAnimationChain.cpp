@@ -296,7 +296,8 @@ void CGUIAnimationChain::StartNextAnimation()
     }
     if (m_eChainType == PARALLEL_ANIMATION)
     {
-        // A copy: an animation deleted while the group starts leaves the group.
+        // A copy: an animation deleted while the group starts leaves the group,
+        // also one that the handler told of its stop deletes.
         AnimationInfoList kGroup(m_kNextParallelAnimations);
         AnimationInfo_t kEntry;
         while (kGroup.RemoveFront(kEntry))
@@ -304,6 +305,9 @@ void CGUIAnimationChain::StartNextAnimation()
             if (m_kNextParallelAnimations.Contains(kEntry))
             {
                 kEntry.m_pkAnimation->StopAnimation();
+            }
+            if (m_kNextParallelAnimations.Contains(kEntry))
+            {
                 kEntry.m_pkAnimation->StartAnimation();
             }
         }

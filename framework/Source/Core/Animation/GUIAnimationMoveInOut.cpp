@@ -101,11 +101,17 @@ void CGUIAnimationMoveInOut::ApplyAnimation(unsigned int uiElapsedTime)
 
 void CGUIAnimationMoveInOut::OnStatusChanged(AnimationStatus_t eStatus)
 {
+    // Showing or hiding the object may end in its deletion, and this
+    // animation's with it: the observers are then told nothing more.
+    const CLifeWatch kWatch(this);
     if ((eStatus != ANIMATION_RUNNING) && m_bMoveOut && (m_pkAnimatedObject != nullptr))
     {
         m_pkAnimatedObject->SetInvisible(true);
     }
-    CGUIAnimation::OnStatusChanged(eStatus);
+    if (!kWatch.IsGone())
+    {
+        CGUIAnimation::OnStatusChanged(eStatus);
+    }
 }
 
 void CGUIAnimationMoveInOut::ReadFromStream()
@@ -132,8 +138,14 @@ void CGUIAnimationMoveInOut::ReadFromStream()
     m_eDirection = static_cast<MoveDirection_t>(rkReader.ReadInt("Direction"));
     m_bMoveOut = rkReader.ReadBool("MoveOutOfScreen");
     rkReader.DeleteCommentTag("/GUIAnimationMoveInOut");
+    // Showing the object may end in its deletion, and this animation's with
+    // it.
+    const CLifeWatch kWatch(this);
     InitAttributes();
-    CopyToAttributes();
+    if (!kWatch.IsGone())
+    {
+        CopyToAttributes();
+    }
 }
 
 void CGUIAnimationMoveInOut::WriteToStream(bool bWriteClassID)

@@ -804,7 +804,14 @@ CGUIBitmapPlane* CGUIObject::GetBitmapPlane() const
 void CGUIObject::RenderToBitmap(unsigned int uiBitmapID, float vXOffset, float vYOffset)
 {
     const bool bWasInvisible = m_bIsInvisible;
+    // The handler told of the show may delete the object: nothing is drawn
+    // then, and nothing of it touched.
+    const CSafeGUIObjectPtr kSelf(this);
     SetInvisible(false);
+    if (kSelf.get() == nullptr)
+    {
+        return;
+    }
 
     const bool bDrawSnapshot = m_bDrawSnapshot;
     m_bDrawSnapshot = false;
@@ -860,8 +867,14 @@ void CGUIObject::CreateSnapshot(unsigned int uiBackColor)
         .Clear(static_cast<unsigned char>((uiBackColor >> 16) & 0xFF),
                static_cast<unsigned char>((uiBackColor >> 8) & 0xFF), static_cast<unsigned char>(uiBackColor & 0xFF),
                static_cast<unsigned char>((uiBackColor >> 24) & 0xFF));
+    const CSafeGUIObjectPtr kSelf(this);
     RenderToBitmap(m_uiBitmapID, 0.0f, 0.0f);
-    rkGfx.DrawToBitmap(uiOldTarget);
+    // An object that the show deleted took its plane with it, and the drawing
+    // went back to the screen.
+    if ((kSelf.get() != nullptr) || (uiOldTarget != rkGfx.GetUsedRenderBitmapID()))
+    {
+        rkGfx.DrawToBitmap(uiOldTarget);
+    }
 }
 
 // ---------------------------------------------------------------------------

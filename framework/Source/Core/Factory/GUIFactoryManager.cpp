@@ -550,7 +550,26 @@ CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
             {
                 pkAnimation = (*kIter).Factory->CreateAnimation(eID);
             }
-            if ((pkAnimation == nullptr) || !ReadMember(*pkAnimation))
+            bool bRead = false;
+            if (pkAnimation != nullptr)
+            {
+                // Reading a move in or out shows its object: the handler told
+                // of the show may delete the object and, under the removing
+                // policy, the animation with it. It then gives no animation.
+                const CGUIAnimation::CLifeWatch kWatch(pkAnimation);
+                bRead = ReadMember(*pkAnimation);
+                if (kWatch.IsGone())
+                {
+                    pkAnimation = nullptr;
+                    bRead = true;
+                }
+            }
+            if ((pkAnimation == nullptr) && bRead)
+            {
+                EndMember();
+                return nullptr;
+            }
+            if ((pkAnimation == nullptr) || !bRead)
             {
                 FailMember(kTagName, iID, "CGUIFactoryManager::LoadAnimationFromStream: Invalid animation ID ");
                 return pkAnimation;

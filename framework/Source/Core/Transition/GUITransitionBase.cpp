@@ -168,7 +168,20 @@ bool CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_bTransitionActive = true;
 
     SetEventHandlingDisabled(true);
+    // Taking a snapshot shows an object, whose handler may delete it: a
+    // transition that loses its last object so has ended, and is deleted
+    // here with auto-delete.
+    m_bStepping = true;
     InitTransition();
+    m_bStepping = false;
+    if (!m_bTransitionActive)
+    {
+        if (m_bAutoDelete)
+        {
+            delete this;
+        }
+        return true;
+    }
     Timer().AddAnimationCallback(GetStepPeriod(), this);
     return true;
 }
@@ -193,8 +206,19 @@ void CGUITransitionBase::DoAnimate(const float& vTimes)
     m_bStepping = true;
     UpdateTransition(1.0f);
     EndTransition();
-    m_bStepping = false;
+    // Switching input on sends a press that input off dropped its drag end,
+    // and the handler may delete the transition's last object: the
+    // transition has then ended, and is deleted here, once.
     SetEventHandlingDisabled(false);
+    m_bStepping = false;
+    if (!m_bTransitionActive)
+    {
+        if (m_bAutoDelete)
+        {
+            delete this;
+        }
+        return;
+    }
     ReleaseObjects();
     CGUIObject* pkSource = m_pkSource.get();
     if (pkSource != nullptr)

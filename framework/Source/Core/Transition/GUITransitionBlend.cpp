@@ -5,11 +5,17 @@
 
 namespace
 {
-void TakeSnapshot(CGUIObject* pkObject, unsigned char ubAlpha)
+// Taking the snapshot shows the object: the handler told of the show may
+// delete it, and the snapshot is then left.
+void TakeSnapshot(const CSafeGUIObjectPtr& rkObject, unsigned char ubAlpha)
 {
-    pkObject->CreateSnapshot(0);
-    pkObject->EnableSnapshotDrawing();
-    pkObject->GetBitmapPlane()->SetAlphaValues(ubAlpha, ubAlpha, ubAlpha, ubAlpha);
+    rkObject->CreateSnapshot(0);
+    if (rkObject.get() == nullptr)
+    {
+        return;
+    }
+    rkObject->EnableSnapshotDrawing();
+    rkObject->GetBitmapPlane()->SetAlphaValues(ubAlpha, ubAlpha, ubAlpha, ubAlpha);
 }
 } // namespace
 
@@ -41,13 +47,13 @@ void CGUITransitionBlend::InitTransition()
     }
     if (m_bUseSnapShots)
     {
-        if (pkSource != nullptr)
+        if (m_pkSource.get() != nullptr)
         {
-            TakeSnapshot(pkSource, pkSource->GetAlpha());
+            TakeSnapshot(m_pkSource, m_pkSource->GetAlpha());
         }
-        if (pkDest != nullptr)
+        if (m_pkDest.get() != nullptr)
         {
-            TakeSnapshot(pkDest, 0);
+            TakeSnapshot(m_pkDest, 0);
         }
     }
     else if (pkDest != nullptr)

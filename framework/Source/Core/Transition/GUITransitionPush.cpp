@@ -30,6 +30,9 @@ void CGUITransitionPush::UpdateTransition(float vProgress)
     if (pkDest != nullptr)
     {
         pkDest->SetInvisible(false);
+        // A handler told of the show may delete either object.
+        pkSource = m_pkSource.get();
+        pkDest = m_pkDest.get();
     }
     const bool bHorizontal = (m_eMode == FROM_LEFT) || (m_eMode == FROM_RIGHT);
     float vValue = 0.0f;

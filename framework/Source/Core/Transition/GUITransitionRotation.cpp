@@ -11,14 +11,22 @@ CGUITransitionRotation::CGUITransitionRotation(unsigned int uiTransitionTime, Ro
 
 void CGUITransitionRotation::InitTransition()
 {
+    // Taking a snapshot shows the object: the handler told of the show may
+    // delete it (or the other one).
     if (m_pkSource.get() != nullptr)
     {
         m_pkSource->CreateSnapshot(0);
+    }
+    if (m_pkSource.get() != nullptr)
+    {
         m_pkSource->EnableSnapshotDrawing();
     }
     if (m_pkDest.get() != nullptr)
     {
         m_pkDest->CreateSnapshot(0);
+    }
+    if (m_pkDest.get() != nullptr)
+    {
         m_pkDest->EnableSnapshotDrawing();
         m_pkDest->SetInvisible(true);
     }
@@ -44,6 +52,8 @@ void CGUITransitionRotation::UpdateTransition(float vProgress)
     if (pkDest != nullptr)
     {
         pkDest->SetInvisible(!bBackSide);
+        // A handler told of the show may delete the source.
+        pkSource = m_pkSource.get();
     }
     if (pkSource != nullptr)
     {

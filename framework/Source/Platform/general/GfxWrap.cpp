@@ -918,6 +918,12 @@ void CGfxWrap::DeleteBitmapPlanes(const CGUIObject* pkParentObject)
         CGUIBitmapPlane* pkPlane = m_apBitmaps[i];
         if ((pkPlane != nullptr) && (&pkPlane->GetParentGUIObject() == pkParentObject))
         {
+            // A plane that is being drawn into (its object died while it drew
+            // its snapshot) hands the drawing back to the screen first.
+            if (m_uiUsedRenderBitmapID == i + 1)
+            {
+                DrawToScreen();
+            }
             m_apBitmaps[i] = nullptr;
             delete pkPlane;
         }

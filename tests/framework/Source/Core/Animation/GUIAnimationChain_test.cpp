@@ -3,11 +3,16 @@
 // objects, and the chain records of an animations file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
 #include "GUIAnimationMove.h"
 #include "GUIAnimationMoveInOut.h"
+#include "GUIAnimationTrigger.h"
+#include "GUICallAPICmd.h"
 
 namespace
 {
@@ -278,6 +283,182 @@ TEST_F(ChainTest, AnAnimationThatTheDestructionOfItsObjectStartsDoesNotStart)
     }
 }
 
+// A chain runs A and B on object X and then C on a live object Y. A and B name
+// X by ID and were made before X, as an animations file read before its dialog
+// gives them, so they hold no pointer until they start. X, or its dialog, is
+// deleted while A runs: A goes, the chain reaches B, whose start is refused on
+// the dying object. B reports its stop, so the chain moves on to C (and a
+// cyclic chain goes on cycling), and B, a trigger, queues its command. B is
+// registered after A or before it; a B that holds X by pointer goes on as well.
+TEST_F(ChainTest, AChainGoesOnPastAnEntryRefusedOnItsDyingObject)
+{
+    enum Order
+    {
+        B_AFTER_A,
+        B_BEFORE_A,
+        B_BY_POINTER
+    };
+    const struct
+    {
+        const char* pcName;
+        Order eOrder;
+        bool bWithDialog;
+        bool bCyclic;
+        bool bTrigger;
+    } akCases[] = {
+        {"B after A", B_AFTER_A, false, false, false},
+        {"B before A", B_BEFORE_A, false, false, false},
+        {"the whole dialog deleted", B_AFTER_A, true, false, false},
+        {"B before A, the whole dialog deleted", B_BEFORE_A, true, false, false},
+        {"a cyclic chain", B_BEFORE_A, false, true, false},
+        {"B a trigger after A", B_AFTER_A, false, false, true},
+        {"B a trigger before A, the whole dialog deleted", B_BEFORE_A, true, false, true},
+        {"B holding X by pointer", B_BY_POINTER, false, false, false},
+    };
+    const ObjectHandle_t X = static_cast<ObjectHandle_t>(7);
+    for (const CGUIAnimationHandler::DeletionPolicy_t ePolicy :
+         {CGUIAnimationHandler::DP_REMOVE, CGUIAnimationHandler::DP_STOP})
+    {
+        for (const auto& rkCase : akCases)
+        {
+            SCOPED_TRACE(std::string(rkCase.pcName) +
+                         ((ePolicy == CGUIAnimationHandler::DP_STOP) ? ", stopping" : ", removing"));
+            Animations().SetDeletionPolicy(ePolicy);
+            m_pkObject->SetRelXPos(0.0f);
+            auto fnMakeB = [&rkCase]() -> CGUIAnimation* {
+                if (rkCase.bTrigger)
+                {
+                    CGUIAnimation* pkTrigger =
+                        new CGUIAnimationTrigger(CGUICommandPtr(new CGUICallAPICmd("Reached", "B")));
+                    return pkTrigger;
+                }
+                return new CGUIAnimationMove(nullptr, CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_NONE, 0, 0, 100, 0,
+                                             100, false, 10);
+            };
+            CGUIAnimation* pkB = (rkCase.eOrder == B_BEFORE_A) ? fnMakeB() : nullptr;
+            CGUIAnimationMove* pkA = Move(100);
+            pkA->SetAnimatedObjectID(X);
+            if (pkB == nullptr)
+            {
+                pkB = fnMakeB();
+            }
+            if (rkCase.eOrder != B_BY_POINTER)
+            {
+                pkB->SetAnimatedObjectID(X);
+                ASSERT_EQ(pkB->GetAnimatedObject(), nullptr) << "no object 7 yet";
+            }
+            const unsigned int uiB = pkB->GetID();
+            CGUIAnimationMove* pkC = Move(100);
+            kerneltest::RecComposite* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0,
+                                                                              400, 400, static_cast<ObjectHandle_t>(20));
+            kerneltest::RecObject* pkX = new kerneltest::RecObject("X", m_kJournal, pkDialog, 0, 0, 10, 10, X);
+            new kerneltest::RecBehaviour("XBehaviour", m_kJournal, pkX);
+            if (rkCase.eOrder == B_BY_POINTER)
+            {
+                pkB->SetAnimatedObject(pkX);
+            }
+            CGUIAnimationChain* pkChain =
+                Chain(CGUIAnimationChain::CHAINED_ANIMATION, rkCase.bCyclic, {{pkA, 0}, {pkB, 0}, {pkC, 0}});
+            pkChain->StartAnimation();
+            RunFor(50, 10);
+            ASSERT_TRUE(pkA->IsAnimating());
+            ASSERT_EQ(pkA->GetAnimatedObject(), pkX);
+            m_kJournal.clear();
+
+            if (rkCase.bWithDialog)
+            {
+                delete pkDialog;
+            }
+            else
+            {
+                delete pkX;
+            }
+            for (const std::string& rkEntry : m_kJournal)
+            {
+                EXPECT_EQ(rkEntry.find("XBehaviour.On"), (rkEntry == "XBehaviour.OnDelete") ? 0u : std::string::npos)
+                    << rkEntry;
+            }
+            EXPECT_TRUE(pkC->IsAnimating()) << "the chain moved on past B";
+            CGUIAnimation* pkLeftB = Animations().GetAnimation(uiB);
+            if (pkLeftB != nullptr)
+            {
+                EXPECT_FALSE(pkLeftB->IsAnimating()) << "not started on the dying object";
+                EXPECT_EQ(pkLeftB->GetAnimatedObject(), nullptr);
+            }
+            Pass(10);
+            EXPECT_EQ(std::count(m_kJournal.begin(), m_kJournal.end(), "API Reached(B)"), rkCase.bTrigger ? 1 : 0)
+                << "a trigger reached by the chain queues its command";
+            RunFor(100, 10);
+            EXPECT_FLOAT_EQ(m_pkObject->GetRelXPos(), 100.0f) << "C ran to its end";
+            if (rkCase.bCyclic)
+            {
+                RunFor(10, 10);
+                EXPECT_TRUE(pkChain->IsAnimating()) << "the cyclic chain began again";
+                RunFor(400, 10);
+                EXPECT_TRUE(pkChain->IsAnimating()) << "and goes on cycling";
+            }
+            if (!rkCase.bWithDialog)
+            {
+                delete pkDialog;
+            }
+            Animations().RemoveAllAnimationChains();
+            Animations().RemoveAllAnimations();
+            m_kJournal.clear();
+        }
+    }
+}
+
+// Deletes an object when the animation it observes is told of its stop.
+class DeleteOnStop : public CGUIAnimationObserver
+{
+public:
+    explicit DeleteOnStop(CGUIObject*& rpkObject) : m_rpkObject(rpkObject) {}
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+    {
+        if ((eStatus == CGUIAnimation::ANIMATION_STOPPED) && (m_rpkObject != nullptr))
+        {
+            CGUIObject* pkObject = m_rpkObject;
+            m_rpkObject = nullptr;
+            delete pkObject;
+        }
+    }
+
+    CGUIObject*& m_rpkObject;
+};
+
+// A parallel chain stops each animation of a group before it starts it again.
+// B, of the second group, runs already when its group is due; a handler told
+// of B's stop deletes B's object, or the dialog that holds it, and B goes with
+// it: the chain starts nothing on the deleted animation and goes on.
+TEST_F(ChainTest, AParallelGroupStartsNothingThatItsStopDeleted)
+{
+    for (const bool bDialog : {false, true})
+    {
+        SCOPED_TRACE(bDialog ? "the dialog deleted" : "the object deleted");
+        CGUIObject* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 400);
+        CGUIObject* pkObject = new kerneltest::RecObject("B", m_kJournal, static_cast<CGUICompositeObject*>(pkDialog),
+                                                         0, 0, 10, 10);
+        CGUIAnimationMove* pkA = Move(100);
+        CGUIAnimationMove* pkB = Move(1000, pkObject);
+        const unsigned int uiB = pkB->GetID();
+        DeleteOnStop kHandler(bDialog ? pkDialog : pkObject);
+        CGUIAnimationChain* pkChain = Chain(CGUIAnimationChain::PARALLEL_ANIMATION, false, {{pkA, 0}, {pkB, 100}});
+        pkChain->StartAnimation();
+        pkB->StartAnimation();
+        pkB->AddAnimationObserver(&kHandler);
+        RunFor(100, 10);
+        EXPECT_EQ(Animations().GetAnimation(uiB), nullptr) << "B went with its object";
+        EXPECT_EQ(pkChain->GetAnimations().GetQuantity(), 1u);
+        RunFor(200, 10);
+        EXPECT_FALSE(pkChain->IsAnimating());
+        if (!bDialog)
+        {
+            delete pkDialog;
+        }
+        Animations().RemoveAllAnimationChains();
+    }
+}
+
 // A chain runs a move and then a move in of one hidden object; the move in
 // comes after the move in the handler's list and holds the object by pointer
 // or names it by ID. The object, or its dialog, is destroyed while the move
@@ -380,6 +561,66 @@ TEST_F(ChainTest, NothingADialogsDestructionSetsOffStartsAnAnimationOfAnObjectOf
         EXPECT_FALSE((*kIter)->IsAnimating());
     }
     RunFor(200, 10);
+}
+
+// Reading a move in shows its object. The object's handler, told of the show,
+// deletes the object or its dialog, and the removing policy deletes the move in
+// being read with it: the file gives no such animation, reads on, and its chain
+// holds only what is left.
+TEST_F(ChainTest, AMoveInWhoseReadingShowDeletesItsObjectIsNotRead)
+{
+    AddFile("Anim.xml", [](zvtest::StreamBuilder& rkB) {
+        rkB.FileHeader("Animations", 1).Int("AnimationCount", 2);
+        for (const int iID : {7, 8})
+        {
+            rkB.CommentTag("GUIAnimationMoveInOut").Int("AnimationClassID", -3).ClassVersion(3);
+            rkB.ClassVersion(2).CommentTag("GUIAnimation").Int("AnimationID", iID).Int("StepTime", 10);
+            rkB.Int("Duration", 100).Int("AnimatedObject", (iID == 7) ? 5 : 3).Bool("DeleteAfterFinish", false);
+            rkB.CommentTag("/GUIAnimation");
+            rkB.CommentTag("GUIAnimationMoveInOut");
+            rkB.CommentTag("EasingX").Int("EasingType", 1).CommentTag("/EasingX");
+            rkB.CommentTag("EasingY").Int("EasingType", 0).CommentTag("/EasingY");
+            rkB.Int("Direction", 2).Bool("MoveOutOfScreen", false).CommentTag("/GUIAnimationMoveInOut");
+            rkB.CommentTag("/GUIAnimationMoveInOut");
+        }
+        rkB.Int("AnimationChainCount", 1);
+        rkB.CommentTag("AnimationChain").ClassVersion(2).Int("ChainType", 1).Int("AnimationChainID", 4);
+        rkB.Bool("CyclicAnimation", false).Int("NofAnimations", 2);
+        rkB.CommentTag("Animation").Int("AnimationID", 7).Int("AnimationOffset", 0).CommentTag("/Animation");
+        rkB.CommentTag("Animation").Int("AnimationID", 8).Int("AnimationOffset", 0).CommentTag("/Animation");
+        rkB.CommentTag("/AnimationChain").CommentTag("/Animations");
+    });
+    Serve();
+    for (const bool bDialog : {false, true})
+    {
+        SCOPED_TRACE(bDialog ? "its dialog deleted" : "the object deleted");
+        CGUIObject* pkDialog = new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 400);
+        CGUIObject* pkObject = new kerneltest::RecObject("X", m_kJournal, static_cast<CGUICompositeObject*>(pkDialog),
+                                                         20, 20, 10, 10, static_cast<ObjectHandle_t>(5));
+        pkObject->SetInvisible(true);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("XBehaviour", m_kJournal, pkObject);
+        CGUIObject** ppkDoomed = bDialog ? &pkDialog : &pkObject;
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [ppkDoomed]() {
+            delete *ppkDoomed;
+            *ppkDoomed = nullptr;
+        };
+        EXPECT_TRUE(Animations().ReadAnimationsFromFile(Vok_String("Anim.xml")));
+        EXPECT_EQ(*ppkDoomed, nullptr) << "the reading's show deleted it";
+        EXPECT_EQ(Animations().GetAnimation(7), nullptr);
+        ASSERT_NE(Animations().GetAnimation(8), nullptr) << "the file reads on";
+        CGUIAnimationChain* pkChain = Animations().GetAnimationChain(4);
+        ASSERT_NE(pkChain, nullptr);
+        EXPECT_EQ(pkChain->GetAnimations().GetQuantity(), 1u);
+        pkChain->StartAnimation();
+        RunFor(200, 10);
+        EXPECT_FLOAT_EQ(m_pkObject->GetRelXPos(), 0.0f) << "the move in of object 3 came back to its place";
+        if (!bDialog)
+        {
+            delete pkDialog;
+        }
+        Animations().RemoveAllAnimationChains();
+        Animations().RemoveAllAnimations();
+    }
 }
 
 TEST_F(ChainTest, AnEmptyChainWarnsAndDoesNothing)

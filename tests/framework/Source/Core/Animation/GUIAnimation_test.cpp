@@ -3,10 +3,13 @@
 // part of the animation record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "GUIAnimationBlinking.h"
 #include "GUIAnimationHandler.h"
+#include "GUIAnimationMoveInOut.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamingException.h"
 #include "GUITimer.h"
@@ -106,6 +109,111 @@ TEST_F(AnimationTest, DeletingARunningAnimationStopsItAndReportsTheDeletion)
     EXPECT_EQ(m_kSteps, animtest::Journal({"Status STOPPED", "Destroyed 1", "Status DELETED"}));
     Step(10);
     EXPECT_EQ(m_kSteps.size(), 3u) << "no callback outlives the animation";
+}
+
+// Deletes the object it is given when it is told of one status.
+class DeletingObserver : public CGUIAnimationObserver
+{
+public:
+    DeletingObserver(CGUIObject*& rpkObject, CGUIAnimation::AnimationStatus_t eOn)
+        : m_rpkObject(rpkObject), m_eOn(eOn)
+    {
+    }
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+    {
+        if ((eStatus == m_eOn) && (m_rpkObject != nullptr))
+        {
+            CGUIObject* pkObject = m_rpkObject;
+            m_rpkObject = nullptr;
+            delete pkObject;
+        }
+    }
+
+    CGUIObject*& m_rpkObject;
+    CGUIAnimation::AnimationStatus_t m_eOn;
+};
+
+// What an animation's start or step sets off may delete its object and, under
+// the removing policy, the animation with it: an observer told of a status
+// deletes the object. The start or step ends there: nothing of the animation
+// is touched afterwards, and the observers behind that one are told only of
+// what the removal reports.
+TEST_F(AnimationTest, AnAnimationAnObserverDeletesIsNotTouchedAfterwards)
+{
+    const struct
+    {
+        CGUIAnimation::AnimationStatus_t eOn;
+        animtest::Journal kSteps;
+    } akCases[] = {
+        // Running, it is stopped as it is removed.
+        {CGUIAnimation::ANIMATION_RUNNING, {"Init", "Status STOPPED", "Destroyed 1", "Status DELETED"}},
+        {CGUIAnimation::ANIMATION_STOPPED,
+         {"Init", "Status RUNNING", "Apply 10", "Apply 20", "Apply 30", "Destroyed 1", "Status DELETED"}},
+        {CGUIAnimation::ANIMATION_FINISHED,
+         {"Init", "Status RUNNING", "Apply 10", "Apply 20", "Apply 30", "Status STOPPED", "Destroyed 1",
+          "Status DELETED"}},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(static_cast<int>(rkCase.eOn));
+        m_kSteps.clear();
+        CGUIObject* pkObject = new CGUIObject(m_pkRoot, 0, 0, 10, 10);
+        StepAnimation* pkAnimation = new StepAnimation(m_kSteps, pkObject, 30, 10, true);
+        DeletingObserver kDeleter(pkObject, rkCase.eOn);
+        StatusObserver kBehind(m_kSteps);
+        pkAnimation->AddAnimationObserver(&kDeleter);
+        pkAnimation->AddAnimationObserver(&kBehind);
+        pkAnimation->StartAnimation();
+        for (int i = 0; i < 4; ++i)
+        {
+            Step(10);
+        }
+        EXPECT_EQ(pkObject, nullptr);
+        EXPECT_EQ(m_kSteps, rkCase.kSteps);
+        EXPECT_TRUE(Handler().GetAnimations().IsEmpty()) << "the animation went with its object";
+    }
+}
+
+// The same by a kind that shows its object: a blink shows it at its last
+// step, a move in at its start, and the object's behaviour deletes the object
+// when it is shown.
+TEST_F(AnimationTest, AnAnimationThatShowingItsObjectDeletesIsNotTouchedAfterwards)
+{
+    for (const bool bBlink : {true, false})
+    {
+        SCOPED_TRACE(bBlink ? "a blink at its last step" : "a move in at its start");
+        kerneltest::RecObject* pkObject = new kerneltest::RecObject("Object", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("Behaviour", m_kJournal, pkObject);
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [&pkObject]() {
+            delete pkObject;
+            pkObject = nullptr;
+        };
+        CGUIAnimation* pkAnimation = nullptr;
+        if (bBlink)
+        {
+            // Visible for 10 ms and hidden for 20 in each cycle of 30: hidden
+            // at 20, shown again by the step at 30, which finishes it.
+            pkAnimation = new CGUIAnimationBlinking(pkObject, 10, 20, 25, 10);
+        }
+        else
+        {
+            pkObject->SetInvisible(true);
+            pkAnimation = new CGUIAnimationMoveInOut(pkObject, CGUIAnimationMoveInOut::MOVE_LEFT,
+                                                     CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_NONE, false, 30, 10);
+        }
+        StatusObserver kObserver(m_kSteps);
+        pkAnimation->AddAnimationObserver(&kObserver);
+        m_kSteps.clear();
+        pkAnimation->StartAnimation();
+        for (int i = 0; i < 4; ++i)
+        {
+            Step(10);
+        }
+        EXPECT_EQ(pkObject, nullptr);
+        EXPECT_TRUE(Handler().GetAnimations().IsEmpty()) << "the animation went with its object";
+        EXPECT_EQ(m_kSteps.back(), "Status DELETED");
+        EXPECT_EQ(std::count(m_kSteps.begin(), m_kSteps.end(), "Status FINISHED"), 0);
+    }
 }
 
 TEST_F(AnimationTest, UnregisteredAnimationRefusesToStart)

@@ -468,6 +468,198 @@ TEST_F(TransitionClassTest, AnObjectThatIsSourceAndDestinationEndsItsTransitionW
     }
 }
 
+// A transition that counts its destructions.
+template <typename T>
+class Counted : public T
+{
+public:
+    template <typename... Args>
+    explicit Counted(int& riDestroyed, Args... args) : T(args...), m_riDestroyed(riDestroyed)
+    {
+    }
+    ~Counted() override { ++m_riDestroyed; }
+
+    int& m_riDestroyed;
+};
+
+// A dialog is being dragged when a transition that reserves it starts, so its
+// release goes unseen. At the transition's last step input comes back on, the
+// dropped press's drag end reaches the dialog, and the dialog's handler deletes
+// the dialog: the transition loses its last object inside its own last step. It
+// ends and is destroyed once, and nothing of it runs afterwards. The dialog is
+// the source only, source and destination, or the destination after the
+// source died half-way; the source is hidden or deleted at the end.
+TEST_F(TransitionClassTest, ADialogItsDragEndDeletesAtTheLastStepEndsItsTransitionOnce)
+{
+    enum Road
+    {
+        SOURCE_ONLY,
+        SOURCE_AND_DESTINATION,
+        DESTINATION_AFTER_THE_SOURCE_DIED
+    };
+    const struct
+    {
+        const char* pcName;
+        Road eRoad;
+        bool bDeleteSrc;
+    } akCases[] = {{"source only, hidden at the end", SOURCE_ONLY, false},
+                   {"source only, deleted at the end", SOURCE_ONLY, true},
+                   {"source and destination", SOURCE_AND_DESTINATION, false},
+                   {"destination after the source died", DESTINATION_AFTER_THE_SOURCE_DIED, true}};
+    m_pkSource->SetInvisible(true);
+    m_pkDest->SetInvisible(true);
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kerneltest::RecComposite* pkDialog =
+            new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 100, 100, 400, 300);
+        new kerneltest::RecObject("Handle", m_kJournal, pkDialog, 10, 10, 100, 50);
+        const CGUIObject* pkOld = pkDialog;
+        pkDialog->m_kRec.m_kActions["DragEnd"] = [&pkDialog]() {
+            delete pkDialog;
+            pkDialog = nullptr;
+        };
+        kerneltest::RecObject* pkOther = new kerneltest::RecObject("Other", m_kJournal, m_pkRoot, 600, 0, 100, 100);
+        m_pkRoot->UpdateInvalidation();
+        m_kJournal.clear();
+
+        Down(120, 120);
+        MoveTo(150, 130);
+        int iDestroyed = 0;
+        CGUITransitionBase* pkBlend = new Counted<CGUITransitionBlend>(
+            iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE, CGUIEasing::EASE_LINEAR, true);
+        switch (rkCase.eRoad)
+        {
+        case SOURCE_ONLY:
+            ASSERT_TRUE(pkBlend->StartTransition(pkDialog, nullptr, rkCase.bDeleteSrc));
+            break;
+        case SOURCE_AND_DESTINATION:
+            ASSERT_TRUE(pkBlend->StartTransition(pkDialog, pkDialog, rkCase.bDeleteSrc));
+            break;
+        case DESTINATION_AFTER_THE_SOURCE_DIED:
+            ASSERT_TRUE(pkBlend->StartTransition(pkOther, pkDialog, rkCase.bDeleteSrc));
+            break;
+        }
+        Up(150, 130);  // unseen: input is off
+        RunFor(496, 16);
+        if (rkCase.eRoad == DESTINATION_AFTER_THE_SOURCE_DIED)
+        {
+            delete pkOther;
+            pkOther = nullptr;
+        }
+        ASSERT_NE(pkDialog, nullptr) << "the dialog lives until the last step";
+        ASSERT_EQ(iDestroyed, 0);
+        RunFor(528, 16);
+
+        EXPECT_EQ(iDestroyed, 1) << "the transition is destroyed once";
+        EXPECT_EQ(pkDialog, nullptr) << "the drag end was delivered";
+        EXPECT_NE(std::find(m_kJournal.begin(), m_kJournal.end(), "Dialog.DragEnd 150,130"), m_kJournal.end());
+        EXPECT_FALSE(EventsOff());
+        EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOld));
+        EXPECT_FALSE(CGUITransitionBase::IsInTransition(pkOther));
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        delete pkOther;
+    }
+}
+
+// A push shows its destination at its first step, a rotation at half-way. The
+// destination's handler, told of the show, deletes the source or the
+// destination itself: the step goes on with what is left and touches nothing
+// of the deleted object, and the transition ends and is destroyed once.
+TEST_F(TransitionClassTest, AnObjectThatTheShowOfTheDestinationDeletesIsLeftAlone)
+{
+    const struct
+    {
+        const char* pcName;
+        bool bRotation;
+        bool bDeleteSource;
+    } akCases[] = {{"a rotation, deleting the source", true, true},
+                   {"a push, deleting the source", false, true},
+                   {"a rotation, deleting the destination", true, false},
+                   {"a push, deleting the destination", false, false}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kerneltest::RecObject* pkSource = new kerneltest::RecObject("S", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecObject* pkDest = new kerneltest::RecObject("D", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DBehaviour", m_kJournal, pkDest);
+        kerneltest::RecObject** ppkDoomed = rkCase.bDeleteSource ? &pkSource : &pkDest;
+        int iDestroyed = 0;
+        CGUITransitionBase* pkTransition = nullptr;
+        if (rkCase.bRotation)
+        {
+            pkTransition = new Counted<CGUITransitionRotation>(iDestroyed, 1000, CGUITransitionRotation::Y_AXIS_CW,
+                                                               CGUIEasing::EASE_LINEAR, true);
+        }
+        else
+        {
+            pkTransition = new Counted<CGUITransitionPush>(iDestroyed, 1000, CGUITransitionPush::FROM_LEFT,
+                                                           CGUIEasing::EASE_LINEAR, true);
+        }
+        ASSERT_TRUE(pkTransition->StartTransition(pkSource, pkDest, false));
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [ppkDoomed]() {
+            delete *ppkDoomed;
+            *ppkDoomed = nullptr;
+        };
+        RunFor(1024, 16);
+        EXPECT_EQ(*ppkDoomed, nullptr) << "the show deleted it";
+        EXPECT_EQ(iDestroyed, 1);
+        EXPECT_FALSE(EventsOff());
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        delete pkSource;
+        delete pkDest;
+    }
+}
+
+// A snapshot shows its object while it is drawn; the handler told of the show
+// deletes the hidden destination. A blend or a rotation with a source goes on
+// with the source; one whose destination was its only object ends at its start
+// and is destroyed once.
+TEST_F(TransitionClassTest, ADestinationThatItsSnapshotsShowDeletesLeavesTheRest)
+{
+    const struct
+    {
+        const char* pcName;
+        bool bRotation;
+        bool bWithSource;
+    } akCases[] = {{"a blend with a source", false, true},
+                   {"a rotation with a source", true, true},
+                   {"a blend of the destination alone", false, false},
+                   {"a rotation of the destination alone", true, false}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        m_pkSource->SetInvisible(false);
+        kerneltest::RecObject* pkDest = new kerneltest::RecObject("D", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        pkDest->SetInvisible(true);
+        kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DBehaviour", m_kJournal, pkDest);
+        pkBehaviour->m_kRec.m_kActions["OnShow"] = [&pkDest]() {
+            delete pkDest;
+            pkDest = nullptr;
+        };
+        int iDestroyed = 0;
+        CGUITransitionBase* pkTransition = nullptr;
+        if (rkCase.bRotation)
+        {
+            pkTransition = new Counted<CGUITransitionRotation>(iDestroyed, 1000, CGUITransitionRotation::Y_AXIS_CW,
+                                                               CGUIEasing::EASE_LINEAR, true);
+        }
+        else
+        {
+            pkTransition = new Counted<CGUITransitionBlend>(iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY,
+                                                            CGUIEasing::EASE_LINEAR, true);
+        }
+        EXPECT_TRUE(pkTransition->StartTransition(rkCase.bWithSource ? m_pkSource : nullptr, pkDest, false));
+        EXPECT_EQ(pkDest, nullptr) << "the snapshot's show deleted it";
+        EXPECT_EQ(iDestroyed, rkCase.bWithSource ? 0 : 1);
+        RunFor(1024, 16);
+        EXPECT_EQ(iDestroyed, 1);
+        EXPECT_FALSE(EventsOff());
+        EXPECT_EQ(m_pkSource->IsInvisible(), rkCase.bWithSource) << "hidden at the end";
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    }
+}
+
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
 {
     CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);
