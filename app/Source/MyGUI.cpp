@@ -315,6 +315,12 @@ void CMyGUI::OverlayArrived()
     {
         HideOverlay("");
     }
+    else
+    {
+        // A load that brought nothing: the hide withdrew its repeats, so the
+        // request ends here and the next show loads afresh.
+        m_bOverlayRequested = false;
+    }
 }
 
 void CMyGUI::ObserveHardModeCheckBox(bool bObserve)

@@ -19,7 +19,7 @@ void CErrorLineReport::Observe()
     CGUIComponentManager::GetInstance().GetTrace().AddObserver(s_pkReport);
 }
 
-void CErrorLineReport::OnNotification(const Vok_String& kLine)
+unsigned CErrorLineReport::ErrorLevelAt(const Vok_String& kLine)
 {
     static const Vok_String ckLevel("ERROR: ");
     const unsigned uiAt = kLine.Find(ckLevel);
@@ -29,6 +29,15 @@ void CErrorLineReport::OnNotification(const Vok_String& kLine)
     if ((uiAt == Vok_String::npos) ||
         ((uiAt != 0) && ((uiAt < 3) || (pusUnits[uiAt - 3] != ')') || (pusUnits[uiAt - 2] != ':') ||
                          (pusUnits[uiAt - 1] != ' '))))
+    {
+        return Vok_String::npos;
+    }
+    return uiAt;
+}
+
+void CErrorLineReport::OnNotification(const Vok_String& kLine)
+{
+    if (ErrorLevelAt(kLine) == Vok_String::npos)
     {
         return;
     }

@@ -25,6 +25,10 @@ public:
     // "[file(line): ]level message", and the level of an ERROR line begins it
     // or follows the source position. The line may end with its break or not.
     void OnNotification(const Vok_String& kLine) override;
+
+    // Where the level of an ERROR line begins, or Vok_String::npos for a line
+    // of another level; needs no heap.
+    static unsigned ErrorLevelAt(const Vok_String& kLine);
     using CGUIObserver::OnNotification;
 };
 

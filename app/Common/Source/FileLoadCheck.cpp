@@ -1,6 +1,8 @@
 // Whether one file of the user interface loaded whole.
 #include "FileLoadCheck.h"
 
+#include "ErrorLineReport.h"
+
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
 #include "StringOperations.h"
@@ -211,23 +213,19 @@ CFileLoadCheck::~CFileLoadCheck()
 
 void CFileLoadCheck::OnNotification(const Vok_String& kLine)
 {
-    // A line is "[file(line): ]level message": the level of an ERROR line
-    // begins it or follows the source position.
-    static const Vok_String ckLevel("ERROR: ");
     if (!m_kFirstError.IsEmpty())
     {
         return;
     }
-    const unsigned uiAt = kLine.Find(ckLevel);
-    if ((uiAt == Vok_String::npos) ||
-        ((uiAt != 0) && ((uiAt < 3) || (kLine.SubString(uiAt - 3, 3) != Vok_String("): ")))))
+    const unsigned uiAt = NStreamRuntime::CErrorLineReport::ErrorLevelAt(kLine);
+    if (uiAt == Vok_String::npos)
     {
         return;
     }
     // The message on one line, without its level and line breaks.
     const unsigned short* pusText = kLine.GetInternalUTF16();
     unsigned uiEnd = kLine.GetLength();
-    const unsigned uiStart = uiAt + ckLevel.GetLength();
+    const unsigned uiStart = uiAt + 7u;  // past "ERROR: "
     while ((uiEnd > uiStart) && ((pusText[uiEnd - 1] == '\n') || (pusText[uiEnd - 1] == '\r') ||
                                  (pusText[uiEnd - 1] == ' ')))
     {

@@ -72,6 +72,15 @@ static void UnregisteredWrapper(const char* pcMessage, int iLine)
     throw CGUIException();
 }
 
+// A component its getter makes on first use is unmade only when the heap is
+// exhausted: the getter's caller cannot go on, so it is told as a getter of an
+// unregistered wrapper is, not handed a reference through null.
+#define ZV_MADE(pkMember, pcGetter)                                       \
+    if ((pkMember) == nullptr)                                            \
+    {                                                                     \
+        UnregisteredWrapper(pcGetter ": Out of memory.\n", __LINE__);     \
+    }
+
 // Display environment
 
 void CGUIComponentManager::SetGfxEnv(CGfxEnv* pkGfxEnv)
@@ -241,6 +250,7 @@ CGUIAnimationHandler& CGUIComponentManager::GetAnimationHandler()
     if (m_pkAnimationHandler == nullptr)
     {
         CGUIAnimationHandler::CreateInstance();
+        ZV_MADE(m_pkAnimationHandler, "CGUIComponentManager::GetAnimationHandler");
     }
     return *m_pkAnimationHandler;
 }
@@ -268,6 +278,7 @@ CGUIClipboard& CGUIComponentManager::GetClipboard()
     if (m_pkClipboard == nullptr)
     {
         CGUIClipboard::CreateInstance();
+        ZV_MADE(m_pkClipboard, "CGUIComponentManager::GetClipboard");
     }
     return *m_pkClipboard;
 }
@@ -295,6 +306,7 @@ CGUICommandHandler& CGUIComponentManager::GetCommandHandler()
     if (m_pkCommandHandler == nullptr)
     {
         CGUICommandHandler::CreateInstance();
+        ZV_MADE(m_pkCommandHandler, "CGUIComponentManager::GetCommandHandler");
     }
     return *m_pkCommandHandler;
 }
@@ -322,6 +334,7 @@ CGUIEventHandler& CGUIComponentManager::GetEventHandler()
     if (m_pkEventHandler == nullptr)
     {
         CGUIEventHandler::CreateInstance();
+        ZV_MADE(m_pkEventHandler, "CGUIComponentManager::GetEventHandler");
     }
     return *m_pkEventHandler;
 }
@@ -349,6 +362,7 @@ CGUIFactoryManager& CGUIComponentManager::GetFactoryManager()
     if (m_pkFactoryManager == nullptr)
     {
         CGUIFactoryManager::CreateInstance();
+        ZV_MADE(m_pkFactoryManager, "CGUIComponentManager::GetFactoryManager");
     }
     return *m_pkFactoryManager;
 }
@@ -383,6 +397,7 @@ CGUIGeneralResourceManager& CGUIComponentManager::GetGeneralResourceManager()
     if (m_pkGeneralResourceManager == nullptr)
     {
         CGUIGeneralResourceManager::CreateInstance();
+        ZV_MADE(m_pkGeneralResourceManager, "CGUIComponentManager::GetGeneralResourceManager");
     }
     return *m_pkGeneralResourceManager;
 }
@@ -418,6 +433,7 @@ CGUILocalisationHandler& CGUIComponentManager::GetLocalisationHandler()
     if (m_pkLocalisationHandler == nullptr)
     {
         CGUILocalisationHandler::CreateInstance();
+        ZV_MADE(m_pkLocalisationHandler, "CGUIComponentManager::GetLocalisationHandler");
     }
     return *m_pkLocalisationHandler;
 }
@@ -445,6 +461,7 @@ CGUIProfiler& CGUIComponentManager::GetProfiler()
     if (m_pkProfiler == nullptr)
     {
         CGUIProfiler::CreateInstance();
+        ZV_MADE(m_pkProfiler, "CGUIComponentManager::GetProfiler");
     }
     return *m_pkProfiler;
 }
@@ -472,6 +489,7 @@ CGUIProperties& CGUIComponentManager::GetProperties()
     if (m_pkProperties == nullptr)
     {
         CGUIProperties::CreateInstance();
+        ZV_MADE(m_pkProperties, "CGUIComponentManager::GetProperties");
     }
     return *m_pkProperties;
 }
@@ -499,6 +517,7 @@ CGUIResourceFileHandler& CGUIComponentManager::GetResourceFileHandler()
     if (m_pkResourceFileHandler == nullptr)
     {
         CGUIResourceFileHandler::CreateInstance();
+        ZV_MADE(m_pkResourceFileHandler, "CGUIComponentManager::GetResourceFileHandler");
     }
     return *m_pkResourceFileHandler;
 }
@@ -520,6 +539,7 @@ CGUIResourceManager& CGUIComponentManager::GetResourceManager()
     if (m_pkResourceManager == nullptr)
     {
         CGUIResourceManager::CreateInstance();
+        ZV_MADE(m_pkResourceManager, "CGUIComponentManager::GetResourceManager");
     }
     return *m_pkResourceManager;
 }
@@ -547,11 +567,7 @@ CGUITimer& CGUIComponentManager::GetTimer()
     if (m_pkTimer == nullptr)
     {
         CGUITimer::CreateInstance();
-        // Only an exhausted heap leaves it unmade: its user cannot go on.
-        if (m_pkTimer == nullptr)
-        {
-            UnregisteredWrapper("CGUIComponentManager::GetTimer: Out of memory.\n", __LINE__);
-        }
+        ZV_MADE(m_pkTimer, "CGUIComponentManager::GetTimer");
     }
     return *m_pkTimer;
 }
@@ -579,6 +595,7 @@ CGUITrace& CGUIComponentManager::GetTrace()
     if (m_pkTrace == nullptr)
     {
         CGUITrace::CreateInstance();
+        ZV_MADE(m_pkTrace, "CGUIComponentManager::GetTrace");
     }
     return *m_pkTrace;
 }

@@ -145,14 +145,19 @@ void CGUIAnimation::EndWithoutDyingObject(CGUIObject* pkDying)
     // reports (its kind's stop handling must not show, hide or move it), and
     // then meets what the destruction does to the animations of the object:
     // removed under the removing policy, kept without it under the stopping
-    // one. Its report may end in anything that deletes it: after the report
-    // it is found, not followed.
+    // one. Its report may end in anything that deletes it: then there is
+    // nothing left to remove.
     const bool bHeld = (pkDying != nullptr) && (m_pkAnimatedObject == pkDying);
     if (bHeld)
     {
         m_pkAnimatedObject = nullptr;
     }
+    const CLifeWatch kWatch(this);
     OnStatusChanged(ANIMATION_STOPPED);
+    if (kWatch.IsGone())
+    {
+        return;
+    }
     CGUIAnimationHandler& rkHandler = CGUIComponentManager::GetInstance().GetAnimationHandler();
     if (bHeld && (rkHandler.GetDeletionPolicy() == CGUIAnimationHandler::DP_REMOVE))
     {

@@ -1,3 +1,4 @@
+#include <new>
 #include "GUI.h"
 
 #include "GUIText.h"
@@ -347,10 +348,12 @@ const Vok_String& CGUI::GetVersionString()
     static Vok_String* spkVersion = nullptr;
     if (spkVersion == nullptr)
     {
-        spkVersion = new Vok_String(Vok_String(ZELVARAN_VERSION_MAJOR) + "." + Vok_String(ZELVARAN_VERSION_MINOR) +
-                                    "." + "XXXX");
+        spkVersion = new (std::nothrow) Vok_String(Vok_String(ZELVARAN_VERSION_MAJOR) + "." +
+                                                   Vok_String(ZELVARAN_VERSION_MINOR) + "." + "XXXX");
     }
-    return *spkVersion;
+    // An exhausted heap: no text now, made at a later call.
+    static const Vok_String skNone;
+    return (spkVersion != nullptr) ? *spkVersion : skNone;
 }
 
 Vok_String CGUI::GetPlatformString()

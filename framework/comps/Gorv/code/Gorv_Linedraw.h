@@ -108,9 +108,9 @@ struct Gorv_WideSetup
 
     // Whether the rectangle of the wide line's larger width around its centre
     // line, with its end pushes, grown by one pixel for the rounding of its
-    // spans (one and a half with high quality), lies on the surface; the
-    // first test before a line is drawn as promised. The widths and flags are
-    // those of the line entry.
+    // spans (one and a half with high quality), lies on the surface; a
+    // tapered line must pass it as well as its measured walk to be drawn as
+    // promised. The widths and flags are those of the line entry.
     static bool Inside(const Gorv_Bitmap* pBitmap, const Gorv_Vector2& kStart, const Gorv_Vector2& kEnd,
                        Vok_Value vStartWidth, Vok_Value vEndWidth, Vok_Flag ulFlags);
 
@@ -118,7 +118,7 @@ struct Gorv_WideSetup
     // least 1, plus the width difference, in the direction it is drawn),
     // narrows below nothing before its end: true, with the end it narrows
     // towards moved to where that width reaches nothing and its width there
-    // made 0. The widths and flags are those of the line entry.
+    // made 0. The widths are those of the line entry.
     static bool Narrowed(Gorv_Vector2& kStart, Gorv_Vector2& kEnd, Vok_Value& vStartWidth, Vok_Value& vEndWidth);
 
     // False, and nothing to draw, for a line too short to have a direction.
@@ -126,8 +126,7 @@ struct Gorv_WideSetup
               Vok_Value vStartWidth, Vok_Value vDeltaWidth, Vok_Flag ulFlags, bool bClip,
               const Gorv_Line_clipRange& kMajClip, const Gorv_Line_clipRange& kMinClip);
 
-    // The span geometry the rasterisers walk (WideLineInner's set-up): the
-    // end treatment moves kPos, kData receives the walk.
+    // The span geometry the rasterisers walk: the end treatment moves kPos, kData receives the walk.
     static void Inner(octantData& kPos, Vok_Fixed fxIncMin, Vok_Fixed fxLineWidth, Vok_Fixed fxWidthFactor,
                       Vok_Flag ulFlags, rasterData& kData);
 
@@ -229,8 +228,6 @@ public:
                                    Vok_Value vDeltaMaj, Vok_Value vDeltaMin, const L1& kStyle,
                                    Vok_Value vStartWidth, Vok_Value vDeltaWidth, Vok_Flag ulFlags,
                                    const Gorv_Line_clipRange& kMajClip, const Gorv_Line_clipRange& kMinClip);
-    static void WideLineInner(Gorv_Bitmap* pBitmap, octantData& kPos, Vok_Fixed fxIncMin, const L1& kStyle,
-                              Vok_Fixed fxLineWidth, Vok_Fixed fxWidthFactor, Vok_Flag ulFlags, rasterLoop pRaster);
 
     static void rasterShort(Gorv_Bitmap* pBitmap, const L1& kStyle, const rasterData& kData, const octantData& kPos,
                             const Vok_Flag& flags);

@@ -137,10 +137,10 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
     bool bToSurface = false;
     Gorv_Vector2 kFrom = kStart, kTo = kEnd;
     Vok_Value vFromWidth = vStartWidth, vToWidth = vEndWidth;
-    const bool bNarrowed =
-        (ulFlags & Gorv_LF_DO_NOT_CLIP) && Gorv_WideSetup::Narrowed(kFrom, kTo, vFromWidth, vToWidth);
+    bool bNarrowed = false;
     if (ulFlags & Gorv_LF_DO_NOT_CLIP)
     {
+        bNarrowed = Gorv_WideSetup::Narrowed(kFrom, kTo, vFromWidth, vToWidth);
         // A tapered line is drawn as promised only where the rectangle of its
         // larger width lies on the surface as well.
         if (bNarrowed ||

@@ -170,9 +170,8 @@ bool Gorv_WideSetup::Inside(const Gorv_Bitmap* pBitmap, const Gorv_Vector2& kSta
     }
     const Vok_Value vWidth = vStartWidth < 1.0f ? 1.0f : vStartWidth;
     const Vok_Value vWidthEnd = vWidth + (vEndWidth - vStartWidth);
-    // A line narrowing below nothing before its end has its end pushed back and
-    // its end corners turned inside out by its set-up: its spans may run on
-    // past its end, so it may leave any surface.
+    // A line narrowing below nothing is cut before it comes here; what is left
+    // is a width that is not a number.
     if (!(vWidthEnd >= 0.0f))
         return false;
     const Vok_Value vHalf = (vWidth > vWidthEnd ? vWidth : vWidthEnd) * 0.5f;

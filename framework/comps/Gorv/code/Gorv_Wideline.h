@@ -211,14 +211,4 @@ void Gorv_Linedraw_Octant<L1, S1>::WideLineOctantClip(Gorv_Bitmap* pBitmap, Vok_
               kMajClip, kMinClip);
 }
 
-template <class L1, class S1>
-void Gorv_Linedraw_Octant<L1, S1>::WideLineInner(Gorv_Bitmap* pBitmap, octantData& kPos, Vok_Fixed fxIncMin,
-                                                 const L1& kStyle, Vok_Fixed fxLineWidth, Vok_Fixed fxWidthFactor,
-                                                 Vok_Flag ulFlags, rasterLoop pRaster)
-{
-    rasterData kData;
-    Gorv_WideSetup::Inner(kPos, fxIncMin, fxLineWidth, fxWidthFactor, ulFlags, kData);
-    pRaster(pBitmap, kStyle, kData, kPos, ulFlags);
-}
-
 #endif
