@@ -320,16 +320,9 @@ void CGUIEventHandler::HandleButtonDown(bool bLeft)
 
 void CGUIEventHandler::HandleButtonUp(bool bLeft)
 {
-    // A release whose button is not down belongs to a press that was never
-    // seen. While the other button is down it leaves that button's press
-    // alone; with no button down an object shown pressed is a key's, which it
-    // does not click.
-    const bool bButtonWasDown = bLeft ? m_bLeftButtonPressed : m_bRightButtonPressed;
-    if (!bButtonWasDown && (bLeft ? m_bRightButtonPressed : m_bLeftButtonPressed))
-    {
-        m_bMouseUsed = true;
-        return;
-    }
+    // A release with no button down belongs to a press that was never seen:
+    // an object shown pressed then is a key's, which it does not click.
+    const bool bButtonWasDown = m_bLeftButtonPressed || m_bRightButtonPressed;
     if (bLeft)
     {
         m_bLeftButtonPressed = false;

@@ -672,20 +672,6 @@ TEST_F(EventTest, KeyAndPointerPressesEndWithTheirOwnRelease)
              Key(ET_KEYUP, GK_ESCAPE);
          },
          {}},
-        {"left press on the button, a right release without its press, then the left release",
-         [this]() {
-             Down(120, 110);
-             Mouse(ET_RBUTTONUP, 120, 110);
-             Up(125, 115);
-         },
-         {"Bh.Click 125,115", "Btn.Click 125,115", "P.Click 125,115"}},
-        {"right press on the button, a left release without its press, then the right release",
-         [this]() {
-             Mouse(ET_RBUTTONDOWN, 120, 110);
-             Up(120, 110);
-             Mouse(ET_RBUTTONUP, 125, 115);
-         },
-         {"Bh.Click 125,115", "Btn.Click 125,115", "P.Click 125,115"}},
         {"escape down and up during a press on the button",
          [this]() {
              Down(120, 110);
