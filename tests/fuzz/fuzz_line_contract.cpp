@@ -312,6 +312,15 @@ struct Line
     }
 };
 
+// The loops that only read pixels give the fuzzer nothing to steer by: they
+// are left without its coverage, which made a sweep (see below) a sixth
+// slower.
+#if defined(__clang__)
+#define ZV_LINE_CONTRACT_SCAN __attribute__((no_sanitize("coverage")))
+#else
+#define ZV_LINE_CONTRACT_SCAN
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZV_LINE_CONTRACT_ASAN 1
@@ -331,7 +340,8 @@ struct Surface
 #else
     static const size_t kGuard = 1 << 14;
 #endif
-    Surface(Gorv_Screen* pkScreen, const Format& f, int iWidth, int iHeight, uint32_t uiBackground)
+    ZV_LINE_CONTRACT_SCAN Surface(Gorv_Screen* pkScreen, const Format& f, int iWidth, int iHeight,
+                                  uint32_t uiBackground)
         : m_f(f), m_iWidth(iWidth), m_iHeight(iHeight), m_uiBackground(0)
     {
         std::memcpy(&m_uiBackground, &uiBackground, f.uiBytes);
@@ -352,7 +362,7 @@ struct Surface
         std::free(m_pubBlock);
     }
     uint32_t Background() const { return m_uiBackground; }
-    uint32_t Pixel(int x, int y) const
+    ZV_LINE_CONTRACT_SCAN uint32_t Pixel(int x, int y) const
     {
         const uint8_t* pub = m_pub + ((size_t)y * m_iWidth + x) * m_f.uiBytes;
         if (m_f.uiBytes == 1)
@@ -367,7 +377,7 @@ struct Surface
         std::memcpy(&u, pub, 4);
         return u;
     }
-    bool Guarded() const
+    ZV_LINE_CONTRACT_SCAN bool Guarded() const
     {
         const size_t n = (size_t)m_iWidth * m_iHeight * m_f.uiBytes;
         for (size_t i = 0; i < kGuard; ++i)
@@ -376,7 +386,7 @@ struct Surface
         return true;
     }
     // The box of the pixels that differ from the background.
-    Box Changed() const
+    ZV_LINE_CONTRACT_SCAN Box Changed() const
     {
         Box k = kNone;
         for (int y = 0; y < m_iHeight; ++y)
@@ -476,6 +486,33 @@ void DrawFrom(Target& kTarget, float vOffset, const Drawing& kDrawing, Surface& 
     }
 }
 
+// Whether every pixel of kSurface's box kB that differs from the background
+// lies within vReach of the segment from (vAx, vAy) along (vDx, vDy), of
+// length vLength, made longer at each end by vPush; else the first that does
+// not, in (rx, ry).
+ZV_LINE_CONTRACT_SCAN bool Within(const Surface& kSurface, const Box& kB, double vAx, double vAy, double vDx,
+                                  double vDy, double vLength, double vPush, double vReach, int& rx, int& ry)
+{
+    for (int y = kB.y0; y <= kB.y1; ++y)
+        for (int x = kB.x0; x <= kB.x1; ++x)
+        {
+            if (kSurface.Pixel(x, y) == kSurface.Background())
+                continue;
+            // The distance of the pixel's centre from the lengthened segment.
+            const double vPx = x + 0.5 - vAx, vPy = y + 0.5 - vAy;
+            const double vAlong = (vPx * vDx + vPy * vDy) / vLength;
+            const double vAcross = fabs(vPx * vDy - vPy * vDx) / vLength;
+            const double vBeyond = std::max({0.0, -vPush - vAlong, vAlong - vLength - vPush});
+            if (std::sqrt(vBeyond * vBeyond + vAcross * vAcross) > vReach)
+            {
+                rx = x;
+                ry = y;
+                return false;
+            }
+        }
+    return true;
+}
+
 // The box of what a line changes far from every edge, in its own
 // coordinates: drawn on a probe surface around a box of its end points grown
 // by three quarters of its width and 16 pixels. False when its pixels reach
@@ -517,30 +554,20 @@ bool FarBox(Target& kTarget, const Format& f, uint32_t uiBackground, float vOffs
     const float vWidth = k.LargerWidth();
     const float vReach = 0.625f * vWidth + ((k.ulFlags & Gorv_LF_HQ_AA) ? 2.5f : 2.0f);
     const float vPush = (k.ulFlags & Gorv_LF_WIDE_S) || vWidth < 3.0f ? 0.25f * vWidth : 0.0f;
-    const double vAx = k.x1 + iDx, vAy = k.y1 + iDy;
-    for (int y = kB.y0; y <= kB.y1; ++y)
-        for (int x = kB.x0; x <= kB.x1; ++x)
-        {
-            if (kProbe.Pixel(x, y) == kProbe.Background())
-                continue;
-            // The distance of the pixel's centre from the lengthened segment.
-            const double vPx = x + 0.5 - vAx, vPy = y + 0.5 - vAy;
-            const double vAlong = (vPx * vDx + vPy * vDy) / vLength;
-            const double vAcross = fabs(vPx * vDy - vPy * vDx) / vLength;
-            const double vBeyond = std::max({0.0, -vPush - vAlong, vAlong - vLength - vPush});
-            if (std::sqrt(vBeyond * vBeyond + vAcross * vAcross) > vReach)
-            {
-                kDrawing.Print("far from the edges a pixel is drawn beyond the line's width", kProbe,
-                               {0, 0, kProbe.m_iWidth - 1, kProbe.m_iHeight - 1}, x - iDx, y - iDy);
-                std::abort();
-            }
-        }
+    int x = 0, y = 0;
+    if (!Within(kProbe, kB, k.x1 + iDx, k.y1 + iDy, vDx, vDy, vLength, vPush, vReach, x, y))
+    {
+        kDrawing.Print("far from the edges a pixel is drawn beyond the line's width", kProbe,
+                       {0, 0, kProbe.m_iWidth - 1, kProbe.m_iHeight - 1}, x - iDx, y - iDy);
+        std::abort();
+    }
     return true;
 }
 
 // Whether the pixels of kSmall are those of kOther at (iDx, iDy) on it, and
 // kOther keeps its background outside that place when bAll.
-bool Same(const Surface& kSmall, const Surface& kOther, int iDx, int iDy, bool bAll, int& rx, int& ry)
+ZV_LINE_CONTRACT_SCAN bool Same(const Surface& kSmall, const Surface& kOther, int iDx, int iDy, bool bAll, int& rx,
+                                int& ry)
 {
     for (int y = 0; y < kOther.m_iHeight; ++y)
         for (int x = 0; x < kOther.m_iWidth; ++x)
