@@ -6,7 +6,11 @@
 // end flags, widths in 1/8 pixel (or 5/8) or in 1/64, and dots. End points and
 // centres lie on a 1/64 pixel grid; short lines near the edges may also be
 // given on a 1/32 grid, widths as well, where a fault of a narrow range of
-// positions is found sooner. Each
+// positions is found sooner; one operation of an input may take every such
+// line from its start whose end lies half a pixel to one and a half from it
+// along each axis in one quadrant, and whose width lies over 1 and up to 1.5
+// pixels, where a fault of a single end and width is found from any start
+// that has one. Each
 // operation draws on a surface of its own, held in a heap block of exactly its
 // size (the sanitizer sees every byte outside it; without the sanitizer guard
 // bytes on both sides of the block are checked), then once more on a larger
@@ -102,6 +106,16 @@ const size_t kFormats = sizeof(akFormats) / sizeof(akFormats[0]);
 // larger surface: together they keep one operation's pixels under 1 MiB.
 const int kMaxSide = 240;
 const int kMinShift = 33;
+
+// The margin of a swept short line's probe and the shift of its larger
+// surface (it reaches less than 4 pixels from its segment).
+const int kSweepMargin = 5;
+const int kSweepShift = 8;
+
+// Counters the fuzzer reads as coverage of its own (libFuzzer's extra
+// counters): one for each kind of antialiasing, quadrant and start on the 1/32
+// grid of a swept short line, see below. Elsewhere an array nobody reads.
+__attribute__((section("__libfuzzer_extra_counters"), used)) uint8_t aubSweepCounters[8 * 4 * 1024];
 
 // Made once, like the board's screen: the library, a screen whose render
 // state holds the line pattern, and a pattern in each format's encoding.
@@ -298,6 +312,15 @@ struct Line
     }
 };
 
+// The loops that only read pixels give the fuzzer nothing to steer by: they
+// are left without its coverage, which made a sweep (see below) a sixth
+// slower.
+#if defined(__clang__)
+#define ZV_LINE_CONTRACT_SCAN __attribute__((no_sanitize("coverage")))
+#else
+#define ZV_LINE_CONTRACT_SCAN
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZV_LINE_CONTRACT_ASAN 1
@@ -317,7 +340,8 @@ struct Surface
 #else
     static const size_t kGuard = 1 << 14;
 #endif
-    Surface(Gorv_Screen* pkScreen, const Format& f, int iWidth, int iHeight, uint32_t uiBackground)
+    ZV_LINE_CONTRACT_SCAN Surface(Gorv_Screen* pkScreen, const Format& f, int iWidth, int iHeight,
+                                  uint32_t uiBackground)
         : m_f(f), m_iWidth(iWidth), m_iHeight(iHeight), m_uiBackground(0)
     {
         std::memcpy(&m_uiBackground, &uiBackground, f.uiBytes);
@@ -338,13 +362,22 @@ struct Surface
         std::free(m_pubBlock);
     }
     uint32_t Background() const { return m_uiBackground; }
-    uint32_t Pixel(int x, int y) const
+    ZV_LINE_CONTRACT_SCAN uint32_t Pixel(int x, int y) const
     {
-        uint32_t u = 0;
-        std::memcpy(&u, m_pub + ((size_t)y * m_iWidth + x) * m_f.uiBytes, m_f.uiBytes);
+        const uint8_t* pub = m_pub + ((size_t)y * m_iWidth + x) * m_f.uiBytes;
+        if (m_f.uiBytes == 1)
+            return *pub;
+        if (m_f.uiBytes == 2)
+        {
+            uint16_t u;
+            std::memcpy(&u, pub, 2);
+            return u;
+        }
+        uint32_t u;
+        std::memcpy(&u, pub, 4);
         return u;
     }
-    bool Guarded() const
+    ZV_LINE_CONTRACT_SCAN bool Guarded() const
     {
         const size_t n = (size_t)m_iWidth * m_iHeight * m_f.uiBytes;
         for (size_t i = 0; i < kGuard; ++i)
@@ -353,7 +386,7 @@ struct Surface
         return true;
     }
     // The box of the pixels that differ from the background.
-    Box Changed() const
+    ZV_LINE_CONTRACT_SCAN Box Changed() const
     {
         Box k = kNone;
         for (int y = 0; y < m_iHeight; ++y)
@@ -414,11 +447,14 @@ float Width(uint8_t ub, bool bLarge)
 
 // The flags of a line; rbFine (bit 3 of the second byte) asks for widths
 // in 1/64 pixel, rbCoarse (bit 6 without bit 7, which no seed of the grids
-// before had) for a short line near the edges on a 1/32 pixel grid.
-Vok_Flag LineFlags(Reader& r, bool& rbFine, bool& rbCoarse)
+// before had) for a short line near the edges on a 1/32 pixel grid, and
+// rbSweep (bit 4 with it) for every such line from its start in a block of
+// ends and widths.
+Vok_Flag LineFlags(Reader& r, bool& rbFine, bool& rbCoarse, bool& rbSweep)
 {
     rbFine = false;
     rbCoarse = false;
+    rbSweep = false;
     const uint8_t ub = r.Byte();
     Vok_Flag ul = (ub & 1 ? Gorv_LF_ANTIALIAS : 0) | (ub & 2 ? Gorv_LF_HQ_AA : 0) |
                   (ub & 4 ? Gorv_LF_PATTERN : 0) | (ub & 8 ? Gorv_LF_ADVANCEPATTERN : 0) |
@@ -432,6 +468,7 @@ Vok_Flag LineFlags(Reader& r, bool& rbFine, bool& rbCoarse)
               (ub2 & 4 ? Gorv_LF_AA_CLIP_END_PART_CORRECTION : 0);
         rbFine = (ub2 & 8) != 0;
         rbCoarse = (ub2 & 0xC0) == 0x40;
+        rbSweep = rbCoarse && (ub2 & 0x10) != 0;
     }
     return ul;
 }
@@ -449,15 +486,42 @@ void DrawFrom(Target& kTarget, float vOffset, const Drawing& kDrawing, Surface& 
     }
 }
 
+// Whether every pixel of kSurface's box kB that differs from the background
+// lies within vReach of the segment from (vAx, vAy) along (vDx, vDy), of
+// length vLength, made longer at each end by vPush; else the first that does
+// not, in (rx, ry).
+ZV_LINE_CONTRACT_SCAN bool Within(const Surface& kSurface, const Box& kB, double vAx, double vAy, double vDx,
+                                  double vDy, double vLength, double vPush, double vReach, int& rx, int& ry)
+{
+    for (int y = kB.y0; y <= kB.y1; ++y)
+        for (int x = kB.x0; x <= kB.x1; ++x)
+        {
+            if (kSurface.Pixel(x, y) == kSurface.Background())
+                continue;
+            // The distance of the pixel's centre from the lengthened segment.
+            const double vPx = x + 0.5 - vAx, vPy = y + 0.5 - vAy;
+            const double vAlong = (vPx * vDx + vPy * vDy) / vLength;
+            const double vAcross = fabs(vPx * vDy - vPy * vDx) / vLength;
+            const double vBeyond = std::max({0.0, -vPush - vAlong, vAlong - vLength - vPush});
+            if (std::sqrt(vBeyond * vBeyond + vAcross * vAcross) > vReach)
+            {
+                rx = x;
+                ry = y;
+                return false;
+            }
+        }
+    return true;
+}
+
 // The box of what a line changes far from every edge, in its own
 // coordinates: drawn on a probe surface around a box of its end points grown
 // by three quarters of its width and 16 pixels. False when its pixels reach
 // the probe's border (or the probe would be too large).
 bool FarBox(Target& kTarget, const Format& f, uint32_t uiBackground, float vOffset, const Drawing& kDrawing,
-            Box& rkBox)
+            Box& rkBox, float vMargin = 16.0f)
 {
     const Line& k = kDrawing.kLine;
-    const float vGrow = 0.75f * std::max({fabsf(k.vStartWidth), fabsf(k.vEndWidth), 1.0f}) + 16.0f;
+    const float vGrow = 0.75f * std::max({fabsf(k.vStartWidth), fabsf(k.vEndWidth), 1.0f}) + vMargin;
     const float vX0 = std::min(k.x1, k.x2) - vGrow, vY0 = std::min(k.y1, k.y2) - vGrow;
     const float vX1 = std::max(k.x1, k.x2) + vGrow, vY1 = std::max(k.y1, k.y2) + vGrow;
     if (!(vX1 - vX0 < 2.0f * kMaxSide && vY1 - vY0 < 2.0f * kMaxSide))
@@ -490,30 +554,20 @@ bool FarBox(Target& kTarget, const Format& f, uint32_t uiBackground, float vOffs
     const float vWidth = k.LargerWidth();
     const float vReach = 0.625f * vWidth + ((k.ulFlags & Gorv_LF_HQ_AA) ? 2.5f : 2.0f);
     const float vPush = (k.ulFlags & Gorv_LF_WIDE_S) || vWidth < 3.0f ? 0.25f * vWidth : 0.0f;
-    const double vAx = k.x1 + iDx, vAy = k.y1 + iDy;
-    for (int y = kB.y0; y <= kB.y1; ++y)
-        for (int x = kB.x0; x <= kB.x1; ++x)
-        {
-            if (kProbe.Pixel(x, y) == kProbe.Background())
-                continue;
-            // The distance of the pixel's centre from the lengthened segment.
-            const double vPx = x + 0.5 - vAx, vPy = y + 0.5 - vAy;
-            const double vAlong = (vPx * vDx + vPy * vDy) / vLength;
-            const double vAcross = fabs(vPx * vDy - vPy * vDx) / vLength;
-            const double vBeyond = std::max({0.0, -vPush - vAlong, vAlong - vLength - vPush});
-            if (std::sqrt(vBeyond * vBeyond + vAcross * vAcross) > vReach)
-            {
-                kDrawing.Print("far from the edges a pixel is drawn beyond the line's width", kProbe,
-                               {0, 0, kProbe.m_iWidth - 1, kProbe.m_iHeight - 1}, x - iDx, y - iDy);
-                std::abort();
-            }
-        }
+    int x = 0, y = 0;
+    if (!Within(kProbe, kB, k.x1 + iDx, k.y1 + iDy, vDx, vDy, vLength, vPush, vReach, x, y))
+    {
+        kDrawing.Print("far from the edges a pixel is drawn beyond the line's width", kProbe,
+                       {0, 0, kProbe.m_iWidth - 1, kProbe.m_iHeight - 1}, x - iDx, y - iDy);
+        std::abort();
+    }
     return true;
 }
 
 // Whether the pixels of kSmall are those of kOther at (iDx, iDy) on it, and
 // kOther keeps its background outside that place when bAll.
-bool Same(const Surface& kSmall, const Surface& kOther, int iDx, int iDy, bool bAll, int& rx, int& ry)
+ZV_LINE_CONTRACT_SCAN bool Same(const Surface& kSmall, const Surface& kOther, int iDx, int iDy, bool bAll, int& rx,
+                                int& ry)
 {
     for (int y = 0; y < kOther.m_iHeight; ++y)
         for (int x = 0; x < kOther.m_iWidth; ++x)
@@ -537,7 +591,8 @@ bool Same(const Surface& kSmall, const Surface& kOther, int iDx, int iDy, bool b
 // what the head of the file says. bCompare (lines without the flag and dots):
 // the drawing does not depend on where it lies.
 void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iHeight, const Box& kClip,
-           uint32_t uiBackground, const Drawing& kDrawing, bool bCompare, int iShiftX, int iShiftY)
+           uint32_t uiBackground, const Drawing& kDrawing, bool bCompare, int iShiftX, int iShiftY,
+           const Box* pkFar = nullptr)
 {
     Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
     rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
@@ -564,6 +619,27 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
                 }
     if (!bCompare && !bUnclipped)
         return;
+
+    // A wide line whose box far from the edges is known (pkFar, on the small
+    // surface) is not drawn there again.
+    if (pkFar && bUnclipped && !kDrawing.kLine.Thin())
+    {
+        if (kDrawing.kLine.Narrows())
+            return;
+        const bool bOnSurface = pkFar->Empty() || (pkFar->x0 >= 0 && pkFar->y0 >= 0 && pkFar->x1 < iWidth &&
+                                                   pkFar->y1 < iHeight);
+        Surface kClipped(kTarget.pkScreen, f, iWidth, iHeight, uiBackground);
+        DrawFrom(kTarget, vOffset, kDrawing, kClipped, 0, 0, Gorv_LF_DO_NOT_CLIP);
+        rkState.Set(Gorv_RenderState::LINEPATTERNOFFSET, vOffsetAfter);
+        int xc = 0, yc = 0;
+        if (!bOnSurface && !Same(kSmall, kClipped, 0, 0, true, xc, yc))
+        {
+            kDrawing.Print("a line that breaks the promise is not drawn clipped to the surface", kSmall, kClip, xc,
+                           yc);
+            std::abort();
+        }
+        return;
+    }
 
     Surface kLarge(kTarget.pkScreen, f, iWidth + 2 * iShiftX, iHeight + 2 * iShiftY, uiBackground);
     kLarge.m_pk->SetCliprect((Vok_UInt)(kClip.x0 + iShiftX), (Vok_UInt)(kClip.y0 + iShiftY),
@@ -627,7 +703,7 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
 // the first surface needs them.
 void CheckNearEdges(Target& kTarget, const Format& f, size_t uiFormat, uint32_t uiBackground, Drawing& kDrawing,
                     const Line& kFirst, float vSubX, float vSubY, uint8_t ubScale, uint8_t ubMargin,
-                    const uint8_t* pubClip, Reader& r, int iShiftX, int iShiftY)
+                    const uint8_t* pubClip, Reader& r, int iShiftX, int iShiftY, bool bSwept = false)
 {
     Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
     Line& k = kDrawing.kLine;
@@ -638,12 +714,13 @@ void CheckNearEdges(Target& kTarget, const Format& f, size_t uiFormat, uint32_t 
     k.y2 += vSubY;
     rkState.Set(Gorv_RenderState::LINEPATTERN, (void*)kTarget.apkPatterns[uiFormat]);
     Box kB;
-    if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing, kB) ||
+    if (!FarBox(kTarget, f, uiBackground, rkState.GetFloat(Gorv_RenderState::LINEPATTERNOFFSET), kDrawing, kB,
+                bSwept ? (float)kSweepMargin : 16.0f) ||
         kB.Empty())
         return;
     const int iIn = (ubScale & 128) ? 2 : 0;
     const Line kGiven = k;
-    for (int iTry = 0; iTry < 5; ++iTry)
+    for (int iTry = bSwept ? 1 : 0; iTry < 5; ++iTry)
     {
         int iLeft = (ubMargin & 3) - iIn, iTop = ((ubMargin >> 2) & 3) - iIn, iRight = ((ubMargin >> 4) & 3) - iIn,
             iBottom = (ubMargin >> 6) - iIn;
@@ -670,7 +747,11 @@ void CheckNearEdges(Target& kTarget, const Format& f, size_t uiFormat, uint32_t 
         }
         if (k.ulFlags & (Gorv_LF_ROUND_START | Gorv_LF_ROUND_END))
             kClip = {0, 0, iWidth - 1, iHeight - 1};
-        Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY);
+        // A swept line is drawn only on the surfaces with a side moved in,
+        // where its box far from the edges does not lie on the surface.
+        const Box kFar = {iLeft, iTop, iLeft + kB.x1 - kB.x0, iTop + kB.y1 - kB.y0};
+        Check(kTarget, f, uiFormat, iWidth, iHeight, kClip, uiBackground, kDrawing, false, iShiftX, iShiftY,
+              bSwept ? &kFar : nullptr);
     }
 }
 
@@ -692,6 +773,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Gorv_RenderState& rkState = kTarget.pkScreen->RenderState;
     rkState.Set(Gorv_RenderState::LINEPATTERNSCALE, 1.0f / 8.0f);
     rkState.Set(Gorv_RenderState::LINEPATTERNOFFSET, 0.0f);
+    // One operation of an input sweeps its short lines (see below), which
+    // keeps an input's cost bounded; later ones draw as without the sweep.
+    bool bSweptOnce = false;
     for (int iOp = 0; iOp < 24 && r.More(); ++iOp)
     {
         const uint8_t ubOp = r.Byte();
@@ -717,8 +801,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // pixels, or (bit 7 of the scale byte) by -2 to 1; a clip
             // rectangle anywhere on it, which the line itself ignores.
             Line& k = kDrawing.kLine;
-            bool bFine, bCoarse;
-            k.ulFlags = LineFlags(r, bFine, bCoarse) | Gorv_LF_DO_NOT_CLIP;
+            bool bFine, bCoarse, bSweep;
+            k.ulFlags = LineFlags(r, bFine, bCoarse, bSweep) | Gorv_LF_DO_NOT_CLIP;
             const uint8_t ubScale = r.Byte();
             const bool bLarge = (ubScale & 8) != 0;
             if (bCoarse)
@@ -753,6 +837,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 for (uint8_t& rub : aubClip)
                     rub = r.Byte();
             const Line kFirst = k;
+            if (bSweep && !bSweptOnce)
+            {
+                bSweptOnce = true;
+                // Every line from the given start whose end lies half a pixel
+                // to one and a half from it along each axis, in the quadrant
+                // the given end picks, each over 1 and up to 1.5 pixels wide
+                // (the end width apart from the start's as given), all on the
+                // 1/32 grid: lines about as long as they are wide, where a
+                // fault of a single end and width is found from any start
+                // that has one.
+                const int iSx = kFirst.x2 < kFirst.x1 ? -1 : 1, iSy = kFirst.y2 < kFirst.y1 ? -1 : 1;
+                const float vTaper = kFirst.vEndWidth - kFirst.vStartWidth;
+                // A sweep from a start, quadrant and kind of antialiasing not
+                // swept before is new to the fuzzer, which then keeps it and
+                // goes on from it: the start is the one thing a sweep does not
+                // cover.
+                const Vok_Flag ulAA = kFirst.ulFlags;
+                const size_t uiKind = (ulAA & Gorv_LF_ANTIALIAS ? 1 : 0) | (ulAA & Gorv_LF_HQ_AA ? 2 : 0) |
+                                      (ulAA & Gorv_LF_AA_CLIP_END_PART_CORRECTION ? 4 : 0);
+                const size_t uiQuadrant = (iSx < 0 ? 1 : 0) | (iSy < 0 ? 2 : 0);
+                const size_t uiStart = (size_t)(Fix(kFirst.x1) >> 11 & 31) | (size_t)(Fix(kFirst.y1) >> 11 & 31) << 5;
+                aubSweepCounters[(uiKind * 4 + uiQuadrant) * 1024 + uiStart] = 1;
+                for (int iW = 33; iW <= 48; ++iW)
+                    for (int iDy = 16; iDy < 48; ++iDy)
+                        for (int iDx = 16; iDx < 48; ++iDx)
+                        {
+                            Line kSwept = kFirst;
+                            kSwept.x2 = kFirst.x1 + iSx * iDx / 32.0f;
+                            kSwept.y2 = kFirst.y1 + iSy * iDy / 32.0f;
+                            kSwept.vStartWidth = iW / 32.0f;
+                            kSwept.vEndWidth = kSwept.vStartWidth + vTaper;
+                            CheckNearEdges(kTarget, f, uiFormat, uiBackground, kDrawing, kSwept, 0.0f, 0.0f,
+                                           ubScale, ubMargin, aubClip, r, kSweepShift, kSweepShift, true);
+                        }
+                continue;
+            }
             const int iSweep = bCoarse ? 4 : 1;
             for (int iStart = 0; iStart < iSweep * iSweep; ++iStart)
                 CheckNearEdges(kTarget, f, uiFormat, uiBackground, kDrawing, kFirst, (iStart % iSweep) / 32.0f,
@@ -790,8 +910,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       iShiftY);
                 continue;
             }
-            bool bFine, bCoarse;
-            k.ulFlags = LineFlags(r, bFine, bCoarse);
+            bool bFine, bCoarse, bSweep;
+            k.ulFlags = LineFlags(r, bFine, bCoarse, bSweep);
             const uint8_t ubMode = r.Byte();
             if (ubMode & 1)
                 k.ulFlags |= Gorv_LF_DO_NOT_CLIP;
