@@ -71,14 +71,20 @@ inline Vok_Fixed Last(Vok_Fixed fx)
     return fx < INT32_MAX - 0x10000 ? fx : INT32_MAX - 0x10000;
 }
 
+// Whether the one pixel that ClampSpan makes of a span whose edges a and b
+// have crossed lies between the line's ends: its own distance, whole steps of
+// the renderers from that of a's pixel (fxDist being a's distance), passes the
+// two-end test. Out of line: few spans need it.
+bool CrossedSpanWithinEnds(Vok_Fixed a, Vok_Fixed b, Vok_Fixed fxDist, Vok_Fixed fxDistInc, Vok_Fixed fxDist2);
+
 // The span of a plain clipped line moved into the minor clip range: false
 // when nothing of it is drawn; fxTop, fxBottom and fxClip receive the moved
 // edges and the distance correction.
 // A span whose edge b lies a whole pixel or more before edge a (the half span
 // of a fast narrowing line has passed below zero: its sides have crossed)
-// becomes one pixel at b, which the renderer tests with the distance of a.
-// That pixel is drawn only where its own distance along the line also lies
-// between the ends, so it never lands behind the start or past the end.
+// becomes one pixel at b, which the renderer tests with the distance of a; it
+// is drawn only where its own distance lies between the ends as well, so it
+// never lands behind the start or past the end.
 inline bool ClampSpan(const Walk& w, const octantData& kPos, Vok_Fixed& fxTop, Vok_Fixed& fxBottom,
                       Vok_Fixed& fxClip)
 {
@@ -86,14 +92,8 @@ inline bool ClampSpan(const Walk& w, const octantData& kPos, Vok_Fixed& fxTop, V
     if (!(b >= kPos.kMinClip.fxMin && a <= Gorv_LineMath::Add(kPos.kMinClip.fxMax, 0x10000) &&
           w.p >= kPos.kMajClip.fxMin))
         return false;
-    if ((b >> 16) < (a >> 16))
-    {
-        // The distance of b's pixel: whole steps of the renderers from a's.
-        const Vok_Fixed d = Gorv_LineMath::Add(Gorv_SpanCoverage::FirstDistance(a, w.fxDist, w.fxDistIncMin, 0),
-                                               Gorv_LineMath::Mul32((b >> 16) - (a >> 16), w.fxDistIncMin));
-        if (!Gorv_SpanCoverage::TwoEndDrawn(d, w.fxDist2))
-            return false;
-    }
+    if ((b >> 16) < (a >> 16) && !CrossedSpanWithinEnds(a, b, w.fxDist, w.fxDistIncMin, w.fxDist2))
+        return false;
     fxBottom = b < kPos.kMinClip.fxMax ? b : kPos.kMinClip.fxMax;
     const Vok_Fixed fxDiff = Gorv_LineMath::Sub(a, kPos.kMinClip.fxMin);
     fxClip = fxDiff < 0 ? fxDiff : 0;
