@@ -80,8 +80,8 @@ bool CrossedSpanWithinEnds(Vok_Fixed a, Vok_Fixed b, Vok_Fixed fxDist, Vok_Fixed
 // The span of a plain clipped line moved into the minor clip range: false
 // when nothing of it is drawn; fxTop, fxBottom and fxClip receive the moved
 // edges and the distance correction.
-// A span whose edge b lies a whole pixel or more before edge a (the half span
-// of a fast narrowing line has passed below zero: its sides have crossed)
+// A span whose edge b lies in a pixel before edge a's (the half span of a
+// fast narrowing line has passed below zero: its sides have crossed)
 // becomes one pixel at b, which the renderer tests with the distance of a; it
 // is drawn only where its own distance lies between the ends as well, so it
 // never lands behind the start or past the end.
