@@ -71,14 +71,28 @@ inline Vok_Fixed Last(Vok_Fixed fx)
     return fx < INT32_MAX - 0x10000 ? fx : INT32_MAX - 0x10000;
 }
 
+// Whether the one pixel that ClampSpan makes of a span whose edges a and b
+// have crossed lies between the line's ends: its own distance, whole steps of
+// the renderers from that of a's pixel (fxDist being a's distance), passes the
+// two-end test. Out of line: few spans need it.
+bool CrossedSpanWithinEnds(Vok_Fixed a, Vok_Fixed b, Vok_Fixed fxDist, Vok_Fixed fxDistInc, Vok_Fixed fxDist2);
+
 // The span of a plain clipped line moved into the minor clip range: false
 // when nothing of it is drawn; fxTop, fxBottom and fxClip receive the moved
 // edges and the distance correction.
-inline bool ClampSpan(Vok_Fixed a, Vok_Fixed b, Vok_Fixed p, const octantData& kPos, Vok_Fixed& fxTop,
-                      Vok_Fixed& fxBottom, Vok_Fixed& fxClip)
+// A span whose edge b lies in a pixel before edge a's (the half span of a
+// fast narrowing line has passed below zero: its sides have crossed)
+// becomes one pixel at b, which the renderer tests with the distance of a; it
+// is drawn only where its own distance lies between the ends as well, so it
+// never lands behind the start or past the end.
+inline bool ClampSpan(const Walk& w, const octantData& kPos, Vok_Fixed& fxTop, Vok_Fixed& fxBottom,
+                      Vok_Fixed& fxClip)
 {
+    const Vok_Fixed a = w.A(), b = w.B();
     if (!(b >= kPos.kMinClip.fxMin && a <= Gorv_LineMath::Add(kPos.kMinClip.fxMax, 0x10000) &&
-          p >= kPos.kMajClip.fxMin))
+          w.p >= kPos.kMajClip.fxMin))
+        return false;
+    if ((b >> 16) < (a >> 16) && !CrossedSpanWithinEnds(a, b, w.fxDist, w.fxDistIncMin, w.fxDist2))
         return false;
     fxBottom = b < kPos.kMinClip.fxMax ? b : kPos.kMinClip.fxMax;
     const Vok_Fixed fxDiff = Gorv_LineMath::Sub(a, kPos.kMinClip.fxMin);
@@ -176,7 +190,7 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterShortClip(Gorv_Bitmap* pBitmap, const L
             for (; w.p <= fxEndMaj; w.Advance(kData))
             {
                 Vok_Fixed fxTop, fxBottom, fxClip;
-                if (Gorv_LineRaster::ClampSpan(w.A(), w.B(), w.p, kPos, fxTop, fxBottom, fxClip))
+                if (Gorv_LineRaster::ClampSpan(w, kPos, fxTop, fxBottom, fxClip))
                     S1::RenderSpan2Edge(pBitmap, w.p, fxTop, fxBottom, w.fxDist, w.fxDistIncMin, w.fxDist2, fxClip,
                                         kStyle);
             }
@@ -253,7 +267,7 @@ void Gorv_Linedraw_Octant<L1, S1>::rasterPatternClip(Gorv_Bitmap* pBitmap, const
             else
             {
                 Vok_Fixed fxTop, fxBottom, fxClip;
-                if (Gorv_LineRaster::ClampSpan(w.A(), w.B(), w.p, kPos, fxTop, fxBottom, fxClip))
+                if (Gorv_LineRaster::ClampSpan(w, kPos, fxTop, fxBottom, fxClip))
                     S1::RenderSpanPattern2Edge(pBitmap, w.p, fxTop, fxBottom, w.fxDist, w.fxDistIncMin, w.fxDist2,
                                                fxClip, kStyle);
             }

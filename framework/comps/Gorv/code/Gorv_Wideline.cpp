@@ -354,6 +354,14 @@ bool Gorv_WideSetup::OnSurface(const rasterData& kData, Vok_Flag ulFlags, Vok_In
     return true;
 }
 
+bool Gorv_LineRaster::CrossedSpanWithinEnds(Vok_Fixed a, Vok_Fixed b, Vok_Fixed fxDist, Vok_Fixed fxDistInc,
+                                             Vok_Fixed fxDist2)
+{
+    const Vok_Fixed d = Gorv_LineMath::Add(Gorv_SpanCoverage::FirstDistance(a, fxDist, fxDistInc, 0),
+                                           Gorv_LineMath::Mul32((b >> 16) - (a >> 16), fxDistInc));
+    return Gorv_SpanCoverage::TwoEndDrawn(d, fxDist2);
+}
+
 bool Gorv_LineRaster::ThinInside(Vok_Fixed fxPosMaj, Vok_Fixed fxEndMaj, Vok_Fixed fxPosMin, Vok_Fixed fxIncMin,
                                  Vok_Int iAcross, Vok_Fixed fxMaxMaj, Vok_Fixed fxMaxMin, Vok_Fixed fxMinMaj,
                                  Vok_Fixed fxMinMin)

@@ -567,6 +567,81 @@ TEST_F(LineFormats, ALongTaperedUnclippedLineDrawsNothingBehindItsEnds)
             }
 }
 
+TEST_F(LineFormats, AClippedLineWhoseSpanEdgesCrossDrawsNothingPastItsEnds)
+{
+    // A line about 10 pixels long that widens from 53.75 to 139.375 pixels,
+    // drawn from its wide end: its half span shrinks so fast that past the
+    // narrow end the spans' edges cross. Without antialiasing the clipping
+    // path drew each such span as one pixel at its far edge, tested with the
+    // distance of its near one: pixels up to some 97 pixels from the segment,
+    // past the end. No pixel may lie further from the segment than half the
+    // larger width and two pixels (the round caps are dots of half their
+    // end's width). Through the clip rectangle far from the edges, in the
+    // other octant, from the other end, and with the flag on a surface the
+    // line leaves, which clips it to the surface.
+    struct Road
+    {
+        const char* acWhat;
+        bool bSwapAxes, bReversed;
+        Vok_Flag ulFlags;
+        Vok_Value vDx, vDy;
+    };
+    const Road akRoads[] = {
+        {"clipped", false, false, 0, 118, 106},
+        {"clipped, x-major", true, false, 0, 106, 118},
+        {"clipped, from its other end", false, true, 0, 118, 106},
+        {"unclipped, leaving the surface", false, false, NOCLIP, 118, 20},
+    };
+    const Vok_Flag kEnds = Gorv_LF_WIDE_2 | Gorv_LF_ROUND_START | Gorv_LF_ROUND_END;
+    const Vok_Flag aulModes[] = {0, kEnds, Gorv_LF_PATTERN, Gorv_LF_PATTERN | kEnds};
+    const Vok_UInt auColors[] = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40102030, 0xC0C0C0C0};
+    Gorv_Pattern* pkPattern = nullptr;
+    for (const Format& f : akFormats)
+        for (const Road& k : akRoads)
+            for (Vok_Flag ulMode : aulModes)
+            {
+                Surface(f.eFormat, f.uiBytes, 250, 252, 0);
+                if (pkPattern != nullptr)
+                    pkPattern->Release();
+                pkPattern = m_pkScreen->CreatePattern(auColors, 6, m_pkSurface);
+                m_pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERN, (void*)pkPattern);
+                Gorv_Vector2 kA(3.75f, 23.984375f), kB(9.546875f, 16.1875f);
+                if (k.bSwapAxes)
+                {
+                    kA = Gorv_Vector2(kA.y, kA.x);
+                    kB = Gorv_Vector2(kB.y, kB.x);
+                }
+                kA = Gorv_Vector2(kA.x + k.vDx, kA.y + k.vDy);
+                kB = Gorv_Vector2(kB.x + k.vDx, kB.y + k.vDy);
+                const Vok_Value w1 = 53.75f, w2 = 139.375f;
+                m_pkSurface->DrawLine(k.bReversed ? kB : kA, k.bReversed ? kA : kB, 0xFFFFFFFF, ulMode | k.ulFlags,
+                                      k.bReversed ? w2 : w1, k.bReversed ? w1 : w2);
+                const std::string kWhat = std::string(k.acWhat) + " " + std::to_string(f.eFormat) + " " +
+                                          std::to_string(ulMode);
+                EXPECT_TRUE(GuardsIntact()) << kWhat;
+                const std::vector<std::pair<int, int>> akCovered = Covered();
+                EXPECT_FALSE(akCovered.empty()) << kWhat;
+                const float vDx = kB.x - kA.x, vDy = kB.y - kA.y, vLen2 = vDx * vDx + vDy * vDy;
+                float vFarthest = 0.0f;
+                std::pair<int, int> kFarthest;
+                for (const std::pair<int, int>& p : akCovered)
+                {
+                    const float vPx = p.first + 0.5f - kA.x, vPy = p.second + 0.5f - kA.y;
+                    const float t = std::min(std::max((vPx * vDx + vPy * vDy) / vLen2, 0.0f), 1.0f);
+                    const float vDistance = std::hypot(vPx - t * vDx, vPy - t * vDy);
+                    if (vDistance > vFarthest)
+                    {
+                        vFarthest = vDistance;
+                        kFarthest = p;
+                    }
+                }
+                EXPECT_LE(vFarthest, w2 * 0.5f + 2.0f)
+                    << kWhat << " at " << kFarthest.first << "," << kFarthest.second;
+            }
+    m_pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+    pkPattern->Release();
+}
+
 TEST_F(LineFormats, AnUnclippedThinLineStopsAt2048AlongItsMajorAxisAtAnyDistanceFromTheEdge)
 {
     struct Case
