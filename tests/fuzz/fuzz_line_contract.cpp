@@ -107,10 +107,9 @@ const size_t kFormats = sizeof(akFormats) / sizeof(akFormats[0]);
 const int kMaxSide = 240;
 const int kMinShift = 33;
 
-// The margin of a swept short line's probe and the shift of its larger
-// surface (it reaches less than 4 pixels from its segment).
+// The margin of a swept short line's probe (it reaches less than 4 pixels
+// from its segment).
 const int kSweepMargin = 5;
-const int kSweepShift = 8;
 
 // Counters the fuzzer reads as coverage of its own (libFuzzer's extra
 // counters): one for each kind of antialiasing, quadrant and start on the 1/32
@@ -869,7 +868,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             kSwept.vStartWidth = iW / 32.0f;
                             kSwept.vEndWidth = kSwept.vStartWidth + vTaper;
                             CheckNearEdges(kTarget, f, uiFormat, uiBackground, kDrawing, kSwept, 0.0f, 0.0f,
-                                           ubScale, ubMargin, aubClip, r, kSweepShift, kSweepShift, true);
+                                           ubScale, ubMargin, aubClip, r, iShiftX, iShiftY, true);
                         }
                 continue;
             }
