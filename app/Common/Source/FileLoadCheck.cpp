@@ -11,102 +11,12 @@
 namespace NStreamRuntime
 {
 
-void CWholeFileReaderBinary::NoteBytesLeft()
+void CWholeFileReaderBinary::NoteRead()
 {
     m_uiBytesLeft = (m_pkCurrentInputFile != nullptr) ? m_pkCurrentInputFile->GetRemainingBytes() : 0;
 }
 
-Vok_UByte CWholeFileReaderBinary::ReadUByte(const char* pcTag)
-{
-    const Vok_UByte ubValue = CGUIStreamReaderBinary::ReadUByte(pcTag);
-    NoteBytesLeft();
-    return ubValue;
-}
-
-Vok_Byte CWholeFileReaderBinary::ReadByte(const char* pcTag)
-{
-    const Vok_Byte bValue = CGUIStreamReaderBinary::ReadByte(pcTag);
-    NoteBytesLeft();
-    return bValue;
-}
-
-Vok_UInt CWholeFileReaderBinary::ReadUInt(const char* pcTag)
-{
-    const Vok_UInt uiValue = CGUIStreamReaderBinary::ReadUInt(pcTag);
-    NoteBytesLeft();
-    return uiValue;
-}
-
-Vok_Int CWholeFileReaderBinary::ReadInt(const char* pcTag)
-{
-    const Vok_Int iValue = CGUIStreamReaderBinary::ReadInt(pcTag);
-    NoteBytesLeft();
-    return iValue;
-}
-
-Vok_UInt CWholeFileReaderBinary::ReadHex(const char* pcTag)
-{
-    const Vok_UInt uiValue = CGUIStreamReaderBinary::ReadHex(pcTag);
-    NoteBytesLeft();
-    return uiValue;
-}
-
-ColorValue_t CWholeFileReaderBinary::ReadColor(const char* pcTag)
-{
-    const ColorValue_t kValue = CGUIStreamReaderBinary::ReadColor(pcTag);
-    NoteBytesLeft();
-    return kValue;
-}
-
-Vok_Float CWholeFileReaderBinary::ReadFloat(const char* pcTag)
-{
-    const Vok_Float fValue = CGUIStreamReaderBinary::ReadFloat(pcTag);
-    NoteBytesLeft();
-    return fValue;
-}
-
-Vok_String CWholeFileReaderBinary::ReadString(const char* pcTag)
-{
-    const Vok_String kValue = CGUIStreamReaderBinary::ReadString(pcTag);
-    NoteBytesLeft();
-    return kValue;
-}
-
-Vok_UShort CWholeFileReaderBinary::ReadUShort(const char* pcTag)
-{
-    const Vok_UShort usValue = CGUIStreamReaderBinary::ReadUShort(pcTag);
-    NoteBytesLeft();
-    return usValue;
-}
-
-Vok_Short CWholeFileReaderBinary::ReadShort(const char* pcTag)
-{
-    const Vok_Short sValue = CGUIStreamReaderBinary::ReadShort(pcTag);
-    NoteBytesLeft();
-    return sValue;
-}
-
-Vok_Bool CWholeFileReaderBinary::ReadBool(const char* pcTag)
-{
-    const Vok_Bool bValue = CGUIStreamReaderBinary::ReadBool(pcTag);
-    NoteBytesLeft();
-    return bValue;
-}
-
-void CWholeFileReaderBinary::ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag)
-{
-    CGUIStreamReaderBinary::ReadBinary(aData, pcTag);
-    NoteBytesLeft();
-}
-
-Vok_Int CWholeFileReaderBinary::ReadStreamingFileHeader()
-{
-    const Vok_Int iVersion = CGUIStreamReaderBinary::ReadStreamingFileHeader();
-    NoteBytesLeft();
-    return iVersion;
-}
-
-void CWholeFileReaderXML::NoteTextLeft()
+void CWholeFileReaderXML::NoteRead()
 {
     m_uiLineOfTextLeft = 0;
     Vok_File* pkFile = m_pkCurrentInputFile;
@@ -142,32 +52,6 @@ void CWholeFileReaderXML::NoteTextLeft()
     }
 }
 
-#define ZV_NOTE_XML_READ(Type, Name)                                 \
-    Type CWholeFileReaderXML::Name(const char* pcTag)                \
-    {                                                                \
-        const Type tValue = CGUIStreamReaderXML::Name(pcTag);        \
-        NoteTextLeft();                                              \
-        return tValue;                                               \
-    }
-ZV_NOTE_XML_READ(Vok_UByte, ReadUByte)
-ZV_NOTE_XML_READ(Vok_Byte, ReadByte)
-ZV_NOTE_XML_READ(Vok_UInt, ReadUInt)
-ZV_NOTE_XML_READ(Vok_Int, ReadInt)
-ZV_NOTE_XML_READ(Vok_UInt, ReadHex)
-ZV_NOTE_XML_READ(ColorValue_t, ReadColor)
-ZV_NOTE_XML_READ(Vok_Float, ReadFloat)
-ZV_NOTE_XML_READ(Vok_String, ReadString)
-ZV_NOTE_XML_READ(Vok_UShort, ReadUShort)
-ZV_NOTE_XML_READ(Vok_Short, ReadShort)
-ZV_NOTE_XML_READ(Vok_Bool, ReadBool)
-#undef ZV_NOTE_XML_READ
-
-void CWholeFileReaderXML::ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag)
-{
-    CGUIStreamReaderXML::ReadBinary(aData, pcTag);
-    NoteTextLeft();
-}
-
 void CWholeFileReaderXML::DeleteCommentTag(const char* pcTag)
 {
     CGUIStreamReaderXML::DeleteCommentTag(pcTag);
@@ -176,20 +60,13 @@ void CWholeFileReaderXML::DeleteCommentTag(const char* pcTag)
     {
         m_kRootTag = pcTag;
     }
-    NoteTextLeft();
+    NoteRead();
 }
 
 void CWholeFileReaderXML::DeleteCommentTag(const Vok_String& kTag)
 {
     // Reads through the other form, which notes.
     CGUIStreamReaderXML::DeleteCommentTag(kTag);
-}
-
-Vok_Int CWholeFileReaderXML::ReadStreamingFileHeader()
-{
-    const Vok_Int iVersion = CGUIStreamReaderXML::ReadStreamingFileHeader();
-    NoteTextLeft();
-    return iVersion;
 }
 
 CFileLoadCheck::CFileLoadCheck(bool bBinaryStreamFile, bool bXmlStreamFile)

@@ -24,62 +24,73 @@
 namespace NStreamRuntime
 {
 
-// The binary reader that notes what its reads leave of their file.
-class CWholeFileReaderBinary : public CGUIStreamReaderBinary
+// A reader like Base that, after each of its reads, has the class made from
+// it note what the read left of its file (NoteRead).
+template <class Base>
+class CNotingReader : public Base
 {
 public:
-    Vok_UByte ReadUByte(const char* pcTag) override;
-    Vok_Byte ReadByte(const char* pcTag) override;
-    Vok_UInt ReadUInt(const char* pcTag) override;
-    Vok_Int ReadInt(const char* pcTag) override;
-    Vok_UInt ReadHex(const char* pcTag) override;
-    ColorValue_t ReadColor(const char* pcTag) override;
-    Vok_Float ReadFloat(const char* pcTag) override;
-    Vok_String ReadString(const char* pcTag) override;
-    Vok_UShort ReadUShort(const char* pcTag) override;
-    Vok_Short ReadShort(const char* pcTag) override;
-    Vok_Bool ReadBool(const char* pcTag) override;
-    void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) override;
-    Vok_Int ReadStreamingFileHeader() override;
+    Vok_UByte ReadUByte(const char* pcTag) override { return Noted(Base::ReadUByte(pcTag)); }
+    Vok_Byte ReadByte(const char* pcTag) override { return Noted(Base::ReadByte(pcTag)); }
+    Vok_UInt ReadUInt(const char* pcTag) override { return Noted(Base::ReadUInt(pcTag)); }
+    Vok_Int ReadInt(const char* pcTag) override { return Noted(Base::ReadInt(pcTag)); }
+    Vok_UInt ReadHex(const char* pcTag) override { return Noted(Base::ReadHex(pcTag)); }
+    ColorValue_t ReadColor(const char* pcTag) override { return Noted(Base::ReadColor(pcTag)); }
+    Vok_Float ReadFloat(const char* pcTag) override { return Noted(Base::ReadFloat(pcTag)); }
+    Vok_String ReadString(const char* pcTag) override { return Noted(Base::ReadString(pcTag)); }
+    Vok_UShort ReadUShort(const char* pcTag) override { return Noted(Base::ReadUShort(pcTag)); }
+    Vok_Short ReadShort(const char* pcTag) override { return Noted(Base::ReadShort(pcTag)); }
+    Vok_Bool ReadBool(const char* pcTag) override { return Noted(Base::ReadBool(pcTag)); }
+    void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) override
+    {
+        Base::ReadBinary(aData, pcTag);
+        NoteRead();
+    }
+    Vok_Int ReadStreamingFileHeader() override { return Noted(Base::ReadStreamingFileHeader()); }
 
+protected:
+    virtual void NoteRead() = 0;
+
+private:
+    template <typename Value>
+    Value Noted(Value tValue)
+    {
+        NoteRead();
+        return tValue;
+    }
+};
+
+// The binary reader that notes what its reads leave of their file.
+class CWholeFileReaderBinary : public CNotingReader<CGUIStreamReaderBinary>
+{
+public:
     // The bytes of its file that the last read left; 0 before the first read.
     Vok_UInt GetBytesLeft() const { return m_uiBytesLeft; }
 
-private:
-    void NoteBytesLeft();
+protected:
+    void NoteRead() override;
 
+private:
     Vok_UInt m_uiBytesLeft = 0;
 };
 
 // The XML reader that notes where its reads leave its file: the text after
 // the last read, the line there and the file's root tag.
-class CWholeFileReaderXML : public CGUIStreamReaderXML
+class CWholeFileReaderXML : public CNotingReader<CGUIStreamReaderXML>
 {
 public:
-    Vok_UByte ReadUByte(const char* pcTag) override;
-    Vok_Byte ReadByte(const char* pcTag) override;
-    Vok_UInt ReadUInt(const char* pcTag) override;
-    Vok_Int ReadInt(const char* pcTag) override;
-    Vok_UInt ReadHex(const char* pcTag) override;
-    ColorValue_t ReadColor(const char* pcTag) override;
-    Vok_Float ReadFloat(const char* pcTag) override;
-    Vok_String ReadString(const char* pcTag) override;
-    Vok_UShort ReadUShort(const char* pcTag) override;
-    Vok_Short ReadShort(const char* pcTag) override;
-    Vok_Bool ReadBool(const char* pcTag) override;
-    void ReadBinary(Vok_TArray<unsigned char>& aData, const char* pcTag) override;
     void DeleteCommentTag(const char* pcTag) override;
     void DeleteCommentTag(const Vok_String& kTag) override;
-    Vok_Int ReadStreamingFileHeader() override;
 
     // The line where text other than white space and the closing root tag
     // (once) begins after the last read; 0 when there is none, or before the
     // first read.
     Vok_UInt GetLineOfTextLeft() const { return m_uiLineOfTextLeft; }
 
-private:
-    void NoteTextLeft();
+protected:
+    void NoteRead() override;
 
+private:
     Vok_String m_kRootTag;
     Vok_UInt m_uiLineOfTextLeft = 0;
 };
