@@ -85,6 +85,10 @@ private:
     void ReleaseObjects();
     // Ends a transition whose objects are all destroyed.
     void EndQuietly();
+    // Ends a step of its own (m_bStepping), whose handlers may have deleted
+    // the transition's last object: false when that ended the transition,
+    // which is then deleted here with auto-delete and must not be touched.
+    bool RunsOnAfterStep();
 
     // The transitions that run (have reserved their objects).
     static TransitionList ms_kRunning;

@@ -120,6 +120,20 @@ void CGUITransitionBase::EndQuietly()
     }
 }
 
+bool CGUITransitionBase::RunsOnAfterStep()
+{
+    m_bStepping = false;
+    if (m_bTransitionActive)
+    {
+        return true;
+    }
+    if (m_bAutoDelete)
+    {
+        delete this;
+    }
+    return false;
+}
+
 unsigned int CGUITransitionBase::GetStepPeriod() const
 {
     // A frame rate of 0, or one above 1000, would give no period: the
@@ -173,13 +187,8 @@ bool CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     // here with auto-delete.
     m_bStepping = true;
     InitTransition();
-    m_bStepping = false;
-    if (!m_bTransitionActive)
+    if (!RunsOnAfterStep())
     {
-        if (m_bAutoDelete)
-        {
-            delete this;
-        }
         return true;
     }
     Timer().AddAnimationCallback(GetStepPeriod(), this);
@@ -194,11 +203,7 @@ void CGUITransitionBase::DoAnimate(const float& vTimes)
     {
         m_bStepping = true;
         UpdateTransition(m_vElapsed / vTime);
-        m_bStepping = false;
-        if (!m_bTransitionActive && m_bAutoDelete)
-        {
-            delete this;  // its last object died in the step
-        }
+        RunsOnAfterStep();
         return;
     }
 
@@ -210,13 +215,8 @@ void CGUITransitionBase::DoAnimate(const float& vTimes)
     // and the handler may delete the transition's last object: the
     // transition has then ended, and is deleted here, once.
     SetEventHandlingDisabled(false);
-    m_bStepping = false;
-    if (!m_bTransitionActive)
+    if (!RunsOnAfterStep())
     {
-        if (m_bAutoDelete)
-        {
-            delete this;
-        }
         return;
     }
     ReleaseObjects();
