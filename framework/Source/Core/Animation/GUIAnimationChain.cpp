@@ -332,14 +332,12 @@ void CGUIAnimationChain::GetNextParallelAnimation()
         m_uiCurrentStartOffset = uiNext;
         return;
     }
+    // After the last group the chain waits until its longest entry has ended,
+    // so that the reset cuts short no animation of an earlier group that
+    // outlasts the last one.
     m_bLastAnimationOfChain = true;
-    unsigned int uiLongest = 0;
-    for (AnimationInfoList::Iterator kIter = m_kNextParallelAnimations.GetBegin(); kIter.IsValid(); ++kIter)
-    {
-        const unsigned int uiDuration = (*kIter).m_pkAnimation->GetDuration();
-        uiLongest = (uiDuration > uiLongest) ? uiDuration : uiLongest;
-    }
-    Timer().AddAnimationCallback(uiLongest, this);
+    const unsigned int uiEnd = GetDuration();
+    Timer().AddAnimationCallback((uiEnd > m_uiCurrentStartOffset) ? (uiEnd - m_uiCurrentStartOffset) : 0, this);
 }
 
 void CGUIAnimationChain::DoAnimate(const float&)
@@ -349,10 +347,10 @@ void CGUIAnimationChain::DoAnimate(const float&)
     m_uiOffsetSave = 0;
     if (m_bLastAnimationOfChain)
     {
-        // An animation of the last group whose final step falls into this
-        // timer pass behind the chain would be cut short by the reset: the
-        // chain waits until the group has ended.
-        for (AnimationInfoList::Iterator kIter = m_kNextParallelAnimations.GetBegin(); kIter.IsValid(); ++kIter)
+        // An animation of the chain whose final step falls into this timer
+        // pass behind the chain would be cut short by the reset: the chain
+        // waits until every one has ended.
+        for (AnimationInfoList::Iterator kIter = m_kAnimationList.GetBegin(); kIter.IsValid(); ++kIter)
         {
             if ((*kIter).m_pkAnimation->IsAnimating())
             {
@@ -409,13 +407,15 @@ void CGUIAnimationChain::OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatu
     }
     if (m_eChainType == PARALLEL_ANIMATION)
     {
+        // The chain does not move on here when the next group is emptied: a
+        // chain that waits for that group starts it, empty, at its offset and
+        // schedules the group after it from there, and a chain that is
+        // starting the group schedules the next one when that start ends. So
+        // every group is stepped past once, and every later group starts at
+        // its own offset.
         if (eStatus == CGUIAnimation::ANIMATION_DELETED)
         {
             RemoveEntriesOf(pkAnimation);
-            if (m_kNextParallelAnimations.IsEmpty() && !m_kAnimationList.IsEmpty() && IsAnimating())
-            {
-                GetNextParallelAnimation();
-            }
         }
         return;
     }

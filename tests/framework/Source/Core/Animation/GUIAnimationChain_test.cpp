@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimationChain.h"
@@ -456,6 +458,122 @@ TEST_F(ChainTest, AParallelGroupStartsNothingThatItsStopDeleted)
             delete pkDialog;
         }
         Animations().RemoveAllAnimationChains();
+    }
+}
+
+// Runs an action when the animation it observes is told of its stop.
+class ActOnStop : public CGUIAnimationObserver
+{
+public:
+    explicit ActOnStop(std::function<void()> fnAction) : m_fnAction(std::move(fnAction)) {}
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+    {
+        if ((eStatus == CGUIAnimation::ANIMATION_STOPPED) && m_fnAction)
+        {
+            std::function<void()> fnAction;
+            fnAction.swap(m_fnAction);
+            fnAction();
+        }
+    }
+
+    std::function<void()> m_fnAction;
+};
+
+// A parallel chain of A (offset 0, 1000 ms), B (offset 100) and C (offset 200,
+// 100 ms), under the removing policy. B goes while its group starts: the
+// handler told of B's stop (B runs already) deletes B's object or removes B by
+// its ID, or B is a move in whose start shows its hidden object and the
+// object's handler deletes it. Or B is removed while the chain waits for it,
+// or stays. Each group starts at its offset and runs its length: C starts at
+// 200 ms and runs its 100 ms, and A, which outlasts the last group, its whole
+// second.
+TEST_F(ChainTest, AnEntryThatGoesBeforeOrWhileItsGroupStartsLeavesTheOtherGroupsOnTime)
+{
+    enum Road
+    {
+        STOP_DELETES_OBJECT,
+        SHOW_DELETES_OBJECT,
+        STOP_REMOVES_BY_ID,
+        REMOVED_WHILE_WAITING,
+        STAYS
+    };
+    const struct
+    {
+        const char* pcName;
+        Road eRoad;
+    } akCases[] = {{"the handler of B's stop deletes its object", STOP_DELETES_OBJECT},
+                   {"B a move in whose show deletes its object", SHOW_DELETES_OBJECT},
+                   {"the handler of B's stop removes B by its ID", STOP_REMOVES_BY_ID},
+                   {"B removed by its ID at 50 ms", REMOVED_WHILE_WAITING},
+                   {"B stays", STAYS}};
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        m_pkObject->SetRelXPos(0.0f);
+        kerneltest::RecObject* pkCObject = new kerneltest::RecObject("C", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIObject* pkBObject = new kerneltest::RecObject("B", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIAnimationMove* pkA = Move(1000);
+        CGUIAnimation* pkB = nullptr;
+        if (rkCase.eRoad == SHOW_DELETES_OBJECT)
+        {
+            pkBObject->SetInvisible(true);
+            kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("BBehaviour", m_kJournal, pkBObject);
+            pkBehaviour->m_kRec.m_kActions["OnShow"] = [&pkBObject]() {
+                delete pkBObject;
+                pkBObject = nullptr;
+            };
+            pkB = new CGUIAnimationMoveInOut(pkBObject, CGUIAnimationMoveInOut::MOVE_TOP, CGUIEasing::EASE_NONE,
+                                             CGUIEasing::EASE_LINEAR, false, 100, 10);
+        }
+        else
+        {
+            pkB = Move(100, pkBObject);
+        }
+        const unsigned int uiB = pkB->GetID();
+        CGUIAnimationMove* pkC = Move(100, pkCObject);
+        CGUIAnimationChain* pkChain =
+            Chain(CGUIAnimationChain::PARALLEL_ANIMATION, false, {{pkA, 0}, {pkB, 100}, {pkC, 200}});
+        ActOnStop kHandler([&]() {
+            if (rkCase.eRoad == STOP_REMOVES_BY_ID)
+            {
+                Animations().RemoveAnimation(Animations().GetAnimation(uiB));
+            }
+            else
+            {
+                delete pkBObject;
+                pkBObject = nullptr;
+            }
+        });
+        pkChain->StartAnimation();
+        if ((rkCase.eRoad == STOP_DELETES_OBJECT) || (rkCase.eRoad == STOP_REMOVES_BY_ID))
+        {
+            pkB->StartAnimation();
+            pkB->AddAnimationObserver(&kHandler);
+        }
+        RunFor(50, 10);
+        if (rkCase.eRoad == REMOVED_WHILE_WAITING)
+        {
+            EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiB)));
+        }
+        RunFor(50, 10);
+        EXPECT_EQ(Animations().GetAnimation(uiB) == nullptr, rkCase.eRoad != STAYS);
+        EXPECT_EQ(pkBObject == nullptr, (rkCase.eRoad == STOP_DELETES_OBJECT) || (rkCase.eRoad == SHOW_DELETES_OBJECT));
+        RunFor(90, 10);
+        EXPECT_FALSE(pkC->IsAnimating()) << "not before its offset";
+        Pass(10);
+        EXPECT_TRUE(pkC->IsAnimating()) << "C starts at 200 ms";
+        RunFor(50, 10);
+        EXPECT_FLOAT_EQ(pkCObject->GetRelXPos(), 50.0f);
+        EXPECT_FLOAT_EQ(m_pkObject->GetRelXPos(), 25.0f);
+        RunFor(850, 10);
+        EXPECT_FLOAT_EQ(pkCObject->GetRelXPos(), 100.0f) << "C ran its length";
+        EXPECT_FLOAT_EQ(m_pkObject->GetRelXPos(), 100.0f) << "A ran its length";
+        EXPECT_FALSE(pkChain->IsAnimating()) << "and the chain has reset";
+        delete pkBObject;
+        delete pkCObject;
+        Animations().RemoveAllAnimationChains();
+        Animations().RemoveAllAnimations();
     }
 }
 
