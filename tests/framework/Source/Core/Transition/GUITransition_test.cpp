@@ -660,6 +660,47 @@ TEST_F(TransitionClassTest, ADestinationThatItsSnapshotsShowDeletesLeavesTheRest
     }
 }
 
+// A rotation turns its source up to half-way and its destination after it.
+// The source is deleted before the first step or in the first half: the
+// rotation has no rotated object from then on, so its steps change nothing,
+// and it ends at its time with the destination still hidden. A source deleted
+// in the second half leaves the destination turning on to its end, shown.
+TEST_F(TransitionClassTest, ARotationWhoseSourceGoesInItsFirstHalfLeavesTheDestinationHidden)
+{
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiDeletedAt;
+        bool bDestShown;
+    } akCases[] = {{"before the first step", 0, false},
+                   {"in the first half", 400, false},
+                   {"in the second half", 600, true}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        kerneltest::RecObject* pkSource = new kerneltest::RecObject("S", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecObject* pkDest = new kerneltest::RecObject("D", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        int iDestroyed = 0;
+        CGUITransitionBase* pkTransition = new Counted<CGUITransitionRotation>(
+            iDestroyed, 1000, CGUITransitionRotation::Y_AXIS_CW, CGUIEasing::EASE_LINEAR, true);
+        ASSERT_TRUE(pkTransition->StartTransition(pkSource, pkDest, false));
+        Pass(rkCase.uiDeletedAt);
+        delete pkSource;
+        Pass(800 - rkCase.uiDeletedAt);
+        EXPECT_EQ(pkDest->IsInvisible(), !rkCase.bDestShown) << "at 800 ms";
+        EXPECT_FLOAT_EQ(pkDest->GetBitmapPlane()->GetYAngle(), rkCase.bDestShown ? 324.0f : 0.0f);
+        EXPECT_EQ(iDestroyed, 0) << "the rotation runs to its time";
+        EXPECT_TRUE(EventsOff());
+        Pass(200);
+        EXPECT_EQ(iDestroyed, 1);
+        EXPECT_FALSE(EventsOff());
+        EXPECT_EQ(pkDest->IsInvisible(), !rkCase.bDestShown) << "at the end";
+        EXPECT_EQ(pkDest->GetBitmapID(), 0u) << "its snapshot drawing stopped";
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+        delete pkDest;
+    }
+}
+
 TEST_F(TransitionClassTest, ADissolveSpreadsTileByTileFromTheTopLeft)
 {
     CGUITransitionDissolve* pkDissolve = new CGUITransitionDissolve(1000, false);
