@@ -103,6 +103,74 @@ TEST_F(ThermostatSet, RunsInXmlAndInBinaryWithTheSameFrames)
     }
 }
 
+// Gives a file of the set another name, and the files that name it the new
+// name.
+std::function<void(const fs::path&)> Rename(const std::string& kFile, const std::string& kName,
+                                            const std::string& kNamedIn, const std::string& kFrom,
+                                            const std::string& kTo)
+{
+    return [=](const fs::path& kSet) {
+        fs::rename(kSet / kFile, kSet / kName);
+        Replace(kSet / kNamedIn, kFrom, kTo);
+    };
+}
+
+// What the guide lets a user write is taken as it is by the check, the packer
+// and the run: names that hold "): ERROR: ", which the log quotes in lines of
+// other levels. Each runs with exit 0, no ERROR line and the frames of the set
+// as it is.
+TEST_F(ThermostatSet, NamesThatQuoteALevelRunWhole)
+{
+    ASSERT_EQ(0, Pack(CopyOfTheSet("plain"), m_kDir / "plain.img")) << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "plain.img", m_kDir / "plain_frames")) << m_kOutput;
+
+    struct Variant
+    {
+        const char* pcName;
+        bool bBinary;
+        std::function<void(const fs::path&)> fnMake;
+    };
+    const std::string kDraft = " (v2): ERROR: draft";
+    const Variant akVariants[] = {
+        {"a start dialog named so", false,
+         Rename("Thermostat.xml", "Thermostat" + kDraft + ".xml", "StreamRuntimeConfig.xml", "<Dialog>Thermostat<",
+                "<Dialog>Thermostat" + kDraft + "<")},
+        {"a start dialog named so in binary", true,
+         Rename("Thermostat.bin", "Thermostat" + kDraft + ".bin", "StreamRuntimeConfig.xml", "<Dialog>Thermostat<",
+                "<Dialog>Thermostat" + kDraft + "<")},
+        {"a data pool file named so", false,
+         Rename("ThermostatData.xml", "ThermostatData" + kDraft + ".xml", "StreamRuntimeConfig.xml",
+                "<DataPool>ThermostatData<", "<DataPool>ThermostatData" + kDraft + "<")},
+        {"an image file named so", false,
+         Rename("sun.png", "sun" + kDraft + ".png", "images_thermo.xml", "<ImagePath>sun.png<",
+                "<ImagePath>sun" + kDraft + ".png<")},
+    };
+    for (const Variant& rkVariant : akVariants)
+    {
+        SCOPED_TRACE(rkVariant.pcName);
+        const std::string kName = (rkVariant.bBinary ? "binary_" : "xml_") + std::to_string(&rkVariant - akVariants);
+        fs::path kFolder = CopyOfTheSet(kName);
+        if (rkVariant.bBinary)
+        {
+            kFolder = BinaryOf(kFolder, kName + "_set");
+        }
+        rkVariant.fnMake(kFolder);
+        if (!rkVariant.bBinary)
+        {
+            CheckEachFile(kFolder);
+        }
+        ASSERT_EQ(0, Pack(kFolder, m_kDir / (kName + ".img"))) << m_kOutput;
+        EXPECT_EQ(0, Headless(m_kDir / (kName + ".img"), m_kDir / (kName + "_frames"))) << m_kOutput;
+        EXPECT_EQ(std::string::npos, m_kOutput.find("zv_headless: the firmware")) << m_kOutput;
+        for (const char* pcShot : apcShots)
+        {
+            const std::string kPng = std::string(pcShot) + ".png";
+            EXPECT_EQ(ReadBytes(m_kDir / "plain_frames" / kPng), ReadBytes(m_kDir / (kName + "_frames") / kPng))
+                << pcShot;
+        }
+    }
+}
+
 // What a tool is expected to do with a mistake: its exit code and a text its
 // output holds (nothing to hold when empty).
 struct Outcome

@@ -27,6 +27,7 @@
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
+#include "LogLineLevel.h"
 #include "RecordingReader.h"
 #include "ResPackImage.h"
 #include "TokenRecorder.h"
@@ -66,7 +67,7 @@ public:
     void OnNotification(const Vok_String& kMessage) override
     {
         const std::string kLine = zvstream::Utf8(kMessage);
-        if ((kLine.find("ERROR: ") != std::string::npos) &&
+        if ((NStreamRuntime::ErrorLevelAt(kMessage) != Vok_String::npos) &&
             (kLine.find("CGUIText::ReadFromStream: Encountered invalid text ID") == std::string::npos) &&
             (m_bSetFile || ((kLine.find("CGUIResourceManager::") == std::string::npos) &&
                             (kLine.find("CGUIResourceFileHandler::") == std::string::npos) &&

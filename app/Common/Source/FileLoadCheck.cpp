@@ -1,7 +1,7 @@
 // Whether one file of the user interface loaded whole.
 #include "FileLoadCheck.h"
 
-#include "ErrorLineReport.h"
+#include "LogLineLevel.h"
 
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
@@ -94,7 +94,7 @@ void CFileLoadCheck::OnNotification(const Vok_String& kLine)
     {
         return;
     }
-    const unsigned uiAt = NStreamRuntime::CErrorLineReport::ErrorLevelAt(kLine);
+    const unsigned uiAt = ErrorLevelAt(kLine);
     if (uiAt == Vok_String::npos)
     {
         return;
