@@ -103,6 +103,32 @@ TEST_F(ThermostatSet, RunsInXmlAndInBinaryWithTheSameFrames)
     }
 }
 
+// The set with a properties file of its own: the built-in properties under
+// the set's name, with text put before and after its closing tag.
+std::function<void(const fs::path&)> OwnProperties(const std::string& kBeforeEnd, const std::string& kAfterEnd)
+{
+    return [=](const fs::path& kSet) {
+        std::string kProperties = Text(fs::path(BuiltInFolders()[1]) / "properties_standard.xml");
+        const size_t uiEnd = kProperties.rfind("</Properties>");
+        ASSERT_NE(std::string::npos, uiEnd);
+        kProperties.replace(uiEnd, 13, kBeforeEnd + "</Properties>" + kAfterEnd);
+        WriteText(kSet / "properties_thermo.xml", kProperties);
+        Replace(kSet / "StreamRuntimeConfig.xml", "<Properties>standard<", "<Properties>thermo<");
+    };
+}
+
+// Puts the text in front of the last occurrence of another in a file.
+std::function<void(const fs::path&)> PutBefore(const std::string& kFile, const std::string& kWhere,
+                                               const std::string& kText)
+{
+    return [=](const fs::path& kSet) {
+        std::string kContent = Text(kSet / kFile);
+        const size_t uiAt = kContent.rfind(kWhere);
+        ASSERT_NE(std::string::npos, uiAt) << kWhere << " in " << kFile;
+        WriteText(kSet / kFile, kContent.insert(uiAt, kText));
+    };
+}
+
 // Gives a file of the set another name, and the files that name it the new
 // name.
 std::function<void(const fs::path&)> Rename(const std::string& kFile, const std::string& kName,
@@ -115,11 +141,14 @@ std::function<void(const fs::path&)> Rename(const std::string& kFile, const std:
     };
 }
 
+const char* const cpcNotes = "# A note for the reader.\n    # An indented one.\n";
+
 // What the guide lets a user write is taken as it is by the check, the packer
-// and the run: names that hold "): ERROR: ", which the log quotes in lines of
-// other levels. Each runs with exit 0, no ERROR line and the frames of the set
-// as it is.
-TEST_F(ThermostatSet, NamesThatQuoteALevelRunWhole)
+// and the run: note lines before a file's closing tag, which the stream reader
+// passes over between tags as anywhere else, and names that hold "): ERROR: ",
+// which the log quotes in lines of other levels. Each runs with exit 0, no
+// ERROR line and the frames of the set as it is.
+TEST_F(ThermostatSet, NotesBeforeTheClosingTagAndNamesThatQuoteALevelRunWhole)
 {
     ASSERT_EQ(0, Pack(CopyOfTheSet("plain"), m_kDir / "plain.img")) << m_kOutput;
     ASSERT_EQ(0, Headless(m_kDir / "plain.img", m_kDir / "plain_frames")) << m_kOutput;
@@ -132,6 +161,13 @@ TEST_F(ThermostatSet, NamesThatQuoteALevelRunWhole)
     };
     const std::string kDraft = " (v2): ERROR: draft";
     const Variant akVariants[] = {
+        {"notes before </Properties>", false, OwnProperties(cpcNotes, "\n")},
+        {"notes before </DataPool>", false, PutBefore("ThermostatData.xml", "</DataPool>", cpcNotes)},
+        {"notes before the closing tags of lists", false,
+         [](const fs::path& kSet) {
+             PutBefore("images_thermo.xml", "</Images>", cpcNotes)(kSet);
+             PutBefore("other_resources_thermo.xml", "</GeneralResources>", cpcNotes)(kSet);
+         }},
         {"a start dialog named so", false,
          Rename("Thermostat.xml", "Thermostat" + kDraft + ".xml", "StreamRuntimeConfig.xml", "<Dialog>Thermostat<",
                 "<Dialog>Thermostat" + kDraft + "<")},
@@ -217,6 +253,8 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
     const std::string kListBoxLine = LineOf(kSet / "Thermostat.xml", "<GUIListBox>");
     const std::string kPoolEnd = LineOf(kSet / "ThermostatData.xml", "</DataPool>");
     const std::string kCountLine = LineOf(kSet / "images_thermo.xml", "<ImageCount>");
+    const std::string kPropertiesEnd =
+        LineOf(fs::path(BuiltInFolders()[1]) / "properties_standard.xml", "</Properties>");
     const Outcome kFine{0, ""};
     const Outcome kNotRun{-1, ""};
     const Mistake akMistakes[] = {
@@ -367,6 +405,25 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
          kFine,
          {1, "the data pool file 'ThermostatData' did not load whole: the text after its end at line " +
                  std::to_string(std::stoi(kPoolEnd) + 1) + " was not read"}},
+        // Notes are passed over only where the reader passes over them: before
+        // the closing tag, and up to a '<' that the reader would read as a tag.
+        {"a note after </DataPool>", false, ReplaceIn("ThermostatData.xml", "</DataPool>", "</DataPool>\n# A note."),
+         {1, "ThermostatData.xml: unexpected text after the end of the file's content, at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1)},
+         kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: the text after its end at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1) + " was not read"}},
+        {"a note after </Properties>", false, OwnProperties("", "\n# A note.\n"),
+         {1, "properties_thermo.xml: unexpected text after the end of the file's content, at line " +
+                 std::to_string(std::stoi(kPropertiesEnd) + 1)},
+         kFine,
+         {1, "the properties file 'thermo' did not load whole: the text after its end at line " +
+                 std::to_string(std::stoi(kPropertiesEnd) + 1) + " was not read"}},
+        {"a tag in a note before </Properties>", false, OwnProperties("# A <GlobalProp> more\n", ""),
+         {1, "properties_thermo.xml: unexpected text after the end of the file's content, at line " + kPropertiesEnd},
+         kFine,
+         {1, "the properties file 'thermo' did not load whole: the text after its end at line " + kPropertiesEnd +
+                 " was not read"}},
         // A list the firmware's reader refuses for its count.
         {"a negative ImageCount", false, ReplaceIn("images_thermo.xml", "<ImageCount>2<", "<ImageCount>-1<"),
          {1, "images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
