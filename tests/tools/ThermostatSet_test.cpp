@@ -44,10 +44,16 @@ const char* const cpcScript = "1000 shot 01_start\n"
                               "3200 shot 04_saved\n";
 const char* const apcShots[] = {"01_start", "02_dragged", "03_eco_off", "04_saved"};
 
+struct Mistake;
+
 class ThermostatSet : public tooltest::UserSetTest
 {
 protected:
     ThermostatSet() : tooltest::UserSetTest(ZV_THERMOSTAT_DIR, cpcScript) {}
+
+    // The mistake made in a copy of the set, then each tool of the guide's
+    // road run on it as far as the road goes.
+    void ExpectOutcomes(const Mistake& rkMistake);
 };
 
 // The set as the guide tells: each file checked, packed with the built-in set
@@ -228,6 +234,61 @@ struct Mistake
     Outcome kRun;
 };
 
+void ThermostatSet::ExpectOutcomes(const Mistake& rkMistake)
+{
+    SCOPED_TRACE(rkMistake.pcName);
+    fs::remove_all(m_kDir / "xml");
+    fs::remove_all(m_kDir / "set");
+    fs::path kFolder = CopyOfTheSet("xml");
+    if (rkMistake.bBinary)
+    {
+        kFolder = BinaryOf(kFolder, "set");
+    }
+    rkMistake.fnMake(kFolder);
+
+    // The check: zv_dlgconv on every stream file of the set.
+    int iCheck = 0;
+    std::string kCheckOutput;
+    for (const fs::directory_entry& rkEntry : fs::directory_iterator(kFolder))
+    {
+        const fs::path& rkPath = rkEntry.path();
+        if (((rkPath.extension() == ".xml") || (rkPath.extension() == ".bin")) &&
+            (rkPath.filename() != "StreamRuntimeConfig.xml"))
+        {
+            const std::string kOut = (rkPath.extension() == ".xml") ? "/dev/null" : (m_kDir / "out.xml").string();
+            if (Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kOut) != 0)
+            {
+                iCheck = 1;
+                kCheckOutput += m_kOutput;
+            }
+        }
+    }
+    EXPECT_EQ(rkMistake.kCheck.iExit, iCheck) << kCheckOutput;
+    EXPECT_NE(std::string::npos, kCheckOutput.find(rkMistake.kCheck.kText)) << kCheckOutput;
+
+    const fs::path kImage = m_kDir / "image.img";
+    fs::remove(kImage);
+    EXPECT_EQ(rkMistake.kPack.iExit, Pack(kFolder, kImage)) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kPack.kText)) << m_kOutput;
+    if (rkMistake.kPack.iExit != 0)
+    {
+        EXPECT_FALSE(fs::exists(kImage));
+        PackUnchecked(kFolder, kImage);
+    }
+    if (rkMistake.kRun.iExit < 0)
+    {
+        return;
+    }
+    fs::remove_all(m_kDir / "frames");
+    EXPECT_EQ(rkMistake.kRun.iExit, Headless(kImage, m_kDir / "frames")) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kRun.kText)) << m_kOutput;
+    if (rkMistake.kRun.iExit != 0)
+    {
+        EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
+        EXPECT_TRUE(fs::exists(m_kDir / "frames" / "04_saved.png")) << "every frame is written all the same";
+    }
+}
+
 std::function<void(const fs::path&)> Remove(const std::string& kFile)
 {
     return [kFile](const fs::path& kSet) { fs::remove(kSet / kFile); };
@@ -253,8 +314,6 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
     const std::string kListBoxLine = LineOf(kSet / "Thermostat.xml", "<GUIListBox>");
     const std::string kPoolEnd = LineOf(kSet / "ThermostatData.xml", "</DataPool>");
     const std::string kCountLine = LineOf(kSet / "images_thermo.xml", "<ImageCount>");
-    const std::string kPropertiesEnd =
-        LineOf(fs::path(BuiltInFolders()[1]) / "properties_standard.xml", "</Properties>");
     const Outcome kFine{0, ""};
     const Outcome kNotRun{-1, ""};
     const Mistake akMistakes[] = {
@@ -405,8 +464,28 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
          kFine,
          {1, "the data pool file 'ThermostatData' did not load whole: the text after its end at line " +
                  std::to_string(std::stoi(kPoolEnd) + 1) + " was not read"}},
-        // Notes are passed over only where the reader passes over them: before
-        // the closing tag, and up to a '<' that the reader would read as a tag.
+        // A list the firmware's reader refuses for its count.
+        {"a negative ImageCount", false, ReplaceIn("images_thermo.xml", "<ImageCount>2<", "<ImageCount>-1<"),
+         {1, "images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
+         {1, "respack: images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
+         {1, "the image list 'thermo' did not load whole"}},
+    };
+    for (const Mistake& rkMistake : akMistakes)
+    {
+        ExpectOutcomes(rkMistake);
+    }
+}
+
+// Notes are passed over only where the reader passes over them: before the
+// closing tag, and up to a '<' that the reader would read as a tag. Elsewhere
+// they are text after the file's end.
+TEST_F(ThermostatSet, NotesWhereTheReaderReadsNoneEndWithExitOne)
+{
+    const std::string kPoolEnd = LineOf(fs::path(ZV_THERMOSTAT_DIR) / "ThermostatData.xml", "</DataPool>");
+    const std::string kPropertiesEnd =
+        LineOf(fs::path(BuiltInFolders()[1]) / "properties_standard.xml", "</Properties>");
+    const Outcome kFine{0, ""};
+    const Mistake akMistakes[] = {
         {"a note after </DataPool>", false, ReplaceIn("ThermostatData.xml", "</DataPool>", "</DataPool>\n# A note."),
          {1, "ThermostatData.xml: unexpected text after the end of the file's content, at line " +
                  std::to_string(std::stoi(kPoolEnd) + 1)},
@@ -424,65 +503,10 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
          kFine,
          {1, "the properties file 'thermo' did not load whole: the text after its end at line " + kPropertiesEnd +
                  " was not read"}},
-        // A list the firmware's reader refuses for its count.
-        {"a negative ImageCount", false, ReplaceIn("images_thermo.xml", "<ImageCount>2<", "<ImageCount>-1<"),
-         {1, "images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
-         {1, "respack: images_thermo.xml: line " + kCountLine + ": the ImageCount -1 is negative"},
-         {1, "the image list 'thermo' did not load whole"}},
     };
     for (const Mistake& rkMistake : akMistakes)
     {
-        SCOPED_TRACE(rkMistake.pcName);
-        fs::remove_all(m_kDir / "xml");
-        fs::remove_all(m_kDir / "set");
-        fs::path kFolder = CopyOfTheSet("xml");
-        if (rkMistake.bBinary)
-        {
-            kFolder = BinaryOf(kFolder, "set");
-        }
-        rkMistake.fnMake(kFolder);
-
-        // The check: zv_dlgconv on every stream file of the set.
-        int iCheck = 0;
-        std::string kCheckOutput;
-        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kFolder))
-        {
-            const fs::path& rkPath = rkEntry.path();
-            if (((rkPath.extension() == ".xml") || (rkPath.extension() == ".bin")) &&
-                (rkPath.filename() != "StreamRuntimeConfig.xml"))
-            {
-                const std::string kOut = (rkPath.extension() == ".xml") ? "/dev/null" : (m_kDir / "out.xml").string();
-                if (Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kOut) != 0)
-                {
-                    iCheck = 1;
-                    kCheckOutput += m_kOutput;
-                }
-            }
-        }
-        EXPECT_EQ(rkMistake.kCheck.iExit, iCheck) << kCheckOutput;
-        EXPECT_NE(std::string::npos, kCheckOutput.find(rkMistake.kCheck.kText)) << kCheckOutput;
-
-        const fs::path kImage = m_kDir / "image.img";
-        fs::remove(kImage);
-        EXPECT_EQ(rkMistake.kPack.iExit, Pack(kFolder, kImage)) << m_kOutput;
-        EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kPack.kText)) << m_kOutput;
-        if (rkMistake.kPack.iExit != 0)
-        {
-            EXPECT_FALSE(fs::exists(kImage));
-            PackUnchecked(kFolder, kImage);
-        }
-        if (rkMistake.kRun.iExit < 0)
-        {
-            continue;
-        }
-        fs::remove_all(m_kDir / "frames");
-        EXPECT_EQ(rkMistake.kRun.iExit, Headless(kImage, m_kDir / "frames")) << m_kOutput;
-        EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kRun.kText)) << m_kOutput;
-        if (rkMistake.kRun.iExit != 0)
-        {
-            EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
-            EXPECT_TRUE(fs::exists(m_kDir / "frames" / "04_saved.png")) << "every frame is written all the same";
-        }
+        ExpectOutcomes(rkMistake);
     }
 }
 
