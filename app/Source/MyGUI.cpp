@@ -5,6 +5,8 @@
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
 #include "GUICompositeObject.h"
+#include "GUIResourceFileHandler.h"
+#include "GUIStreamReader.h"
 #include "GUITimer.h"
 #include "GUITrace.h"
 #include "GUIValue.h"
@@ -66,6 +68,15 @@ private:
     unsigned int m_uiHidesWhenMade;
 };
 #endif
+
+// Whether the resource image holds the dialog as a dialog switch loads it:
+// the name with the stream form's suffix, or the name as it is. Asked without
+// a line in the log.
+bool HoldsDialog(const Vok_String& kName)
+{
+    CGUIResourceFileHandler& rkFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    return rkFiles.HasFile(kName + CGUIStreamReader::GetInstance().GetFileSuffix()) || rkFiles.HasFile(kName);
+}
 
 void SetVisible(CGUIObject* pkRoot, ObjectHandle_t eID, bool bVisible)
 {
@@ -480,6 +491,12 @@ void CMyGUI::OnHardwareChange(int iButton)
     }
     else if (iButton == 2)
     {
+        // Back to the menu where the resource image holds the game's menu; an
+        // image of another set (the gallery) has none to go back to.
+        if (!HoldsDialog("Menu"))
+        {
+            return;
+        }
         m_pkGame->Stop();
         SwitchDialog("Menu");
     }

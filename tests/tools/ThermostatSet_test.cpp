@@ -44,10 +44,16 @@ const char* const cpcScript = "1000 shot 01_start\n"
                               "3200 shot 04_saved\n";
 const char* const apcShots[] = {"01_start", "02_dragged", "03_eco_off", "04_saved"};
 
+struct Mistake;
+
 class ThermostatSet : public tooltest::UserSetTest
 {
 protected:
     ThermostatSet() : tooltest::UserSetTest(ZV_THERMOSTAT_DIR, cpcScript) {}
+
+    // The mistake made in a copy of the set, then each tool of the guide's
+    // road run on it as far as the road goes.
+    void ExpectOutcomes(const Mistake& rkMistake);
 };
 
 // The set as the guide tells: each file checked, packed with the built-in set
@@ -103,6 +109,110 @@ TEST_F(ThermostatSet, RunsInXmlAndInBinaryWithTheSameFrames)
     }
 }
 
+// The set with a properties file of its own: the built-in properties under
+// the set's name, with text put before and after its closing tag.
+std::function<void(const fs::path&)> OwnProperties(const std::string& kBeforeEnd, const std::string& kAfterEnd)
+{
+    return [=](const fs::path& kSet) {
+        std::string kProperties = Text(fs::path(BuiltInFolders()[1]) / "properties_standard.xml");
+        const size_t uiEnd = kProperties.rfind("</Properties>");
+        ASSERT_NE(std::string::npos, uiEnd);
+        kProperties.replace(uiEnd, 13, kBeforeEnd + "</Properties>" + kAfterEnd);
+        WriteText(kSet / "properties_thermo.xml", kProperties);
+        Replace(kSet / "StreamRuntimeConfig.xml", "<Properties>standard<", "<Properties>thermo<");
+    };
+}
+
+// Puts the text in front of the last occurrence of another in a file.
+std::function<void(const fs::path&)> PutBefore(const std::string& kFile, const std::string& kWhere,
+                                               const std::string& kText)
+{
+    return [=](const fs::path& kSet) {
+        std::string kContent = Text(kSet / kFile);
+        const size_t uiAt = kContent.rfind(kWhere);
+        ASSERT_NE(std::string::npos, uiAt) << kWhere << " in " << kFile;
+        WriteText(kSet / kFile, kContent.insert(uiAt, kText));
+    };
+}
+
+// Gives a file of the set another name, and the files that name it the new
+// name.
+std::function<void(const fs::path&)> Rename(const std::string& kFile, const std::string& kName,
+                                            const std::string& kNamedIn, const std::string& kFrom,
+                                            const std::string& kTo)
+{
+    return [=](const fs::path& kSet) {
+        fs::rename(kSet / kFile, kSet / kName);
+        Replace(kSet / kNamedIn, kFrom, kTo);
+    };
+}
+
+const char* const cpcNotes = "# A note for the reader.\n    # An indented one.\n";
+
+// What the guide lets a user write is taken as it is by the check, the packer
+// and the run: note lines before a file's closing tag, which the stream reader
+// passes over between tags as anywhere else, and names that hold "): ERROR: ",
+// which the log quotes in lines of other levels. Each runs with exit 0, no
+// ERROR line and the frames of the set as it is.
+TEST_F(ThermostatSet, NotesBeforeTheClosingTagAndNamesThatQuoteALevelRunWhole)
+{
+    ASSERT_EQ(0, Pack(CopyOfTheSet("plain"), m_kDir / "plain.img")) << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "plain.img", m_kDir / "plain_frames")) << m_kOutput;
+
+    struct Variant
+    {
+        const char* pcName;
+        bool bBinary;
+        std::function<void(const fs::path&)> fnMake;
+    };
+    const std::string kDraft = " (v2): ERROR: draft";
+    const Variant akVariants[] = {
+        {"notes before </Properties>", false, OwnProperties(cpcNotes, "\n")},
+        {"notes before </DataPool>", false, PutBefore("ThermostatData.xml", "</DataPool>", cpcNotes)},
+        {"notes before the closing tags of lists", false,
+         [](const fs::path& kSet) {
+             PutBefore("images_thermo.xml", "</Images>", cpcNotes)(kSet);
+             PutBefore("other_resources_thermo.xml", "</GeneralResources>", cpcNotes)(kSet);
+         }},
+        {"a start dialog named so", false,
+         Rename("Thermostat.xml", "Thermostat" + kDraft + ".xml", "StreamRuntimeConfig.xml", "<Dialog>Thermostat<",
+                "<Dialog>Thermostat" + kDraft + "<")},
+        {"a start dialog named so in binary", true,
+         Rename("Thermostat.bin", "Thermostat" + kDraft + ".bin", "StreamRuntimeConfig.xml", "<Dialog>Thermostat<",
+                "<Dialog>Thermostat" + kDraft + "<")},
+        {"a data pool file named so", false,
+         Rename("ThermostatData.xml", "ThermostatData" + kDraft + ".xml", "StreamRuntimeConfig.xml",
+                "<DataPool>ThermostatData<", "<DataPool>ThermostatData" + kDraft + "<")},
+        {"an image file named so", false,
+         Rename("sun.png", "sun" + kDraft + ".png", "images_thermo.xml", "<ImagePath>sun.png<",
+                "<ImagePath>sun" + kDraft + ".png<")},
+    };
+    for (const Variant& rkVariant : akVariants)
+    {
+        SCOPED_TRACE(rkVariant.pcName);
+        const std::string kName = (rkVariant.bBinary ? "binary_" : "xml_") + std::to_string(&rkVariant - akVariants);
+        fs::path kFolder = CopyOfTheSet(kName);
+        if (rkVariant.bBinary)
+        {
+            kFolder = BinaryOf(kFolder, kName + "_set");
+        }
+        rkVariant.fnMake(kFolder);
+        if (!rkVariant.bBinary)
+        {
+            CheckEachFile(kFolder);
+        }
+        ASSERT_EQ(0, Pack(kFolder, m_kDir / (kName + ".img"))) << m_kOutput;
+        EXPECT_EQ(0, Headless(m_kDir / (kName + ".img"), m_kDir / (kName + "_frames"))) << m_kOutput;
+        EXPECT_EQ(std::string::npos, m_kOutput.find("zv_headless: the firmware")) << m_kOutput;
+        for (const char* pcShot : apcShots)
+        {
+            const std::string kPng = std::string(pcShot) + ".png";
+            EXPECT_EQ(ReadBytes(m_kDir / "plain_frames" / kPng), ReadBytes(m_kDir / (kName + "_frames") / kPng))
+                << pcShot;
+        }
+    }
+}
+
 // What a tool is expected to do with a mistake: its exit code and a text its
 // output holds (nothing to hold when empty).
 struct Outcome
@@ -123,6 +233,61 @@ struct Mistake
     // the packer.
     Outcome kRun;
 };
+
+void ThermostatSet::ExpectOutcomes(const Mistake& rkMistake)
+{
+    SCOPED_TRACE(rkMistake.pcName);
+    fs::remove_all(m_kDir / "xml");
+    fs::remove_all(m_kDir / "set");
+    fs::path kFolder = CopyOfTheSet("xml");
+    if (rkMistake.bBinary)
+    {
+        kFolder = BinaryOf(kFolder, "set");
+    }
+    rkMistake.fnMake(kFolder);
+
+    // The check: zv_dlgconv on every stream file of the set.
+    int iCheck = 0;
+    std::string kCheckOutput;
+    for (const fs::directory_entry& rkEntry : fs::directory_iterator(kFolder))
+    {
+        const fs::path& rkPath = rkEntry.path();
+        if (((rkPath.extension() == ".xml") || (rkPath.extension() == ".bin")) &&
+            (rkPath.filename() != "StreamRuntimeConfig.xml"))
+        {
+            const std::string kOut = (rkPath.extension() == ".xml") ? "/dev/null" : (m_kDir / "out.xml").string();
+            if (Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kOut) != 0)
+            {
+                iCheck = 1;
+                kCheckOutput += m_kOutput;
+            }
+        }
+    }
+    EXPECT_EQ(rkMistake.kCheck.iExit, iCheck) << kCheckOutput;
+    EXPECT_NE(std::string::npos, kCheckOutput.find(rkMistake.kCheck.kText)) << kCheckOutput;
+
+    const fs::path kImage = m_kDir / "image.img";
+    fs::remove(kImage);
+    EXPECT_EQ(rkMistake.kPack.iExit, Pack(kFolder, kImage)) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kPack.kText)) << m_kOutput;
+    if (rkMistake.kPack.iExit != 0)
+    {
+        EXPECT_FALSE(fs::exists(kImage));
+        PackUnchecked(kFolder, kImage);
+    }
+    if (rkMistake.kRun.iExit < 0)
+    {
+        return;
+    }
+    fs::remove_all(m_kDir / "frames");
+    EXPECT_EQ(rkMistake.kRun.iExit, Headless(kImage, m_kDir / "frames")) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kRun.kText)) << m_kOutput;
+    if (rkMistake.kRun.iExit != 0)
+    {
+        EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
+        EXPECT_TRUE(fs::exists(m_kDir / "frames" / "04_saved.png")) << "every frame is written all the same";
+    }
+}
 
 std::function<void(const fs::path&)> Remove(const std::string& kFile)
 {
@@ -307,57 +472,41 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
     };
     for (const Mistake& rkMistake : akMistakes)
     {
-        SCOPED_TRACE(rkMistake.pcName);
-        fs::remove_all(m_kDir / "xml");
-        fs::remove_all(m_kDir / "set");
-        fs::path kFolder = CopyOfTheSet("xml");
-        if (rkMistake.bBinary)
-        {
-            kFolder = BinaryOf(kFolder, "set");
-        }
-        rkMistake.fnMake(kFolder);
+        ExpectOutcomes(rkMistake);
+    }
+}
 
-        // The check: zv_dlgconv on every stream file of the set.
-        int iCheck = 0;
-        std::string kCheckOutput;
-        for (const fs::directory_entry& rkEntry : fs::directory_iterator(kFolder))
-        {
-            const fs::path& rkPath = rkEntry.path();
-            if (((rkPath.extension() == ".xml") || (rkPath.extension() == ".bin")) &&
-                (rkPath.filename() != "StreamRuntimeConfig.xml"))
-            {
-                const std::string kOut = (rkPath.extension() == ".xml") ? "/dev/null" : (m_kDir / "out.xml").string();
-                if (Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kOut) != 0)
-                {
-                    iCheck = 1;
-                    kCheckOutput += m_kOutput;
-                }
-            }
-        }
-        EXPECT_EQ(rkMistake.kCheck.iExit, iCheck) << kCheckOutput;
-        EXPECT_NE(std::string::npos, kCheckOutput.find(rkMistake.kCheck.kText)) << kCheckOutput;
-
-        const fs::path kImage = m_kDir / "image.img";
-        fs::remove(kImage);
-        EXPECT_EQ(rkMistake.kPack.iExit, Pack(kFolder, kImage)) << m_kOutput;
-        EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kPack.kText)) << m_kOutput;
-        if (rkMistake.kPack.iExit != 0)
-        {
-            EXPECT_FALSE(fs::exists(kImage));
-            PackUnchecked(kFolder, kImage);
-        }
-        if (rkMistake.kRun.iExit < 0)
-        {
-            continue;
-        }
-        fs::remove_all(m_kDir / "frames");
-        EXPECT_EQ(rkMistake.kRun.iExit, Headless(kImage, m_kDir / "frames")) << m_kOutput;
-        EXPECT_NE(std::string::npos, m_kOutput.find(rkMistake.kRun.kText)) << m_kOutput;
-        if (rkMistake.kRun.iExit != 0)
-        {
-            EXPECT_NE(std::string::npos, m_kOutput.find("Zelvaran shutdown complete.")) << "the firmware ran on";
-            EXPECT_TRUE(fs::exists(m_kDir / "frames" / "04_saved.png")) << "every frame is written all the same";
-        }
+// Notes are passed over only where the reader passes over them: before the
+// closing tag, and up to a '<' that the reader would read as a tag. Elsewhere
+// they are text after the file's end.
+TEST_F(ThermostatSet, NotesWhereTheReaderReadsNoneEndWithExitOne)
+{
+    const std::string kPoolEnd = LineOf(fs::path(ZV_THERMOSTAT_DIR) / "ThermostatData.xml", "</DataPool>");
+    const std::string kPropertiesEnd =
+        LineOf(fs::path(BuiltInFolders()[1]) / "properties_standard.xml", "</Properties>");
+    const Outcome kFine{0, ""};
+    const Mistake akMistakes[] = {
+        {"a note after </DataPool>", false, ReplaceIn("ThermostatData.xml", "</DataPool>", "</DataPool>\n# A note."),
+         {1, "ThermostatData.xml: unexpected text after the end of the file's content, at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1)},
+         kFine,
+         {1, "the data pool file 'ThermostatData' did not load whole: the text after its end at line " +
+                 std::to_string(std::stoi(kPoolEnd) + 1) + " was not read"}},
+        {"a note after </Properties>", false, OwnProperties("", "\n# A note.\n"),
+         {1, "properties_thermo.xml: unexpected text after the end of the file's content, at line " +
+                 std::to_string(std::stoi(kPropertiesEnd) + 1)},
+         kFine,
+         {1, "the properties file 'thermo' did not load whole: the text after its end at line " +
+                 std::to_string(std::stoi(kPropertiesEnd) + 1) + " was not read"}},
+        {"a tag in a note before </Properties>", false, OwnProperties("# A <GlobalProp> more\n", ""),
+         {1, "properties_thermo.xml: unexpected text after the end of the file's content, at line " + kPropertiesEnd},
+         kFine,
+         {1, "the properties file 'thermo' did not load whole: the text after its end at line " + kPropertiesEnd +
+                 " was not read"}},
+    };
+    for (const Mistake& rkMistake : akMistakes)
+    {
+        ExpectOutcomes(rkMistake);
     }
 }
 

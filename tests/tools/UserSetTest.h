@@ -49,6 +49,13 @@ inline std::string LineOf(const std::filesystem::path& kPath, const std::string&
     return std::to_string(std::count(kText.begin(), kText.begin() + static_cast<std::ptrdiff_t>(uiAt), '\n') + 1);
 }
 
+// A path as one word of a shell command (file names of a set may hold
+// spaces and parentheses).
+inline std::string Quoted(const std::filesystem::path& kPath)
+{
+    return "'" + kPath.string() + "'";
+}
+
 // Replaces the n-th occurrence (from 1) of a text in a file.
 inline void Replace(const std::filesystem::path& kPath, const std::string& kFrom, const std::string& kTo,
                     int iOccurrence = 1)
@@ -114,7 +121,7 @@ protected:
         {
             if ((rkEntry.path().extension() == ".xml") && (rkEntry.path().filename() != "StreamRuntimeConfig.xml"))
             {
-                EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, rkEntry.path().string() + " /dev/null")) << m_kOutput;
+                EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, Quoted(rkEntry.path()) + " /dev/null")) << m_kOutput;
                 EXPECT_EQ("", m_kOutput) << rkEntry.path();
             }
         }
@@ -138,7 +145,7 @@ protected:
             else if (rkPath.extension() == ".xml")
             {
                 const std::filesystem::path kBinary = kFolder / rkPath.filename().replace_extension(".bin");
-                EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, rkPath.string() + " " + kBinary.string())) << m_kOutput;
+                EXPECT_EQ(0, Tool(ZV_DLGCONV_PATH, Quoted(rkPath) + " " + Quoted(kBinary))) << m_kOutput;
             }
             else
             {

@@ -27,10 +27,12 @@
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
+#include "LogLineLevel.h"
 #include "RecordingReader.h"
 #include "ResPackImage.h"
 #include "TokenRecorder.h"
 #include "Vok_File.h"
+#include "XmlTextLeft.h"
 #include "zvstream/VokText.h"
 
 namespace zvdlg
@@ -66,7 +68,7 @@ public:
     void OnNotification(const Vok_String& kMessage) override
     {
         const std::string kLine = zvstream::Utf8(kMessage);
-        if ((kLine.find("ERROR: ") != std::string::npos) &&
+        if ((NStreamRuntime::ErrorLevelAt(kMessage) != Vok_String::npos) &&
             (kLine.find("CGUIText::ReadFromStream: Encountered invalid text ID") == std::string::npos) &&
             (m_bSetFile || ((kLine.find("CGUIResourceManager::") == std::string::npos) &&
                             (kLine.find("CGUIResourceFileHandler::") == std::string::npos) &&
@@ -160,36 +162,20 @@ bool IsSpace(uint8_t ubByte)
     return (ubByte == ' ') || (ubByte == '\t') || (ubByte == '\r') || (ubByte == '\n');
 }
 
-// What follows the dialog's root object: nothing but white space, and in XML
-// the closing tag of the file's root once. Gives where anything else begins,
-// or the file's size when nothing does.
+// What follows the last read: nothing but white space, and in XML the
+// closing tag of the file's root once and the note lines before it (unless
+// the last read read that tag), as the run's check of a file takes it. Gives
+// where anything else begins, or the file's size when nothing does.
 size_t WhereTheEndIsPassed(const std::vector<uint8_t>& aFile, size_t uiPosition, DialogForm_t eForm,
-                           const std::string& kRootTag)
+                           const std::string& kRootTag, bool bRootClosed)
 {
-    if (eForm == FORM_BINARY)
+    if ((eForm == FORM_BINARY) || (uiPosition >= aFile.size()))
     {
         return std::min(uiPosition, aFile.size());
     }
-    const std::string kEnd = "</" + kRootTag + ">";
-    bool bEndSeen = false;
-    while (uiPosition < aFile.size())
-    {
-        if (IsSpace(aFile[uiPosition]))
-        {
-            ++uiPosition;
-        }
-        else if (!bEndSeen && (aFile.size() - uiPosition >= kEnd.size()) &&
-                 (std::memcmp(&aFile[uiPosition], kEnd.data(), kEnd.size()) == 0))
-        {
-            bEndSeen = true;
-            uiPosition += kEnd.size();
-        }
-        else
-        {
-            return uiPosition;
-        }
-    }
-    return aFile.size();
+    const Vok_String kRoot(kRootTag.c_str(), 0, Vok_String::eUTF8);
+    return NStreamRuntime::XmlTextLeftAt(aFile.data(), static_cast<Vok_UInt>(aFile.size()),
+                                         static_cast<Vok_UInt>(uiPosition), kRoot, bRootClosed);
 }
 
 // The line of a byte of an XML file, from 1.
@@ -428,7 +414,9 @@ bool ReadWith(const std::vector<uint8_t>& aFile, DialogForm_t eForm, FileKind_t 
         return false;
     }
     const std::string kRoot = (!rkTokens.empty() && (rkTokens[0].eKind == StreamToken::TAG)) ? rkTokens[0].kTag : "";
-    const size_t uiPassed = WhereTheEndIsPassed(aFile, kRecorder.End(), eForm, kRoot);
+    const bool bRootClosed = !kRoot.empty() && (rkTokens.back().eKind == StreamToken::TAG) &&
+                             (rkTokens.back().kTag == "/" + kRoot);
+    const size_t uiPassed = WhereTheEndIsPassed(aFile, kRecorder.End(), eForm, kRoot, bRootClosed);
     if (uiPassed < aFile.size())
     {
         rkError = (eForm == FORM_XML)

@@ -5,6 +5,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
+#include "LogLineLevel.h"
 #include "Vok_String.h"
 #include "zv_sim.h"
 
@@ -17,22 +18,6 @@ void CErrorLineReport::Observe()
     static CErrorLineReport* s_pkReport = new CErrorLineReport();
     CGUITrace::CreateInstance();
     CGUIComponentManager::GetInstance().GetTrace().AddObserver(s_pkReport);
-}
-
-unsigned CErrorLineReport::ErrorLevelAt(const Vok_String& kLine)
-{
-    static const Vok_String ckLevel("ERROR: ");
-    const unsigned uiAt = kLine.Find(ckLevel);
-    // The level begins the line or follows its source position "...(N): ";
-    // tested on the units, since the heap may be exhausted.
-    const unsigned short* pusUnits = kLine.GetInternalUTF16();
-    if ((uiAt == Vok_String::npos) ||
-        ((uiAt != 0) && ((uiAt < 3) || (pusUnits[uiAt - 3] != ')') || (pusUnits[uiAt - 2] != ':') ||
-                         (pusUnits[uiAt - 1] != ' '))))
-    {
-        return Vok_String::npos;
-    }
-    return uiAt;
 }
 
 void CErrorLineReport::OnNotification(const Vok_String& kLine)

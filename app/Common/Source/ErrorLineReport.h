@@ -21,14 +21,8 @@ public:
     // a second call adds nothing.
     static void Observe();
 
-    // Tells the simulator of the line when it is an ERROR line: a line is
-    // "[file(line): ]level message", and the level of an ERROR line begins it
-    // or follows the source position. The line may end with its break or not.
+    // Tells the simulator of the line when it is an ERROR line (ErrorLevelAt).
     void OnNotification(const Vok_String& kLine) override;
-
-    // Where the level of an ERROR line begins, or Vok_String::npos for a line
-    // of another level; needs no heap.
-    static unsigned ErrorLevelAt(const Vok_String& kLine);
     using CGUIObserver::OnNotification;
 };
 

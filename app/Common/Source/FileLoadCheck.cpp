@@ -1,12 +1,13 @@
 // Whether one file of the user interface loaded whole.
 #include "FileLoadCheck.h"
 
-#include "ErrorLineReport.h"
+#include "LogLineLevel.h"
 
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
 #include "StringOperations.h"
 #include "Vok_File.h"
+#include "XmlTextLeft.h"
 
 namespace NStreamRuntime
 {
@@ -26,30 +27,18 @@ void CWholeFileReaderXML::NoteRead()
         return;
     }
     const Vok_UInt uiSize = pkFile->GetFilesize();
-    Vok_UInt uiAt = pkFile->GetPosition();
-    Vok_UInt uiLine = m_uiCurLine;
-    bool bEndSeen = false;
-    const Vok_UInt uiEndLength = m_kRootTag.GetLength() + 3;
-    while (uiAt < uiSize)
+    const Vok_UInt uiAt = pkFile->GetPosition();
+    const Vok_UInt uiLeft = XmlTextLeftAt(pubData, uiSize, uiAt, m_kRootTag, m_bRootClosed);
+    if (uiLeft >= uiSize)
     {
-        const Vok_UByte ubByte = pubData[uiAt];
-        if ((ubByte == ' ') || (ubByte == '\t') || (ubByte == '\r') || (ubByte == '\n'))
-        {
-            uiLine += (ubByte == '\n') ? 1 : 0;
-            ++uiAt;
-            continue;
-        }
-        if (!bEndSeen && !m_kRootTag.IsEmpty() && (uiSize - uiAt >= uiEndLength) && (ubByte == '<') &&
-            (pubData[uiAt + 1] == '/') && (pubData[uiAt + uiEndLength - 1] == '>') &&
-            (Vok_String(reinterpret_cast<const char*>(pubData + uiAt + 2), uiEndLength - 3) == m_kRootTag))
-        {
-            bEndSeen = true;
-            uiAt += uiEndLength;
-            continue;
-        }
-        m_uiLineOfTextLeft = uiLine;
         return;
     }
+    Vok_UInt uiLine = m_uiCurLine;
+    for (Vok_UInt i = uiAt; i < uiLeft; ++i)
+    {
+        uiLine += (pubData[i] == '\n') ? 1 : 0;
+    }
+    m_uiLineOfTextLeft = uiLine;
 }
 
 void CWholeFileReaderXML::DeleteCommentTag(const char* pcTag)
@@ -59,6 +48,16 @@ void CWholeFileReaderXML::DeleteCommentTag(const char* pcTag)
     if (m_kRootTag.IsEmpty() && (pcTag != nullptr))
     {
         m_kRootTag = pcTag;
+    }
+    // Whether the tag read closes the root, compared on the units: this runs
+    // for every tag.
+    const Vok_UInt uiRoot = m_kRootTag.GetLength();
+    const unsigned short* pusRead = m_kLastReadTag.GetInternalUTF16();
+    const unsigned short* pusRoot = m_kRootTag.GetInternalUTF16();
+    m_bRootClosed = (uiRoot > 0) && (m_kLastReadTag.GetLength() == uiRoot + 1) && (pusRead[0] == '/');
+    for (Vok_UInt i = 0; m_bRootClosed && (i < uiRoot); ++i)
+    {
+        m_bRootClosed = (pusRead[i + 1] == pusRoot[i]);
     }
     NoteRead();
 }
@@ -94,7 +93,7 @@ void CFileLoadCheck::OnNotification(const Vok_String& kLine)
     {
         return;
     }
-    const unsigned uiAt = NStreamRuntime::CErrorLineReport::ErrorLevelAt(kLine);
+    const unsigned uiAt = ErrorLevelAt(kLine);
     if (uiAt == Vok_String::npos)
     {
         return;

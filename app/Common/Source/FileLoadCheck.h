@@ -11,8 +11,9 @@
 // configured one that notes how many bytes of its file each read left, and
 // a file whose last read left bytes unread did not load whole either. In the
 // XML form a reader like the configured one notes where each read ended, and
-// a file with anything but white space and its closing root tag after the
-// last read (a data pool entry pasted after </DataPool>) did not load whole.
+// a file with anything but white space, its closing root tag and the note
+// lines before that tag after the last read (a data pool entry pasted after
+// </DataPool>) did not load whole.
 #ifndef FILELOADCHECK_H
 #define FILELOADCHECK_H
 
@@ -75,16 +76,17 @@ private:
 };
 
 // The XML reader that notes where its reads leave its file: the text after
-// the last read, the line there and the file's root tag.
+// the last read that the reader would not pass over (XmlTextLeftAt), the line
+// there, the file's root tag and whether the last tag read closed it.
 class CWholeFileReaderXML : public CNotingReader<CGUIStreamReaderXML>
 {
 public:
     void DeleteCommentTag(const char* pcTag) override;
     void DeleteCommentTag(const Vok_String& kTag) override;
 
-    // The line where text other than white space and the closing root tag
-    // (once) begins after the last read; 0 when there is none, or before the
-    // first read.
+    // The line where text other than white space, the closing root tag
+    // (once) and the note lines before it begins after the last read; 0 when
+    // there is none, or before the first read.
     Vok_UInt GetLineOfTextLeft() const { return m_uiLineOfTextLeft; }
 
 protected:
@@ -92,6 +94,7 @@ protected:
 
 private:
     Vok_String m_kRootTag;
+    bool m_bRootClosed = false;
     Vok_UInt m_uiLineOfTextLeft = 0;
 };
 

@@ -4,8 +4,9 @@
 # converted by zv_dlgconv into the image the build packed, in place of their XML,
 # and StreamingMode 1. Its tour then runs to the end without an error and shows
 # the same frames as the XML run, byte for byte; the console differs only in
-# the files' suffixes and the image's size. Nothing of the built-in set is
-# converted here: the image must carry its binary form already.
+# the files' suffixes and the image's size, with the board's buttons pressed on
+# the way or not. Nothing of the built-in set is converted here: the image must
+# carry its binary form already.
 #   gallery_binary_test.sh <zv_dlgconv> <respack> <zv_headless> <gallery image> <gallery set folder> <tour script>
 set -euo pipefail
 dlgconv=$1 respack=$2 headless=$3 image=$4 set=$5 tour=$6
@@ -26,10 +27,21 @@ grep -q '<StreamingMode>0<' "$work/set/StreamRuntimeConfig.xml"
 sed -i 's|<StreamingMode>0<|<StreamingMode>1<|' "$work/set/StreamRuntimeConfig.xml"
 "$respack" pack "$work/binary.img" "$work/set" > /dev/null
 
+# The binary run has the board's buttons pressed on the way, one at a time and
+# both at once: the gallery's image holds no game menu to go back to and no
+# level to play again, so neither does anything, and the tour goes on as it
+# does without them.
+{
+  cat "$tour"
+  printf '%s\n' "1000 press 2" "1200 release 2" "3100 press 1" "3300 release 1" "3400 press 2" \
+    "3600 release 2" "8800 press 1" "8800 press 2" "9000 release 1" "9000 release 2" "17500 press 2" \
+    "17700 release 2"
+} | grep -v '^#' | grep -v '^ *$' | sort -s -n -k1,1 > "$work/tour_with_buttons"
+
 for form in xml binary; do
-  from=$image
-  [ "$form" = binary ] && from=$work/binary.img
-  if ! "$headless" --image "$from" --script "$tour" --out "$work/$form" > "$work/$form.txt" 2> "$work/$form.err"; then
+  from=$image script=$tour
+  [ "$form" = binary ] && from=$work/binary.img script=$work/tour_with_buttons
+  if ! "$headless" --image "$from" --script "$script" --out "$work/$form" > "$work/$form.txt" 2> "$work/$form.err"; then
     cat "$work/$form.err"
     echo "the $form run failed"
     exit 1

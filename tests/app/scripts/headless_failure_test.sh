@@ -3,7 +3,8 @@
 # firmware cannot read its configuration (no image, an image without one),
 # ends on an unrecoverable error (a configuration of a later file version) or
 # runs without its start dialog (none named, missing, cut short) exits 1, with
-# the firmware's console as it is; a good run (the game, the gallery) exits 0.
+# the firmware's console as it is; a good run (the game, the gallery, the
+# gallery with the board's buttons pressed) exits 0.
 # Its output folder is made with the folders above it, and when it cannot be
 # made the message says why.
 #   headless_failure_test.sh <respack> <zv_headless> <resource image> <gallery image>
@@ -58,6 +59,20 @@ has good "Zelvaran shutdown complete." txt
 run gallery --image "$gallery"
 expect_rc gallery 0
 lacks gallery "ERROR" txt
+
+# The gallery with each of the board's buttons pressed, and both at once: its
+# image holds no game menu, so button 2 goes nowhere, as button 1 restarts
+# nothing outside a level; the run logs no ERROR line and exits 0.
+printf '%s\n' "100 press 1" "300 release 1" "400 press 2" "600 release 2" "700 press 1" "700 press 2" \
+  "900 release 1" "900 release 2" "1000 shot buttons" > "$work/buttons.script"
+set +e
+"$headless" --image "$gallery" --script "$work/buttons.script" --out "$work/buttons" > "$work/buttons.txt" \
+  2> "$work/buttons.err"
+echo $? > "$work/rc"
+set -e
+expect_rc buttons 0
+lacks buttons "ERROR" txt
+lacks buttons "ERROR" err
 
 run noimage --image "$work/missing.img"
 expect_rc noimage 1

@@ -120,6 +120,10 @@ public:
     Vok_File* Open(const Vok_String& kPath, BufferingStrategy_t eBufferingStrategy);
     // True when the file was open through the handler.
     bool Close(Vok_File* pkFile);
+    // Whether the file is where Open looks for it (the platform file system,
+    // the resource file, the memory files), asked without a line in the log.
+    // An empty entry of the resource file is there, though Open opens none.
+    bool HasFile(const Vok_String& kPath);
 
     // Closes every open file and forgets every segment.
     void UnloadResourceFile();

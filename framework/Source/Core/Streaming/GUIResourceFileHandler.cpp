@@ -441,6 +441,30 @@ Vok_File* CGUIResourceFileHandler::Open(const Vok_String& kPath, BufferingStrate
     return kEntry.pkFileHandle;
 }
 
+bool CGUIResourceFileHandler::HasFile(const Vok_String& kPath)
+{
+    if (kPath.IsEmpty())
+    {
+        return false;
+    }
+    // Open tries the platform file system and the resource file in either of
+    // its orders, and the memory files in any case.
+    const bool bOrdered = (m_eFileOpenOrder == RESOURCE_FILE_LAST) || (m_eFileOpenOrder == RESOURCE_FILE_FIRST);
+    if (bOrdered && (CGUIFileSysWrap::GetInstance().CheckIfFileExists(m_kResourcePrefix + kPath) ||
+                     (SearchForFile(kPath).iFileIndex != FILE_NOT_FOUND_INDEX)))
+    {
+        return true;
+    }
+    for (MemoryFileList_t::Iterator kIter = m_kListMemoryFileInfo.GetBegin(); kIter.IsValid(); ++kIter)
+    {
+        if (((*kIter).pkMemoryFileName != nullptr) && (*(*kIter).pkMemoryFileName == kPath))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 Vok_Int CGUIResourceFileHandler::OpenFileFromDisk(const Vok_String& kPath, FileHandleEntry_t& rkEntry,
                                                   BufferingStrategy_t eBufferingStrategy)
 {

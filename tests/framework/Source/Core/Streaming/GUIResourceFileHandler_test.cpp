@@ -188,6 +188,29 @@ TEST_F(ResourceFileHandlerTest, EntriesAreServedInPlaceUnlessBufferingIsAskedFor
     EXPECT_EQ(ContentOf("abcde"), ReadFile("abcde", CGUIResourceFileHandler::BUFFERING_ALWAYS));
 }
 
+// Whether a file is there is asked without a line in the log, in every
+// segment, for exact names only.
+TEST_F(ResourceFileHandlerTest, HasFileFindsWhatOpenFindsWithoutALogLine)
+{
+    ResourceImageBuilder kFirst;
+    kFirst.Add("Menu.xml", "m").Add("empty.txt", "");
+    ResourceImageBuilder kSecond(1);
+    kSecond.Add("Level_1.bin", "1");
+    ASSERT_TRUE(Register(kFirst.Build()));
+    EXPECT_FALSE(m_pkHandler->HasFile("Level_1.bin")) << "before its segment is registered";
+    ASSERT_TRUE(Register(kSecond.Build()));
+    m_kLog.Clear();
+    EXPECT_TRUE(m_pkHandler->HasFile("Menu.xml"));
+    EXPECT_TRUE(m_pkHandler->HasFile("Level_1.bin"));
+    EXPECT_TRUE(m_pkHandler->HasFile("empty.txt"));
+    EXPECT_FALSE(m_pkHandler->HasFile("Menu"));
+    EXPECT_FALSE(m_pkHandler->HasFile("menu.xml"));
+    EXPECT_FALSE(m_pkHandler->HasFile(""));
+    EXPECT_EQ(0u, m_kLog.Lines().size()) << m_kLog.All();
+    m_pkHandler->UnloadResourceFile();
+    EXPECT_FALSE(m_pkHandler->HasFile("Menu.xml"));
+}
+
 TEST_F(ResourceFileHandlerTest, EmptyEntryEmptyNameAndForeignFilesFail)
 {
     ResourceImageBuilder kBuilder;
