@@ -33,7 +33,8 @@
 // The oracle takes a line's reach from its drawing, never from the line
 // drawer's own measures. Its box is the box of the pixels it changes on the
 // larger surface (moved back), known when none of them lies on that surface's
-// border.
+// border and (a wide line with the flag, which draws around every point of
+// its segment) its end points lie on that surface.
 // - Far from the edges a line draws within half its larger width (and a
 //   little more, see FarBox) of its segment, whose ends its set-up may push
 //   out by a quarter of that width.
@@ -669,10 +670,17 @@ void Check(Target& kTarget, const Format& f, size_t uiFormat, int iWidth, int iH
     if (kDrawing.kLine.Narrows())
         return;
     // A wide line with the flag: its box far from the edges, known when none
-    // of its pixels lies on the larger surface's border.
+    // of its pixels lies on the larger surface's border and both its end
+    // points lie on that surface (a wide line draws around every point of its
+    // segment, so the drawing of one that leaves the surface is not all there
+    // however little it drew).
     const Box kB = kLarge.Changed();
-    const bool bKnown = kB.Empty() || (kB.x0 > 0 && kB.y0 > 0 && kB.x1 < kLarge.m_iWidth - 1 &&
-                                       kB.y1 < kLarge.m_iHeight - 1);
+    const Line& kL = kDrawing.kLine;
+    const bool bEndsOn = std::min(kL.x1, kL.x2) + iShiftX >= 0.0f && std::min(kL.y1, kL.y2) + iShiftY >= 0.0f &&
+                         std::max(kL.x1, kL.x2) + iShiftX < (float)kLarge.m_iWidth &&
+                         std::max(kL.y1, kL.y2) + iShiftY < (float)kLarge.m_iHeight;
+    const bool bKnown = bEndsOn && (kB.Empty() || (kB.x0 > 0 && kB.y0 > 0 && kB.x1 < kLarge.m_iWidth - 1 &&
+                                                   kB.y1 < kLarge.m_iHeight - 1));
     const bool bOnSurface = bKnown && (kB.Empty() || (kB.x0 >= iShiftX && kB.y0 >= iShiftY &&
                                                       kB.x1 < iShiftX + iWidth && kB.y1 < iShiftY + iHeight));
     // The same line without the flag, clipped to the surface.

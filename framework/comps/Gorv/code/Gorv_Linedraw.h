@@ -138,6 +138,7 @@ struct Gorv_WideSetup
     // It takes the walk only when the pixels across every span it visits do
     // not all lie on the surface, which SpansOnSurface tells from the first
     // and last spans and those on both sides of where the half span is held.
+    // False for a walk whose pushed ends left the 16.16 range and wrapped.
     bool OnSurface(const rasterData& kData, Vok_Flag ulFlags, Vok_Int iMajSize, Vok_Int iMinSize) const;
     bool SpansOnSurface(const rasterData& kData, Vok_Flag ulFlags, Vok_Int iMajSize, Vok_Int iMinSize) const;
 };

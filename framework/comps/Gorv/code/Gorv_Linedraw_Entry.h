@@ -115,7 +115,6 @@ void Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::DrawLine(Gorv_Bitmap* pBitmap, con
         kPattern.fxTexMul = Gorv_LineMath::ToFixed(vFactor);
         kPattern.fxTexOffset = Gorv_LineMath::ToFixed(vOffset) & 0xFFFF;
         kPattern.aclColorBase = kPattern.pkPattern->GetColors();
-        kPattern.bFlip = false;
     }
 
     // The caller's promise that the line lies inside is kept only where it

@@ -302,6 +302,11 @@ bool Gorv_WideSetup::SpansOnSurface(const rasterData& kData, Vok_Flag ulFlags, V
 bool Gorv_WideSetup::OnSurface(const rasterData& kData, Vok_Flag ulFlags, Vok_Int iMajSize, Vok_Int iMinSize) const
 {
     using namespace Gorv_LineMath;
+    // The walk ends at most half a pixel before its first major pixel unless
+    // the set-up's push took a position below -32768 or beyond 32767.99,
+    // where 16.16 wraps round: then the walk is not the line's.
+    if (kData.fxEndMaj < Sub(kData.fxPosMaj, 0x10000))
+        return false;
     if (SpansOnSurface(kData, ulFlags, iMajSize, iMinSize))
         return true;
     Gorv_LineRaster::Walk w(kData, kPos);

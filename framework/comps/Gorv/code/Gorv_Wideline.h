@@ -91,15 +91,17 @@ bool Gorv_Linedraw<P1, P2, A1, bMustBlendAA>::WideLine(Gorv_Bitmap* pBitmap, boo
     const bool bYMajor = fabsf(vDy) >= fabsf(vDx);
     const Vok_Value vMajorDelta = bYMajor ? vDy : vDx;
     const Gorv_Vector2& kFrom = vMajorDelta < 0.0f ? kEnd : kStart;
+    // Drawn from the end, the pattern runs backwards. Set on every set-up: the
+    // clipping path follows an unclipped one that declined and may run the
+    // other way.
+    if (ulFlags & Gorv_LF_PATTERN)
+        pkStyle->bFlip = vMajorDelta < 0.0f;
     if (vMajorDelta < 0.0f)
     {
-        // Drawn from the end: the pattern runs backwards.
         vDx = -vDx;
         vDy = -vDy;
         vDw = -vDw;
         vWidth = vEndWidth;
-        if (ulFlags & Gorv_LF_PATTERN)
-            pkStyle->bFlip = true;
     }
     Gorv_Line_clipRange kMinClip = bYMajor ? kXClip : kYClip;
     const Gorv_Line_clipRange& kMajClip = bYMajor ? kYClip : kXClip;

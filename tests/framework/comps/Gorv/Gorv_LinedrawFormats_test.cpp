@@ -668,4 +668,62 @@ TEST_F(LineFormats, AnUnclippedThinLineStopsAt2048AlongItsMajorAxisAtAnyDistance
     }
 }
 
+TEST_F(LineFormats, AWideUnclippedLineThatLeavesTheSurfaceIsDrawnAsTheLineClippedToIt)
+{
+    // Wide lines with the flag whose walk leaves the surface: each is drawn
+    // exactly as the same line without the flag, clipped to the surface (whose
+    // clip rectangle is the whole surface), and writes nothing outside.
+    // - Patterned lines set up unclipped from their end (drawn upwards
+    //   y-major, or leftwards x-major) whose clipped part runs the other way
+    //   along the other axis: the pattern ran backwards.
+    // - Lines whose end lies past 32767.99 once the set-up pushes it out: the
+    //   end wrapped, and the line drew 3 pixels, or nothing when patterned.
+    //   Along the other axis, from the other end and antialiased too; and a
+    //   slanting one whose first pixel, half its width before its start at
+    //   -32768, wrapped round and drew nothing.
+    struct Case
+    {
+        const char* acWhat;
+        Vok_UInt uiWidth, uiHeight;
+        Vok_Value x1, y1, x2, y2, vWidth;
+        Vok_Flag ulFlags;
+    };
+    const Vok_Flag PATTERN = Gorv_LF_PATTERN;
+    const Case akCases[] = {
+        {"patterned, drawn upwards, clipped x-major", 64, 2, 1.5625f, 59.921875f, 60.65625f, 0.828125f, 2.5625f,
+         PATTERN},
+        {"patterned, drawn leftwards, clipped y-major", 2, 64, 59.921875f + 1.0f / 262144, 1.5625f, 0.828125f,
+         60.65625f, 2.5625f, PATTERN},
+        {"to 40000", 40, 8, 3.5f, 4, 40000, 4, 3, 0},
+        {"to 32767.75", 40, 8, 3.5f, 4, 32767.75f, 4, 3, 0},
+        {"patterned, to -40000", 40, 8, 35.5f, 4, -40000, 4, 3, PATTERN},
+        {"down to 40000", 8, 40, 4, 3.5f, 4, 40000, 3, 0},
+        {"from 40000", 40, 8, 40000, 4, 3.5f, 4, 3, 0},
+        {"antialiased, to 32767.75", 40, 8, 3.5f, 4, 32767.75f, 4, 3, AA},
+        {"antialiased, slanting from -40000", 40, 8, -40000, -20000, 10, 5, 3, AA},
+    };
+    const Vok_UInt auColors[] = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40102030, 0xC0C0C0C0};
+    Gorv_Pattern* pkPattern = nullptr;
+    for (const Format& f : akFormats)
+        for (const Case& k : akCases)
+        {
+            Surface(f.eFormat, f.uiBytes, k.uiWidth, k.uiHeight, 0);
+            if (pkPattern != nullptr)
+                pkPattern->Release();
+            pkPattern = m_pkScreen->CreatePattern(auColors, 6, m_pkSurface);
+            m_pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERN, (void*)pkPattern);
+            const Gorv_Vector2 kA(k.x1, k.y1), kB(k.x2, k.y2);
+            const std::string kWhat = std::string(k.acWhat) + " " + std::to_string(f.eFormat);
+            m_pkSurface->DrawLine(kA, kB, 0xFFFFFFFF, k.ulFlags, k.vWidth, k.vWidth);
+            const std::string kClipped = Changed();
+            ASSERT_NE("", kClipped) << kWhat;
+            Reset();
+            m_pkSurface->DrawLine(kA, kB, 0xFFFFFFFF, k.ulFlags | NOCLIP, k.vWidth, k.vWidth);
+            EXPECT_TRUE(GuardsIntact()) << kWhat;
+            EXPECT_EQ(kClipped, Changed()) << kWhat;
+        }
+    m_pkScreen->RenderState.Set(Gorv_RenderState::LINEPATTERN, (void*)nullptr);
+    pkPattern->Release();
+}
+
 } // namespace
