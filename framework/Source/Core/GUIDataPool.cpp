@@ -511,6 +511,31 @@ void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileNam
     rkReader.DeleteCommentTag("/DataPool");
 }
 
+namespace
+{
+// Stores a value read from the file with Set. Set copies the value twice (its
+// argument and the entry's cell, and a text cell it replaces once more to
+// compare), and a text copy the heap refuses is left empty without a word; a
+// text buffer refused meanwhile therefore ends the read in the streaming error,
+// as a text the reader could not make does.
+void StoreReadValue(const Vok_String& kFileName, DataPoolResource_t eID, const CGUIValue& kValue, Vok_UInt uiX,
+                    Vok_UInt uiY)
+{
+    const unsigned uiRefusedBefore = Vok_String::GetFailedBuffers();
+    CGUIDataPool::Set(eID, kValue, uiX, uiY);
+    if (Vok_String::GetFailedBuffers() != uiRefusedBefore)
+    {
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIDataPool::ReadDataPoolFromFile: Not enough memory for the value of entry ") +
+                           Vok_String(static_cast<int>(eID)) + ".\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        CGUIStreamingException kException(kFileName, CGUIStreamReader::GetInstance().GetCurLine(), "", "");
+        kException.SetOutOfMemory(true);
+        throw kException;
+    }
+}
+} // namespace
+
 void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileName, DataPoolResource_t eID,
                                      Vok_Int iVersion)
 {
@@ -527,7 +552,7 @@ void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileNa
     {
         CGUIValue kValue;
         kValue.ReadFromStream();
-        Set(eID, kValue, 0, 0);
+        StoreReadValue(kFileName, eID, kValue, 0, 0);
     }
     else if (iVersion == 3)
     {
@@ -552,7 +577,7 @@ void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileNa
             {
                 CGUIValue kValue;
                 kValue.ReadFromStream();
-                Set(eID, kValue, uiColumn, uiRow);
+                StoreReadValue(kFileName, eID, kValue, uiColumn, uiRow);
             }
         }
     }
