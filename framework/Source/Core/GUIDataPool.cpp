@@ -569,6 +569,28 @@ void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileNa
             throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
         }
         SetQuantity(eID, uiColumns, uiRows, false);
+        // A matrix the heap could not hold was logged and left as it was; the
+        // file's cells would be dropped or land in the wrong places.
+        if (ulCells != 0)
+        {
+            unsigned int uiMaxX = uiColumns;
+            unsigned int uiMaxY = uiRows;
+            if (ms_kDataPoolSema.Enter(cuiWaitForever))
+            {
+                const CDataPoolEntry* pkEntry = FindEntry(eID);
+                if (pkEntry != nullptr)
+                {
+                    pkEntry->GetQuantity(uiMaxX, uiMaxY);
+                }
+                ms_kDataPoolSema.Leave();
+            }
+            if ((uiMaxX != uiColumns) || (uiMaxY != uiRows))
+            {
+                CGUIStreamingException kException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
+                kException.SetOutOfMemory(true);
+                throw kException;
+            }
+        }
         // With no cells there is nothing to read, however many rows the file
         // names.
         for (Vok_UInt uiRow = 0; (ulCells != 0) && (uiRow < uiRows); ++uiRow)

@@ -202,18 +202,20 @@ TEST_F(TableFilesHeapTest, AFailedDataPoolReadKeepsTheTableItsHeaderAskedFor)
     EXPECT_EQ(0, BytesKeptBy([] { CGUIDataPool::ReadDataPoolFromFile("cut.xml"); }));
 }
 
-// Tells whether the data pool read logged its streaming error, or a line the
+// Tells whether the data pool logged an ERROR line of its own, or a line the
 // heap could not make, in storage of its own: nothing can be allocated while
-// the heap is exhausted.
-class StreamingErrorSeen : public CGUIObserver
+// the heap is exhausted. The message of a line made on an exhausted heap may
+// have lost its text, but not the source position.
+class DataPoolErrorSeen : public CGUIObserver
 {
 public:
-    StreamingErrorSeen() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
-    ~StreamingErrorSeen() override { CGUIComponentManager::GetInstance().GetTrace().RemoveObserver(this); }
+    DataPoolErrorSeen() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
+    ~DataPoolErrorSeen() override { CGUIComponentManager::GetInstance().GetTrace().RemoveObserver(this); }
 
     void OnNotification(const Vok_String& kMessage) override
     {
-        m_bSeen = m_bSeen || Holds(kMessage, "CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.") ||
+        m_bSeen = m_bSeen ||
+                  (Holds(kMessage, "framework/Source/Core/GUIDataPool(") && Holds(kMessage, "ERROR: ")) ||
                   Holds(kMessage, "ERROR: A log line could not be made");
     }
     using CGUIObserver::OnNotification;
@@ -270,13 +272,29 @@ void Entry(zvtest::StreamBuilder& rkB, int iVersion, const std::vector<std::stri
     rkB.CommentTag("/DataPoolEntry");
 }
 
+// The short texts of a 12 x 12 matrix in entry 2, whose cells take more of the
+// heap than their texts.
+std::vector<PoolText> ShortTextMatrix()
+{
+    std::vector<PoolText> akTexts;
+    for (unsigned int uiY = 0; uiY < 12; ++uiY)
+    {
+        for (unsigned int uiX = 0; uiX < 12; ++uiX)
+        {
+            akTexts.push_back({2, uiX, uiY, "cell " + std::to_string(uiX) + std::to_string(uiY)});
+        }
+    }
+    return akTexts;
+}
+
 // The value texts of a data pool file, read with the heap cut down to every
 // size from plenty to nothing, so that the allocations of the read are refused
 // in turn: the text read, its copy into the value, the entry's copy and, over
-// a text, the copies the comparison with it makes; in a matrix, for each cell.
-// Each read gives every text whole, or ends in the streaming error (or an
-// error thrown to the caller) before the integer of the file's last entry;
-// never an entry without its text, read on as if whole.
+// a text, the copies the comparison with it makes; in a matrix, its cells and
+// each cell's texts.
+// Each read gives every text whole, or ends in an error the data pool logs
+// (the streaming error) or throws to the caller, before the integer of the
+// file's last entry; never an entry without its text, read on as if whole.
 TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
 {
     const std::string kText = "the value text of an entry, " + std::string(1000, 't');
@@ -295,6 +313,8 @@ TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
         {"a matrix of texts", 3, 2,
          {{2, 0, 0, kText + " 00"}, {2, 1, 0, kText + " 10"}, {2, 0, 1, kText + " 01"}, {2, 1, 1, kText + " 11"}},
          2},
+        // The matrix itself the heap may not hold.
+        {"a matrix of short texts", 3, 2, ShortTextMatrix(), 12},
     };
     for (const Case& rkCase : akCases)
     {
@@ -327,9 +347,11 @@ TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
             const std::unique_ptr<CGUIStreamReader> pkReader(
                 bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary()) : new CGUIStreamReaderXML());
 
+            // Each read starts from the pool of a board that has read no file
+            // yet: what a former read made is not there to be freed.
             const auto fnRead = [&](size_t tBytes, bool& rbThrown) {
+                CGUIDataPool::Clear();
                 CGUIDataPool::Set(static_cast<DataPoolResource_t>(1), CGUIValue("the former text of entry 1"));
-                CGUIDataPool::Set(eLast, CGUIValue(0));
                 Leave(tBytes);
                 rbThrown = false;
                 try
@@ -366,7 +388,7 @@ TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
             for (size_t tBytes = ctPlenty; tBytes > 0;)
             {
                 tBytes -= 16;
-                StreamingErrorSeen kSeen;
+                DataPoolErrorSeen kSeen;
                 fnRead(tBytes, bThrown);
                 if (fnWhole())
                 {
