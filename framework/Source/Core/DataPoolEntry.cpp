@@ -6,6 +6,7 @@
 #include "Vok_String.h"
 
 #include <cstdint>
+#include <new>
 
 CDataPoolEntry::CDataPoolEntry()
     : m_uiMaxX(1), m_uiMaxY(1), m_kValue(1), m_eDataID(DUMMY_DATAPOOLRESOURCE), m_pDataPoolCallback(nullptr)
@@ -78,8 +79,8 @@ void CDataPoolEntry::SetQuantity(unsigned int uiMaxX, unsigned int uiMaxY, const
         return;
     }
     const uint64_t ulCells = static_cast<uint64_t>(uiMaxX) * uiMaxY;
-    Vok_TArray<CGUIValue> kNew;
-    if ((ulCells > 0xFFFFFFFFu) || !kNew.SetQuantity(static_cast<Vok_UInt>(ulCells), false))
+    CGUIValue* akNew = (ulCells > 0xFFFFFFFFu) ? nullptr : new (std::nothrow) CGUIValue[static_cast<Vok_UInt>(ulCells)];
+    if (akNew == nullptr)
     {
         CGUITrace::Log("ERROR: ",
                        Vok_String("DataPoolEntry::SetMaxSize: No memory for ") + Vok_String(uiMaxX) + "/" +
@@ -95,18 +96,13 @@ void CDataPoolEntry::SetQuantity(unsigned int uiMaxX, unsigned int uiMaxY, const
         {
             for (unsigned int x = 0; x < uiKeepX; ++x)
             {
-                kNew[x + y * uiMaxX] = m_kValue[x + y * m_uiMaxX];
+                akNew[x + y * uiMaxX] = m_kValue[x + y * m_uiMaxX];
             }
         }
     }
-    // Hand the new cells over by element assignment (the array is not
-    // copyable): resize the own array without keeping, then copy.
-    m_kValue.SetQuantity(0, false);
-    m_kValue.SetQuantity(static_cast<Vok_UInt>(ulCells), false);
-    for (Vok_UInt i = 0; i < m_kValue.GetQuantity(); ++i)
-    {
-        m_kValue[i] = kNew[i];
-    }
+    // The new cells are handed over as they are: a second allocation, after
+    // the old cells were freed, could leave the entry without any.
+    m_kValue.AssignBuffer(akNew, static_cast<Vok_UInt>(ulCells));
     m_uiMaxX = uiMaxX;
     m_uiMaxY = uiMaxY;
 }

@@ -511,6 +511,31 @@ void CGUIDataPool::ReadDataPoolFile(Vok_File* pkFile, const Vok_String& kFileNam
     rkReader.DeleteCommentTag("/DataPool");
 }
 
+namespace
+{
+// Stores a value read from the file with Set. Set copies the value twice (its
+// argument and the entry's cell, and a text cell it replaces once more to
+// compare), and a text copy the heap refuses is left empty without a word; a
+// text buffer refused meanwhile therefore ends the read in the streaming error,
+// as a text the reader could not make does.
+void StoreReadValue(const Vok_String& kFileName, DataPoolResource_t eID, const CGUIValue& kValue, Vok_UInt uiX,
+                    Vok_UInt uiY)
+{
+    const unsigned uiRefusedBefore = Vok_String::GetFailedBuffers();
+    CGUIDataPool::Set(eID, kValue, uiX, uiY);
+    if (Vok_String::GetFailedBuffers() != uiRefusedBefore)
+    {
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUIDataPool::ReadDataPoolFromFile: Not enough memory for the value of entry ") +
+                           Vok_String(static_cast<int>(eID)) + ".\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        CGUIStreamingException kException(kFileName, CGUIStreamReader::GetInstance().GetCurLine(), "", "");
+        kException.SetOutOfMemory(true);
+        throw kException;
+    }
+}
+} // namespace
+
 void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileName, DataPoolResource_t eID,
                                      Vok_Int iVersion)
 {
@@ -527,7 +552,7 @@ void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileNa
     {
         CGUIValue kValue;
         kValue.ReadFromStream();
-        Set(eID, kValue, 0, 0);
+        StoreReadValue(kFileName, eID, kValue, 0, 0);
     }
     else if (iVersion == 3)
     {
@@ -544,6 +569,28 @@ void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileNa
             throw CGUIStreamingException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
         }
         SetQuantity(eID, uiColumns, uiRows, false);
+        // A matrix the heap could not hold was logged and left as it was; the
+        // file's cells would be dropped or land in the wrong places.
+        if (ulCells != 0)
+        {
+            unsigned int uiMaxX = uiColumns;
+            unsigned int uiMaxY = uiRows;
+            if (ms_kDataPoolSema.Enter(cuiWaitForever))
+            {
+                const CDataPoolEntry* pkEntry = FindEntry(eID);
+                if (pkEntry != nullptr)
+                {
+                    pkEntry->GetQuantity(uiMaxX, uiMaxY);
+                }
+                ms_kDataPoolSema.Leave();
+            }
+            if ((uiMaxX != uiColumns) || (uiMaxY != uiRows))
+            {
+                CGUIStreamingException kException(kFileName, rkReader.GetCurLine(), "RowCount", Vok_String(uiRows));
+                kException.SetOutOfMemory(true);
+                throw kException;
+            }
+        }
         // With no cells there is nothing to read, however many rows the file
         // names.
         for (Vok_UInt uiRow = 0; (ulCells != 0) && (uiRow < uiRows); ++uiRow)
@@ -552,7 +599,7 @@ void CGUIDataPool::ReadDataPoolEntry(Vok_File* pkFile, const Vok_String& kFileNa
             {
                 CGUIValue kValue;
                 kValue.ReadFromStream();
-                Set(eID, kValue, uiColumn, uiRow);
+                StoreReadValue(kFileName, eID, kValue, uiColumn, uiRow);
             }
         }
     }

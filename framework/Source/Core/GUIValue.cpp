@@ -5,6 +5,8 @@
 
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
+#include "GUIStreamingException.h"
+#include "GUITrace.h"
 #include "Vok_Printf.h"
 
 const Vok_String CGUIValue::ms_TrueString("true");
@@ -12,6 +14,8 @@ const Vok_String CGUIValue::ms_FalseString("false");
 
 namespace
 {
+const char* const cpcSourceFile = "framework/Source/Core/GUIValue";
+
 // Float to signed 32 bits, truncated towards zero; values beyond the range
 // saturate and NaN gives 0, so that every input has a defined result.
 Vok_Int TruncateToInt32(double dValue)
@@ -578,6 +582,17 @@ void CGUIValue::ReadFromStream()
             break;
         case VOK_STRING:
             m_kStringValue = rkReader.ReadString("PropertyValue");
+            // The text read always has a buffer: none here means that its copy
+            // could not be made, which ends the read as the reader's own
+            // refused text does.
+            if (m_kStringValue.GetArray() == nullptr)
+            {
+                CGUITrace::Log("ERROR: ", "CGUIValue::ReadFromStream: Could not allocate the value text.\n",
+                               cpcSourceFile, Vok_String(__LINE__));
+                CGUIStreamingException kException("", rkReader.GetCurLine(), "", "");
+                kException.SetOutOfMemory(true);
+                throw kException;
+            }
             break;
         case VOK_HEX:
             ClearUnion();

@@ -5,6 +5,7 @@
 // Runs with the firmware's global new over Vok_Malloc.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "GUIObject.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
+#include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
+#include "GUITrace.h"
 #include "DataPoolConnector.h"
 #include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
+#include "StreamBuilder.h"
 #include "StringText.h"
 #include "Vok_Memory.h"
 
@@ -196,6 +200,216 @@ TEST_F(TableFilesHeapTest, AFailedDataPoolReadKeepsTheTableItsHeaderAskedFor)
     CGUIDataPool::Set(static_cast<DataPoolResource_t>(1000), CGUIValue(7));
     EXPECT_EQ(7, Cell(1000));
     EXPECT_EQ(0, BytesKeptBy([] { CGUIDataPool::ReadDataPoolFromFile("cut.xml"); }));
+}
+
+// Tells whether the data pool logged an ERROR line of its own, or a line the
+// heap could not make, in storage of its own: nothing can be allocated while
+// the heap is exhausted. The message of a line made on an exhausted heap may
+// have lost its text, but not the source position.
+class DataPoolErrorSeen : public CGUIObserver
+{
+public:
+    DataPoolErrorSeen() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
+    ~DataPoolErrorSeen() override { CGUIComponentManager::GetInstance().GetTrace().RemoveObserver(this); }
+
+    void OnNotification(const Vok_String& kMessage) override
+    {
+        m_bSeen = m_bSeen ||
+                  (Holds(kMessage, "framework/Source/Core/GUIDataPool(") && Holds(kMessage, "ERROR: ")) ||
+                  Holds(kMessage, "ERROR: A log line could not be made");
+    }
+    using CGUIObserver::OnNotification;
+
+    bool m_bSeen = false;
+
+private:
+    static bool Holds(const Vok_String& kLine, const char* pcText)
+    {
+        const unsigned short* pusUnits = kLine.GetInternalUTF16();
+        const unsigned uiLength = kLine.GetLength();
+        for (unsigned uiStart = 0; uiStart < uiLength; ++uiStart)
+        {
+            unsigned i = 0;
+            while ((pcText[i] != 0) && (uiStart + i < uiLength) && (pusUnits[uiStart + i] == pcText[i]))
+            {
+                ++i;
+            }
+            if (pcText[i] == 0)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct PoolText
+{
+    int iID;
+    unsigned int uiX;
+    unsigned int uiY;
+    std::string kText;
+};
+
+std::string CellText(const PoolText& rkText)
+{
+    CGUIValue kValue;
+    CGUIDataPool::Get(static_cast<DataPoolResource_t>(rkText.iID), kValue, rkText.uiX, rkText.uiY);
+    return (kValue.GetType() == CGUIValue::VOK_STRING) ? zvtest::Utf8(kValue.ToString()) : "(not a text)";
+}
+
+void Entry(zvtest::StreamBuilder& rkB, int iVersion, const std::vector<std::string>& akTexts, unsigned int uiColumns)
+{
+    rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers").CommentTag("/Observers");
+    if (iVersion == 3)
+    {
+        rkB.UInt("RowCount", static_cast<uint32_t>(akTexts.size() / uiColumns)).UInt("ColumnCount", uiColumns);
+    }
+    for (const std::string& rkText : akTexts)
+    {
+        rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_STRING).String("PropertyValue", rkText);
+    }
+    rkB.CommentTag("/DataPoolEntry");
+}
+
+// The short texts of a 12 x 12 matrix in entry 2, whose cells take more of the
+// heap than their texts.
+std::vector<PoolText> ShortTextMatrix()
+{
+    std::vector<PoolText> akTexts;
+    for (unsigned int uiY = 0; uiY < 12; ++uiY)
+    {
+        for (unsigned int uiX = 0; uiX < 12; ++uiX)
+        {
+            akTexts.push_back({2, uiX, uiY, "cell " + std::to_string(uiX) + std::to_string(uiY)});
+        }
+    }
+    return akTexts;
+}
+
+// The value texts of a data pool file, read with the heap cut down to every
+// size from plenty to nothing, so that the allocations of the read are refused
+// in turn: the text read, its copy into the value, the entry's copy and, over
+// a text, the copies the comparison with it makes; in a matrix, its cells and
+// each cell's texts.
+// Each read gives every text whole, or ends in an error the data pool logs
+// (the streaming error) or throws to the caller, before the integer of the
+// file's last entry; never an entry without its text, read on as if whole.
+TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
+{
+    const std::string kText = "the value text of an entry, " + std::string(1000, 't');
+    struct Case
+    {
+        const char* pcName;
+        int iVersion;
+        int iFirst;
+        std::vector<PoolText> akTexts;
+        unsigned int uiColumns;
+    };
+    const Case akCases[] = {
+        {"one text", 2, 2, {{2, 0, 0, kText}}, 1},
+        // A text over the text that entry 1 keeps across the read's reset.
+        {"a text over a text", 2, 1, {{1, 0, 0, kText + " (new)"}}, 1},
+        {"a matrix of texts", 3, 2,
+         {{2, 0, 0, kText + " 00"}, {2, 1, 0, kText + " 10"}, {2, 0, 1, kText + " 01"}, {2, 1, 1, kText + " 11"}},
+         2},
+        // The matrix itself the heap may not hold.
+        {"a matrix of short texts", 3, 2, ShortTextMatrix(), 12},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        for (const bool bBinary : {false, true})
+        {
+            SCOPED_TRACE(std::string(rkCase.pcName) + (bBinary ? ", binary" : ", XML"));
+            zvtest::XmlStreamBuilder kXml;
+            zvtest::BinaryStreamBuilder kBin;
+            zvtest::StreamBuilder& rkB = bBinary ? static_cast<zvtest::StreamBuilder&>(kBin) : kXml;
+            rkB.FileHeader("DataPool", static_cast<uint16_t>(rkCase.iVersion));
+            rkB.Int("IDofFirstEntry", rkCase.iFirst).Int("NumberOfEntries", 2);
+            std::vector<std::string> akTexts;
+            for (const PoolText& rkText : rkCase.akTexts)
+            {
+                akTexts.push_back(rkText.kText);
+            }
+            Entry(rkB, rkCase.iVersion, akTexts, rkCase.uiColumns);
+            // The last entry's integer tells that the read went past the texts.
+            const DataPoolResource_t eLast = static_cast<DataPoolResource_t>(rkCase.iFirst + 1);
+            rkB.CommentTag("DataPoolEntry").Int("NumberOfObservers", 0).CommentTag("Observers");
+            rkB.CommentTag("/Observers");
+            if (rkCase.iVersion == 3)
+            {
+                rkB.UInt("RowCount", 1).UInt("ColumnCount", 1);
+            }
+            rkB.ClassVersion(2).Int("PropertyType", CGUIValue::VOK_INT).Int("PropertyValue", 7);
+            rkB.CommentTag("/DataPoolEntry").CommentTag("/DataPool");
+            const std::vector<uint8_t> aFile = rkB.Bytes();
+            Serve({{"pool", std::string(aFile.begin(), aFile.end())}});
+            const std::unique_ptr<CGUIStreamReader> pkReader(
+                bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary()) : new CGUIStreamReaderXML());
+
+            // Each read starts from the pool of a board that has read no file
+            // yet: what a former read made is not there to be freed.
+            const auto fnRead = [&](size_t tBytes, bool& rbThrown) {
+                CGUIDataPool::Clear();
+                CGUIDataPool::Set(static_cast<DataPoolResource_t>(1), CGUIValue("the former text of entry 1"));
+                Leave(tBytes);
+                rbThrown = false;
+                try
+                {
+                    CGUIDataPool::ReadDataPoolFromFile("pool");
+                }
+                catch (const CGUIException&)
+                {
+                    rbThrown = true;
+                }
+                m_kHeap.Release();
+            };
+            const auto fnWhole = [&rkCase, eLast] {
+                for (const PoolText& rkText : rkCase.akTexts)
+                {
+                    if (CellText(rkText) != rkText.kText)
+                    {
+                        return false;
+                    }
+                }
+                return Cell(eLast) == 7;
+            };
+
+            const size_t ctPlenty = 32 * 1024;
+            bool bThrown = false;
+            fnRead(ctPlenty, bThrown);
+            ASSERT_TRUE(m_bExhausted);
+            ASSERT_FALSE(bThrown);
+            ASSERT_TRUE(fnWhole());
+
+            size_t tWhole = 0;
+            size_t tEnded = 0;
+            std::vector<std::string> akWrong;
+            for (size_t tBytes = ctPlenty; tBytes > 0;)
+            {
+                tBytes -= 16;
+                DataPoolErrorSeen kSeen;
+                fnRead(tBytes, bThrown);
+                if (fnWhole())
+                {
+                    ++tWhole;
+                }
+                else if (bThrown || ((Cell(eLast) != 7) && kSeen.m_bSeen))
+                {
+                    ++tEnded;
+                }
+                else
+                {
+                    akWrong.push_back(std::to_string(tBytes) + ": '" + CellText(rkCase.akTexts.back()) + "'" +
+                                      ((Cell(eLast) == 7) ? ", read on" : ", no error logged"));
+                }
+            }
+            EXPECT_NE(0u, tWhole);
+            EXPECT_NE(0u, tEnded);
+            EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " reads lost a text, the first with " << akWrong[0];
+            m_pkFiles->UnloadResourceFile();
+        }
+    }
 }
 
 TEST_F(TableFilesHeapTest, ResourceListsTheHeapCannotHoldLeaveTheListsAsTheyWere)

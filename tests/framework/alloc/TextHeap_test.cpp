@@ -16,6 +16,7 @@
 #include "GUIGeneralResourceManager.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
+#include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "GUIStreamingException.h"
 #include "HeapCutTest.h"
@@ -118,71 +119,93 @@ enum ReadOutcome_t
     READ_OTHER_ERROR
 };
 
-// A path value with one entity, read by ReadString with the heap cut down to
-// every size from plenty to nothing: the read gives the value decoded in full
-// or fails with the reader's errors. The largest heap that is too small lacks
-// only the decoded text, and that read logs which read failed.
+// A path value with one entity, read by each reader's ReadString with the heap
+// cut down to every size from plenty to nothing: the read gives the value in
+// full (the XML reader decodes the entity) or fails with the reader's errors.
+// The largest heap that is too small lacks only the text, and that read logs
+// which read failed.
 TEST_F(TextHeapTest, AReadStringTheHeapCannotHoldEndsInTheStreamingError)
 {
     const std::string kValue = std::string(3000, 'x') + "&amp;" + std::string(10, 'y');
-    const std::string kStream = "<ImagePath>" + kValue + "</ImagePath>";
-    const Vok_String kExpected((std::string(3000, 'x') + "&" + std::string(10, 'y')).c_str());
-    CGUIStreamReaderXML kReader;
-
-    const auto fnRead = [&](size_t tBytes) {
-        Vok_ROMFile kFile(kStream.data(), static_cast<Vok_UInt>(kStream.size()));
-        kReader.SetStreamingFile(&kFile);
-        Leave(tBytes);
-        ReadOutcome_t eOutcome = READ_WRONG;
-        try
-        {
-            const Vok_String kRead = kReader.ReadString("ImagePath");
-            eOutcome = (kRead == kExpected) ? READ_RIGHT : READ_WRONG;
-        }
-        catch (const CGUIStreamingException&)
-        {
-            eOutcome = READ_STREAMING_ERROR;
-        }
-        catch (const CGUIException&)
-        {
-            eOutcome = READ_OTHER_ERROR;
-        }
-        m_kHeap.Release();
-        kReader.ResetStreamingFile();
-        return eOutcome;
-    };
-
-    const size_t ctPlenty = 64 * 1024;
-    ASSERT_EQ(READ_RIGHT, fnRead(ctPlenty));
-    ASSERT_TRUE(m_bExhausted);
-    std::vector<size_t> atWrong;
-    size_t tBytes = ctPlenty;
+    struct Case
     {
-        // Down to the first read that fails, whose log line the heap still
-        // holds (the reads before it log nothing).
-        zvtest::LogCapture kLog;
-        ReadOutcome_t eOutcome = READ_RIGHT;
-        while ((eOutcome == READ_RIGHT) && (tBytes > 0))
+        bool bBinary;
+        std::string kStream;
+        std::string kExpected;
+        const char* pcError;
+    };
+    const Case akCases[] = {
+        {false, "<ImagePath>" + kValue + "</ImagePath>", std::string(3000, 'x') + "&" + std::string(10, 'y'),
+         "CGUIStreamReaderXML::ReadString: Could not allocate the value text.\n"},
+        {true, kValue + std::string(1, '\0'), kValue,
+         "CGUIStreamReaderBinary::ReadString: Could not allocate the value text.\n"},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.bBinary ? "binary" : "XML");
+        const Vok_String kExpected(rkCase.kExpected.c_str());
+        CGUIStreamReaderXML kXmlReader;
+        CGUIStreamReaderBinary kBinaryReader;
+        CGUIStreamReader& rkReader =
+            rkCase.bBinary ? static_cast<CGUIStreamReader&>(kBinaryReader) : static_cast<CGUIStreamReader&>(kXmlReader);
+
+        const auto fnRead = [&](size_t tBytes) {
+            Vok_ROMFile kFile(rkCase.kStream.data(), static_cast<Vok_UInt>(rkCase.kStream.size()));
+            rkReader.SetStreamingFile(&kFile);
+            Leave(tBytes);
+            ReadOutcome_t eOutcome = READ_WRONG;
+            try
+            {
+                const Vok_String kRead = rkReader.ReadString("ImagePath");
+                eOutcome = (kRead == kExpected) ? READ_RIGHT : READ_WRONG;
+            }
+            catch (const CGUIStreamingException&)
+            {
+                eOutcome = READ_STREAMING_ERROR;
+            }
+            catch (const CGUIException&)
+            {
+                eOutcome = READ_OTHER_ERROR;
+            }
+            m_kHeap.Release();
+            rkReader.ResetStreamingFile();
+            return eOutcome;
+        };
+
+        const size_t ctPlenty = 64 * 1024;
+        ASSERT_EQ(READ_RIGHT, fnRead(ctPlenty));
+        ASSERT_TRUE(m_bExhausted);
+        std::vector<size_t> atWrong;
+        size_t tBytes = ctPlenty;
+        {
+            // Down to the first read that fails, whose log line the heap still
+            // holds (the reads before it log nothing).
+            zvtest::LogCapture kLog;
+            ReadOutcome_t eOutcome = READ_RIGHT;
+            while ((eOutcome == READ_RIGHT) && (tBytes > 0))
+            {
+                tBytes -= 16;
+                eOutcome = fnRead(tBytes);
+            }
+            EXPECT_EQ(READ_STREAMING_ERROR, eOutcome) << "with " << tBytes << " bytes";
+            // The line comes right after the refused allocation, so the log may
+            // put its note on the heap between the level and the text.
+            EXPECT_EQ(1u, kLog.Count(rkCase.pcError)) << kLog.All();
+            EXPECT_EQ(1u, kLog.CountLevel("ERROR: ") - kLog.Count("ERROR: The board heap is exhausted")) << kLog.All();
+        }
+        // Further down no line can be made, and none is looked for.
+        while (tBytes > 0)
         {
             tBytes -= 16;
-            eOutcome = fnRead(tBytes);
+            if (fnRead(tBytes) == READ_WRONG)
+            {
+                atWrong.push_back(tBytes);
+            }
         }
-        EXPECT_EQ(READ_STREAMING_ERROR, eOutcome) << "with " << tBytes << " bytes";
-        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIStreamReaderXML::ReadString: Could not allocate the value text.\n"))
-            << kLog.All();
+        EXPECT_NE(READ_RIGHT, fnRead(0));
+        EXPECT_TRUE(atWrong.empty()) << atWrong.size() << " reads gave a wrong text, the first with " << atWrong[0]
+                                     << " bytes";
     }
-    // Further down no line can be made, and none is looked for.
-    while (tBytes > 0)
-    {
-        tBytes -= 16;
-        if (fnRead(tBytes) == READ_WRONG)
-        {
-            atWrong.push_back(tBytes);
-        }
-    }
-    EXPECT_NE(READ_RIGHT, fnRead(0));
-    EXPECT_TRUE(atWrong.empty()) << atWrong.size() << " reads gave a wrong text, the first with " << atWrong[0]
-                                 << " bytes";
 }
 
 // The path operations with the heap cut down to every size from plenty to

@@ -177,6 +177,16 @@ Vok_String CGUIStreamReaderBinary::ReadString(const char*)
 
     Vok_String kValue;
     kValue.FromUTF8(reinterpret_cast<const unsigned char*>(m_aReadBuffer.GetArray()));
+    // A decoded text always has a buffer (an empty one its terminator): none
+    // means the heap could not hold it.
+    if (kValue.GetArray() == nullptr)
+    {
+        CGUITrace::Log("ERROR: ", "CGUIStreamReaderBinary::ReadString: Could not allocate the value text.\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        CGUIStreamingException kException("", m_uiCurLine, "", "");
+        kException.SetOutOfMemory(true);
+        throw kException;
+    }
     return kValue;
 }
 
