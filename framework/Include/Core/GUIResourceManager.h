@@ -127,10 +127,10 @@ public:
     // error is logged and the entries read so far stay registered (true); so
     // is a list whose tables cannot grow (the heap cannot hold them, or the
     // owner's count is fixed), with nothing registered. A read that ends
-    // because the heap cannot hold an entry (its value text, its path) takes
-    // back every entry it registered, restoring the ones they replaced, and
-    // is logged (true). A file that cannot be opened, and any other failure,
-    // is thrown on after an ERROR line.
+    // because the heap cannot hold an entry (its value text, the read buffer
+    // grown for it, its path) takes back every entry it registered, restoring
+    // the ones they replaced, and is logged (true). A file that cannot be
+    // opened, and any other failure, is thrown on after an ERROR line.
     bool RegisterImageResourcesFromFile(const Vok_String& rkPath);
     bool RegisterFontResourcesFromFile(const Vok_String& rkPath);
     bool RegisterSoundResourcesFromFile(const Vok_String& rkPath);

@@ -5,6 +5,8 @@
 // Runs with the firmware's global new over Vok_Malloc.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,14 @@
 #include "GUIObject.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
+#include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "DataPoolConnector.h"
 #include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
+#include "ResourceListWriter.h"
 #include "StringText.h"
 #include "Vok_Memory.h"
 
@@ -70,6 +74,15 @@ protected:
     // Serves the files as the resource file image.
     void Serve(const std::vector<std::pair<std::string, std::string>>& akFiles)
     {
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> akBytes;
+        for (const auto& rkFile : akFiles)
+        {
+            akBytes.emplace_back(rkFile.first, std::vector<uint8_t>(rkFile.second.begin(), rkFile.second.end()));
+        }
+        Serve(akBytes);
+    }
+    void Serve(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& akFiles)
+    {
         zvtest::ResourceImageBuilder kBuilder;
         for (const auto& rkFile : akFiles)
         {
@@ -89,6 +102,82 @@ protected:
         const long long llBefore = static_cast<long long>(Vok_GetFreeMemory());
         fnLoad();
         return llBefore - static_cast<long long>(Vok_GetFreeMemory());
+    }
+
+    // The XML reader keeps the name of the last tag it read, a text on the
+    // heap, until it reads the next one, so where a read stopped shows in the
+    // heap: these are the bytes a copy of that name takes.
+    static long long LastTagBytes()
+    {
+        const Vok_String kTag = CGUIStreamReader::GetInstance().GetLastReadTag();
+        const long long llBefore = static_cast<long long>(Vok_GetFreeMemory());
+        Vok_String* pkCopy = new Vok_String(kTag);
+        const long long llBytes = llBefore - static_cast<long long>(Vok_GetFreeMemory());
+        delete pkCopy;
+        return llBytes;
+    }
+
+    // Reads (fnRead) with the heap cut to every size from a little more than
+    // a whole read takes down to what still opens a file: each must leave the
+    // later state (fnIsLater of fnState) with llCost bytes kept, or the
+    // earlier state (fnIsEarlier) with the heap as it was (llBefore free
+    // bytes), apart from the reader's last tag; fnReset goes back to the
+    // earlier state. Wrong outcomes are tallied in memory reserved beforehand,
+    // so that they do not count as bytes a later read kept.
+    template <typename Read, typename State, typename IsLater, typename IsEarlier, typename Reset>
+    void ExpectWholeOrAsItWas(long long llBefore, long long llCost, Read fnRead, State fnState, IsLater fnIsLater,
+                              IsEarlier fnIsEarlier, Reset fnReset)
+    {
+        fnReset();
+        const long long llTagBefore = LastTagBytes();
+        size_t tWhole = 0;
+        size_t tAsItWas = 0;
+        size_t tMixed = 0;
+        size_t tBytesOff = 0;
+        char acFirstWrong[256] = "";
+        for (long long llBytes = llCost + 2048; llBytes > 512;)
+        {
+            llBytes -= 16;
+            Leave(static_cast<size_t>(llBytes));
+            try
+            {
+                fnRead();
+            }
+            catch (const CGUIException&)
+            {
+                // A list file the heap cannot open is thrown to the caller.
+            }
+            m_kHeap.Release();
+            ASSERT_TRUE(m_bExhausted);
+            const long long llKept =
+                llBefore - static_cast<long long>(Vok_GetFreeMemory()) - (LastTagBytes() - llTagBefore);
+            const std::vector<std::string> akState = fnState();
+            const bool bLater = fnIsLater(akState);
+            const bool bEarlier = fnIsEarlier(akState);
+            if (bLater && (llKept == llCost))
+            {
+                ++tWhole;
+            }
+            else if (bEarlier && (llKept == 0))
+            {
+                ++tAsItWas;
+            }
+            else
+            {
+                if ((tMixed + tBytesOff) == 0)
+                {
+                    std::snprintf(acFirstWrong, sizeof(acFirstWrong), "%lld: %lld of %lld bytes kept, first entry '%s'",
+                                  llBytes, llKept, llCost, akState.empty() ? "" : akState[0].c_str());
+                }
+                ++((bLater || bEarlier) ? tBytesOff : tMixed);
+            }
+            fnReset();
+        }
+        EXPECT_NE(0u, tWhole);
+        EXPECT_NE(0u, tAsItWas);
+        EXPECT_EQ(0u, tMixed + tBytesOff) << tMixed << " reads left a mix of entries (or, for images, of bytes), "
+                                          << tBytesOff << " the new or the earlier list with other bytes kept; "
+                                          << "the first with " << acFirstWrong;
     }
 
     zvtest::RecordingGfxWrap* m_pkGfx = nullptr;
@@ -457,6 +546,170 @@ TEST_F(TableFilesHeapTest, AFontListTheHeapCannotFinishRestoresTheFontsItReplace
     EXPECT_NE(0u, tWhole);
     EXPECT_NE(0u, tRestoredAfterImages);
     EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong outcomes, the first with " << akWrong[0];
+}
+
+// A list file in the XML or the binary stream form.
+std::vector<uint8_t> ListFile(bool bBinary, const std::string& kRoot, int iFirst,
+                              const std::vector<zvtest::ListEntry>& akEntries)
+{
+    std::unique_ptr<zvtest::StreamBuilder> pkOut;
+    if (bBinary)
+    {
+        pkOut.reset(new zvtest::BinaryStreamBuilder());
+    }
+    else
+    {
+        pkOut.reset(new zvtest::XmlStreamBuilder());
+    }
+    zvtest::WriteList(*pkOut, kRoot, 1, iFirst, static_cast<int>(akEntries.size()), akEntries);
+    return pkOut->Bytes();
+}
+
+// Reads a list of the kind ("Images", "Fonts", "GeneralResources").
+bool ReadList(CGUIResourceManager& rkResources, const std::string& kRoot, const char* pcName)
+{
+    if (kRoot == "Images")
+    {
+        return rkResources.RegisterImageResourcesFromFile(pcName);
+    }
+    if (kRoot == "Fonts")
+    {
+        return rkResources.RegisterFontResourcesFromFile(pcName);
+    }
+    return rkResources.RegisterGeneralResourcesFromFile(pcName);
+}
+
+// The paths of the general resources from iFirst on, one text per ID.
+std::vector<std::string> GeneralPaths(CGUIResourceManager& rkResources, int iFirst, int iCount)
+{
+    std::vector<std::string> akPaths;
+    for (int iID = iFirst; iID < iFirst + iCount; ++iID)
+    {
+        akPaths.push_back(zvtest::Utf8(rkResources.GetGeneralResourcePath(static_cast<GeneralResource_t>(iID))));
+    }
+    return akPaths;
+}
+
+// Each entry of these lists has a path or a comment longer than the 128 bytes
+// the reader starts every value with, so its read grows the reader's buffer.
+// Read in both forms over the entries of an earlier list, with the heap cut to
+// every size, a growth the heap refuses ends the read as any other text the
+// heap cannot hold: each read leaves the whole new list, or the earlier one
+// with the heap back to the byte.
+TEST_F(TableFilesHeapTest, AListWhoseLongTextTheReaderCannotHoldIsWholeOrAsItWas)
+{
+    struct Case
+    {
+        const char* pcRoot;
+        bool bBinary;
+        bool bLongPath; // else a long comment
+    };
+    const Case akCases[] = {
+        {"Fonts", false, true},
+        {"Fonts", false, false},
+        {"Fonts", true, true},
+        {"Fonts", true, false},
+        {"GeneralResources", false, true},
+        {"GeneralResources", false, false},
+        {"GeneralResources", true, true},
+        {"GeneralResources", true, false},
+        // The second road: an image list, over the built-in image IDs.
+        {"Images", false, true},
+        {"Images", true, true},
+    };
+    // Each case's two lists, "earlier<n>" and "later<n>", all in one image.
+    const std::string kLong(200, 'p');
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> akFiles;
+    for (const Case& rkCase : akCases)
+    {
+        const std::string kRoot = rkCase.pcRoot;
+        const int iFirst = (kRoot == "Images") ? -77 : ((kRoot == "Fonts") ? 100 : 1);
+        std::vector<zvtest::ListEntry> akEarlier;
+        std::vector<zvtest::ListEntry> akLater;
+        for (int i = 0; i < 8; ++i)
+        {
+            const std::string kID = std::to_string(iFirst + i);
+            if (i < 4)
+            {
+                akEarlier.push_back({"e/" + kID + ".x", true, 12, 1, ""});
+            }
+            akLater.push_back(rkCase.bLongPath ? zvtest::ListEntry{"later/" + kLong + kID + ".x", false, 20, 4, "c"}
+                                               : zvtest::ListEntry{"later/" + kID + ".x", false, 20, 4, kLong});
+        }
+        const std::string kCase = std::to_string(akFiles.size() / 2);
+        akFiles.emplace_back("earlier" + kCase, ListFile(rkCase.bBinary, kRoot, iFirst, akEarlier));
+        akFiles.emplace_back("later" + kCase, ListFile(rkCase.bBinary, kRoot, iFirst, akLater));
+    }
+    Serve(akFiles);
+
+    for (const Case& rkCase : akCases)
+    {
+        const std::string kRoot = rkCase.pcRoot;
+        SCOPED_TRACE(kRoot + (rkCase.bBinary ? " binary" : " XML") +
+                     (rkCase.bLongPath ? " with long paths" : " with long comments"));
+        const int iFirst = (kRoot == "Images") ? -77 : ((kRoot == "Fonts") ? 100 : 1);
+        const std::string kCase = std::to_string(&rkCase - akCases);
+        const std::string kEarlierName = "earlier" + kCase;
+        const std::string kLaterName = "later" + kCase;
+        const char* const pcEarlier = kEarlierName.c_str();
+        const char* const pcLater = kLaterName.c_str();
+        std::unique_ptr<CGUIStreamReader> pkBinary(rkCase.bBinary ? new CGUIStreamReaderBinary() : nullptr);
+
+        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        // The earlier entries in tables grown for the later list, as the
+        // reads below find them; dynamic IDs lose their paths when the keep
+        // flag clears.
+        const auto fnReset = [&rkResources, &kRoot, pcEarlier, pcLater] {
+            rkResources.DeInit();
+            rkResources.Init();
+            ReadList(rkResources, kRoot, pcLater);
+            rkResources.KeepDynamicFonts(true);
+            rkResources.KeepDynamicFonts(false);
+            rkResources.KeepDynamicGeneralResources(true);
+            rkResources.KeepDynamicGeneralResources(false);
+            if (kRoot == "Images")
+            {
+                rkResources.DeInit();
+                rkResources.Init();
+            }
+            ReadList(rkResources, kRoot, pcEarlier);
+        };
+        // What the lists name; the image paths show in the heap alone.
+        const auto fnState = [&rkResources, &kRoot, iFirst] {
+            if (kRoot == "Fonts")
+            {
+                return Fonts(rkResources, iFirst, 8);
+            }
+            if (kRoot == "GeneralResources")
+            {
+                return GeneralPaths(rkResources, iFirst, 8);
+            }
+            return std::vector<std::string>();
+        };
+
+        // The first reads make what the reader and the handlers keep.
+        fnReset();
+        ASSERT_TRUE(ReadList(rkResources, kRoot, pcLater));
+        const std::vector<std::string> akLaterState = fnState();
+        fnReset();
+        const std::vector<std::string> akEarlierState = fnState();
+        if (kRoot != "Images")
+        {
+            ASSERT_NE(akEarlierState, akLaterState);
+        }
+        const long long llBefore = FreeBytes();
+        ReadList(rkResources, kRoot, pcLater);
+        const long long llCost = llBefore - FreeBytes();
+        fnReset();
+        ASSERT_EQ(llBefore, FreeBytes());
+        ASSERT_GT(llCost, 0);
+
+        ExpectWholeOrAsItWas(
+            llBefore, llCost, [&rkResources, &kRoot, pcLater] { ReadList(rkResources, kRoot, pcLater); }, fnState,
+            [&akLaterState](const std::vector<std::string>& akState) { return akState == akLaterState; },
+            [&akEarlierState](const std::vector<std::string>& akState) { return akState == akEarlierState; },
+            fnReset);
+    }
 }
 
 } // namespace
