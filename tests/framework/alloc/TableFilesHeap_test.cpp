@@ -15,6 +15,7 @@
 #include "GUIException.h"
 #include "GUIGeneralResourceManager.h"
 #include "GUIObject.h"
+#include "GUIRefCntPtr.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReaderBinary.h"
@@ -26,6 +27,7 @@
 #include "ResourceImageBuilder.h"
 #include "ResourceListWriter.h"
 #include "StringText.h"
+#include "Vok_File.h"
 #include "Vok_Memory.h"
 
 namespace
@@ -710,6 +712,209 @@ TEST_F(TableFilesHeapTest, AListWhoseLongTextTheReaderCannotHoldIsWholeOrAsItWas
             [&akEarlierState](const std::vector<std::string>& akState) { return akState == akEarlierState; },
             fnReset);
     }
+}
+
+// Hands out the bytes of the general resource it reads.
+class ByteInterpreter : public CGUIGeneralResourceInterpreter
+{
+public:
+    void Interpret(Vok_File* pkFile) override
+    {
+        m_aBytes.assign(pkFile->GetFilesize(), 0);
+        pkFile->Read8(reinterpret_cast<Vok_UByte*>(&m_aBytes[0]), static_cast<Vok_UInt>(m_aBytes.size()));
+    }
+    std::string m_aBytes;
+};
+
+// The bytes loaded for a general resource, or "none".
+std::string LoadedBytes(GeneralResource_t eID)
+{
+    ByteInterpreter kInterpreter;
+    try
+    {
+        CGUIComponentManager::GetInstance().GetGeneralResourceManager().ApplyInterpreter(eID, kInterpreter);
+    }
+    catch (const CGUIException&)
+    {
+        return "none";
+    }
+    return kInterpreter.m_aBytes;
+}
+
+// A general resource list that replaces entries in use loads their new data
+// at once, and its take-back loads the earlier data again. Read in both forms
+// with the heap cut to every size, each read leaves the new paths with the
+// new data loaded, or the earlier paths with the earlier data and the heap
+// back to the byte. ID 2 is in use once, ID 3 by two users, and ID 6, the
+// list's last, was requested before any list gave it a path, so that its
+// data is made where no earlier data made room.
+TEST_F(TableFilesHeapTest, AGeneralListReplacingEntriesInUseIsWholeOrAsItWas)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> akFiles;
+    std::vector<zvtest::ListEntry> akEarlier;
+    std::vector<zvtest::ListEntry> akLater;
+    for (int iID = 1; iID <= 6; ++iID)
+    {
+        const std::string kOld = "old_" + std::to_string(iID) + ".dat";
+        const std::string kNew = "data/new_" + std::to_string(iID) + ".dat";
+        akFiles.emplace_back(kOld, std::vector<uint8_t>(kOld.begin(), kOld.end()));
+        akFiles.emplace_back(kNew, std::vector<uint8_t>(kNew.begin(), kNew.end()));
+        if (iID <= 4)
+        {
+            akEarlier.push_back({kOld, false, 0, 0, ""});
+        }
+        akLater.push_back({kNew, false, 0, 0, "c"});
+    }
+    for (const bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_bin" : "_xml";
+        akFiles.emplace_back("earlier" + kForm, ListFile(bBinary, "GeneralResources", 1, akEarlier));
+        akFiles.emplace_back("later" + kForm, ListFile(bBinary, "GeneralResources", 1, akLater));
+    }
+    Serve(akFiles);
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        const std::string kEarlierName = bBinary ? "earlier_bin" : "earlier_xml";
+        const std::string kLaterName = bBinary ? "later_bin" : "later_xml";
+        const char* const pcEarlier = kEarlierName.c_str();
+        const char* const pcLater = kLaterName.c_str();
+        std::unique_ptr<CGUIStreamReader> pkBinary(bBinary ? new CGUIStreamReaderBinary() : nullptr);
+
+        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        const GeneralResource_t eOnce = static_cast<GeneralResource_t>(2);
+        const GeneralResource_t eTwice = static_cast<GeneralResource_t>(3);
+        const GeneralResource_t eWaiting = static_cast<GeneralResource_t>(6);
+        const auto fnReset = [&rkResources, eOnce, eTwice, eWaiting, pcEarlier, pcLater] {
+            rkResources.DeInit();
+            rkResources.Init();
+            rkResources.RegisterGeneralResourcesFromFile(pcLater);
+            rkResources.KeepDynamicGeneralResources(true);
+            rkResources.KeepDynamicGeneralResources(false);
+            rkResources.RegisterGeneralResourcesFromFile(pcEarlier);
+            rkResources.RequestGeneralResource(eOnce);
+            rkResources.RequestGeneralResource(eTwice);
+            rkResources.RequestGeneralResource(eTwice);
+            rkResources.RequestGeneralResource(eWaiting);
+            // An entry's observer list keeps the room for its iterators once
+            // it was told of a load, as those of the loaded IDs have.
+            CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+            rkGeneral.LoadResource("old_1.dat", eWaiting);
+            rkGeneral.UnloadResource(eWaiting);
+        };
+        const auto fnState = [&rkResources, eOnce, eTwice, eWaiting] {
+            std::vector<std::string> akState = GeneralPaths(rkResources, 1, 6);
+            akState.push_back(LoadedBytes(eOnce));
+            akState.push_back(LoadedBytes(eTwice));
+            akState.push_back(LoadedBytes(eWaiting));
+            return akState;
+        };
+
+        fnReset();
+        ASSERT_TRUE(rkResources.RegisterGeneralResourcesFromFile(pcLater));
+        const std::vector<std::string> akLaterState = fnState();
+        ASSERT_EQ("data/new_3.dat", akLaterState[7]);
+        ASSERT_EQ("data/new_6.dat", akLaterState[8]);
+        fnReset();
+        const std::vector<std::string> akEarlierState = fnState();
+        ASSERT_EQ("old_2.dat", akEarlierState[6]);
+        ASSERT_EQ("none", akEarlierState[8]);
+        const long long llBefore = FreeBytes();
+        rkResources.RegisterGeneralResourcesFromFile(pcLater);
+        const long long llCost = llBefore - FreeBytes();
+        fnReset();
+        ASSERT_EQ(llBefore, FreeBytes());
+
+        // A new file that the resource file handler cannot open for want of
+        // heap leaves its entry without data, as a file that cannot be opened
+        // does: the handler reports both alike.
+        const auto fnIsLater = [&akLaterState](const std::vector<std::string>& akState) {
+            if (akState.size() != akLaterState.size())
+            {
+                return false;
+            }
+            for (size_t i = 0; i < akState.size(); ++i)
+            {
+                if ((akState[i] != akLaterState[i]) && ((i < 6) || (akState[i] != "none")))
+                {
+                    return false;
+                }
+            }
+            return true;
+        };
+        ExpectWholeOrAsItWas(
+            llBefore, llCost, [&rkResources, pcLater] { rkResources.RegisterGeneralResourcesFromFile(pcLater); },
+            fnState, fnIsLater,
+            [&akEarlierState](const std::vector<std::string>& akState) { return akState == akEarlierState; },
+            fnReset);
+    }
+}
+
+// Counts its own destructions.
+struct Tracked
+{
+    explicit Tracked(int* piDeleted) : m_piDeleted(piDeleted) {}
+    ~Tracked() { ++*m_piDeleted; }
+    int* m_piDeleted;
+};
+
+// The second road to the pointer whose holder the heap cannot hold: the
+// pointer itself. On an exhausted heap a pointer made for an object throws
+// and deletes the object, which nothing else owns; a second holder of an
+// object already held, an empty pointer and the emptying of a pointer need
+// no memory; a resource's file whose pointer cannot be made is a failure
+// the interpreter's caller sees.
+TEST_F(TableFilesHeapTest, APointerWhoseHolderTheHeapCannotHoldThrowsAndDeletesItsObject)
+{
+    int iDeleted = 0;
+    Tracked* pkOwned = new Tracked(&iDeleted);
+    NSmartPtr::CGUIRefCntPtr<Tracked> kFirst(new Tracked(&iDeleted));
+    Serve({{"layout.dat", "abc"}});
+    CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+    rkGeneral.LoadResource("layout.dat", KBD_LAYOUT_GERMAN);
+    ASSERT_EQ("abc", LoadedBytes(KBD_LAYOUT_GERMAN));
+
+    Leave(0);
+    bool bThrown = false;
+    try
+    {
+        NSmartPtr::CGUIRefCntPtr<Tracked> kNew(pkOwned);
+    }
+    catch (const CGUIException&)
+    {
+        bThrown = true;
+    }
+    const int iDeletedByTheThrow = iDeleted;
+    bool bSecondHolderShares = false;
+    bool bEmptied = false;
+    {
+        NSmartPtr::CGUIRefCntPtr<Tracked> kSecond(kFirst);
+        NSmartPtr::CGUIRefCntPtr<Tracked> kEmpty;
+        bSecondHolderShares = (kSecond.Get() == kFirst.Get()) && (kEmpty == nullptr);
+        kSecond = kEmpty;
+        bEmptied = (kSecond == nullptr) && (kFirst != nullptr);
+    }
+    const int iDeletedBySecond = iDeleted;
+    bool bInterpreterFailure = false;
+    try
+    {
+        ByteInterpreter kInterpreter;
+        rkGeneral.ApplyInterpreter(KBD_LAYOUT_GERMAN, kInterpreter);
+    }
+    catch (const CGUIException&)
+    {
+        bInterpreterFailure = true;
+    }
+    m_kHeap.Release();
+    ASSERT_TRUE(m_bExhausted);
+
+    EXPECT_TRUE(bThrown);
+    EXPECT_EQ(1, iDeletedByTheThrow);
+    EXPECT_TRUE(bSecondHolderShares);
+    EXPECT_TRUE(bEmptied);
+    EXPECT_EQ(1, iDeletedBySecond) << "the first holder keeps its object";
+    EXPECT_TRUE(bInterpreterFailure);
+    EXPECT_EQ("abc", LoadedBytes(KBD_LAYOUT_GERMAN));
 }
 
 } // namespace
