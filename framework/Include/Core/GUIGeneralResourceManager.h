@@ -50,7 +50,9 @@ public:
         ~CGUIGeneralResourceData();
 
         // A new memory file over the bytes, or a pointer holding null when
-        // there are none. The file does not keep this object alive.
+        // there are none. The file does not keep this object alive. A file or
+        // a pointer the heap cannot hold logs an ERROR and throws
+        // CGUIException.
         NSmartPtr::CGUIRefCntPtr<Vok_File> GetFile() const;
 
         unsigned char* m_pkData;
@@ -84,8 +86,10 @@ public:
     bool SetNOFResources(Vok_UInt uiNOFResources);
 
     // Loads the file into the ID's entry and tells the ID's observers. An ID out
-    // of range logs an ERROR and throws CGUIException.
-    void LoadResource(const Vok_String& rkPath, GeneralResource_t eID);
+    // of range logs an ERROR and throws CGUIException. A data object or pointer
+    // the heap cannot hold logs an ERROR and gives false, with the entry as it
+    // was and no observer told.
+    bool LoadResource(const Vok_String& rkPath, GeneralResource_t eID);
     // Drops the entry's data (deleted once nobody else holds it).
     void UnloadResource(GeneralResource_t eID);
     // Runs the interpreter on the loaded bytes; throws CGUIException after an

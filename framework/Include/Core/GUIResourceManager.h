@@ -127,7 +127,8 @@ public:
     // error is logged and the entries read so far stay registered (true); so
     // is a list whose tables cannot grow (the heap cannot hold them, or the
     // owner's count is fixed), with nothing registered. A read that ends
-    // because the heap cannot hold an entry (its value text, its path) takes
+    // because the heap cannot hold an entry (its value text, the read buffer
+    // grown for it, its path, the data of a general resource in use) takes
     // back every entry it registered, restoring the ones they replaced, and
     // is logged (true). A file that cannot be opened, and any other failure,
     // is thrown on after an ERROR line.
@@ -187,9 +188,10 @@ private:
     // could not grow) or when the heap cannot hold the manager's table.
     ListGrowth_t GrowForList(ResourceKind_t eKind, Vok_UInt uiEnd);
     // Reads one entry of a list file and registers it: false when the
-    // registration was made but the heap could not hold the entry's path. A
-    // value the heap could not hold throws the streaming exception marked out
-    // of memory, with nothing registered.
+    // registration was made but the heap could not hold the entry's path or
+    // the data of a general resource in use. A value the heap could not hold
+    // throws the streaming exception marked out of memory, with nothing
+    // registered.
     bool ReadListEntry(ResourceKind_t eKind, Vok_Int iID, const Vok_String& rkListFileName);
 
     // An entry as a list read found it, kept so that a read the heap cannot
@@ -222,7 +224,8 @@ private:
 
     // The registrations; the public ones delete the path they replace. False
     // when the heap could not hold the new path (the entry is set all the
-    // same, with no or an empty path, as the public ones always did).
+    // same, with no or an empty path, as the public ones always did), or the
+    // data of a general resource in use (which is then not loaded).
     bool StoreImageResource(const Vok_String& kPath, ImageResource_t eID, bool bPermanent, bool bDeleteReplaced);
     bool StoreFontResource(const Vok_String& kPath, FontResource_t eID, unsigned uiFontSize, FontStyle_t eFontStyle,
                            bool bPermanent, bool bDeleteReplaced);

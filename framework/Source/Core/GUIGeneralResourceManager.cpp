@@ -80,7 +80,21 @@ NSmartPtr::CGUIRefCntPtr<Vok_File> CGUIGeneralResourceManager::CGUIGeneralResour
     {
         return NSmartPtr::CGUIRefCntPtr<Vok_File>(nullptr);
     }
-    return NSmartPtr::CGUIRefCntPtr<Vok_File>(new Vok_MemoryFile(m_pkData, m_uiDataSize, FS_READACCESS));
+    Vok_File* pkFile = new (std::nothrow) Vok_MemoryFile(m_pkData, m_uiDataSize, FS_READACCESS);
+    if (pkFile != nullptr)
+    {
+        try
+        {
+            return NSmartPtr::CGUIRefCntPtr<Vok_File>(pkFile);
+        }
+        catch (const CGUIException&)
+        {
+            // The pointer's holder could not be made; the pointer deleted the file.
+        }
+    }
+    CGUITrace::Log("ERROR: ", "CGUIGeneralResourceData::GetFile: Not enough memory for the file.\n", cpcSourceFile,
+                   Vok_String(__LINE__));
+    throw CGUIException();
 }
 
 // Manager
@@ -142,13 +156,35 @@ Vok_UInt CGUIGeneralResourceManager::CheckedIndex(GeneralResource_t eID, const c
     return uiIndex;
 }
 
-void CGUIGeneralResourceManager::LoadResource(const Vok_String& rkPath, GeneralResource_t eID)
+bool CGUIGeneralResourceManager::LoadResource(const Vok_String& rkPath, GeneralResource_t eID)
 {
     const Vok_UInt uiIndex =
         CheckedIndex(eID, "CGUIGeneralResourceManager::LoadResource: Given resource ID is out of range: ", __LINE__);
 
-    CGUIGeneralResourceData* pkData = new CGUIGeneralResourceData(rkPath);
-    m_apResources[uiIndex].pkData = PGUIGeneralResourceData(pkData);
+    // The data and its pointer are made before the entry changes, so that a
+    // heap that cannot hold them leaves the entry as it was.
+    PGUIGeneralResourceData kData;
+    CGUIGeneralResourceData* pkData = new (std::nothrow) CGUIGeneralResourceData(rkPath);
+    if (pkData != nullptr)
+    {
+        try
+        {
+            kData = PGUIGeneralResourceData(pkData);
+        }
+        catch (const CGUIException&)
+        {
+            // The pointer's holder could not be made; the pointer deleted the data.
+        }
+    }
+    if (kData == nullptr)
+    {
+        CGUITrace::Log("ERROR: ",
+                       "CGUIGeneralResourceManager::LoadResource: Not enough memory for the data of resource ID " +
+                           Vok_String(static_cast<int>(eID)) + ".\n",
+                       cpcSourceFile, Vok_String(__LINE__));
+        return false;
+    }
+    m_apResources[uiIndex].pkData = kData;
 
     // An observer may remove itself while it is told.
     ObserverList_t& rkObservers = m_apResources[uiIndex].pkObserver;
@@ -163,6 +199,7 @@ void CGUIGeneralResourceManager::LoadResource(const Vok_String& rkPath, GeneralR
             break;
         }
     }
+    return true;
 }
 
 void CGUIGeneralResourceManager::UnloadResource(GeneralResource_t eID)

@@ -760,11 +760,12 @@ bool CGUIResourceManager::StoreGeneralResource(const Vok_String& rkPath, General
 
     CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
     rkGeneral.UnloadResource(eID);
+    bool bLoaded = true;
     if (rkEntry.iRequestCount > 0)
     {
-        rkGeneral.LoadResource(rkPath, eID);
+        bLoaded = rkGeneral.LoadResource(rkPath, eID);
     }
-    return bStored;
+    return bStored && bLoaded;
 }
 
 // Getters

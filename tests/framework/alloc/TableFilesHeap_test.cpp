@@ -5,6 +5,7 @@
 // Runs with the firmware's global new over Vok_Malloc.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "GUIException.h"
 #include "GUIGeneralResourceManager.h"
 #include "GUIObject.h"
+#include "GUIRefCntPtr.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReaderBinary.h"
@@ -24,8 +26,10 @@
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
+#include "ResourceListWriter.h"
 #include "StreamBuilder.h"
 #include "StringText.h"
+#include "Vok_File.h"
 #include "Vok_Memory.h"
 
 namespace
@@ -74,6 +78,15 @@ protected:
     // Serves the files as the resource file image.
     void Serve(const std::vector<std::pair<std::string, std::string>>& akFiles)
     {
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> akBytes;
+        for (const auto& rkFile : akFiles)
+        {
+            akBytes.emplace_back(rkFile.first, std::vector<uint8_t>(rkFile.second.begin(), rkFile.second.end()));
+        }
+        Serve(akBytes);
+    }
+    void Serve(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& akFiles)
+    {
         zvtest::ResourceImageBuilder kBuilder;
         for (const auto& rkFile : akFiles)
         {
@@ -93,6 +106,82 @@ protected:
         const long long llBefore = static_cast<long long>(Vok_GetFreeMemory());
         fnLoad();
         return llBefore - static_cast<long long>(Vok_GetFreeMemory());
+    }
+
+    // The XML reader keeps the name of the last tag it read, a text on the
+    // heap, until it reads the next one, so where a read stopped shows in the
+    // heap: these are the bytes a copy of that name takes.
+    static long long LastTagBytes()
+    {
+        const Vok_String kTag = CGUIStreamReader::GetInstance().GetLastReadTag();
+        const long long llBefore = static_cast<long long>(Vok_GetFreeMemory());
+        Vok_String* pkCopy = new Vok_String(kTag);
+        const long long llBytes = llBefore - static_cast<long long>(Vok_GetFreeMemory());
+        delete pkCopy;
+        return llBytes;
+    }
+
+    // Reads (fnRead) with the heap cut to every size from a little more than
+    // a whole read takes down to what still opens a file: each must leave the
+    // later state (fnIsLater of fnState) with llCost bytes kept, or the
+    // earlier state (fnIsEarlier) with the heap as it was (llBefore free
+    // bytes), apart from the reader's last tag; fnReset goes back to the
+    // earlier state. Wrong outcomes are tallied in memory reserved beforehand,
+    // so that they do not count as bytes a later read kept.
+    template <typename Read, typename State, typename IsLater, typename IsEarlier, typename Reset>
+    void ExpectWholeOrAsItWas(long long llBefore, long long llCost, Read fnRead, State fnState, IsLater fnIsLater,
+                              IsEarlier fnIsEarlier, Reset fnReset)
+    {
+        fnReset();
+        const long long llTagBefore = LastTagBytes();
+        size_t tWhole = 0;
+        size_t tAsItWas = 0;
+        size_t tMixed = 0;
+        size_t tBytesOff = 0;
+        char acFirstWrong[256] = "";
+        for (long long llBytes = llCost + 2048; llBytes > 512;)
+        {
+            llBytes -= 16;
+            Leave(static_cast<size_t>(llBytes));
+            try
+            {
+                fnRead();
+            }
+            catch (const CGUIException&)
+            {
+                // A list file the heap cannot open is thrown to the caller.
+            }
+            m_kHeap.Release();
+            ASSERT_TRUE(m_bExhausted);
+            const long long llKept =
+                llBefore - static_cast<long long>(Vok_GetFreeMemory()) - (LastTagBytes() - llTagBefore);
+            const std::vector<std::string> akState = fnState();
+            const bool bLater = fnIsLater(akState);
+            const bool bEarlier = fnIsEarlier(akState);
+            if (bLater && (llKept == llCost))
+            {
+                ++tWhole;
+            }
+            else if (bEarlier && (llKept == 0))
+            {
+                ++tAsItWas;
+            }
+            else
+            {
+                if ((tMixed + tBytesOff) == 0)
+                {
+                    std::snprintf(acFirstWrong, sizeof(acFirstWrong), "%lld: %lld of %lld bytes kept, first entry '%s'",
+                                  llBytes, llKept, llCost, akState.empty() ? "" : akState[0].c_str());
+                }
+                ++((bLater || bEarlier) ? tBytesOff : tMixed);
+            }
+            fnReset();
+        }
+        EXPECT_NE(0u, tWhole);
+        EXPECT_NE(0u, tAsItWas);
+        EXPECT_EQ(0u, tMixed + tBytesOff) << tMixed << " reads left a mix of entries (or, for images, of bytes), "
+                                          << tBytesOff << " the new or the earlier list with other bytes kept; "
+                                          << "the first with " << acFirstWrong;
     }
 
     zvtest::RecordingGfxWrap* m_pkGfx = nullptr;
@@ -671,6 +760,373 @@ TEST_F(TableFilesHeapTest, AFontListTheHeapCannotFinishRestoresTheFontsItReplace
     EXPECT_NE(0u, tWhole);
     EXPECT_NE(0u, tRestoredAfterImages);
     EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong outcomes, the first with " << akWrong[0];
+}
+
+// A list file in the XML or the binary stream form.
+std::vector<uint8_t> ListFile(bool bBinary, const std::string& kRoot, int iFirst,
+                              const std::vector<zvtest::ListEntry>& akEntries)
+{
+    std::unique_ptr<zvtest::StreamBuilder> pkOut;
+    if (bBinary)
+    {
+        pkOut.reset(new zvtest::BinaryStreamBuilder());
+    }
+    else
+    {
+        pkOut.reset(new zvtest::XmlStreamBuilder());
+    }
+    zvtest::WriteList(*pkOut, kRoot, 1, iFirst, static_cast<int>(akEntries.size()), akEntries);
+    return pkOut->Bytes();
+}
+
+// Reads a list of the kind ("Images", "Fonts", "GeneralResources").
+bool ReadList(CGUIResourceManager& rkResources, const std::string& kRoot, const char* pcName)
+{
+    if (kRoot == "Images")
+    {
+        return rkResources.RegisterImageResourcesFromFile(pcName);
+    }
+    if (kRoot == "Fonts")
+    {
+        return rkResources.RegisterFontResourcesFromFile(pcName);
+    }
+    return rkResources.RegisterGeneralResourcesFromFile(pcName);
+}
+
+// The paths of the general resources from iFirst on, one text per ID.
+std::vector<std::string> GeneralPaths(CGUIResourceManager& rkResources, int iFirst, int iCount)
+{
+    std::vector<std::string> akPaths;
+    for (int iID = iFirst; iID < iFirst + iCount; ++iID)
+    {
+        akPaths.push_back(zvtest::Utf8(rkResources.GetGeneralResourcePath(static_cast<GeneralResource_t>(iID))));
+    }
+    return akPaths;
+}
+
+// Each entry of these lists has a path or a comment longer than the 128 bytes
+// the reader starts every value with, so its read grows the reader's buffer.
+// Read in both forms over the entries of an earlier list, with the heap cut to
+// every size, a growth the heap refuses ends the read as any other text the
+// heap cannot hold: each read leaves the whole new list, or the earlier one
+// with the heap back to the byte.
+TEST_F(TableFilesHeapTest, AListWhoseLongTextTheReaderCannotHoldIsWholeOrAsItWas)
+{
+    struct Case
+    {
+        const char* pcRoot;
+        bool bBinary;
+        bool bLongPath; // else a long comment
+    };
+    const Case akCases[] = {
+        {"Fonts", false, true},
+        {"Fonts", false, false},
+        {"Fonts", true, true},
+        {"Fonts", true, false},
+        {"GeneralResources", false, true},
+        {"GeneralResources", false, false},
+        {"GeneralResources", true, true},
+        {"GeneralResources", true, false},
+        // The second road: an image list, over the built-in image IDs.
+        {"Images", false, true},
+        {"Images", true, true},
+    };
+    // Each case's two lists, "earlier<n>" and "later<n>", all in one image.
+    const std::string kLong(200, 'p');
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> akFiles;
+    for (const Case& rkCase : akCases)
+    {
+        const std::string kRoot = rkCase.pcRoot;
+        const int iFirst = (kRoot == "Images") ? -77 : ((kRoot == "Fonts") ? 100 : 1);
+        std::vector<zvtest::ListEntry> akEarlier;
+        std::vector<zvtest::ListEntry> akLater;
+        for (int i = 0; i < 8; ++i)
+        {
+            const std::string kID = std::to_string(iFirst + i);
+            if (i < 4)
+            {
+                akEarlier.push_back({"e/" + kID + ".x", true, 12, 1, ""});
+            }
+            akLater.push_back(rkCase.bLongPath ? zvtest::ListEntry{"later/" + kLong + kID + ".x", false, 20, 4, "c"}
+                                               : zvtest::ListEntry{"later/" + kID + ".x", false, 20, 4, kLong});
+        }
+        const std::string kCase = std::to_string(akFiles.size() / 2);
+        akFiles.emplace_back("earlier" + kCase, ListFile(rkCase.bBinary, kRoot, iFirst, akEarlier));
+        akFiles.emplace_back("later" + kCase, ListFile(rkCase.bBinary, kRoot, iFirst, akLater));
+    }
+    Serve(akFiles);
+
+    for (const Case& rkCase : akCases)
+    {
+        const std::string kRoot = rkCase.pcRoot;
+        SCOPED_TRACE(kRoot + (rkCase.bBinary ? " binary" : " XML") +
+                     (rkCase.bLongPath ? " with long paths" : " with long comments"));
+        const int iFirst = (kRoot == "Images") ? -77 : ((kRoot == "Fonts") ? 100 : 1);
+        const std::string kCase = std::to_string(&rkCase - akCases);
+        const std::string kEarlierName = "earlier" + kCase;
+        const std::string kLaterName = "later" + kCase;
+        const char* const pcEarlier = kEarlierName.c_str();
+        const char* const pcLater = kLaterName.c_str();
+        std::unique_ptr<CGUIStreamReader> pkBinary(rkCase.bBinary ? new CGUIStreamReaderBinary() : nullptr);
+
+        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        // The earlier entries in tables grown for the later list, as the
+        // reads below find them; dynamic IDs lose their paths when the keep
+        // flag clears.
+        const auto fnReset = [&rkResources, &kRoot, pcEarlier, pcLater] {
+            rkResources.DeInit();
+            rkResources.Init();
+            ReadList(rkResources, kRoot, pcLater);
+            rkResources.KeepDynamicFonts(true);
+            rkResources.KeepDynamicFonts(false);
+            rkResources.KeepDynamicGeneralResources(true);
+            rkResources.KeepDynamicGeneralResources(false);
+            if (kRoot == "Images")
+            {
+                rkResources.DeInit();
+                rkResources.Init();
+            }
+            ReadList(rkResources, kRoot, pcEarlier);
+        };
+        // What the lists name; the image paths show in the heap alone.
+        const auto fnState = [&rkResources, &kRoot, iFirst] {
+            if (kRoot == "Fonts")
+            {
+                return Fonts(rkResources, iFirst, 8);
+            }
+            if (kRoot == "GeneralResources")
+            {
+                return GeneralPaths(rkResources, iFirst, 8);
+            }
+            return std::vector<std::string>();
+        };
+
+        // The first reads make what the reader and the handlers keep.
+        fnReset();
+        ASSERT_TRUE(ReadList(rkResources, kRoot, pcLater));
+        const std::vector<std::string> akLaterState = fnState();
+        fnReset();
+        const std::vector<std::string> akEarlierState = fnState();
+        if (kRoot != "Images")
+        {
+            ASSERT_NE(akEarlierState, akLaterState);
+        }
+        const long long llBefore = FreeBytes();
+        ReadList(rkResources, kRoot, pcLater);
+        const long long llCost = llBefore - FreeBytes();
+        fnReset();
+        ASSERT_EQ(llBefore, FreeBytes());
+        ASSERT_GT(llCost, 0);
+
+        ExpectWholeOrAsItWas(
+            llBefore, llCost, [&rkResources, &kRoot, pcLater] { ReadList(rkResources, kRoot, pcLater); }, fnState,
+            [&akLaterState](const std::vector<std::string>& akState) { return akState == akLaterState; },
+            [&akEarlierState](const std::vector<std::string>& akState) { return akState == akEarlierState; },
+            fnReset);
+    }
+}
+
+// Hands out the bytes of the general resource it reads.
+class ByteInterpreter : public CGUIGeneralResourceInterpreter
+{
+public:
+    void Interpret(Vok_File* pkFile) override
+    {
+        m_aBytes.assign(pkFile->GetFilesize(), 0);
+        pkFile->Read8(reinterpret_cast<Vok_UByte*>(&m_aBytes[0]), static_cast<Vok_UInt>(m_aBytes.size()));
+    }
+    std::string m_aBytes;
+};
+
+// The bytes loaded for a general resource, or "none".
+std::string LoadedBytes(GeneralResource_t eID)
+{
+    ByteInterpreter kInterpreter;
+    try
+    {
+        CGUIComponentManager::GetInstance().GetGeneralResourceManager().ApplyInterpreter(eID, kInterpreter);
+    }
+    catch (const CGUIException&)
+    {
+        return "none";
+    }
+    return kInterpreter.m_aBytes;
+}
+
+// A general resource list that replaces entries in use loads their new data
+// at once, and its take-back loads the earlier data again. Read in both forms
+// with the heap cut to every size, each read leaves the new paths with the
+// new data loaded, or the earlier paths with the earlier data and the heap
+// back to the byte. ID 2 is in use once, ID 3 by two users, and ID 6, the
+// list's last, was requested before any list gave it a path, so that its
+// data is made where no earlier data made room.
+TEST_F(TableFilesHeapTest, AGeneralListReplacingEntriesInUseIsWholeOrAsItWas)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> akFiles;
+    std::vector<zvtest::ListEntry> akEarlier;
+    std::vector<zvtest::ListEntry> akLater;
+    for (int iID = 1; iID <= 6; ++iID)
+    {
+        const std::string kOld = "old_" + std::to_string(iID) + ".dat";
+        const std::string kNew = "data/new_" + std::to_string(iID) + ".dat";
+        akFiles.emplace_back(kOld, std::vector<uint8_t>(kOld.begin(), kOld.end()));
+        akFiles.emplace_back(kNew, std::vector<uint8_t>(kNew.begin(), kNew.end()));
+        if (iID <= 4)
+        {
+            akEarlier.push_back({kOld, false, 0, 0, ""});
+        }
+        akLater.push_back({kNew, false, 0, 0, "c"});
+    }
+    for (const bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_bin" : "_xml";
+        akFiles.emplace_back("earlier" + kForm, ListFile(bBinary, "GeneralResources", 1, akEarlier));
+        akFiles.emplace_back("later" + kForm, ListFile(bBinary, "GeneralResources", 1, akLater));
+    }
+    Serve(akFiles);
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        const std::string kEarlierName = bBinary ? "earlier_bin" : "earlier_xml";
+        const std::string kLaterName = bBinary ? "later_bin" : "later_xml";
+        const char* const pcEarlier = kEarlierName.c_str();
+        const char* const pcLater = kLaterName.c_str();
+        std::unique_ptr<CGUIStreamReader> pkBinary(bBinary ? new CGUIStreamReaderBinary() : nullptr);
+
+        CGUIResourceManager& rkResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        const GeneralResource_t eOnce = static_cast<GeneralResource_t>(2);
+        const GeneralResource_t eTwice = static_cast<GeneralResource_t>(3);
+        const GeneralResource_t eWaiting = static_cast<GeneralResource_t>(6);
+        const auto fnReset = [&rkResources, eOnce, eTwice, eWaiting, pcEarlier, pcLater] {
+            rkResources.DeInit();
+            rkResources.Init();
+            rkResources.RegisterGeneralResourcesFromFile(pcLater);
+            rkResources.KeepDynamicGeneralResources(true);
+            rkResources.KeepDynamicGeneralResources(false);
+            rkResources.RegisterGeneralResourcesFromFile(pcEarlier);
+            rkResources.RequestGeneralResource(eOnce);
+            rkResources.RequestGeneralResource(eTwice);
+            rkResources.RequestGeneralResource(eTwice);
+            rkResources.RequestGeneralResource(eWaiting);
+            // An entry's observer list keeps the room for its iterators once
+            // it was told of a load, as those of the loaded IDs have.
+            CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+            rkGeneral.LoadResource("old_1.dat", eWaiting);
+            rkGeneral.UnloadResource(eWaiting);
+        };
+        const auto fnState = [&rkResources, eOnce, eTwice, eWaiting] {
+            std::vector<std::string> akState = GeneralPaths(rkResources, 1, 6);
+            akState.push_back(LoadedBytes(eOnce));
+            akState.push_back(LoadedBytes(eTwice));
+            akState.push_back(LoadedBytes(eWaiting));
+            return akState;
+        };
+
+        fnReset();
+        ASSERT_TRUE(rkResources.RegisterGeneralResourcesFromFile(pcLater));
+        const std::vector<std::string> akLaterState = fnState();
+        ASSERT_EQ("data/new_3.dat", akLaterState[7]);
+        ASSERT_EQ("data/new_6.dat", akLaterState[8]);
+        fnReset();
+        const std::vector<std::string> akEarlierState = fnState();
+        ASSERT_EQ("old_2.dat", akEarlierState[6]);
+        ASSERT_EQ("none", akEarlierState[8]);
+        const long long llBefore = FreeBytes();
+        rkResources.RegisterGeneralResourcesFromFile(pcLater);
+        const long long llCost = llBefore - FreeBytes();
+        fnReset();
+        ASSERT_EQ(llBefore, FreeBytes());
+
+        // A new file that the resource file handler cannot open for want of
+        // heap leaves its entry without data, as a file that cannot be opened
+        // does: the handler reports both alike.
+        const auto fnIsLater = [&akLaterState](const std::vector<std::string>& akState) {
+            if (akState.size() != akLaterState.size())
+            {
+                return false;
+            }
+            for (size_t i = 0; i < akState.size(); ++i)
+            {
+                if ((akState[i] != akLaterState[i]) && ((i < 6) || (akState[i] != "none")))
+                {
+                    return false;
+                }
+            }
+            return true;
+        };
+        ExpectWholeOrAsItWas(
+            llBefore, llCost, [&rkResources, pcLater] { rkResources.RegisterGeneralResourcesFromFile(pcLater); },
+            fnState, fnIsLater,
+            [&akEarlierState](const std::vector<std::string>& akState) { return akState == akEarlierState; },
+            fnReset);
+    }
+}
+
+// Counts its own destructions.
+struct Tracked
+{
+    explicit Tracked(int* piDeleted) : m_piDeleted(piDeleted) {}
+    ~Tracked() { ++*m_piDeleted; }
+    int* m_piDeleted;
+};
+
+// The second road to the pointer whose holder the heap cannot hold: the
+// pointer itself. On an exhausted heap a pointer made for an object throws
+// and deletes the object, which nothing else owns; a second holder of an
+// object already held, an empty pointer and the emptying of a pointer need
+// no memory; a resource's file whose pointer cannot be made is a failure
+// the interpreter's caller sees.
+TEST_F(TableFilesHeapTest, APointerWhoseHolderTheHeapCannotHoldThrowsAndDeletesItsObject)
+{
+    int iDeleted = 0;
+    Tracked* pkOwned = new Tracked(&iDeleted);
+    NSmartPtr::CGUIRefCntPtr<Tracked> kFirst(new Tracked(&iDeleted));
+    Serve({{"layout.dat", "abc"}});
+    CGUIGeneralResourceManager& rkGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+    rkGeneral.LoadResource("layout.dat", KBD_LAYOUT_GERMAN);
+    ASSERT_EQ("abc", LoadedBytes(KBD_LAYOUT_GERMAN));
+
+    Leave(0);
+    bool bThrown = false;
+    try
+    {
+        NSmartPtr::CGUIRefCntPtr<Tracked> kNew(pkOwned);
+    }
+    catch (const CGUIException&)
+    {
+        bThrown = true;
+    }
+    const int iDeletedByTheThrow = iDeleted;
+    bool bSecondHolderShares = false;
+    bool bEmptied = false;
+    {
+        NSmartPtr::CGUIRefCntPtr<Tracked> kSecond(kFirst);
+        NSmartPtr::CGUIRefCntPtr<Tracked> kEmpty;
+        bSecondHolderShares = (kSecond.Get() == kFirst.Get()) && (kEmpty == nullptr);
+        kSecond = kEmpty;
+        bEmptied = (kSecond == nullptr) && (kFirst != nullptr);
+    }
+    const int iDeletedBySecond = iDeleted;
+    bool bInterpreterFailure = false;
+    try
+    {
+        ByteInterpreter kInterpreter;
+        rkGeneral.ApplyInterpreter(KBD_LAYOUT_GERMAN, kInterpreter);
+    }
+    catch (const CGUIException&)
+    {
+        bInterpreterFailure = true;
+    }
+    m_kHeap.Release();
+    ASSERT_TRUE(m_bExhausted);
+
+    EXPECT_TRUE(bThrown);
+    EXPECT_EQ(1, iDeletedByTheThrow);
+    EXPECT_TRUE(bSecondHolderShares);
+    EXPECT_TRUE(bEmptied);
+    EXPECT_EQ(1, iDeletedBySecond) << "the first holder keeps its object";
+    EXPECT_TRUE(bInterpreterFailure);
+    EXPECT_EQ("abc", LoadedBytes(KBD_LAYOUT_GERMAN));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "ResourceImageBuilder.h"
+#include "StreamBuilder.h"
 #include "StringOperations.h"
 #include "StringText.h"
 #include "Vok_File.h"
@@ -205,6 +207,99 @@ TEST_F(TextHeapTest, AReadStringTheHeapCannotHoldEndsInTheStreamingError)
         EXPECT_NE(READ_RIGHT, fnRead(0));
         EXPECT_TRUE(atWrong.empty()) << atWrong.size() << " reads gave a wrong text, the first with " << atWrong[0]
                                      << " bytes";
+    }
+}
+
+// Each value starts with a read buffer of 128 bytes, which doubles while the
+// value goes on. A 3000-byte value read in either form with the heap cut to
+// every size is read, or ends in the streaming exception marked out of memory
+// that a value text the heap cannot hold ends in: a growth the heap refuses
+// is no malformed file. Once its file is detached the reader holds its first
+// buffer again, however far a value grew it.
+TEST_F(TextHeapTest, AReadBufferTheHeapCannotGrowEndsInTheOutOfMemoryError)
+{
+    const std::string kLong(3000, 'x');
+    const Vok_String kExpected(kLong.c_str());
+    for (const bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        std::unique_ptr<zvtest::StreamBuilder> pkOut;
+        std::unique_ptr<CGUIStreamReader> pkReader;
+        if (bBinary)
+        {
+            pkOut.reset(new zvtest::BinaryStreamBuilder());
+            pkReader.reset(new CGUIStreamReaderBinary());
+        }
+        else
+        {
+            pkOut.reset(new zvtest::XmlStreamBuilder());
+            pkReader.reset(new CGUIStreamReaderXML());
+        }
+        pkOut->String("Comment", "short").String("Comment", kLong);
+        const std::vector<uint8_t> aStream = pkOut->Bytes();
+
+        // Reads the short value, then the long one when bLong.
+        const auto fnRead = [&](bool bLong, size_t tBytes, bool bCut) {
+            Vok_ROMFile kFile(aStream.data(), static_cast<Vok_UInt>(aStream.size()));
+            pkReader->SetStreamingFile(&kFile);
+            ReadOutcome_t eOutcome = READ_RIGHT;
+            try
+            {
+                pkReader->ReadString("Comment");
+                if (bCut)
+                {
+                    Leave(tBytes);
+                }
+                if (bLong)
+                {
+                    const Vok_String kRead = pkReader->ReadString("Comment");
+                    // The binary reader's copy of the text is not looked at here.
+                    eOutcome = (bBinary || (kRead == kExpected)) ? READ_RIGHT : READ_WRONG;
+                }
+            }
+            catch (const CGUIStreamingException& rkException)
+            {
+                eOutcome = rkException.IsOutOfMemory() ? READ_STREAMING_ERROR : READ_OTHER_ERROR;
+            }
+            catch (const CGUIException&)
+            {
+                eOutcome = READ_OTHER_ERROR;
+            }
+            m_kHeap.Release();
+            pkReader->ResetStreamingFile();
+            return eOutcome;
+        };
+
+        fnRead(false, 0, false);
+        const size_t tHeld = Vok_GetFreeMemory();
+        ASSERT_EQ(READ_RIGHT, fnRead(true, 0, false));
+        EXPECT_EQ(tHeld, Vok_GetFreeMemory()) << "the reader holds its grown buffer";
+
+        size_t tRead = 0;
+        size_t tOutOfMemory = 0;
+        std::vector<size_t> atWrong;
+        for (size_t tBytes = 16 * 1024 + 16; tBytes > 0;)
+        {
+            tBytes -= 16;
+            const ReadOutcome_t eOutcome = fnRead(true, tBytes, true);
+            ASSERT_TRUE(m_bExhausted);
+            if (eOutcome == READ_RIGHT)
+            {
+                ++tRead;
+            }
+            else if (eOutcome == READ_STREAMING_ERROR)
+            {
+                ++tOutOfMemory;
+            }
+            else
+            {
+                atWrong.push_back(tBytes);
+            }
+        }
+        EXPECT_NE(0u, tRead);
+        EXPECT_NE(0u, tOutOfMemory);
+        EXPECT_TRUE(atWrong.empty()) << atWrong.size() << " reads gave a wrong text or another error, the first with "
+                                     << atWrong[0] << " bytes";
     }
 }
 

@@ -72,7 +72,8 @@ public:
 
     // Attaches a file (not owned; set to big-endian) and restarts the line count.
     void SetStreamingFile(Vok_File* pkStreamingFile);
-    // Detaches the file and restarts the line count.
+    // Detaches the file and restarts the line count; a read buffer grown for
+    // a long value goes back to 128 bytes.
     void ResetStreamingFile();
 
     // Checks a count just read under pcTag whose elements each take at least
@@ -93,7 +94,8 @@ protected:
                      FileAlignment_t eFileAlignment);
 
     // bReset: a 128-byte buffer, content dropped; otherwise the buffer doubles
-    // and keeps its content.
+    // and keeps its content. A buffer the heap cannot hold logs an ERROR and
+    // throws CGUIStreamingException marked out of memory.
     void ResizeReadBuffer(bool bReset);
 
     Vok_File* m_pkCurrentInputFile;

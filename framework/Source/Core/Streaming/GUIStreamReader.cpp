@@ -157,6 +157,14 @@ void CGUIStreamReader::ResetStreamingFile()
 {
     m_pkCurrentInputFile = nullptr;
     m_uiCurLine = 1;
+    // A buffer grown for a long value goes back to its first size, so that a
+    // file's read, whole or failed, leaves the heap as it found it. The grown
+    // buffer goes first: the smaller one always finds room.
+    if (m_aReadBuffer.GetQuantity() > cuiReadBufferSize)
+    {
+        m_aReadBuffer.SetQuantity(0, false);
+        m_aReadBuffer.SetQuantity(cuiReadBufferSize, false);
+    }
 }
 
 Vok_UInt CGUIStreamReader::CheckCount(Vok_UInt uiCount, const char* pcTag) const
@@ -181,6 +189,9 @@ void CGUIStreamReader::ResizeReadBuffer(bool bReset)
     {
         if (uiSize != cuiReadBufferSize)
         {
+            // The content is not kept: a grown buffer goes first, so that the
+            // smaller one finds room in what it gives back.
+            m_aReadBuffer.SetQuantity(0, false);
             bResized = m_aReadBuffer.SetQuantity(cuiReadBufferSize, false);
         }
     }
@@ -196,6 +207,9 @@ void CGUIStreamReader::ResizeReadBuffer(bool bReset)
     {
         CGUITrace::Log("ERROR: ", "CGUIStreamReader::ResizeReadBuffer: Could not allocate the read buffer.\n",
                        cpcSourceFile, Vok_String(__LINE__));
-        throw CGUIException();
+        // The read ends as one whose value text the heap cannot hold.
+        CGUIStreamingException kException("", m_uiCurLine, "", "");
+        kException.SetOutOfMemory(true);
+        throw kException;
     }
 }

@@ -16,6 +16,7 @@
 #include "NullWrappers.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
+#include "ResourceListWriter.h"
 #include "SndWrap.h"
 #include "StreamBuilder.h"
 #include "StringText.h"
@@ -88,54 +89,8 @@ protected:
     void UnloadSnd(const SoundResource_t& eID) override { m_akCalls.push_back("Unload " + std::to_string(eID)); }
 };
 
-// One entry of a list file.
-struct ListEntry
-{
-    std::string kPath;
-    bool bPermanent;
-    int iSize;  // fonts
-    int iStyle; // fonts
-};
-
-// A resource list file of the kind ("Images", "Fonts", "Sounds",
-// "GeneralResources") in the builder's form.
-void WriteList(zvtest::StreamBuilder& rkOut, const std::string& kRoot, int iVersion, int iFirst, int iCount,
-               const std::vector<ListEntry>& akEntries)
-{
-    std::string kFirstTag, kCountTag, kEntryTag, kPathTag;
-    if (kRoot == "Images")
-    {
-        kFirstTag = "IDofFirstImage", kCountTag = "ImageCount", kEntryTag = "Image", kPathTag = "ImagePath";
-    }
-    else if (kRoot == "Fonts")
-    {
-        kFirstTag = "IDofFirstFont", kCountTag = "FontCount", kEntryTag = "Font", kPathTag = "FontPath";
-    }
-    else if (kRoot == "Sounds")
-    {
-        kFirstTag = "IDofFirstSound", kCountTag = "SoundCount", kEntryTag = "Sound", kPathTag = "SoundPath";
-    }
-    else
-    {
-        kFirstTag = "IDofFirstResource", kCountTag = "ResourceCount", kEntryTag = "Resource",
-        kPathTag = "ResourcePath";
-    }
-    rkOut.FileHeader(kRoot, static_cast<uint16_t>(iVersion));
-    rkOut.Int(kFirstTag, iFirst).Int(kCountTag, iCount);
-    for (const ListEntry& rkEntry : akEntries)
-    {
-        rkOut.CommentTag(kEntryTag);
-        rkOut.String(kPathTag, rkEntry.kPath);
-        if (kRoot == "Fonts")
-        {
-            rkOut.Int("FontSize", rkEntry.iSize).Int("FontStyle", rkEntry.iStyle);
-        }
-        rkOut.Bool("Permanent", rkEntry.bPermanent);
-        rkOut.String("Comment", "c");
-        rkOut.CommentTag("/" + kEntryTag);
-    }
-    rkOut.CommentTag("/" + kRoot);
-}
+using zvtest::ListEntry;
+using zvtest::WriteList;
 
 std::vector<uint8_t> XmlList(const std::string& kRoot, int iVersion, int iFirst, int iCount,
                              const std::vector<ListEntry>& akEntries)
