@@ -9,6 +9,10 @@
 #ifndef GUICOMPONENTMANAGER_H
 #define GUICOMPONENTMANAGER_H
 
+#include <cstddef>
+#include <new>
+
+#include "Vok_Memory.h"
 #include "Vok_Types.h"
 #include "Vok_TArrayStack.h"
 
@@ -168,6 +172,23 @@ public:
 
     // Deletes the framework's own singletons at shutdown.
     void DeleteInstances();
+
+    // For a class's CreateInstance: the component it made with new
+    // (std::nothrow), given Vok_GetFailedAllocs() from before the make. When
+    // the heap refused any allocation of the make, the component lacks a part
+    // or was not made: what was made is deleted again (a component that
+    // registered itself unregisters in its destructor) and the result is null,
+    // so that its getter reports the exhausted heap.
+    template <class T>
+    static T* KeptWhole(T* pkComponent, size_t tFailedAllocsBefore)
+    {
+        if (Vok_GetFailedAllocs() != tFailedAllocsBefore)
+        {
+            delete pkComponent;
+            return nullptr;
+        }
+        return pkComponent;
+    }
 
 private:
     CGUIComponentManager();

@@ -22,7 +22,9 @@ void CGUIAnimationHandler::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasAnimationHandler())
     {
-        rkManager.SetAnimationHandler(new CGUIAnimationHandler());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetAnimationHandler(
+            CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIAnimationHandler(), tFailed));
     }
 }
 

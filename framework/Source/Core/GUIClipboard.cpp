@@ -16,7 +16,8 @@ void CGUIClipboard::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasClipboard())
     {
-        rkManager.SetClipboard(new CGUIClipboard());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetClipboard(CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIClipboard(), tFailed));
     }
 }
 

@@ -35,7 +35,16 @@ void CGUICommandHandler::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasCommandHandler())
     {
-        rkManager.SetCommandHandler(new CGUICommandHandler());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        CGUICommandHandler* pkHandler =
+            CGUIComponentManager::KeptWhole(new (std::nothrow) CGUICommandHandler(), tFailed);
+        // Without its queue's semaphore no command could be queued.
+        if ((pkHandler != nullptr) && !pkHandler->m_kQueueSemaphore.IsCreated())
+        {
+            delete pkHandler;
+            return;
+        }
+        rkManager.SetCommandHandler(pkHandler);
     }
 }
 

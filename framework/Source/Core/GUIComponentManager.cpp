@@ -13,6 +13,7 @@
 #include "GfxEnvNull.h"
 #include "GfxWrap.h"
 #include "SndWrap.h"
+#include "Vok_Platform.h"
 #include "Vok_String.h"
 #include "GUIFileSysWrap.h"
 #include "GUIGeneralResourceManager.h"
@@ -80,6 +81,10 @@ static void UnregisteredWrapper(const char* pcMessage, int iLine)
     {                                                                     \
         UnregisteredWrapper(pcGetter ": Out of memory.\n", __LINE__);     \
     }
+
+// The number of the line it is used on, as a text literal.
+#define ZV_TEXT(x) #x
+#define ZV_LINE_TEXT(x) ZV_TEXT(x)
 
 // Display environment
 
@@ -595,7 +600,14 @@ CGUITrace& CGUIComponentManager::GetTrace()
     if (m_pkTrace == nullptr)
     {
         CGUITrace::CreateInstance();
-        ZV_MADE(m_pkTrace, "CGUIComponentManager::GetTrace");
+        if (m_pkTrace == nullptr)
+        {
+            // No log to write the line to: it goes to the console whole, as
+            // the log's console output would write it.
+            Vok_PlatformStringOut("framework/Source/Core/GUIComponentManager(" ZV_LINE_TEXT(__LINE__)
+                                  "): ERROR: CGUIComponentManager::GetTrace: Out of memory.\n");
+            throw CGUIException();
+        }
     }
     return *m_pkTrace;
 }

@@ -95,7 +95,8 @@ void CGUIEventHandler::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasEventHandler())
     {
-        rkManager.SetEventHandler(new CGUIEventHandler());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetEventHandler(CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIEventHandler(), tFailed));
     }
 }
 

@@ -101,9 +101,12 @@ NSmartPtr::CGUIRefCntPtr<Vok_File> CGUIGeneralResourceManager::CGUIGeneralResour
 
 void CGUIGeneralResourceManager::CreateInstance()
 {
-    if (!CGUIComponentManager::GetInstance().HasGeneralResourceManager())
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (!rkManager.HasGeneralResourceManager())
     {
-        CGUIComponentManager::GetInstance().SetGeneralResourceManager(new CGUIGeneralResourceManager());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetGeneralResourceManager(
+            CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIGeneralResourceManager(), tFailed));
     }
 }
 

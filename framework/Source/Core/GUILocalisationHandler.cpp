@@ -7,7 +7,9 @@ void CGUILocalisationHandler::CreateInstance()
 {
     if (!CGUIComponentManager::GetInstance().HasLocalisationHandler())
     {
-        new CGUILocalisationHandler();
+        // It registers itself.
+        const size_t tFailed = Vok_GetFailedAllocs();
+        CGUIComponentManager::KeptWhole(new (std::nothrow) CGUILocalisationHandler(), tFailed);
     }
 }
 
@@ -36,7 +38,7 @@ void CGUILocalisationHandler::Init()
 {
     if (m_pkLocalisationTable == nullptr)
     {
-        m_pkLocalisationTable = new CGUILocalisationTable();
+        m_pkLocalisationTable = new (std::nothrow) CGUILocalisationTable();
     }
 }
 

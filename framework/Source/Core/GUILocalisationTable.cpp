@@ -19,8 +19,12 @@ const Vok_String CGUILocalisationTable::ms_kDummyTextStr;
 
 CGUILocalisationTable::CGUILocalisationTable() : m_uiNOFReadTexts(0)
 {
-    SetNOFLocalisationTexts(1);
-    SetText(DUMMY_TEXT, ms_kDummyTextStr);
+    // A table the heap cannot give its entry stays empty; its maker sees the
+    // refusal.
+    if (SetNOFLocalisationTexts(1))
+    {
+        SetText(DUMMY_TEXT, ms_kDummyTextStr);
+    }
 }
 
 CGUILocalisationTable::~CGUILocalisationTable()
@@ -138,7 +142,11 @@ void CGUILocalisationTable::SetText(TextResource_t eID, const Vok_String& rkText
     {
         return;
     }
-    Vok_String* pkNew = new Vok_String(rkText);
+    Vok_String* pkNew = new (std::nothrow) Vok_String(rkText);
+    if (pkNew == nullptr)
+    {
+        return;
+    }
     HandleLineBreak(*pkNew);
     delete pkOld;
     m_apLocalisationText[uiIndex] = pkNew;

@@ -72,7 +72,9 @@ void CGUIProfiler::CreateInstance()
 {
     if (!CGUIComponentManager::GetInstance().HasProfiler())
     {
-        new CGUIProfiler();
+        // It registers itself.
+        const size_t tFailed = Vok_GetFailedAllocs();
+        CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIProfiler(), tFailed);
     }
 }
 
@@ -375,8 +377,10 @@ void CGUIProfiler::Calculate()
 
 CGUIProfiler::FPSCounterID CGUIProfiler::AddCounter(const Vok_String& kFPSTextPrefix)
 {
-    if (!m_kCounterList.AddAtEnd(new CGUIFramerateCounter(kFPSTextPrefix)))
+    CGUIFramerateCounter* pkCounter = new (std::nothrow) CGUIFramerateCounter(kFPSTextPrefix);
+    if ((pkCounter == nullptr) || !m_kCounterList.AddAtEnd(pkCounter))
     {
+        delete pkCounter;
         return INVALID_COUNTER_ID;
     }
     m_eLastCounterID = static_cast<FPSCounterID>(m_kCounterList.GetQuantity() - 1);

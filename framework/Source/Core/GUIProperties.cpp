@@ -36,7 +36,8 @@ void CGUIProperties::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasProperties())
     {
-        rkManager.SetProperties(new CGUIProperties());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetProperties(CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIProperties(), tFailed));
     }
 }
 
@@ -51,11 +52,15 @@ void CGUIProperties::Init()
     {
         return;
     }
-    m_pkGUIPropertyTable = new GUI_GlobalProperties_t[cuiNOFGlobalProperties];
+    m_pkGUIPropertyTable = new (std::nothrow) GUI_GlobalProperties_t[cuiNOFGlobalProperties];
+    if (m_pkGUIPropertyTable == nullptr)
+    {
+        return;
+    }
     m_uiGUIPropertyTableSize = cuiNOFGlobalProperties;
     for (Vok_UInt i = 0; i < cuiNOFGlobalProperties; ++i)
     {
-        m_pkGUIPropertyTable[i].pkPropertySubject = new CGUISubject();
+        m_pkGUIPropertyTable[i].pkPropertySubject = new (std::nothrow) CGUISubject();
     }
 }
 

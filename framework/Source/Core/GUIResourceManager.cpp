@@ -71,7 +71,7 @@ void CGUIResourceManager::CreateInstance()
 {
     if (!CGUIComponentManager::GetInstance().HasResourceManager())
     {
-        new CGUIResourceManager();
+        new (std::nothrow) CGUIResourceManager();
     }
 }
 

@@ -8,7 +8,9 @@ void CGUITimer::CreateInstance()
 {
     if (!CGUIComponentManager::GetInstance().HasTimer())
     {
-        new CGUITimer();
+        // It registers itself.
+        const size_t tFailed = Vok_GetFailedAllocs();
+        CGUIComponentManager::KeptWhole(new (std::nothrow) CGUITimer(), tFailed);
     }
 }
 

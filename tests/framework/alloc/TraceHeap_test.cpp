@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FixedRecord.h"
 #include "GUIComponentManager.h"
-#include "GUIObserver.h"
 #include "GUITrace.h"
 #include "HeapCutTest.h"
 #include "Vok_Memory.h"
@@ -21,38 +21,6 @@ namespace
 
 const char* const cpcHeapLine = "ERROR: The board heap is exhausted: an allocation failed.\n";
 const char* const cpcNotMadeLine = "ERROR: A log line could not be made: the board heap is exhausted.\n";
-
-// Keeps the lines it receives in storage of its own: nothing can be allocated
-// while the heap is exhausted.
-class FixedRecord : public CGUIObserver
-{
-public:
-    void OnNotification(const Vok_String& kMessage) override
-    {
-        if (m_uiLines == kMaxLines)
-        {
-            return;
-        }
-        char* pcLine = m_aacLines[m_uiLines++];
-        const unsigned short* pusUnits = kMessage.GetInternalUTF16();
-        unsigned i = 0;
-        for (; (i < kMessage.GetLength()) && (i + 1 < kMaxChars); ++i)
-        {
-            pcLine[i] = static_cast<char>(pusUnits[i]);
-        }
-        pcLine[i] = 0;
-    }
-    using CGUIObserver::OnNotification;
-
-    std::vector<std::string> Lines() const { return std::vector<std::string>(m_aacLines, m_aacLines + m_uiLines); }
-    void Clear() { m_uiLines = 0; }
-
-private:
-    static constexpr unsigned kMaxLines = 8;
-    static constexpr unsigned kMaxChars = 200;
-    char m_aacLines[kMaxLines][kMaxChars] = {};
-    unsigned m_uiLines = 0;
-};
 
 class TraceHeapTest : public zvtest::HeapCutTest
 {
@@ -77,7 +45,7 @@ protected:
     }
     void TearDown() override { CGUITrace::DeleteInstance(); }
 
-    FixedRecord m_kRecord;
+    zvtest::FixedRecord m_kRecord;
 };
 
 TEST_F(TraceHeapTest, LinesLoggedOnAnExhaustedHeapReachTheConsoleWhole)

@@ -348,10 +348,17 @@ const Vok_String& CGUI::GetVersionString()
     static Vok_String* spkVersion = nullptr;
     if (spkVersion == nullptr)
     {
+        const unsigned uiFailedBuffers = Vok_String::GetFailedBuffers();
         spkVersion = new (std::nothrow) Vok_String(Vok_String(ZELVARAN_VERSION_MAJOR) + "." +
                                                    Vok_String(ZELVARAN_VERSION_MINOR) + "." + "XXXX");
+        // A text that lost a part to the heap is not kept either.
+        if (Vok_String::GetFailedBuffers() != uiFailedBuffers)
+        {
+            delete spkVersion;
+            spkVersion = nullptr;
+        }
     }
-    // An exhausted heap: no text now, made at a later call.
+    // An exhausted heap: no text now, made whole at a later call.
     static const Vok_String skNone;
     return (spkVersion != nullptr) ? *spkVersion : skNone;
 }

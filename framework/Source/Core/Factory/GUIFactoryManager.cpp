@@ -54,7 +54,8 @@ void CGUIFactoryManager::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasFactoryManager())
     {
-        rkManager.SetFactoryManager(new CGUIFactoryManager());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetFactoryManager(CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIFactoryManager(), tFailed));
     }
 }
 

@@ -63,7 +63,9 @@ void CGUIResourceFileHandler::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (!rkManager.HasResourceFileHandler())
     {
-        rkManager.SetResourceFileHandler(new CGUIResourceFileHandler());
+        const size_t tFailed = Vok_GetFailedAllocs();
+        rkManager.SetResourceFileHandler(
+            CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIResourceFileHandler(), tFailed));
     }
 }
 

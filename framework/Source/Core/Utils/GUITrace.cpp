@@ -1,6 +1,7 @@
 #include "GUITrace.h"
 
 #include <cstring>
+#include <new>
 
 #include "GUIComponentManager.h"
 #include "Vok_File.h"
@@ -94,7 +95,14 @@ void CGUITrace::CreateInstance()
 {
     if (ms_pkInstance == nullptr)
     {
-        new CGUITrace();
+        // A log without its semaphore would drop every line: one whose
+        // semaphore the heap could not hold is taken back (its destructor
+        // unregisters it), and the getter reports the exhausted heap.
+        CGUITrace* pkTrace = new (std::nothrow) CGUITrace();
+        if ((pkTrace != nullptr) && !pkTrace->m_kSem.IsCreated())
+        {
+            delete pkTrace;
+        }
     }
 }
 

@@ -17,6 +17,9 @@ public:
     // not used. False when the RTOS cannot create it.
     Vok_Bool Create(const Vok_Char* pcName);
 
+    // Whether it was created (false before Create and after a failed one).
+    Vok_Bool IsCreated() const { return pHandle != nullptr; }
+
     // Takes it, waiting at most uiMs milliseconds (0xFFFFFFFF waits for ever,
     // 0 does not wait). False on time-out or without a semaphore.
     Vok_Bool Enter(Vok_UInt uiMs);
