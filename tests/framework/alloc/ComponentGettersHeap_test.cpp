@@ -46,40 +46,35 @@ struct GetterCase
     bool (Manager_t::*pfHas)() const;
     void (*pfDelete)();
     void* (*pfGet)();
-    // Whether the heap is cut at every size on its way (see below).
-    bool bEveryCut;
 };
 
 // Each getter of a component made on first use, but the log's.
 const GetterCase akGetters[] = {
     {"GetAnimationHandler", &Manager_t::HasAnimationHandler, &CGUIAnimationHandler::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetAnimationHandler()); }, true},
+     [] { return static_cast<void*>(&Components().GetAnimationHandler()); }},
     {"GetClipboard", &Manager_t::HasClipboard, &CGUIClipboard::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetClipboard()); }, true},
+     [] { return static_cast<void*>(&Components().GetClipboard()); }},
     {"GetCommandHandler", &Manager_t::HasCommandHandler, &CGUICommandHandler::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetCommandHandler()); }, true},
+     [] { return static_cast<void*>(&Components().GetCommandHandler()); }},
     {"GetEventHandler", &Manager_t::HasEventHandler, &CGUIEventHandler::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetEventHandler()); }, true},
+     [] { return static_cast<void*>(&Components().GetEventHandler()); }},
     {"GetFactoryManager", &Manager_t::HasFactoryManager, &CGUIFactoryManager::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetFactoryManager()); }, true},
-    // Left out of the cuts at every size: each entry of its table makes the
-    // holder of a reference-counted pointer, whose refusal is the pointer's
-    // own to survive.
+     [] { return static_cast<void*>(&Components().GetFactoryManager()); }},
     {"GetGeneralResourceManager", &Manager_t::HasGeneralResourceManager, &CGUIGeneralResourceManager::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetGeneralResourceManager()); }, false},
+     [] { return static_cast<void*>(&Components().GetGeneralResourceManager()); }},
     {"GetLocalisationHandler", &Manager_t::HasLocalisationHandler, &CGUILocalisationHandler::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetLocalisationHandler()); }, true},
+     [] { return static_cast<void*>(&Components().GetLocalisationHandler()); }},
     {"GetProfiler", &Manager_t::HasProfiler, &CGUIProfiler::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetProfiler()); }, true},
+     [] { return static_cast<void*>(&Components().GetProfiler()); }},
     {"GetProperties", &Manager_t::HasProperties, &CGUIProperties::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetProperties()); }, true},
+     [] { return static_cast<void*>(&Components().GetProperties()); }},
     {"GetResourceFileHandler", &Manager_t::HasResourceFileHandler,
      [] { delete &Components().GetResourceFileHandler(); },
-     [] { return static_cast<void*>(&Components().GetResourceFileHandler()); }, true},
+     [] { return static_cast<void*>(&Components().GetResourceFileHandler()); }},
     {"GetResourceManager", &Manager_t::HasResourceManager, &CGUIResourceManager::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetResourceManager()); }, true},
+     [] { return static_cast<void*>(&Components().GetResourceManager()); }},
     {"GetTimer", &Manager_t::HasTimer, &CGUITimer::DeleteInstance,
-     [] { return static_cast<void*>(&Components().GetTimer()); }, true},
+     [] { return static_cast<void*>(&Components().GetTimer()); }},
 };
 
 // How one call of a getter ended.
@@ -188,10 +183,6 @@ TEST_F(ComponentGettersHeapTest, EveryRefusalOnTheWayToAComponentIsTakenBack)
 {
     for (const GetterCase& rkCase : akGetters)
     {
-        if (!rkCase.bEveryCut)
-        {
-            continue;
-        }
         SCOPED_TRACE(rkCase.pcGetter);
         // Made twice with room to spare, so that what a first make sets up for
         // good (the timer the command handler reads) is there before it is
