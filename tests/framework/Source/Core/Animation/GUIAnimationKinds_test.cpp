@@ -2,12 +2,15 @@
 // clock: the object's state at chosen times after the start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimation.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationMoveInOut.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
 #include "GUILoadAnimationsCmd.h"
@@ -553,6 +556,52 @@ TEST_F(AnimationKindsTest, UnderTheStopPolicyADestroyedObjectIsNotTouchedByItsSt
             }
             EXPECT_EQ(kCalls, rkKind.kCalls);
             Animations().RemoveAllAnimations();
+        }
+    }
+}
+
+// The root's destruction deletes the animation handler with the other
+// components, after the tree but before the root's object part would tell the
+// handler of its end: the root's own animations let go of it first, under
+// either policy, so that the handler, stopping them as it goes, neither shows
+// (a blinking one in its off phase) nor hides (a move out) the dying root: its
+// behaviour hears of neither.
+TEST_F(AnimationKindsTest, TheRootsOwnAnimationsLetGoOfItBeforeItsDestructionStopsThem)
+{
+    for (const bool bBlinking : {true, false})
+    {
+        for (const CGUIAnimationHandler::DeletionPolicy_t ePolicy :
+             {CGUIAnimationHandler::DP_REMOVE, CGUIAnimationHandler::DP_STOP})
+        {
+            SCOPED_TRACE(std::string(bBlinking ? "blinking" : "move out") +
+                         ((ePolicy == CGUIAnimationHandler::DP_REMOVE) ? ", removing policy" : ", stopping policy"));
+            Animations().SetDeletionPolicy(ePolicy);
+            new kerneltest::RecBehaviour("RootBehaviour", m_kJournal, m_pkRoot);
+            CGUIAnimation* pkAnimation = nullptr;
+            if (bBlinking)
+            {
+                pkAnimation = new CGUIAnimationBlinking(m_pkRoot, 300, 200, 2000, 10);
+            }
+            else
+            {
+                pkAnimation = new CGUIAnimationMoveInOut(m_pkRoot, CGUIAnimationMoveInOut::MOVE_LEFT,
+                                                         CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_NONE, true, 2000,
+                                                         10);
+            }
+            pkAnimation->StartAnimation();
+            Pass(350);
+            ASSERT_TRUE(pkAnimation->IsAnimating());
+            ASSERT_EQ(m_pkRoot->IsInvisible(), bBlinking) << "a blinking one in its off phase";
+            m_kJournal.clear();
+
+            delete m_pkRoot;
+            m_pkRoot = nullptr;
+            EXPECT_EQ(std::count(m_kJournal.begin(), m_kJournal.end(), "RootBehaviour.OnShow"), 0);
+            EXPECT_EQ(std::count(m_kJournal.begin(), m_kJournal.end(), "RootBehaviour.OnHide"), 0);
+            // A fresh fixture for the next case (the root took the components).
+            m_pkRoot = new kerneltest::TestRoot();
+            TearDown();
+            SetUp();
         }
     }
 }
