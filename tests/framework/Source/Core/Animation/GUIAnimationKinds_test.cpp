@@ -10,6 +10,7 @@
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimation.h"
 #include "GUIAnimationBlinking.h"
+#include "GUIAnimationMove.h"
 #include "GUIAnimationMoveInOut.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
@@ -557,6 +558,58 @@ TEST_F(AnimationKindsTest, UnderTheStopPolicyADestroyedObjectIsNotTouchedByItsSt
             EXPECT_EQ(kCalls, rkKind.kCalls);
             Animations().RemoveAllAnimations();
         }
+    }
+}
+
+// Told that the animation of an object stops as the object dies, an observer
+// closes the object's dialog while the object is still being destroyed: the
+// dialog lets the object go rather than destroy it a second time, under
+// either policy.
+TEST_F(AnimationKindsTest, ADialogThatAnObserverClosesWhileAnObjectOfItDiesDestroysTheObjectOnce)
+{
+    struct Closer : public CGUIAnimationObserver
+    {
+        void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+        {
+            if ((eStatus == CGUIAnimation::ANIMATION_STOPPED) && (m_pkDialog != nullptr))
+            {
+                CGUIObject* pkDialog = m_pkDialog;
+                m_pkDialog = nullptr;
+                delete pkDialog;
+            }
+        }
+        CGUIObject* m_pkDialog = nullptr;
+    };
+    for (const CGUIAnimationHandler::DeletionPolicy_t ePolicy :
+         {CGUIAnimationHandler::DP_REMOVE, CGUIAnimationHandler::DP_STOP})
+    {
+        SCOPED_TRACE((ePolicy == CGUIAnimationHandler::DP_REMOVE) ? "removing policy" : "stopping policy");
+        Animations().SetDeletionPolicy(ePolicy);
+        Closer kCloser;
+        kerneltest::RecComposite* pkDialog =
+            new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecObject* pkObject = new kerneltest::RecObject("Object", m_kJournal, pkDialog, 0, 0, 100, 50);
+        new kerneltest::RecObject("Other", m_kJournal, pkDialog, 0, 100, 100, 50);
+        CGUIAnimationMove* pkMove = new CGUIAnimationMove(pkObject, CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_LINEAR,
+                                                          0, 0, 50, 20, 1000, false, 10);
+        kCloser.m_pkDialog = pkDialog;
+        pkMove->AddAnimationObserver(&kCloser);
+        pkMove->StartAnimation();
+        Pass(100);
+        m_kJournal.clear();
+
+        delete pkObject;
+        kerneltest::Journal aDestroyed;
+        for (const std::string& rkLine : m_kJournal)
+        {
+            if (rkLine.find(".Destroyed") != std::string::npos)
+            {
+                aDestroyed.push_back(rkLine);
+            }
+        }
+        EXPECT_EQ(aDestroyed, kerneltest::Journal({"Object.Destroyed", "Dialog.Destroyed", "Other.Destroyed"}));
+        EXPECT_EQ(m_pkRoot->GetNumberOfChildren(), 0u);
+        Animations().RemoveAllAnimations();
     }
 }
 

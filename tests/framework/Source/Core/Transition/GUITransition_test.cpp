@@ -688,6 +688,48 @@ TEST_F(TransitionTest, TheDragEndOfADialogWhoseParentIsBeingDestroyedReachesNoHa
     }
 }
 
+// A dialog is being dragged when a blend of one of its pages starts, so the
+// release goes unseen; a load-dialog command then deletes that page. The blend
+// loses its last object inside the page's destruction and switches input on:
+// the drag end reaches the dialog, which is whole, and its behaviour closes it
+// while the page is still being destroyed. The dialog lets the page go rather
+// than destroy it a second time.
+TEST_F(TransitionTest, ADialogThatItsDragEndClosesWhileAPageOfItDiesDestroysThePageOnce)
+{
+    const ObjectHandle_t DIALOG = static_cast<ObjectHandle_t>(40);
+    const ObjectHandle_t PAGE = static_cast<ObjectHandle_t>(41);
+    m_pkSource->SetInvisible(true);
+    kerneltest::RecComposite* pkDialog =
+        new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 100, 100, 400, 300, DIALOG);
+    kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DialogBehaviour", m_kJournal, pkDialog);
+    pkBehaviour->m_kRec.m_kActions["DragEnd"] = [pkBehaviour]() { delete pkBehaviour->GetAssociatedObject(); };
+    kerneltest::RecObject* pkPage1 =
+        new kerneltest::RecObject("Page1", m_kJournal, pkDialog, 200, 0, 200, 300, PAGE);
+    new kerneltest::RecObject("Page2", m_kJournal, pkDialog, 200, 0, 200, 300);
+    m_pkRoot->UpdateInvalidation();
+
+    Down(120, 120);
+    MoveTo(150, 130);
+    ASSERT_EQ(Handler().GetDraggedObject(), pkDialog);
+    int iDestroyed = 0;
+    ASSERT_TRUE((new Counted<CGUITransitionBlend>(iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE,
+                                                  CGUIEasing::EASE_LINEAR, true))
+                    ->StartTransition(pkPage1, nullptr, false));
+    Up(150, 130);  // unseen: input is off
+    RunFor(96, 16);
+    m_kJournal.clear();
+
+    Run(new CGUILoadDialogCmd("", NO_HANDLE, PAGE));
+
+    EXPECT_EQ(DestructionsAndDragEnds(m_kJournal),
+              kerneltest::Journal({"Page1.Destroyed", "DialogBehaviour.DragEnd 150,130", "Dialog.Destroyed",
+                                   "Page2.Destroyed", "DialogBehaviour.Destroyed"}));
+    EXPECT_EQ(Find(DIALOG), nullptr);
+    EXPECT_EQ(iDestroyed, 1) << "the blend lost its last object and ended";
+    EXPECT_FALSE(EventsOff());
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+}
+
 // A push shows its destination at its first step, a rotation at half-way. The
 // destination's handler, told of the show, deletes the source or the
 // destination itself: the step goes on with what is left and touches nothing
