@@ -25,7 +25,9 @@
 // - handlers armed: an object's behaviour that, told of a drag end, a click
 //   or a show, and an observer that, told of an animation's status change,
 //   deletes its own object or its dialog, starts a transition or starts or
-//   stops a chain;
+//   stops a chain (a behaviour acts on whatever object it is told of, as a
+//   program's would; an observer leaves alone an object the target knows to
+//   be going);
 // - chains, chained or parallel, cyclic or not, of new moves, triggers, moves
 //   in and out and blinks that name objects by pointer or by ID (perhaps of
 //   a dialog not read yet).
@@ -38,8 +40,11 @@
 // - after every operation no animation of the handler holds a destroyed
 //   object, no timer callback is registered for a destroyed object, and no
 //   load-dialog command the target queued holds a dialog that is gone. The
-//   harness learns of every destruction from the root's hook, and forgets a
-//   destroyed address once the heap hands it out again. Commands name their
+//   objects of the tree (the root too) are of the target's own classes, whose
+//   destructors, which run before any of the framework's, mark the object and
+//   everything in it as gone when its destruction begins; the harness learns
+//   of other destructions from the root's hook, and forgets a destroyed
+//   address once the heap hands it out again. Commands name their
 //   objects by ID or through safe pointers, and the transition command keeps a
 //   pointer to the transition it made last that the transition itself deletes
 //   when it ends (as described; it is never followed): they are checked by
@@ -48,6 +53,10 @@
 //   object or, when a subtree is deleted, an object of the subtree: the objects
 //   the target makes carry a behaviour and a layouter that fail when they hear
 //   of a show, a hide or a geometry change of an object being destroyed;
+// - no handler call reaches an object whose destruction has begun: neither
+//   the object nor its behaviour is offered a pointer or user event or told of
+//   a focus change once the object, or a composite it lies in, has begun to
+//   be destroyed (each fails when it hears of one);
 // - a transition the target started ends and is destroyed once: a second
 //   destruction fails at once, and once everything is deleted each was
 //   destroyed;
@@ -93,6 +102,7 @@
 #include "GUIEvent.h"
 #include "GUICheckBox.h"
 #include "GUICommandHandler.h"
+#include "GUIControlClassID.h"
 #include "GUIComponentManager.h"
 #include "GUIDelayCmd.h"
 #include "GUIEventHandler.h"
@@ -209,6 +219,15 @@ void Touched(const CGUIObject* pkObject, const char* pcWhat)
     }
 }
 
+// An event or focus handler of the object, or of its behaviour, is called.
+void Reached(const CGUIObject* pkObject)
+{
+    Touched(pkObject, "a handler call reached an object whose destruction has begun");
+}
+
+// Marks the object and everything in it as gone (defined below).
+void MarkSubtreeGone(const CGUIObject* pkObject);
+
 // The operation under way, counted from the input's start.
 unsigned int g_uiOperation = 0;
 
@@ -265,14 +284,27 @@ public:
     void OnHide() override { Touched(m_pkObject, "an object being destroyed was hidden"); }
     bool DoDragEnd(const float&, const float&) override
     {
+        Reached(m_pkObject);
         Told(DRAG_END);
         return false;
     }
     bool DoClick(const float&, const float&) override
     {
+        Reached(m_pkObject);
         Told(CLICK);
         return false;
     }
+    bool DoUserEvent(CGUIEvent*) override { return Unhandled(); }
+    bool DoButtonDown(const float&, const float&) override { return Unhandled(); }
+    bool DoButtonUp(const float&, const float&) override { return Unhandled(); }
+    bool DoDoubleClick(const float&, const float&) override { return Unhandled(); }
+    bool DoLongClick(const float&, const float&) override { return Unhandled(); }
+    bool DoDrag(const float&, const float&, const float&, const float&) override { return Unhandled(); }
+    bool DoMouseEnter(const float&, const float&) override { return Unhandled(); }
+    bool DoMouseLeave(const float&, const float&) override { return Unhandled(); }
+    bool DoMouseMove(const float&, const float&) override { return Unhandled(); }
+    void GetFocus() override { Reached(m_pkObject); }
+    void LoseFocus() override { Reached(m_pkObject); }
 
     void Arm(uint8_t ubEvent, uint8_t ubAction, uint8_t ubParam)
     {
@@ -282,6 +314,12 @@ public:
     }
 
 private:
+    bool Unhandled()
+    {
+        Reached(m_pkObject);
+        return false;
+    }
+
     // Nothing of the behaviour is touched after the action: it may delete the
     // object, and the behaviour with it.
     void Told(uint8_t ubEvent)
@@ -378,9 +416,100 @@ public:
     void ReadFromStream() override {}
 };
 
+// An object of the tree, of a framework class T: its destruction begins in
+// this destructor, before any of the framework's runs, and from there on the
+// object and everything in it count as gone. Its event and focus handlers
+// fail when they are called on it then.
+template <typename T>
+class Probed : public T
+{
+public:
+    ~Probed() override { MarkSubtreeGone(this); }
+
+    bool DoUserEvent(CGUIEvent* pkEvent) override
+    {
+        Reached(this);
+        return T::DoUserEvent(pkEvent);
+    }
+    bool DoButtonDown(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoButtonDown(vX, vY);
+    }
+    bool DoButtonUp(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoButtonUp(vX, vY);
+    }
+    bool DoClick(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoClick(vX, vY);
+    }
+    bool DoDoubleClick(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoDoubleClick(vX, vY);
+    }
+    bool DoLongClick(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoLongClick(vX, vY);
+    }
+    bool DoDrag(const float& vDX, const float& vDY, const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoDrag(vDX, vDY, vX, vY);
+    }
+    bool DoDragEnd(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoDragEnd(vX, vY);
+    }
+    bool DoMouseEnter(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoMouseEnter(vX, vY);
+    }
+    bool DoMouseLeave(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoMouseLeave(vX, vY);
+    }
+    bool DoMouseMove(const float& vX, const float& vY) override
+    {
+        Reached(this);
+        return T::DoMouseMove(vX, vY);
+    }
+    void GetFocus() override
+    {
+        Reached(this);
+        T::GetFocus();
+    }
+    void LoseFocus() override
+    {
+        Reached(this);
+        T::LoseFocus();
+    }
+};
+
+// Asked before the standard factory: the dialog files' composites and plain
+// objects are the target's own, and so are behaviour and layouter class 1.
 class ProbeFactory : public CGUIFactory
 {
 protected:
+    CGUIObject* CreateControl(const ControlClassID_t& eControlID) override
+    {
+        switch (eControlID)
+        {
+        case GUI_COMPOSITEOBJECT:
+            return new Probed<CGUICompositeObject>();
+        case GUI_OBJECT:
+            return new Probed<CGUIObject>();
+        default:
+            return nullptr;
+        }
+    }
     CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eBehaviourID) override
     {
         return (static_cast<int>(eBehaviourID) == 1) ? new ProbeBehaviour() : nullptr;
@@ -391,10 +520,12 @@ protected:
     }
 };
 
-// The root learns of every object's destruction.
+// The root learns of every object's destruction, and the tree's from the
+// start of its own.
 class LifetimeRoot : public zvfuzz::Root
 {
 public:
+    ~LifetimeRoot() override { MarkSubtreeGone(this); }
     void NotifyOfDestruction(const CGUIObject* pDestroyedObject) override { MarkGone(pDestroyedObject); }
     // The triggers' commands call "Trigger" with their serial.
     void DoCallAPI(const Vok_String& kAPI, const Vok_String& kParam) override
@@ -806,15 +937,12 @@ private:
     }
 
 public:
-    // What an armed handler does, on the object it belongs to.
+    // What an armed handler does, on the object it belongs to. A behaviour
+    // acts as a program's handler would, whatever the object's state (the
+    // oracle has failed already when it was called on an object whose
+    // destruction has begun); an observer's object is chosen before.
     void Act(uint8_t ubAction, uint8_t ubParam, CGUIObject* pkObject)
     {
-        // A handler deletes nothing that is being destroyed already (its
-        // dialog, say, whose destruction deletes the handler's object).
-        if (IsGone(pkObject) || CGUIObject::IsBeingDestroyed(pkObject))
-        {
-            return;
-        }
         switch (ubAction % HANDLER_ACTIONS)
         {
         case DELETE_OWN_OBJECT:
@@ -1114,22 +1242,22 @@ private:
         {
         case 0:
         case 1:
-            pkObject = new CGUICompositeObject();
+            pkObject = new Probed<CGUICompositeObject>();
             break;
         case 2:
-            pkObject = new CGUIObject();
+            pkObject = new Probed<CGUIObject>();
             break;
         case 3:
-            pkObject = new CGUIButton();
+            pkObject = new Probed<CGUIButton>();
             break;
         case 4:
-            pkObject = new CGUITextField();
+            pkObject = new Probed<CGUITextField>();
             break;
         case 5:
-            pkObject = new CGUIProgressBar();
+            pkObject = new Probed<CGUIProgressBar>();
             break;
         default:
-            pkObject = new CGUICheckBox();
+            pkObject = new Probed<CGUICheckBox>();
             break;
         }
         if ((ubFlags & 1) != 0)
@@ -1669,10 +1797,13 @@ void Act(uint8_t ubAction, uint8_t ubParam, CGUIObject* pkObject)
     }
 }
 
+// An observer acts on an object of the tree that the program has not set out
+// to delete: one whose destruction has begun (its dialog's, say) is left
+// alone, as a program that deletes a dialog knows it does.
 void ActInTree(uint8_t ubAction, uint8_t ubParam, const CGUIObject* pkObject)
 {
     CGUIObject* pkInTree = (Lifetimes::Current() != nullptr) ? Lifetimes::Current()->InTree(pkObject) : nullptr;
-    if (pkInTree != nullptr)
+    if ((pkInTree != nullptr) && !IsGone(pkInTree))
     {
         Act(ubAction, ubParam, pkInTree);
     }
@@ -1718,8 +1849,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LifetimeRoot* pkRoot = new LifetimeRoot();
         kScreen.LoadGalleryResources();
         CGUIFactoryManager& rkFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
-        rkFactories.AddUserFactory(new CGUIStandardFactory(), true);
         rkFactories.AddUserFactory(new ProbeFactory(), true);
+        rkFactories.AddUserFactory(new CGUIStandardFactory(), true);
         kScreen.RedrawAll();
         Input kInput(data, size);
         {

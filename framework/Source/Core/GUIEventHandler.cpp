@@ -18,7 +18,11 @@ typedef bool (CGUIObject::*ObjectTest_t)() const;
 // Offers one event operation along the parent chain: at each object that
 // passes the test, first to its behaviour, then to the object, until one
 // handles it. The cursor is the handler's own member, read afresh after every
-// call: an object destroyed by its handler clears it and so ends the walk.
+// call: an object destroyed by its handler clears it and so ends the walk. An
+// object whose destruction has begun (it, or a composite it lies in, is being
+// destroyed) counts as gone already, with its behaviour: the walk ends there
+// too, so that nothing its destruction sets off (a transition that ends and
+// switches input on, say) hands it or its behaviour an event.
 template <typename Operation>
 bool Offer(CGUIObject*& rpkCursor, CGUIObject* pkStart, ObjectTest_t pTest, Operation tOperation)
 {
@@ -26,6 +30,11 @@ bool Offer(CGUIObject*& rpkCursor, CGUIObject* pkStart, ObjectTest_t pTest, Oper
     rpkCursor = pkStart;
     while ((rpkCursor != nullptr) && !bHandled)
     {
+        if (CGUIObject::IsBeingDestroyed(rpkCursor))
+        {
+            rpkCursor = nullptr;
+            break;
+        }
         if ((pTest == nullptr) || (rpkCursor->*pTest)())
         {
             CGUIBehaviourDecorator* pkBehaviour = rpkCursor->GetBehaviour();

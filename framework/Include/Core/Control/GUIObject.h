@@ -293,6 +293,9 @@ protected:
     static const CGUIObject* ms_pkFirstRequestedObj;
     // The innermost destruction mark, null while nothing is being destroyed.
     static const CDestructionMark* ms_pkDestructionMark;
+    // True while the object's own destructor runs (a composite's that holds
+    // it does not count).
+    static bool IsInOwnDestruction(const CGUIObject* pkObject);
 
     // The outcome of offering the focus to an object during a traversal.
     enum FocusTry_t : Vok_UByte

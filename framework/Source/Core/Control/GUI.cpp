@@ -3,6 +3,7 @@
 
 #include "GUIText.h"
 
+#include "GUIAnimationHandler.h"
 #include "GUIAutoPtr.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -55,12 +56,20 @@ CGUI::~CGUI()
 {
     const CDestructionMark kMark(this);
     RemoveAllChildren();
+    // The root's own animations let go of it now, as those of every other
+    // object do in its destructor: the animation handler goes with the other
+    // components below, before the root's object part could tell it, and the
+    // animations it stops then touch nothing of the dying root.
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasAnimationHandler())
+    {
+        rkManager.GetAnimationHandler().NotifyOfDestruction(this);
+    }
     ms_pkInstance = nullptr;
     // Without a root no loop runs: work handed in from now on does not try to
     // wake one.
     ms_bRunning = false;
 
-    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (rkManager.HasCommandHandler())
     {
         rkManager.GetCommandHandler().DeInit();

@@ -118,7 +118,20 @@ void CGUICompositeObject::RemoveAllChildren()
         if (kIter.IsValid())
         {
             CGUIObject* pkChild = *kIter;
-            delete pkChild;
+            if (IsInOwnDestruction(pkChild))
+            {
+                // What the child's destruction set off (a handler told of a
+                // drag end or of an animation's stop) deletes this composite:
+                // the child is let go, not destroyed a second time, and its
+                // own destruction ends without a parent.
+                m_kChildObjectsList.Remove(pkChild);
+                m_kDrawOrderList.Remove(pkChild);
+                pkChild->m_pkParentObject = nullptr;
+            }
+            else
+            {
+                delete pkChild;
+            }
         }
         if (!kIter.IsNextValid())
         {

@@ -98,14 +98,29 @@ CGUIObject::CDestructionMark::~CDestructionMark()
 
 bool CGUIObject::IsBeingDestroyed(const CGUIObject* pkObject)
 {
+    // Outside every destruction the parent chain is not walked: the event
+    // handler asks at every object it offers an event to.
+    if (ms_pkDestructionMark == nullptr)
+    {
+        return false;
+    }
     for (const CGUIObject* pkPart = pkObject; pkPart != nullptr; pkPart = pkPart->m_pkParentObject)
     {
-        for (const CDestructionMark* pkMark = ms_pkDestructionMark; pkMark != nullptr; pkMark = pkMark->m_pkOuter)
+        if (IsInOwnDestruction(pkPart))
         {
-            if (pkMark->m_pkObject == pkPart)
-            {
-                return true;
-            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGUIObject::IsInOwnDestruction(const CGUIObject* pkObject)
+{
+    for (const CDestructionMark* pkMark = ms_pkDestructionMark; pkMark != nullptr; pkMark = pkMark->m_pkOuter)
+    {
+        if (pkMark->m_pkObject == pkObject)
+        {
+            return true;
         }
     }
     return false;

@@ -2,12 +2,16 @@
 // clock: the object's state at chosen times after the start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimation.h"
+#include "GUIAnimationBlinking.h"
+#include "GUIAnimationMove.h"
+#include "GUIAnimationMoveInOut.h"
 #include "GUIAnimationChain.h"
 #include "GUIAnimationHandler.h"
 #include "GUILoadAnimationsCmd.h"
@@ -553,6 +557,104 @@ TEST_F(AnimationKindsTest, UnderTheStopPolicyADestroyedObjectIsNotTouchedByItsSt
             }
             EXPECT_EQ(kCalls, rkKind.kCalls);
             Animations().RemoveAllAnimations();
+        }
+    }
+}
+
+// Told that the animation of an object stops as the object dies, an observer
+// closes the object's dialog while the object is still being destroyed: the
+// dialog lets the object go rather than destroy it a second time, under
+// either policy.
+TEST_F(AnimationKindsTest, ADialogThatAnObserverClosesWhileAnObjectOfItDiesDestroysTheObjectOnce)
+{
+    struct Closer : public CGUIAnimationObserver
+    {
+        void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+        {
+            if ((eStatus == CGUIAnimation::ANIMATION_STOPPED) && (m_pkDialog != nullptr))
+            {
+                CGUIObject* pkDialog = m_pkDialog;
+                m_pkDialog = nullptr;
+                delete pkDialog;
+            }
+        }
+        CGUIObject* m_pkDialog = nullptr;
+    };
+    for (const CGUIAnimationHandler::DeletionPolicy_t ePolicy :
+         {CGUIAnimationHandler::DP_REMOVE, CGUIAnimationHandler::DP_STOP})
+    {
+        SCOPED_TRACE((ePolicy == CGUIAnimationHandler::DP_REMOVE) ? "removing policy" : "stopping policy");
+        Animations().SetDeletionPolicy(ePolicy);
+        Closer kCloser;
+        kerneltest::RecComposite* pkDialog =
+            new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 0, 0, 400, 300);
+        kerneltest::RecObject* pkObject = new kerneltest::RecObject("Object", m_kJournal, pkDialog, 0, 0, 100, 50);
+        new kerneltest::RecObject("Other", m_kJournal, pkDialog, 0, 100, 100, 50);
+        CGUIAnimationMove* pkMove = new CGUIAnimationMove(pkObject, CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_LINEAR,
+                                                          0, 0, 50, 20, 1000, false, 10);
+        kCloser.m_pkDialog = pkDialog;
+        pkMove->AddAnimationObserver(&kCloser);
+        pkMove->StartAnimation();
+        Pass(100);
+        m_kJournal.clear();
+
+        delete pkObject;
+        kerneltest::Journal aDestroyed;
+        for (const std::string& rkLine : m_kJournal)
+        {
+            if (rkLine.find(".Destroyed") != std::string::npos)
+            {
+                aDestroyed.push_back(rkLine);
+            }
+        }
+        EXPECT_EQ(aDestroyed, kerneltest::Journal({"Object.Destroyed", "Dialog.Destroyed", "Other.Destroyed"}));
+        EXPECT_EQ(m_pkRoot->GetNumberOfChildren(), 0u);
+        Animations().RemoveAllAnimations();
+    }
+}
+
+// The root's destruction deletes the animation handler with the other
+// components, after the tree but before the root's object part would tell the
+// handler of its end: the root's own animations let go of it first, under
+// either policy, so that the handler, stopping them as it goes, neither shows
+// (a blinking one in its off phase) nor hides (a move out) the dying root: its
+// behaviour hears of neither.
+TEST_F(AnimationKindsTest, TheRootsOwnAnimationsLetGoOfItBeforeItsDestructionStopsThem)
+{
+    for (const bool bBlinking : {true, false})
+    {
+        for (const CGUIAnimationHandler::DeletionPolicy_t ePolicy :
+             {CGUIAnimationHandler::DP_REMOVE, CGUIAnimationHandler::DP_STOP})
+        {
+            SCOPED_TRACE(std::string(bBlinking ? "blinking" : "move out") +
+                         ((ePolicy == CGUIAnimationHandler::DP_REMOVE) ? ", removing policy" : ", stopping policy"));
+            Animations().SetDeletionPolicy(ePolicy);
+            new kerneltest::RecBehaviour("RootBehaviour", m_kJournal, m_pkRoot);
+            CGUIAnimation* pkAnimation = nullptr;
+            if (bBlinking)
+            {
+                pkAnimation = new CGUIAnimationBlinking(m_pkRoot, 300, 200, 2000, 10);
+            }
+            else
+            {
+                pkAnimation = new CGUIAnimationMoveInOut(m_pkRoot, CGUIAnimationMoveInOut::MOVE_LEFT,
+                                                         CGUIEasing::EASE_LINEAR, CGUIEasing::EASE_NONE, true, 2000,
+                                                         10);
+            }
+            pkAnimation->StartAnimation();
+            Pass(350);
+            ASSERT_TRUE(pkAnimation->IsAnimating());
+            ASSERT_EQ(m_pkRoot->IsInvisible(), bBlinking) << "a blinking one in its off phase";
+            m_kJournal.clear();
+
+            delete m_pkRoot;
+            m_pkRoot = nullptr;
+            EXPECT_EQ(std::count(m_kJournal.begin(), m_kJournal.end(), "RootBehaviour.OnShow"), 0);
+            EXPECT_EQ(std::count(m_kJournal.begin(), m_kJournal.end(), "RootBehaviour.OnHide"), 0);
+            // A fresh fixture for the next case (the root took the components).
+            m_pkRoot = new kerneltest::TestRoot();
+            TearDown();
+            SetUp();
         }
     }
 }

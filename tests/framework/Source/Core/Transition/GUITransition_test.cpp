@@ -12,6 +12,7 @@
 #include "GUI.h"
 #include "GUICallAPICmd.h"
 #include "GUIEventHandler.h"
+#include "GUILoadDialogCmd.h"
 #include "GUITransitionBlend.h"
 #include "GUITransitionCmd.h"
 #include "GUITransitionDissolve.h"
@@ -560,6 +561,173 @@ TEST_F(TransitionClassTest, ADialogItsDragEndDeletesAtTheLastStepEndsItsTransiti
         EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
         delete pkOther;
     }
+}
+
+// The lines of the journal that tell a destruction or a drag end.
+kerneltest::Journal DestructionsAndDragEnds(const kerneltest::Journal& rkJournal)
+{
+    kerneltest::Journal aLines;
+    for (const std::string& rkLine : rkJournal)
+    {
+        if ((rkLine.find(".Destroyed") != std::string::npos) || (rkLine.find(".DragEnd") != std::string::npos))
+        {
+            aLines.push_back(rkLine);
+        }
+    }
+    return aLines;
+}
+
+// A dialog made of two pages is being dragged when a blend between its pages
+// starts, so the release goes unseen. A load-dialog command then deletes the
+// dialog while the blend runs: its pages die inside its destruction, the blend
+// loses its last object and ends, and input comes back on. The dropped
+// press's drag end reaches neither the dialog nor its behaviour, whose handler
+// closes the dialog: the dialog is destroyed once.
+TEST_F(TransitionTest, TheDragEndOfADialogThatACommandDeletesUnderABlendOfItsPagesReachesNoHandlerOfIt)
+{
+    const ObjectHandle_t DIALOG = static_cast<ObjectHandle_t>(40);
+    m_pkSource->SetInvisible(true);
+    kerneltest::RecComposite* pkDialog =
+        new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 100, 100, 400, 300, DIALOG);
+    kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DialogBehaviour", m_kJournal, pkDialog);
+    pkBehaviour->m_kRec.m_kActions["DragEnd"] = [pkBehaviour]() { delete pkBehaviour->GetAssociatedObject(); };
+    kerneltest::RecObject* pkPage1 = new kerneltest::RecObject("Page1", m_kJournal, pkDialog, 200, 0, 200, 300);
+    kerneltest::RecObject* pkPage2 = new kerneltest::RecObject("Page2", m_kJournal, pkDialog, 200, 0, 200, 300);
+    pkPage2->SetInvisible(true);
+    m_pkRoot->UpdateInvalidation();
+
+    Down(120, 120);
+    MoveTo(150, 130);
+    ASSERT_EQ(Handler().GetDraggedObject(), pkDialog);
+    int iDestroyed = 0;
+    ASSERT_TRUE((new Counted<CGUITransitionBlend>(iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE,
+                                                  CGUIEasing::EASE_LINEAR, true))
+                    ->StartTransition(pkPage1, pkPage2, false));
+    Up(150, 130);  // unseen: input is off
+    RunFor(96, 16);
+    m_kJournal.clear();
+
+    Run(new CGUILoadDialogCmd("", NO_HANDLE, DIALOG));
+
+    EXPECT_EQ(DestructionsAndDragEnds(m_kJournal),
+              kerneltest::Journal({"Dialog.Destroyed", "Page1.Destroyed", "Page2.Destroyed",
+                                   "DialogBehaviour.Destroyed"}));
+    EXPECT_EQ(Find(DIALOG), nullptr);
+    EXPECT_EQ(iDestroyed, 1) << "the blend lost its last object and ended";
+    EXPECT_FALSE(EventsOff());
+    EXPECT_EQ(Handler().GetDraggedObject(), nullptr);
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+}
+
+// The same drop when the destruction begins above the dialog: the root is
+// deleted, or a load-dialog command deletes a composite that holds the pages
+// (in a composite of their own) and then the dialog. The pages die first, and
+// the dragged dialog is still whole when input comes back on, but it lies in
+// an object whose destruction has begun: its drag end reaches no handler of
+// it, and its behaviour does not close it inside its parent's destruction.
+TEST_F(TransitionTest, TheDragEndOfADialogWhoseParentIsBeingDestroyedReachesNoHandlerOfIt)
+{
+    const ObjectHandle_t HOLDER = static_cast<ObjectHandle_t>(41);
+    m_pkSource->SetInvisible(true);
+    for (const bool bRoot : {false, true})
+    {
+        SCOPED_TRACE(bRoot ? "the root is deleted" : "a command deletes the dialog's parent");
+        CGUICompositeObject* pkHolder =
+            bRoot ? static_cast<CGUICompositeObject*>(m_pkRoot)
+                  : new kerneltest::RecComposite("Holder", m_kJournal, m_pkRoot, 0, 0, 800, 480, HOLDER);
+        kerneltest::RecComposite* pkPages =
+            new kerneltest::RecComposite("Pages", m_kJournal, pkHolder, 600, 0, 200, 300);
+        kerneltest::RecObject* pkPage1 = new kerneltest::RecObject("Page1", m_kJournal, pkPages, 0, 0, 200, 300);
+        kerneltest::RecObject* pkPage2 = new kerneltest::RecObject("Page2", m_kJournal, pkPages, 0, 0, 200, 300);
+        pkPage2->SetInvisible(true);
+        kerneltest::RecComposite* pkDialog =
+            new kerneltest::RecComposite("Dialog", m_kJournal, pkHolder, 100, 100, 400, 300);
+        kerneltest::RecBehaviour* pkBehaviour =
+            new kerneltest::RecBehaviour("DialogBehaviour", m_kJournal, pkDialog);
+        pkBehaviour->m_kRec.m_kActions["DragEnd"] = [pkBehaviour]() { delete pkBehaviour->GetAssociatedObject(); };
+        m_pkRoot->UpdateInvalidation();
+
+        Down(120, 120);
+        MoveTo(150, 130);
+        ASSERT_EQ(Handler().GetDraggedObject(), pkDialog);
+        int iDestroyed = 0;
+        ASSERT_TRUE((new Counted<CGUITransitionBlend>(iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE,
+                                                      CGUIEasing::EASE_LINEAR, true))
+                        ->StartTransition(pkPage1, pkPage2, false));
+        Up(150, 130);  // unseen: input is off
+        RunFor(96, 16);
+        m_kJournal.clear();
+
+        if (bRoot)
+        {
+            delete m_pkRoot;
+            m_pkRoot = new kerneltest::TestRoot();
+            m_pkSource = nullptr;
+        }
+        else
+        {
+            Run(new CGUILoadDialogCmd("", NO_HANDLE, HOLDER));
+        }
+
+        kerneltest::Journal aExpected = {"Pages.Destroyed", "Page1.Destroyed", "Page2.Destroyed", "Dialog.Destroyed",
+                                         "DialogBehaviour.Destroyed"};
+        if (!bRoot)
+        {
+            aExpected.insert(aExpected.begin(), "Holder.Destroyed");
+        }
+        kerneltest::Journal aSeen = DestructionsAndDragEnds(m_kJournal);
+        // The root's own objects (the menu and its button) are left out.
+        aSeen.erase(std::remove_if(aSeen.begin(), aSeen.end(),
+                                   [](const std::string& rkLine) {
+                                       return (rkLine.find("Menu.") == 0) || (rkLine.find("Button.") == 0);
+                                   }),
+                    aSeen.end());
+        EXPECT_EQ(aSeen, aExpected);
+        EXPECT_EQ(iDestroyed, 1) << "the blend lost its last object and ended";
+        EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
+    }
+}
+
+// A dialog is being dragged when a blend of one of its pages starts, so the
+// release goes unseen; a load-dialog command then deletes that page. The blend
+// loses its last object inside the page's destruction and switches input on:
+// the drag end reaches the dialog, which is whole, and its behaviour closes it
+// while the page is still being destroyed. The dialog lets the page go rather
+// than destroy it a second time.
+TEST_F(TransitionTest, ADialogThatItsDragEndClosesWhileAPageOfItDiesDestroysThePageOnce)
+{
+    const ObjectHandle_t DIALOG = static_cast<ObjectHandle_t>(40);
+    const ObjectHandle_t PAGE = static_cast<ObjectHandle_t>(41);
+    m_pkSource->SetInvisible(true);
+    kerneltest::RecComposite* pkDialog =
+        new kerneltest::RecComposite("Dialog", m_kJournal, m_pkRoot, 100, 100, 400, 300, DIALOG);
+    kerneltest::RecBehaviour* pkBehaviour = new kerneltest::RecBehaviour("DialogBehaviour", m_kJournal, pkDialog);
+    pkBehaviour->m_kRec.m_kActions["DragEnd"] = [pkBehaviour]() { delete pkBehaviour->GetAssociatedObject(); };
+    kerneltest::RecObject* pkPage1 =
+        new kerneltest::RecObject("Page1", m_kJournal, pkDialog, 200, 0, 200, 300, PAGE);
+    new kerneltest::RecObject("Page2", m_kJournal, pkDialog, 200, 0, 200, 300);
+    m_pkRoot->UpdateInvalidation();
+
+    Down(120, 120);
+    MoveTo(150, 130);
+    ASSERT_EQ(Handler().GetDraggedObject(), pkDialog);
+    int iDestroyed = 0;
+    ASSERT_TRUE((new Counted<CGUITransitionBlend>(iDestroyed, 1000, CGUITransitionBlend::BLEND_ONLY_SIMPLE,
+                                                  CGUIEasing::EASE_LINEAR, true))
+                    ->StartTransition(pkPage1, nullptr, false));
+    Up(150, 130);  // unseen: input is off
+    RunFor(96, 16);
+    m_kJournal.clear();
+
+    Run(new CGUILoadDialogCmd("", NO_HANDLE, PAGE));
+
+    EXPECT_EQ(DestructionsAndDragEnds(m_kJournal),
+              kerneltest::Journal({"Page1.Destroyed", "DialogBehaviour.DragEnd 150,130", "Dialog.Destroyed",
+                                   "Page2.Destroyed", "DialogBehaviour.Destroyed"}));
+    EXPECT_EQ(Find(DIALOG), nullptr);
+    EXPECT_EQ(iDestroyed, 1) << "the blend lost its last object and ended";
+    EXPECT_FALSE(EventsOff());
+    EXPECT_EQ(m_kLog.CountLevel("ERROR: "), 0u) << m_kLog.All();
 }
 
 // A push shows its destination at its first step, a rotation at half-way. The
