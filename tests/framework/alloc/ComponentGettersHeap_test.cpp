@@ -212,7 +212,9 @@ TEST_F(ComponentGettersHeapTest, EveryRefusalOnTheWayToAComponentIsTakenBack)
         }
         EXPECT_EQ(MADE, eOutcome) << tBytes << " bytes";
         EXPECT_EQ(tWhole, tKept) << tBytes << " bytes";
-        EXPECT_GT(uiRefusals, 1u);
+        // At least the empty heap refused it; a component of one small block
+        // (the clipboard on the board's 32-bit build) fits the next size.
+        EXPECT_GE(uiRefusals, 1u);
     }
 }
 
