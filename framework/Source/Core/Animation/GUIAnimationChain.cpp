@@ -165,9 +165,12 @@ bool CGUIAnimationChain::NextStartOffset(unsigned int uiCurrent, unsigned int& r
     {
         return false;
     }
+    // The one entry of a cyclic chain comes round to its own offset: the
+    // current offset, unless the chain got down to that entry when the
+    // entries of the current group went.
     if (m_kAnimationList.GetQuantity() == 1)
     {
-        ruiNext = uiCurrent;
+        ruiNext = (*m_kAnimationList.GetBegin()).m_uiOffset;
         return true;
     }
     for (AnimationInfoList::Iterator kIter = m_kAnimationList.GetBegin(); kIter.IsValid(); ++kIter)
@@ -325,9 +328,14 @@ void CGUIAnimationChain::GetNextParallelAnimation()
     {
         CollectGroup(uiNext);
         // A cyclic wrap, or the one entry of a cyclic chain again, waits for
-        // the rest of the chain's duration, not for no time at all.
-        const unsigned int uiPeriod = (uiNext > m_uiCurrentStartOffset) ? (uiNext - m_uiCurrentStartOffset)
-                                                                         : (GetDuration() - m_uiCurrentStartOffset);
+        // the rest of the chain's duration, not for no time at all. A chain
+        // whose duration shrank below the current offset when an entry went
+        // is past the end of its cycle already and comes round at once.
+        const unsigned int uiDuration = GetDuration();
+        const unsigned int uiPeriod =
+            (uiNext > m_uiCurrentStartOffset)
+                ? (uiNext - m_uiCurrentStartOffset)
+                : ((uiDuration > m_uiCurrentStartOffset) ? (uiDuration - m_uiCurrentStartOffset) : 0);
         Timer().AddAnimationCallback(uiPeriod, this);
         m_uiCurrentStartOffset = uiNext;
         return;
@@ -360,7 +368,9 @@ void CGUIAnimationChain::DoAnimate(const float&)
         }
         m_bLastAnimationOfChain = false;
         ResetAnimation();
-        if (!m_bCyclic)
+        // A cyclic chain whose entries have all gone has nothing left to run:
+        // it stops, as a start of an empty chain runs nothing.
+        if (!m_bCyclic || m_kAnimationList.IsEmpty())
         {
             return;
         }

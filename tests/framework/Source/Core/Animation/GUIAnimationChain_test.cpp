@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../Command/DynamicsFixture.h"
 #include "GUIAnimationChain.h"
@@ -574,6 +575,208 @@ TEST_F(ChainTest, AnEntryThatGoesBeforeOrWhileItsGroupStartsLeavesTheOtherGroups
         delete pkCObject;
         Animations().RemoveAllAnimationChains();
         Animations().RemoveAllAnimations();
+    }
+}
+
+// Records, on the test's clock from a given origin, when the animation it
+// observes starts.
+class StartTimes : public CGUIAnimationObserver
+{
+public:
+    StartTimes(CGUITimer& rkTimer, unsigned int uiOrigin) : m_rkTimer(rkTimer), m_uiOrigin(uiOrigin) {}
+    void OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatus, CGUIAnimation*) override
+    {
+        if (eStatus == CGUIAnimation::ANIMATION_RUNNING)
+        {
+            m_kTimes.push_back(m_rkTimer.GetTime() - m_uiOrigin);
+        }
+    }
+
+    CGUITimer& m_rkTimer;
+    unsigned int m_uiOrigin;
+    std::vector<unsigned int> m_kTimes;
+};
+
+// uiFirst, then uiSecond and every uiCycle after it up to uiUntil.
+std::vector<unsigned int> StartsAt(unsigned int uiFirst, unsigned int uiSecond, unsigned int uiCycle,
+                                   unsigned int uiUntil)
+{
+    std::vector<unsigned int> kTimes{uiFirst};
+    for (unsigned int uiTime = uiSecond; uiTime <= uiUntil; uiTime += uiCycle)
+    {
+        kTimes.push_back(uiTime);
+    }
+    return kTimes;
+}
+
+// A cyclic parallel chain of A (offset 0) and C (offset 500), or of A, B
+// (offset 200) and C, each 100 ms long, under the removing policy, loses C:
+// removed by its ID or deleted at 300 ms while the chain waits for C's group,
+// or, C running already when its group is due at 500 ms, removed by its ID or
+// deleted with its object by the handler of C's stop. The emptied group starts
+// at 500 ms, past the end of the chain's cycle, which has shrunk to 100 or
+// 300 ms: the chain comes round at the next pass (510 ms), and from then on
+// every group starts at its own offset in each cycle of the new length.
+TEST_F(ChainTest, ACyclicParallelChainWhoseLastGroupWasEmptiedComesRound)
+{
+    enum Road
+    {
+        REMOVED_BY_ID,
+        DELETED,
+        STOP_REMOVES_BY_ID,
+        STOP_DELETES_OBJECT
+    };
+    const struct
+    {
+        const char* pcName;
+        Road eRoad;
+    } akRoads[] = {{"C removed by its ID at 300 ms", REMOVED_BY_ID},
+                   {"C deleted at 300 ms", DELETED},
+                   {"the handler of C's stop removes C by its ID", STOP_REMOVES_BY_ID},
+                   {"the handler of C's stop deletes its object", STOP_DELETES_OBJECT}};
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
+    for (const bool bThree : {false, true})
+    {
+        for (const auto& rkRoad : akRoads)
+        {
+            SCOPED_TRACE(std::string(rkRoad.pcName) + (bThree ? ", A, B and C" : ", A and C"));
+            CGUIObject* pkCObject = new kerneltest::RecObject("C", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+            kerneltest::RecObject* pkBObject = new kerneltest::RecObject("B", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+            CGUIAnimationMove* pkA = Move(100);
+            CGUIAnimationMove* pkB = Move(100, pkBObject);
+            CGUIAnimationMove* pkC = Move(100, pkCObject);
+            const unsigned int uiC = pkC->GetID();
+            CGUIAnimationChain* pkChain =
+                bThree ? Chain(CGUIAnimationChain::PARALLEL_ANIMATION, true, {{pkA, 0}, {pkB, 200}, {pkC, 500}})
+                       : Chain(CGUIAnimationChain::PARALLEL_ANIMATION, true, {{pkA, 0}, {pkC, 500}});
+            StartTimes kAStarts(*m_pkTimer, m_pkTimer->GetTime());
+            StartTimes kBStarts(*m_pkTimer, m_pkTimer->GetTime());
+            pkA->AddAnimationObserver(&kAStarts);
+            pkB->AddAnimationObserver(&kBStarts);
+            ActOnStop kHandler([&]() {
+                if (rkRoad.eRoad == STOP_REMOVES_BY_ID)
+                {
+                    Animations().RemoveAnimation(Animations().GetAnimation(uiC));
+                }
+                else
+                {
+                    delete pkCObject;
+                    pkCObject = nullptr;
+                }
+            });
+            pkChain->StartAnimation();
+            RunFor(300, 10);
+            if (rkRoad.eRoad == REMOVED_BY_ID)
+            {
+                EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiC)));
+            }
+            else if (rkRoad.eRoad == DELETED)
+            {
+                delete pkC;
+            }
+            RunFor(150, 10);
+            if ((rkRoad.eRoad == STOP_REMOVES_BY_ID) || (rkRoad.eRoad == STOP_DELETES_OBJECT))
+            {
+                pkC->StartAnimation();
+                pkC->AddAnimationObserver(&kHandler);
+            }
+            RunFor(1550, 10);
+            EXPECT_EQ(Animations().GetAnimation(uiC), nullptr);
+            EXPECT_EQ(pkChain->GetAnimations().GetQuantity(), bThree ? 2u : 1u);
+            const unsigned int uiCycle = bThree ? 300 : 100;
+            EXPECT_EQ(kAStarts.m_kTimes, StartsAt(0, 510, uiCycle, 2000));
+            if (bThree)
+            {
+                EXPECT_EQ(kBStarts.m_kTimes, StartsAt(200, 710, uiCycle, 2000));
+            }
+            EXPECT_TRUE(pkChain->IsAnimating());
+            delete pkCObject;
+            delete pkBObject;
+            Animations().RemoveAllAnimationChains();
+            Animations().RemoveAllAnimations();
+        }
+    }
+}
+
+// A cyclic parallel chain of A (offset 300) and B (offset 600), both on one
+// object, loses both: removed by their IDs or deleted at 100 ms while the
+// chain waits for A's group, removed at 450 ms while it waits for B's, deleted
+// with their object at 100 ms, or removed by the handler of A's stop while
+// A's group starts (A runs already). With nothing left to run the chain stops,
+// and no callback of it keeps the main loop from sleeping.
+TEST_F(ChainTest, ACyclicParallelChainWithNoEntriesLeftStops)
+{
+    enum Road
+    {
+        REMOVED_BY_ID,
+        DELETED,
+        REMOVED_AFTER_A,
+        OBJECT_DELETED,
+        STOP_REMOVES_BY_ID
+    };
+    const struct
+    {
+        const char* pcName;
+        Road eRoad;
+    } akRoads[] = {{"removed by their IDs at 100 ms", REMOVED_BY_ID},
+                   {"deleted at 100 ms", DELETED},
+                   {"removed by their IDs at 450 ms, after A ran", REMOVED_AFTER_A},
+                   {"deleted with their object at 100 ms", OBJECT_DELETED},
+                   {"removed by the handler of A's stop as A's group starts", STOP_REMOVES_BY_ID}};
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
+    for (const auto& rkRoad : akRoads)
+    {
+        SCOPED_TRACE(rkRoad.pcName);
+        CGUIObject* pkObject = new kerneltest::RecObject("AB", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIAnimationMove* pkA = Move(100, pkObject);
+        CGUIAnimationMove* pkB = Move(100, pkObject);
+        const unsigned int uiA = pkA->GetID();
+        const unsigned int uiB = pkB->GetID();
+        CGUIAnimationChain* pkChain = Chain(CGUIAnimationChain::PARALLEL_ANIMATION, true, {{pkA, 300}, {pkB, 600}});
+        auto fnRemoveBoth = [&]() {
+            EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiA)));
+            EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiB)));
+        };
+        ActOnStop kHandler(fnRemoveBoth);
+        pkChain->StartAnimation();
+        RunFor(100, 10);
+        switch (rkRoad.eRoad)
+        {
+        case REMOVED_BY_ID:
+            fnRemoveBoth();
+            break;
+        case DELETED:
+            delete pkA;
+            delete pkB;
+            break;
+        case OBJECT_DELETED:
+            delete pkObject;
+            pkObject = nullptr;
+            break;
+        case REMOVED_AFTER_A:
+            RunFor(350, 10);
+            EXPECT_FLOAT_EQ(pkObject->GetRelXPos(), 100.0f) << "A ran";
+            fnRemoveBoth();
+            break;
+        case STOP_REMOVES_BY_ID:
+            RunFor(150, 10);
+            pkA->StartAnimation();
+            pkA->AddAnimationObserver(&kHandler);
+            break;
+        }
+        RunFor(1000, 10);
+        EXPECT_TRUE(Animations().GetAnimations().IsEmpty());
+        EXPECT_TRUE(pkChain->GetAnimations().IsEmpty());
+        EXPECT_FALSE(pkChain->IsAnimating()) << "the chain stopped";
+        EXPECT_EQ(Timer().GetIdleTime(), 1000u) << "no callback left";
+        RunFor(1000, 10);
+        EXPECT_FALSE(pkChain->IsAnimating());
+        m_kLog.Clear();
+        pkChain->StartAnimation();
+        EXPECT_TRUE(m_kLog.Contains("WARNING: no animations contained in AnimationChain.\n")) << m_kLog.All();
+        EXPECT_FALSE(pkChain->IsAnimating()) << "a start runs nothing";
+        delete pkObject;
+        Animations().RemoveAllAnimationChains();
     }
 }
 
