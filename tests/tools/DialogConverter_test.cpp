@@ -507,6 +507,52 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
     }
 }
 
+// The form of a file is told by its first text: XML when a tag comes first
+// after what the firmware's reader passes over there and the converter takes
+// (a UTF-8 byte-order mark at the start, white space, and note lines: a '#'
+// that begins its line, up to the line's end or a '<' on it); binary
+// otherwise. A binary file begins with its byte order, 0 or 1, so that none
+// is taken for XML.
+TEST_F(DialogConverterTest, TellsTheFormByTheFirstTagAfterNotes)
+{
+    const std::string kBom = "\xEF\xBB\xBF";
+    std::vector<uint8_t> aLittle;
+    {
+        zvtest::BinaryStreamBuilder kBin(zvtest::BinaryStreamBuilder::LITTLE, zvtest::BinaryStreamBuilder::ALIGN_8BIT,
+                                         0);
+        aLittle = SmallDialog(kBin);
+    }
+    const struct
+    {
+        const char* pcName;
+        std::vector<uint8_t> aFile;
+        zvdlg::DialogForm_t eForm;
+    } akCases[] = {
+        {"a tag first", Bytes("<Dialog>"), zvdlg::FORM_XML},
+        {"white space", Bytes(" \r\n\t<Dialog>"), zvdlg::FORM_XML},
+        {"a byte-order mark", Bytes(kBom + "<Dialog>"), zvdlg::FORM_XML},
+        {"a note", Bytes("# A note.\n<Dialog>"), zvdlg::FORM_XML},
+        {"a note after a byte-order mark", Bytes(kBom + "# A note.\n<Dialog>"), zvdlg::FORM_XML},
+        {"several notes, indented", Bytes("\n  # One.\r\n\t# Two.\n\n# Three.\n<Dialog>"), zvdlg::FORM_XML},
+        {"a note up to the tag on its line", Bytes("# It begins here: <Dialog>"), zvdlg::FORM_XML},
+        {"a note without its line break", Bytes("# A note<Dialog>"), zvdlg::FORM_XML},
+        {"a note up to the tag after a byte-order mark", Bytes(kBom + " # Here: <Dialog>"), zvdlg::FORM_XML},
+        // No notes: text before the first tag, a '#' after text on its line,
+        // a byte-order mark after a note, notes without a tag.
+        {"text", Bytes("Dialog:\n<Dialog>"), zvdlg::FORM_BINARY},
+        {"a '#' after text", Bytes("x # A note?\n<Dialog>"), zvdlg::FORM_BINARY},
+        {"a byte-order mark after a note", Bytes("# A note.\n" + kBom + "<Dialog>"), zvdlg::FORM_BINARY},
+        {"notes alone", Bytes(kBom + "# A note.\n"), zvdlg::FORM_BINARY},
+        // Binary files.
+        {"a binary dialog", SmallBinary(), zvdlg::FORM_BINARY},
+        {"a little-endian one", aLittle, zvdlg::FORM_BINARY},
+    };
+    for (const auto& rkCase : akCases)
+    {
+        EXPECT_EQ(rkCase.eForm, zvdlg::DetectForm(rkCase.aFile)) << rkCase.pcName;
+    }
+}
+
 // An animations file of one animation of each standard kind, as the
 // animations write themselves.
 TEST_F(DialogConverterTest, RoundTripsAnAnimationsFile)
@@ -787,6 +833,96 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
         EXPECT_NE(std::string::npos, m_kOutput.find("usage: zv_dlgconv")) << kCall;
     }
     EXPECT_FALSE(fs::exists(kOut));
+}
+
+// A note line before the first tag (a '#' that begins its line, up to the
+// line's end or a '<' on it), after a UTF-8 byte-order mark too, is passed over
+// as the firmware's reader passes over it: a file of every kind with notes
+// there converts to the binary of the file without them, without a word. A
+// tag that the firmware's reader reads first, in a note or after it, is the
+// file's first tag and refused as such.
+TEST_F(DialogConverterProgram, ConvertsFilesWithNotesBeforeTheirFirstTag)
+{
+    // An XML seed of a fuzz target: its first byte chooses the kind or form.
+    auto Seed = [](const char* pcCorpus, const char* pcSeed) {
+        const std::vector<uint8_t> aSeed = ReadBytes(fs::path(ZV_FUZZ_CORPUS_DIR) / pcCorpus / pcSeed);
+        return std::string(aSeed.begin() + 1, aSeed.end());
+    };
+    const struct
+    {
+        const char* pcKind;
+        std::string kXml;
+    } akFiles[] = {
+        {"dialog", Text(ReadBytes(MenuDialog()))},
+        {"images", Seed("dlgconv", "xml_images.xml")},
+        {"fonts", Seed("dlgconv", "xml_fonts_list.xml")},
+        {"sounds", Seed("dlgconv", "xml_sounds.xml")},
+        {"resources", Seed("dlgconv", "xml_other_resources_list.xml")},
+        {"properties", Seed("dlgconv", "xml_properties.xml")},
+        {"datapool", Seed("dlgconv", "xml_datapool.xml")},
+        {"animations", Seed("animations", "std_move.bin")},
+    };
+    const std::string kBom = "\xEF\xBB\xBF";
+    const struct
+    {
+        const char* pcName;
+        std::string kNotes;
+    } akNotes[] = {
+        {"a note", "# A note for the reader.\n"},
+        {"a note after a byte-order mark", kBom + "# A note for the reader.\n"},
+        {"several notes", "\n# One.\n  # Two, indented.\r\n\n\t# Three.\n\n"},
+        {"a note up to the first tag on its line", "# The file begins here: "},
+        {"a byte-order mark and a note up to the first tag", kBom + "  # Here: "},
+    };
+    const fs::path kOut = m_kDir / "out.bin";
+    for (const auto& rkFile : akFiles)
+    {
+        SCOPED_TRACE(rkFile.pcKind);
+        const fs::path kPlain = m_kDir / "plain.xml";
+        const fs::path kPlainBin = m_kDir / "plain.bin";
+        WriteBytes(kPlain, Bytes(rkFile.kXml));
+        ASSERT_EQ(0, Run(kPlain.string() + " " + kPlainBin.string())) << m_kOutput;
+        for (const auto& rkNotes : akNotes)
+        {
+            SCOPED_TRACE(rkNotes.pcName);
+            const fs::path kNoted = m_kDir / "noted.xml";
+            WriteBytes(kNoted, Bytes(rkNotes.kNotes + rkFile.kXml));
+            fs::remove(kOut);
+            EXPECT_EQ(0, Run(kNoted.string() + " " + kOut.string())) << m_kOutput;
+            EXPECT_EQ("", m_kOutput);
+            EXPECT_EQ(ReadBytes(kPlainBin), ReadBytes(kOut));
+        }
+    }
+
+    // What the firmware's reader reads first is refused as the file's first tag.
+    const std::string kMenu = Text(ReadBytes(MenuDialog()));
+    const std::string kImages = Seed("dlgconv", "xml_images.xml");
+    const struct
+    {
+        const char* pcName;
+        const char* pcOptions;
+        std::string kText;
+        const char* pcMessage;
+    } akRefused[] = {
+        {"a tag in a note", "", "# A <b> in a note.\n" + kMenu, "its first tag <b> at line 1 is none of <Dialog>"},
+        {"a declaration after a note", "", "# A note.\n<?xml version=\"1.0\"?>\n" + kMenu,
+         "begins with an XML declaration (<?xml ...?>) at line 2"},
+        {"a comment after a byte-order mark and a note", "", kBom + "# A note.\n<!-- A comment. -->\n" + kMenu,
+         "begins with a comment at line 2"},
+        {"an entry's tag in a note of a list", "--kind images ", "# The <Image> entries follow.\n" + kImages,
+         "<Image> found where <Images> belongs, at line 1"},
+    };
+    for (const auto& rkCase : akRefused)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        const fs::path kInput = m_kDir / "refused.xml";
+        WriteBytes(kInput, Bytes(rkCase.kText));
+        fs::remove(kOut);
+        EXPECT_EQ(1, Run(rkCase.pcOptions + kInput.string() + " " + kOut.string()));
+        EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: ")) << m_kOutput;
+        EXPECT_NE(std::string::npos, m_kOutput.find(rkCase.pcMessage)) << m_kOutput;
+        EXPECT_FALSE(fs::exists(kOut));
+    }
 }
 
 // Inputs that are no file's content: a pipe without a writer and a device

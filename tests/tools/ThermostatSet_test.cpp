@@ -25,6 +25,7 @@ namespace
 
 using tooltest::BuiltInFolders;
 using tooltest::LineOf;
+using tooltest::Quoted;
 using tooltest::ReadBytes;
 using tooltest::Replace;
 using tooltest::Text;
@@ -210,6 +211,69 @@ TEST_F(ThermostatSet, NotesBeforeTheClosingTagAndNamesThatQuoteALevelRunWhole)
             EXPECT_EQ(ReadBytes(m_kDir / "plain_frames" / kPng), ReadBytes(m_kDir / (kName + "_frames") / kPng))
                 << pcShot;
         }
+    }
+}
+
+// Note lines before the first tag of every file of the set, after a UTF-8
+// byte-order mark in some, up to the first tag on their line in others: the
+// check passes each file without a word, the packer reads every list (and puts
+// the built-in entries in front of those of the set's own IDs) and the run
+// shows the frames of the set without notes. Converted to binary each file is
+// the binary of the file without its notes, and back to XML the XML of that.
+TEST_F(ThermostatSet, NotesBeforeTheFirstTagRunWholeAndConvertAsWithout)
+{
+    const std::string kBom = "\xEF\xBB\xBF";
+    const std::string akNotes[] = {
+        "# A note for the reader.\n",
+        kBom + "# A note for the reader.\n",
+        "\n# One.\n  # Two, indented.\r\n\n\t# Three.\n\n",
+        "# The file begins here: ",
+        kBom + "  # Here: ",
+    };
+    const fs::path kPlain = CopyOfTheSet("plain");
+    OwnProperties("", "\n")(kPlain);
+    const fs::path kNoted = CopyOfTheSet("noted");
+    OwnProperties("", "\n")(kNoted);
+    std::vector<fs::path> akFiles;
+    for (const fs::directory_entry& rkEntry : fs::directory_iterator(kNoted))
+    {
+        if ((rkEntry.path().extension() == ".xml") && (rkEntry.path().filename() != "StreamRuntimeConfig.xml"))
+        {
+            akFiles.push_back(rkEntry.path().filename());
+        }
+    }
+    std::sort(akFiles.begin(), akFiles.end());
+    ASSERT_EQ(8u, akFiles.size()) << "two dialogs, the data pool, the properties and four lists";
+    for (size_t i = 0; i < akFiles.size(); ++i)
+    {
+        WriteText(kNoted / akFiles[i], akNotes[i % (sizeof(akNotes) / sizeof(akNotes[0]))] + Text(kNoted / akFiles[i]));
+    }
+
+    ASSERT_EQ(0, Pack(kPlain, m_kDir / "plain.img")) << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "plain.img", m_kDir / "plain_frames")) << m_kOutput;
+    CheckEachFile(kNoted);
+    ASSERT_EQ(0, Pack(kNoted, m_kDir / "noted.img")) << m_kOutput;
+    EXPECT_NE(std::string::npos, m_kOutput.find("respack: images_thermo.xml holds IDs from 1 on only")) << m_kOutput;
+    ASSERT_EQ(0, Headless(m_kDir / "noted.img", m_kDir / "noted_frames")) << m_kOutput;
+    EXPECT_EQ(std::string::npos, m_kOutput.find("ERROR")) << m_kOutput;
+    for (const char* pcShot : apcShots)
+    {
+        const std::string kPng = std::string(pcShot) + ".png";
+        EXPECT_EQ(ReadBytes(m_kDir / "plain_frames" / kPng), ReadBytes(m_kDir / "noted_frames" / kPng)) << pcShot;
+    }
+
+    const fs::path kPlainBinary = BinaryOf(kPlain, "plain_binary");
+    const fs::path kNotedBinary = BinaryOf(kNoted, "noted_binary");
+    for (const fs::path& rkFile : akFiles)
+    {
+        SCOPED_TRACE(rkFile);
+        const fs::path kBinary = fs::path(rkFile).replace_extension(".bin");
+        EXPECT_EQ(ReadBytes(kPlainBinary / kBinary), ReadBytes(kNotedBinary / kBinary));
+        ASSERT_EQ(0, Tool(ZV_DLGCONV_PATH, Quoted(kPlainBinary / kBinary) + " " + Quoted(m_kDir / "plain_back.xml")))
+            << m_kOutput;
+        ASSERT_EQ(0, Tool(ZV_DLGCONV_PATH, Quoted(kNotedBinary / kBinary) + " " + Quoted(m_kDir / "noted_back.xml")))
+            << m_kOutput;
+        EXPECT_EQ(ReadBytes(m_kDir / "plain_back.xml"), ReadBytes(m_kDir / "noted_back.xml"));
     }
 }
 

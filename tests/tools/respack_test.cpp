@@ -274,6 +274,64 @@ TEST_F(RespackTest, ChecksTheFilesTheListsName)
     EXPECT_NE(std::string::npos, m_kOutput.find("respack: images_odd.bin: ")) << m_kOutput;
 }
 
+// Note lines before a list's first tag (a '#' that begins its line, up to the
+// line's end or a '<' on it), after a UTF-8 byte-order mark too, are passed
+// over as the firmware's reader passes over them: each list is read and packed
+// as it is. A tag in such a note is the list's first tag, and the list is
+// refused as the firmware refuses it.
+TEST_F(RespackTest, ReadsListsWithNotesBeforeTheirFirstTag)
+{
+    const struct
+    {
+        const char* pcRoot;
+        const char* pcName;
+        const char* pcEntry;
+    } akKinds[] = {
+        {"Images", "images_own.xml", "Image"},
+        {"Fonts", "fonts_own.xml", "Font"},
+        {"Sounds", "sounds_own.xml", "Sound"},
+        {"GeneralResources", "other_resources_own.xml", "Resource"},
+    };
+    const std::string kBom = "\xEF\xBB\xBF";
+    const std::string akNotes[] = {
+        "# A note for the reader.\n",
+        kBom + "# A note for the reader.\n",
+        "\n# One.\n  # Two, indented.\r\n\n\t# Three.\n\n",
+        "# The list begins here: ",
+        kBom + "  # Here: ",
+    };
+    for (const auto& rkKind : akKinds)
+    {
+        SCOPED_TRACE(rkKind.pcName);
+        const std::string kList = ListXml(rkKind.pcRoot, 1, {"a.png"});
+        for (const std::string& rkNotes : akNotes)
+        {
+            SCOPED_TRACE(rkNotes);
+            fs::remove_all(m_kDir / "in");
+            fs::remove_all(m_kDir / "out");
+            WriteText(m_kDir / "in" / "a.png", "picture a");
+            WriteText(m_kDir / "in" / rkKind.pcName, rkNotes + kList);
+            const fs::path kImage = m_kDir / "noted.img";
+            ASSERT_EQ(0, Run("pack " + Quote(kImage) + " " + Quote(m_kDir / "in"))) << m_kOutput;
+            EXPECT_EQ("", m_kOutput);
+            ASSERT_EQ(0, Run("extract " + Quote(kImage) + " " + Quote(m_kDir / "out"))) << m_kOutput;
+            const std::vector<uint8_t> aPacked = ReadBytes(m_kDir / "out" / rkKind.pcName);
+            EXPECT_EQ(rkNotes + kList, std::string(aPacked.begin(), aPacked.end()));
+        }
+
+        fs::remove_all(m_kDir / "in");
+        WriteText(m_kDir / "in" / "a.png", "picture a");
+        WriteText(m_kDir / "in" / rkKind.pcName,
+                  "# The <" + std::string(rkKind.pcEntry) + "> entries follow.\n" + kList);
+        const fs::path kRefused = m_kDir / "refused.img";
+        EXPECT_EQ(1, Run("pack " + Quote(kRefused) + " " + Quote(m_kDir / "in")));
+        EXPECT_NE(std::string::npos, m_kOutput.find("respack: " + std::string(rkKind.pcName) + ": <" + rkKind.pcEntry +
+                                                    "> found where <" + rkKind.pcRoot + "> belongs, at line 1"))
+            << m_kOutput;
+        EXPECT_FALSE(fs::exists(kRefused));
+    }
+}
+
 // The first ID, and the paths in ID order, of a list as the firmware reads it.
 std::pair<int, std::vector<std::string>> ReadList(const std::vector<uint8_t>& aList, zvdlg::FileKind_t eKind)
 {

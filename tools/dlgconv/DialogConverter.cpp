@@ -157,11 +157,6 @@ private:
     std::string m_kFirstWhere;
 };
 
-bool IsSpace(uint8_t ubByte)
-{
-    return (ubByte == ' ') || (ubByte == '\t') || (ubByte == '\r') || (ubByte == '\n');
-}
-
 // What follows the last read: nothing but white space, and in XML the
 // closing tag of the file's root once and the note lines before it (unless
 // the last read read that tag), as the run's check of a file takes it. Gives
@@ -534,16 +529,16 @@ bool KindOfWord(const std::string& kWord, FileKind_t& reKind)
 
 DialogForm_t DetectForm(const std::vector<uint8_t>& aFile)
 {
-    size_t i = 0;
-    if ((aFile.size() >= 3) && (aFile[0] == 0xEF) && (aFile[1] == 0xBB) && (aFile[2] == 0xBF))
-    {
-        i = 3;
-    }
-    while ((i < aFile.size()) && IsSpace(aFile[i]))
-    {
-        ++i;
-    }
-    return ((i < aFile.size()) && (aFile[i] == '<')) ? FORM_XML : FORM_BINARY;
+    // What the firmware's reader passes over before the first tag, as far as
+    // the converter takes it: a UTF-8 byte-order mark at the start, then white
+    // space and note lines. The text after the mark begins the first line, so
+    // a note may stand right after it.
+    const size_t uiMark =
+        ((aFile.size() >= 3) && (aFile[0] == 0xEF) && (aFile[1] == 0xBB) && (aFile[2] == 0xBF)) ? 3 : 0;
+    const Vok_UInt uiText = static_cast<Vok_UInt>(std::min<size_t>(aFile.size() - uiMark, 0xFFFFFFFFu));
+    const size_t uiFirst =
+        uiMark + NStreamRuntime::XmlTextLeftAt(aFile.data() + uiMark, uiText, 0, Vok_String(), false);
+    return ((uiFirst < aFile.size()) && (aFile[uiFirst] == '<')) ? FORM_XML : FORM_BINARY;
 }
 
 bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,

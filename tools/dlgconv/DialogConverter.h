@@ -54,8 +54,10 @@ struct BinaryLayout
     zvstream::BinaryStreamBuilder::Alignment_t eAlignment = zvstream::BinaryStreamBuilder::ALIGN_32BIT;
 };
 
-// XML when the first character that is not white space (after a UTF-8
-// byte-order mark) is '<'; binary otherwise.
+// XML when the first character after a UTF-8 byte-order mark at the start,
+// white space and note lines (a '#' that begins its line, up to the line's end
+// or a '<' on it, as NStreamRuntime::XmlTextLeftAt passes over them) is '<';
+// binary otherwise. A binary file begins with its byte order, 0 or 1.
 DialogForm_t DetectForm(const std::vector<uint8_t>& aFile);
 
 // The kind an XML file's root tag names; false for another root.

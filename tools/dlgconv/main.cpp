@@ -1,6 +1,7 @@
 // zv_dlgconv: converts a dialog file, or another file of a resource set,
 // between the XML and the binary stream form. An XML file becomes binary, a
-// binary one XML; the form of the input is told by its first character.
+// binary one XML; the form of the input is told by its first character after
+// a byte-order mark, white space and note lines (zvdlg::DetectForm).
 //
 //   zv_dlgconv [--endian big|little] [--align 8|16|32|64] [--kind KIND] <input> <output>
 //
