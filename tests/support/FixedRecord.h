@@ -37,7 +37,7 @@ public:
     void Clear() { m_uiLines = 0; }
 
 private:
-    static constexpr unsigned kMaxLines = 8;
+    static constexpr unsigned kMaxLines = 16;
     static constexpr unsigned kMaxChars = 200;
     char m_aacLines[kMaxLines][kMaxChars] = {};
     unsigned m_uiLines = 0;

@@ -1,6 +1,8 @@
 // The GUI root of the stream runtime host.
 #include "StreamRuntimeGUI.h"
 
+#include <new>
+
 #include "CustomExtensionFactory.h"
 #include "FileLoadCheck.h"
 #include "GUIAnimationHandler.h"
@@ -127,15 +129,21 @@ void CStreamRuntimeGUI::Init()
     kFactories.SetDefaultStreamingMode(eMode);
     if (eMode == FILE_TYPE_XML)
     {
-        m_pkStreamReader = new CGUIStreamReaderXML();
+        m_pkStreamReader = new (std::nothrow) CGUIStreamReaderXML();
     }
     else if (eMode == FILE_TYPE_BINARY)
     {
-        m_pkStreamReader = new CGUIStreamReaderBinary();
+        m_pkStreamReader = new (std::nothrow) CGUIStreamReaderBinary();
     }
     else if (eMode == FILE_TYPE_CUSTOM)
     {
         CGUITrace::Log("ERROR: ", "unknown file-type.\n", kpcSource, "136");
+    }
+    if (((eMode == FILE_TYPE_XML) || (eMode == FILE_TYPE_BINARY)) && (m_pkStreamReader.get() == nullptr))
+    {
+        // Without its reader the host can stream nothing.
+        CGUITrace::Log("ERROR: ", "CStreamRuntimeGUI::Init: Out of memory.\n", kpcSource, Vok_String(__LINE__));
+        throw CGUIException();
     }
     StreamGUI();
     if (kManager.HasGfxWrap())

@@ -45,7 +45,9 @@ public:
         // Opens the file through the resource file handler and takes its bytes:
         // in place when the file lies in a resource file image, else as a copy.
         // A file that cannot be opened leaves the object empty; one that
-        // delivers fewer bytes than its size throws CGUIException.
+        // delivers fewer bytes than its size throws CGUIException, and so does
+        // an open that failed while the heap refused memory (the file may be
+        // there).
         explicit CGUIGeneralResourceData(const Vok_String& rkPath);
         ~CGUIGeneralResourceData();
 
@@ -87,8 +89,10 @@ public:
 
     // Loads the file into the ID's entry and tells the ID's observers. An ID out
     // of range logs an ERROR and throws CGUIException. A data object or pointer
-    // the heap cannot hold logs an ERROR and gives false, with the entry as it
-    // was and no observer told.
+    // the heap cannot hold, or a file the heap cannot open, logs an ERROR and
+    // gives false, with the entry as it was and no observer told. A missing
+    // file, where the heap refused nothing on the way, loads as data without
+    // bytes.
     bool LoadResource(const Vok_String& rkPath, GeneralResource_t eID);
     // Drops the entry's data (deleted once nobody else holds it).
     void UnloadResource(GeneralResource_t eID);

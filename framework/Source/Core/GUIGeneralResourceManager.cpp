@@ -7,6 +7,7 @@
 #include "GUIResourceFileHandler.h"
 #include "GUITrace.h"
 #include "Vok_File.h"
+#include "Vok_Memory.h"
 #include "Vok_String.h"
 
 static const char* const cpcSourceFile = "framework/Source/Core/GUIGeneralResourceManager";
@@ -26,12 +27,21 @@ CGUIGeneralResourceManager::CGUIGeneralResourceData::CGUIGeneralResourceData(con
                    "", "");
 
     CGUIResourceFileHandler& rkFileHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    const size_t tFailedAllocs = Vok_GetFailedAllocs();
     Vok_File* pkFile = rkFileHandler.Open(rkPath, CGUIResourceFileHandler::BUFFERING_DEFAULT);
     if ((pkFile == nullptr) || !pkFile->IsOpen())
     {
         if (pkFile != nullptr)
         {
             rkFileHandler.Close(pkFile);
+        }
+        if (Vok_GetFailedAllocs() != tFailedAllocs)
+        {
+            // The heap refused memory on the way (the lookup's copy of the
+            // path, the file, its place in the list of opened files): the
+            // file may well be there, so this is no file without bytes. The
+            // loader reports the exhausted heap.
+            throw CGUIException();
         }
         CGUITrace::Log("ERROR: ", "CGUIGeneralResourceData::CGUIGeneralResourceData: Can not open file '" + rkPath + "'\n",
                        cpcSourceFile, Vok_String(__LINE__));
@@ -165,18 +175,26 @@ bool CGUIGeneralResourceManager::LoadResource(const Vok_String& rkPath, GeneralR
         CheckedIndex(eID, "CGUIGeneralResourceManager::LoadResource: Given resource ID is out of range: ", __LINE__);
 
     // The data and its pointer are made before the entry changes, so that a
-    // heap that cannot hold them leaves the entry as it was.
+    // heap that cannot hold them leaves the entry as it was. A data object
+    // that throws while the heap refuses memory (its file could not be opened
+    // or copied for want of it) counts the same; one that throws on a whole
+    // heap met a file that did not read, which is the caller's to handle.
+    const size_t tFailedAllocs = Vok_GetFailedAllocs();
     PGUIGeneralResourceData kData;
-    CGUIGeneralResourceData* pkData = new (std::nothrow) CGUIGeneralResourceData(rkPath);
-    if (pkData != nullptr)
+    try
     {
-        try
+        CGUIGeneralResourceData* pkData = new (std::nothrow) CGUIGeneralResourceData(rkPath);
+        if (pkData != nullptr)
         {
+            // A holder the heap cannot hold throws; the pointer deletes the data.
             kData = PGUIGeneralResourceData(pkData);
         }
-        catch (const CGUIException&)
+    }
+    catch (const CGUIException&)
+    {
+        if (Vok_GetFailedAllocs() == tFailedAllocs)
         {
-            // The pointer's holder could not be made; the pointer deleted the data.
+            throw;
         }
     }
     if (kData == nullptr)

@@ -22,6 +22,7 @@
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
 #include "DataPoolConnector.h"
+#include "FixedRecord.h"
 #include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
@@ -1037,29 +1038,99 @@ TEST_F(TableFilesHeapTest, AGeneralListReplacingEntriesInUseIsWholeOrAsItWas)
         fnReset();
         ASSERT_EQ(llBefore, FreeBytes());
 
-        // A new file that the resource file handler cannot open for want of
-        // heap leaves its entry without data, as a file that cannot be opened
-        // does: the handler reports both alike.
-        const auto fnIsLater = [&akLaterState](const std::vector<std::string>& akState) {
-            if (akState.size() != akLaterState.size())
-            {
-                return false;
-            }
-            for (size_t i = 0; i < akState.size(); ++i)
-            {
-                if ((akState[i] != akLaterState[i]) && ((i < 6) || (akState[i] != "none")))
-                {
-                    return false;
-                }
-            }
-            return true;
-        };
+        // A new file that is there but that the resource file handler cannot
+        // open for want of heap is a read the heap could not finish, not a
+        // file without bytes: no entry in use is left without its data.
         ExpectWholeOrAsItWas(
             llBefore, llCost, [&rkResources, pcLater] { rkResources.RegisterGeneralResourcesFromFile(pcLater); },
-            fnState, fnIsLater,
+            fnState, [&akLaterState](const std::vector<std::string>& akState) { return akState == akLaterState; },
             [&akEarlierState](const std::vector<std::string>& akState) { return akState == akEarlierState; },
             fnReset);
     }
+}
+
+// Counts the loads an observed general resource was told of.
+class LoadCount : public CGUIGeneralResourceObserver
+{
+public:
+    void OnResourceChange() override { ++m_iLoads; }
+    int m_iLoads = 0;
+};
+
+// The second road to a file that is there but that the heap cannot open: a
+// direct load over data in use. Cut to every size up to what the load takes,
+// each refusal on the way, those inside the resource file handler's open
+// among them, makes the load fail: false after its ERROR, the entry's earlier
+// data kept, no observer told and the heap back to the byte, and never the
+// line of a file that cannot be opened. A file that is missing still loads as
+// data without bytes, with that line.
+TEST_F(TableFilesHeapTest, AFileThatIsThereButTheHeapCannotOpenFailsItsLoad)
+{
+    Serve({{"old.dat", "old"}, {"data/new.dat", "new"}});
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    CGUIGeneralResourceManager& rkGeneral = rkManager.GetGeneralResourceManager();
+    LoadCount kObserver;
+    rkGeneral.AddObserver(KBD_LAYOUT_GERMAN, &kObserver);
+    zvtest::FixedRecord kRecord;
+    rkManager.GetTrace().AddObserver(&kRecord);
+    // The first loads make what the log and the observer list keep.
+    ASSERT_TRUE(rkGeneral.LoadResource("data/new.dat", KBD_LAYOUT_GERMAN));
+    ASSERT_TRUE(rkGeneral.LoadResource("old.dat", KBD_LAYOUT_GERMAN));
+    ASSERT_EQ("old", LoadedBytes(KBD_LAYOUT_GERMAN));
+    const std::string kFailure = "CGUIGeneralResourceManager::LoadResource: Not enough memory for the data of "
+                                 "resource ID -4.\n";
+    const std::string kUnmade = "ERROR: A log line could not be made: the board heap is exhausted.\n";
+    const long long llBefore = FreeBytes();
+    bool bLoaded = false;
+    unsigned uiRefusals = 0;
+    size_t tBytes = 0;
+    for (; !bLoaded && (tBytes < 8192); tBytes += 8)
+    {
+        kObserver.m_iLoads = 0;
+        kRecord.Clear();
+        Leave(tBytes);
+        bLoaded = rkGeneral.LoadResource("data/new.dat", KBD_LAYOUT_GERMAN);
+        m_kHeap.Release();
+        ASSERT_TRUE(m_bExhausted);
+        const long long llKept = llBefore - FreeBytes();
+        const std::vector<std::string> akLines = kRecord.Lines();
+        for (const std::string& rkLine : akLines)
+        {
+            ASSERT_EQ(std::string::npos, rkLine.find("Can not open file")) << tBytes << " bytes: " << rkLine;
+        }
+        if (bLoaded)
+        {
+            EXPECT_EQ("new", LoadedBytes(KBD_LAYOUT_GERMAN)) << tBytes << " bytes";
+            EXPECT_EQ(1, kObserver.m_iLoads) << tBytes << " bytes";
+            break;
+        }
+        ++uiRefusals;
+        ASSERT_EQ(0, kObserver.m_iLoads) << tBytes << " bytes";
+        ASSERT_EQ(0, llKept) << tBytes << " bytes";
+        ASSERT_EQ("old", LoadedBytes(KBD_LAYOUT_GERMAN)) << tBytes << " bytes";
+        ASSERT_FALSE(akLines.empty()) << tBytes << " bytes";
+        const std::string& rkLast = akLines.back();
+        const bool bFailureLine = (rkLast.size() > kFailure.size()) &&
+                                  (rkLast.compare(rkLast.size() - kFailure.size(), kFailure.size(), kFailure) == 0) &&
+                                  (rkLast.find("ERROR: ") != std::string::npos);
+        ASSERT_TRUE(bFailureLine || (rkLast == kUnmade)) << tBytes << " bytes: " << rkLast;
+    }
+    EXPECT_TRUE(bLoaded);
+    EXPECT_GT(uiRefusals, 1u);
+
+    // A missing file, with the heap to spare.
+    kObserver.m_iLoads = 0;
+    {
+        zvtest::LogCapture kLog;
+        EXPECT_TRUE(rkGeneral.LoadResource("missing.dat", KBD_LAYOUT_GERMAN));
+        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIGeneralResourceData::CGUIGeneralResourceData: Can not open file "
+                                 "'missing.dat'\n"))
+            << kLog.All();
+    }
+    EXPECT_EQ(1, kObserver.m_iLoads);
+    EXPECT_EQ("none", LoadedBytes(KBD_LAYOUT_GERMAN));
+    rkManager.GetTrace().RemoveObserver(&kRecord);
+    rkGeneral.RemoveObserver(KBD_LAYOUT_GERMAN, &kObserver);
 }
 
 // Counts its own destructions.

@@ -26,7 +26,8 @@ public:
     virtual ~CGUIStreamReader();
 
     // A new reader of the same kind with its default settings; it becomes the
-    // active reader like every new reader.
+    // active reader like every new reader. Null when the heap cannot hold it;
+    // a stack the heap cannot grow for it throws as the constructor does.
     virtual CGUIStreamReader* Clone() const = 0;
 
     // The file name suffix of the format (with its dot); empty in the base.
@@ -65,7 +66,8 @@ public:
     // The file version, or -1 when the header cannot be read.
     virtual Vok_Int ReadStreamingFileHeader() = 0;
 
-    // Creates the reader stack when the component manager has none.
+    // Creates the reader stack when the component manager has none; none is
+    // made when the heap cannot hold it.
     static void CreateInstance();
     // The active reader; logs an ERROR and throws CGUIException when there is none.
     static CGUIStreamReader& GetInstance();
@@ -90,6 +92,8 @@ public:
 
 protected:
     // Pushes the new reader on the reader stack: it becomes the active reader.
+    // A stack the heap cannot hold or grow logs an ERROR and throws
+    // CGUIException; a stack made for this reader is not kept then.
     CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEndianess,
                      FileAlignment_t eFileAlignment);
 

@@ -59,7 +59,8 @@ public:
     virtual bool SetFileEndianess(FileEndianess_t eFileEndianess) = 0;
     virtual bool SetFileAlignment(FileAlignment_t eFileAlignment) = 0;
 
-    // Creates the writer stack when the component manager has none.
+    // Creates the writer stack when the component manager has none; none is
+    // made when the heap cannot hold it.
     static void CreateInstance();
     // The active writer; logs an ERROR and throws CGUIException when there is none.
     static CGUIStreamWriter& GetInstance();
@@ -83,6 +84,8 @@ public:
 
 protected:
     // Pushes the new writer on the writer stack: it becomes the active writer.
+    // A stack the heap cannot hold or grow logs an ERROR and throws
+    // CGUIException; a stack made for this writer is not kept then.
     CGUIStreamWriter(FileType_t eFileType, FileEndianess_t eFileEndianess,
                      FileAlignment_t eFileAlignment);
 

@@ -225,11 +225,16 @@ CGUIObject* CGUI::LoadDialog(const Vok_String& kDialogName, bool& bUseSnapshot, 
         CGUIFactoryManager& rkFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
         if (rkFactoryManager.GetDefaultStreamingMode() == FILE_TYPE_XML)
         {
-            pkReader = new CGUIStreamReaderXML();
+            pkReader = new (std::nothrow) CGUIStreamReaderXML();
         }
         else
         {
-            pkReader = new CGUIStreamReaderBinary();
+            pkReader = new (std::nothrow) CGUIStreamReaderBinary();
+        }
+        if (pkReader == nullptr)
+        {
+            // The heap cannot hold the reader: the dialog cannot be read.
+            throw CGUIException();
         }
         pkDialog = rkFactoryManager.LoadDialogFromFile(kDialogName);
     }

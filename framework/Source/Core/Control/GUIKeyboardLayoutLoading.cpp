@@ -47,13 +47,21 @@ void ApplyInterpreter(const GeneralResource_t& eLayout, CGUIGeneralResourceInter
 bool ReadFile(Vok_File* pkFile, const Vok_String& kFileExtension, const char* pcClass, CReadAction& rkRead)
 {
     CGUIStreamReader* pkReader = nullptr;
-    if (kFileExtension == Vok_String("xml"))
+    try
     {
-        pkReader = new (std::nothrow) CGUIStreamReaderXML;
+        if (kFileExtension == Vok_String("xml"))
+        {
+            pkReader = new (std::nothrow) CGUIStreamReaderXML;
+        }
+        else
+        {
+            pkReader = new (std::nothrow) CGUIStreamReaderBinary;
+        }
     }
-    else
+    catch (const CGUIException&)
     {
-        pkReader = new (std::nothrow) CGUIStreamReaderBinary;
+        // The reader stack could not take it (the reader has said so).
+        pkReader = nullptr;
     }
     if (pkReader == nullptr)
     {

@@ -1,10 +1,13 @@
 #include "GUIStreamReader.h"
 
+#include <new>
+
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIStreamingException.h"
 #include "GUITrace.h"
 #include "Vok_File.h"
+#include "Vok_Memory.h"
 #include "Vok_TArrayStack.h"
 
 namespace
@@ -27,8 +30,24 @@ CGUIStreamReader::CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEn
     m_eFileAlignment(eFileAlignment),
     m_kLastReadTag()
 {
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    const bool bHadStack = rkManager.GetStreamReaderStack() != nullptr;
     CreateInstance();
-    CGUIComponentManager::GetInstance().GetStreamReaderStack()->Push(this);
+    ReaderStack_t* pkStack = rkManager.GetStreamReaderStack();
+    if ((pkStack == nullptr) || !pkStack->Push(this))
+    {
+        // An exhausted heap: a reader off the stack would read nothing while
+        // another is taken for the active one. A stack made for this reader
+        // goes again, empty as it is.
+        if (!bHadStack)
+        {
+            delete pkStack;
+            rkManager.SetStreamReaderStack(nullptr);
+        }
+        CGUITrace::Log("ERROR: ", "CGUIStreamReader::CGUIStreamReader: Out of memory.\n", cpcSourceFile,
+                       Vok_String(__LINE__));
+        throw CGUIException();
+    }
 }
 
 CGUIStreamReader::~CGUIStreamReader()
@@ -124,15 +143,18 @@ void CGUIStreamReader::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (rkManager.GetStreamReaderStack() == nullptr)
     {
-        rkManager.SetStreamReaderStack(new ReaderStack_t());
+        const size_t tFailedAllocs = Vok_GetFailedAllocs();
+        rkManager.SetStreamReaderStack(
+            CGUIComponentManager::KeptWhole(new (std::nothrow) ReaderStack_t(), tFailedAllocs));
     }
 }
 
 CGUIStreamReader& CGUIStreamReader::GetInstance()
 {
     CreateInstance();
+    // No stack (the heap could not hold one) means no reader was ever made.
     ReaderStack_t* pkStack = CGUIComponentManager::GetInstance().GetStreamReaderStack();
-    if (pkStack->IsEmpty())
+    if ((pkStack == nullptr) || pkStack->IsEmpty())
     {
         CGUITrace::Log("ERROR: ",
                        "CGUIStreamReader::GetInstance: No reader initialized. At least one reader needs "

@@ -1,6 +1,7 @@
 #include "GUIStreamReaderBinary.h"
 
 #include <cstring>
+#include <new>
 
 #include "GUIException.h"
 #include "GUIStreamingException.h"
@@ -23,7 +24,7 @@ CGUIStreamReaderBinary::~CGUIStreamReaderBinary()
 
 CGUIStreamReader* CGUIStreamReaderBinary::Clone() const
 {
-    return new CGUIStreamReaderBinary();
+    return new (std::nothrow) CGUIStreamReaderBinary();
 }
 
 const Vok_String& CGUIStreamReaderBinary::GetFileSuffix() const

@@ -1,6 +1,7 @@
 #include "GUIStreamReaderXML.h"
 
 #include <cstring>
+#include <new>
 
 #include "GUIBase64.h"
 #include "GUIException.h"
@@ -26,7 +27,7 @@ CGUIStreamReaderXML::~CGUIStreamReaderXML()
 
 CGUIStreamReader* CGUIStreamReaderXML::Clone() const
 {
-    return new CGUIStreamReaderXML();
+    return new (std::nothrow) CGUIStreamReaderXML();
 }
 
 const Vok_String& CGUIStreamReaderXML::GetFileSuffix() const

@@ -1,5 +1,7 @@
 #include "GUIStreamWriter.h"
 
+#include <new>
+
 #include "GUIText.h"
 
 #include "GUIBehaviourDecorator.h"
@@ -7,6 +9,7 @@
 #include "GUIException.h"
 #include "GUILayouter.h"
 #include "GUITrace.h"
+#include "Vok_Memory.h"
 #include "Vok_TArrayStack.h"
 
 namespace
@@ -23,8 +26,24 @@ CGUIStreamWriter::CGUIStreamWriter(FileType_t eFileType, FileEndianess_t eFileEn
     m_eFileEndianess(eFileEndianess),
     m_eFileAlignment(eFileAlignment)
 {
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    const bool bHadStack = rkManager.GetStreamWriterStack() != nullptr;
     CreateInstance();
-    CGUIComponentManager::GetInstance().GetStreamWriterStack()->Push(this);
+    WriterStack_t* pkStack = rkManager.GetStreamWriterStack();
+    if ((pkStack == nullptr) || !pkStack->Push(this))
+    {
+        // An exhausted heap: a writer off the stack would write nothing while
+        // another is taken for the active one. A stack made for this writer
+        // goes again, empty as it is.
+        if (!bHadStack)
+        {
+            delete pkStack;
+            rkManager.SetStreamWriterStack(nullptr);
+        }
+        CGUITrace::Log("ERROR: ", "CGUIStreamWriter::CGUIStreamWriter: Out of memory.\n", cpcSourceFile,
+                       Vok_String(__LINE__));
+        throw CGUIException();
+    }
 }
 
 CGUIStreamWriter::~CGUIStreamWriter()
@@ -62,15 +81,18 @@ void CGUIStreamWriter::CreateInstance()
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (rkManager.GetStreamWriterStack() == nullptr)
     {
-        rkManager.SetStreamWriterStack(new WriterStack_t());
+        const size_t tFailedAllocs = Vok_GetFailedAllocs();
+        rkManager.SetStreamWriterStack(
+            CGUIComponentManager::KeptWhole(new (std::nothrow) WriterStack_t(), tFailedAllocs));
     }
 }
 
 CGUIStreamWriter& CGUIStreamWriter::GetInstance()
 {
     CreateInstance();
+    // No stack (the heap could not hold one) means no writer was ever made.
     WriterStack_t* pkStack = CGUIComponentManager::GetInstance().GetStreamWriterStack();
-    if (pkStack->IsEmpty())
+    if ((pkStack == nullptr) || pkStack->IsEmpty())
     {
         CGUITrace::Log("ERROR: ",
                        "CGUIStreamWriter::GetInstance: No writer initialized. At least one writer needs to be "
