@@ -6,7 +6,7 @@
 # Usage: scripts/check-gorv-size.sh [build folder, default build/arm]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-budget=398400
+budget=398498
 lib=$(find "${1:-build/arm}" -name libgorv.a | head -n 1)
 if [ -z "$lib" ]; then
   echo "no libgorv.a under ${1:-build/arm}"

@@ -181,18 +181,26 @@ struct Gorv_SpanRenderPlain
             D::template Step<A1>(pBitmap, kOffset);
         }
     }
+    // The hot loop of plain clipped wide lines. The test 0 < d <= fxDist2 is
+    // one unsigned comparison (d - 1 below fxDist2, which passes nothing
+    // unless fxDist2 is above 0), and the colour is read once: a pixel store
+    // might otherwise change it through the reference.
     static void RenderSpan2Edge(Gorv_Bitmap* pBitmap, Vok_Fixed fxMaj, Vok_Fixed a, Vok_Fixed b, Vok_Fixed fxDist,
                                 Vok_Fixed fxDistInc, Vok_Fixed fxDist2, Vok_Fixed fxClip, const P3& kStyle)
     {
         const Vok_Int i1 = a >> 16;
         const Vok_Int i2 = b >> 16;
+        if (i2 < i1 || fxDist2 <= 0)
+            return;
         Vok_Fixed d = C::FirstDistance(a, fxDist, fxDistInc, fxClip);
         P2 kOffset;
         D::template Offset<A1>(pBitmap, fxMaj >> 16, i1, kOffset);
-        for (Vok_Int i = i1; i <= i2; ++i, d = Gorv_LineMath::Add(d, fxDistInc))
+        const P1 pxColor = (P1)kStyle;
+        const Vok_UInt uiRange = (Vok_UInt)fxDist2;
+        for (Vok_Int iCount = i2 - i1 + 1; iCount > 0; --iCount, d = Gorv_LineMath::Add(d, fxDistInc))
         {
-            if (d > 0 && d <= fxDist2)
-                A1::PutPixel(kOffset, (P1)kStyle);
+            if ((Vok_UInt)d - 1u < uiRange)
+                A1::PutPixel(kOffset, pxColor);
             D::template Step<A1>(pBitmap, kOffset);
         }
     }

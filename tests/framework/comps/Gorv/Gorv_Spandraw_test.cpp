@@ -2,6 +2,7 @@
 // each pixel receives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "Gorv_BitmapA8.h"
@@ -88,6 +89,35 @@ TEST_F(GorvSpanRender, PlainTwoEdgeSpansKeepTheirLength)
     WeightSurface k;
     Plain::RenderSpan2Edge(&k, 0, 2 * ONE, 6 * ONE, 0, ONE, 3 * ONE, 0, 1);
     EXPECT_EQ(std::vector<int>({-1, 1, 1, 1, -1}), Row(k, 0, 2, 6));
+}
+
+TEST_F(GorvSpanRender, PlainTwoEdgeSpansDrawOnlyDistancesAboveZeroAndWithinTheFarEnd)
+{
+    // A span over pixels 2 to 6 whose first pixel lies at distance fxDist,
+    // stepping by fxDistInc in 32 bits that wrap. A pixel is drawn when its
+    // distance lies above 0 and at most fxDist2; a length that wrapped below
+    // zero draws nothing.
+    struct Case
+    {
+        Vok_Fixed fxDist, fxDistInc, fxDist2;
+        std::vector<int> aiRow;
+    };
+    const Case akCases[] = {
+        {0, ONE, 3 * ONE, {-1, 1, 1, 1, -1}},
+        {3 * ONE, -ONE, 2 * ONE, {-1, 1, 1, -1, -1}},
+        {ONE, ONE, INT32_MIN + ONE, {-1, -1, -1, -1, -1}},
+        {ONE, ONE, 0, {-1, -1, -1, -1, -1}},
+        {INT32_MAX - ONE / 2, ONE, INT32_MAX, {1, -1, -1, -1, -1}},
+        {INT32_MIN, 0, INT32_MAX, {-1, -1, -1, -1, -1}},
+    };
+    for (const Case& c : akCases)
+    {
+        WeightSurface k;
+        Plain::RenderSpan2Edge(&k, 0, 2 * ONE, 6 * ONE, c.fxDist, c.fxDistInc, c.fxDist2, 0, 1);
+        EXPECT_EQ(c.aiRow, Row(k, 0, 2, 6)) << c.fxDist << " " << c.fxDistInc << " " << c.fxDist2;
+        EXPECT_EQ(-1, k.At(1, 0));
+        EXPECT_EQ(-1, k.At(7, 0));
+    }
 }
 
 TEST_F(GorvSpanRender, ThinLinePixelsSplitAcrossTheLine)
