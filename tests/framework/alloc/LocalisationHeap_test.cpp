@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ErrorLineSeen.h"
 #include "GUIComponentManager.h"
 #include "GUILocalisationHandler.h"
 #include "GUILocalisationTable.h"
 #include "GUIResourceFileHandler.h"
 #include "HeapCutTest.h"
+#include "LogLinesSeen.h"
 #include "ResourceImageBuilder.h"
 #include "StringText.h"
 
@@ -21,6 +21,9 @@ namespace
 {
 
 using LocalisationHeapTest = zvtest::HeapCutTest;
+
+// The lines of the language files.
+const int ciLines = 6;
 
 std::string Utf8(const Vok_String* pkText)
 {
@@ -101,7 +104,6 @@ TEST_F(LocalisationHeapTest, ATextTheHeapCannotHoldKeepsTheOldText)
 // open, the table is emptied.
 TEST_F(LocalisationHeapTest, ALanguageFileLineTheHeapCannotHoldKeepsItsOldText)
 {
-    const int ciLines = 6;
     std::string kOld = "\xEF\xBB\xBF";
     std::string kNew = "\xEF\xBB\xBF";
     for (int i = 1; i <= ciLines; ++i)
@@ -121,7 +123,7 @@ TEST_F(LocalisationHeapTest, ALanguageFileLineTheHeapCannotHoldKeepsItsOldText)
 
     // "new" for every ID, "old" for every ID, a run of new texts then old
     // ones ("stopped"), "empty" for an emptied table, else "wrong".
-    const auto fnState = [&rkHandler, ciLines] {
+    const auto fnState = [&rkHandler] {
         if (!rkHandler.IsValidID(static_cast<TextResource_t>(1)))
         {
             return std::string("empty");

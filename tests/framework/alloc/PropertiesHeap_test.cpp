@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ErrorLineSeen.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIGeneralResourceManager.h"
@@ -20,6 +19,7 @@
 #include "GUIStreamReaderBinary.h"
 #include "GUIStreamReaderXML.h"
 #include "HeapCutTest.h"
+#include "LogLinesSeen.h"
 #include "ResourceImageBuilder.h"
 #include "StreamBuilder.h"
 #include "StringText.h"

@@ -22,9 +22,9 @@
 #include "GUIStreamReaderXML.h"
 #include "GUITrace.h"
 #include "DataPoolConnector.h"
-#include "ErrorLineSeen.h"
 #include "HeapCutTest.h"
 #include "LogCapture.h"
+#include "LogLinesSeen.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
 #include "ResourceListWriter.h"
@@ -504,7 +504,8 @@ TEST_F(TableFilesHeapTest, APreservingResizeTheHeapCannotCopyLeavesTheEntryAsItW
         {
             SCOPED_TRACE(std::string(bFromFile ? "texts from a file" : "texts set by the application") +
                          (bGrow ? ", growing to 3 x 3" : ", shrinking to 1 x 2"));
-            const auto fnReset = [bFromFile, &akTexts, eID] {
+            const auto fnReset = [bFromFile, &akTexts] {
+                const DataPoolResource_t eID = static_cast<DataPoolResource_t>(1);
                 CGUIDataPool::Clear();
                 if (bFromFile)
                 {
@@ -691,20 +692,21 @@ TEST_F(TableFilesHeapTest, AnImageListTheHeapCannotFinishGivesBackItsEntries)
     ASSERT_GT(llCost, 40 * 100);
 
     // Half the entries fit: the read says which entry the heap could not hold.
+    // The lines are counted as they come, since the heap is cut meanwhile.
     {
-        zvtest::LogCapture kLog;
+        zvtest::LinesHolding kEntry("CGUIResourceManager::RegisterImageResourcesFromFile: Not enough memory for "
+                                    "the entry of ID -");
+        zvtest::LinesHolding kTakenBack("; the entries of this read are taken back.\n");
+        zvtest::LinesHolding kCaught("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a "
+                                     "streaming exception.Problem encountered while streaming file images.xml");
         Leave(static_cast<size_t>(llCost / 2));
         rkResources.RegisterImageResourcesFromFile("images.xml");
         m_kHeap.Release();
         // The line comes right after the refused allocation, so the log may
         // put its note on the heap between the level and the text.
-        EXPECT_EQ(1u, kLog.Count("CGUIResourceManager::RegisterImageResourcesFromFile: Not enough memory for "
-                                 "the entry of ID -"))
-            << kLog.All();
-        EXPECT_EQ(1u, kLog.Count("; the entries of this read are taken back.\n")) << kLog.All();
-        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a streaming "
-                                 "exception.Problem encountered while streaming file images.xml"))
-            << kLog.All();
+        EXPECT_EQ(1u, kEntry.m_uiCount);
+        EXPECT_EQ(1u, kTakenBack.m_uiCount);
+        EXPECT_EQ(1u, kCaught.m_uiCount);
     }
     fnForget();
 
