@@ -38,7 +38,8 @@ public:
 
     // Resizes the matrix to uiMaxX columns by uiMaxY rows; with bPreserve the
     // overlapping cells keep their values, all others become default values.
-    // A size of 0 logs an ERROR and changes nothing. Queues no notification.
+    // A size of 0, or a matrix the heap cannot hold with every kept text,
+    // logs an ERROR and changes nothing. Queues no notification.
     void SetQuantity(unsigned int uiMaxX, unsigned int uiMaxY, const bool& bPreserve);
     void GetQuantity(unsigned int& uiMaxX, unsigned int& uiMaxY) const
     {

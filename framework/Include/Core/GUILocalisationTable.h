@@ -36,8 +36,9 @@ public:
     const Vok_String* GetText(const TextResource_t& eID);
     static const Vok_String* GetDummyText() { return &ms_kDummyTextStr; }
 
-    // Stores a copy of the text with its line breaks handled. An invalid ID
-    // logs an ERROR and throws CGUIException.
+    // Stores a copy of the text with its line breaks handled; the old text
+    // stays when the heap cannot hold the new one. An invalid ID logs an
+    // ERROR and throws CGUIException.
     void SetText(TextResource_t eID, const Vok_String& rkText);
 
     // Reads the language file line by line into IDs 1, 2, ... (growing the
@@ -61,7 +62,8 @@ private:
     // The kind of line end at pucBuf (pucBufStart is the buffer's first byte);
     // a line end found is overwritten with zero bytes.
     static LineEndType_t HandleEOL(unsigned char* pucBuf, const unsigned char* pucBufStart);
-    static void HandleLineBreak(Vok_String& kLineString);
+    // False, with the text unchanged, when the heap cannot hold the result.
+    static bool HandleLineBreak(Vok_String& kLineString);
     Vok_String FormatText(Vok_UInt uiTextIndex) const;
     void DeleteEntry(Vok_UInt uiIndex);
 

@@ -47,6 +47,9 @@ public:
     void RemoveObserver(GlobalProperty_t ePropertyID, CGUIObserver* pObserver);
 
     // A new property holding the value; dynamic IDs start at 1.
+    // GUI_PROP_START_TAG, with the table as it was (a free slot it tried
+    // stays free, holding a default value), when the heap cannot hold the
+    // property whole.
     GlobalProperty_t AddDynamicProperty(const CGUIValue& kPropertyValue);
 
     // Built-in entries, dynamic entries and free dynamic slots.

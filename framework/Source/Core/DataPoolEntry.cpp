@@ -80,15 +80,10 @@ void CDataPoolEntry::SetQuantity(unsigned int uiMaxX, unsigned int uiMaxY, const
     }
     const uint64_t ulCells = static_cast<uint64_t>(uiMaxX) * uiMaxY;
     CGUIValue* akNew = (ulCells > 0xFFFFFFFFu) ? nullptr : new (std::nothrow) CGUIValue[static_cast<Vok_UInt>(ulCells)];
-    if (akNew == nullptr)
-    {
-        CGUITrace::Log("ERROR: ",
-                       Vok_String("DataPoolEntry::SetMaxSize: No memory for ") + Vok_String(uiMaxX) + "/" +
-                           Vok_String(uiMaxY) + ". Ignored. \n",
-                       "framework/Source/Core/DataPoolEntry", Vok_String(__LINE__));
-        return;
-    }
-    if (bPreserve)
+    // A kept cell whose text the heap could not copy would be left empty: the
+    // new cells are dropped then, as a matrix the heap cannot hold is.
+    const unsigned uiRefusedBefore = Vok_String::GetFailedBuffers();
+    if ((akNew != nullptr) && bPreserve)
     {
         const unsigned int uiKeepX = (uiMaxX < m_uiMaxX) ? uiMaxX : m_uiMaxX;
         const unsigned int uiKeepY = (uiMaxY < m_uiMaxY) ? uiMaxY : m_uiMaxY;
@@ -99,6 +94,15 @@ void CDataPoolEntry::SetQuantity(unsigned int uiMaxX, unsigned int uiMaxY, const
                 akNew[x + y * uiMaxX] = m_kValue[x + y * m_uiMaxX];
             }
         }
+    }
+    if ((akNew == nullptr) || (Vok_String::GetFailedBuffers() != uiRefusedBefore))
+    {
+        delete[] akNew;
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("DataPoolEntry::SetMaxSize: No memory for ") + Vok_String(uiMaxX) + "/" +
+                           Vok_String(uiMaxY) + ". Ignored. \n",
+                       "framework/Source/Core/DataPoolEntry", Vok_String(__LINE__));
+        return;
     }
     // The new cells are handed over as they are: a second allocation, after
     // the old cells were freed, could leave the entry without any.

@@ -67,7 +67,8 @@ void CGUILocalisationHandler::LoadLocalisationFile(const Vok_String& kLangFileNa
     }
     catch (...)
     {
-        // The table has emptied itself and told the observers.
+        // The table has logged why, and told the observers of any texts it
+        // changed (it empties itself for a file that does not open).
     }
 }
 

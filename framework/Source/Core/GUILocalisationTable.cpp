@@ -17,6 +17,11 @@ static const unsigned char cucCR = 0x0D;
 
 const Vok_String CGUILocalisationTable::ms_kDummyTextStr;
 
+// Made at the start, so that replacing the line breaks of a text needs the
+// heap for the result only.
+static const Vok_String s_kEscapedLineBreak("\\n");
+static const Vok_String s_kLineBreak("\n");
+
 CGUILocalisationTable::CGUILocalisationTable() : m_uiNOFReadTexts(0)
 {
     // A table the heap cannot give its entry stays empty; its maker sees the
@@ -142,12 +147,18 @@ void CGUILocalisationTable::SetText(TextResource_t eID, const Vok_String& rkText
     {
         return;
     }
+    // A copy the heap could not give its text, or its line breaks, is not the
+    // new text: the old one stays.
     Vok_String* pkNew = new (std::nothrow) Vok_String(rkText);
     if (pkNew == nullptr)
     {
         return;
     }
-    HandleLineBreak(*pkNew);
+    if (((pkNew->GetArray() == nullptr) && (rkText.GetArray() != nullptr)) || !HandleLineBreak(*pkNew))
+    {
+        delete pkNew;
+        return;
+    }
     delete pkOld;
     m_apLocalisationText[uiIndex] = pkNew;
 }
@@ -244,11 +255,28 @@ void CGUILocalisationTable::LoadLocalisationFile(const Vok_String& kLangFileName
     m_uiNOFReadTexts = 0;
     for (Vok_UInt uiID = 1; uiPos < uiBytes; ++uiID)
     {
+        // Every line ends with a line end by now, so the line is decoded; a
+        // text without its buffer, or without its line breaks, is one the heap
+        // could not hold. Its ID keeps the old text, and the load ends there:
+        // the lines before it are the new file's, and the observers are told.
+        Vok_String* pkLine = new (std::nothrow) Vok_String();
+        if (pkLine != nullptr)
+        {
+            uiPos += ReadLine(pucBuffer + uiPos, uiBytes - uiPos, *pkLine);
+        }
+        if ((pkLine == nullptr) || (pkLine->GetArray() == nullptr) || !HandleLineBreak(*pkLine))
+        {
+            delete pkLine;
+            delete[] pucBuffer;
+            NotifyHandlerObservers();
+            CGUITrace::Log("ERROR: ",
+                           "CGUILocalisationTable::LoadLocalisationFile: Not enough memory for text ID " +
+                               Vok_String(uiID) + " of file '" + kLangFileName + "'.\n",
+                           cpcSourceFile, Vok_String(__LINE__));
+            throw CGUIException();
+        }
         DeleteEntry(uiID);
-        Vok_String* pkLine = new Vok_String();
         m_apLocalisationText[uiID] = pkLine;
-        uiPos += ReadLine(pucBuffer + uiPos, uiBytes - uiPos, *pkLine);
-        HandleLineBreak(*pkLine);
         ++m_uiNOFReadTexts;
     }
 
@@ -286,9 +314,9 @@ CGUILocalisationTable::LineEndType_t CGUILocalisationTable::HandleEOL(unsigned c
     return LINE_END_CR;
 }
 
-void CGUILocalisationTable::HandleLineBreak(Vok_String& kLineString)
+bool CGUILocalisationTable::HandleLineBreak(Vok_String& kLineString)
 {
-    StringOperations::ReplaceAll(kLineString, Vok_String("\\n"), Vok_String("\n"));
+    return StringOperations::ReplaceAll(kLineString, s_kEscapedLineBreak, s_kLineBreak);
 }
 
 Vok_String CGUILocalisationTable::FormatText(Vok_UInt uiTextIndex) const

@@ -9,6 +9,8 @@
 #include "GUISubject.h"
 #include "GUITrace.h"
 
+#include <new>
+
 namespace
 {
 const char* const cpcSourceFile = "framework/Source/Core/GUIProperties";
@@ -189,31 +191,64 @@ void CGUIProperties::RemoveObserver(GlobalProperty_t ePropertyID, CGUIObserver* 
 
 GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kPropertyValue)
 {
+    // A property the heap cannot hold whole (its subject, a larger table, or
+    // a copy of a text: the new value's or, in a larger table, any other
+    // property's) is not added, and the table stays as it was.
+    CGUISubject* pkSubject = new (std::nothrow) CGUISubject();
+    if (pkSubject == nullptr)
+    {
+        return GUI_PROP_START_TAG;
+    }
+    const unsigned uiRefusedBefore = Vok_String::GetFailedBuffers();
+
     // A free dynamic slot first.
     for (Vok_UInt i = cuiNOFGlobalProperties; i < m_uiGUIPropertyTableSize; ++i)
     {
-        if (m_pkGUIPropertyTable[i].pkPropertySubject == nullptr)
+        GUI_GlobalProperties_t& rkEntry = m_pkGUIPropertyTable[i];
+        if (rkEntry.pkPropertySubject == nullptr)
         {
-            m_pkGUIPropertyTable[i].pkPropertySubject = new CGUISubject();
-            m_pkGUIPropertyTable[i].kPropertyValue = kPropertyValue;
+            rkEntry.kPropertyValue = kPropertyValue;
+            if (Vok_String::GetFailedBuffers() != uiRefusedBefore)
+            {
+                // The slot stays free.
+                rkEntry.kPropertyValue = CGUIValue();
+                delete pkSubject;
+                return GUI_PROP_START_TAG;
+            }
+            rkEntry.pkPropertySubject = pkSubject;
             return IDOfIndex(i);
         }
     }
 
-    // Otherwise the table grows by ten entries.
+    // Otherwise the table grows by ten entries, made whole before it takes
+    // the old one's place.
     const Vok_UInt uiOldSize = m_uiGUIPropertyTableSize;
     const Vok_UInt uiNewSize = uiOldSize + 10;
-    GUI_GlobalProperties_t* pkNewTable = new GUI_GlobalProperties_t[uiNewSize];
+    GUI_GlobalProperties_t* pkNewTable = new (std::nothrow) GUI_GlobalProperties_t[uiNewSize];
+    if (pkNewTable == nullptr)
+    {
+        delete pkSubject;
+        return GUI_PROP_START_TAG;
+    }
     for (Vok_UInt i = 0; i < uiOldSize; ++i)
     {
         pkNewTable[i].kPropertyValue = m_pkGUIPropertyTable[i].kPropertyValue;
+    }
+    pkNewTable[uiOldSize].kPropertyValue = kPropertyValue;
+    if (Vok_String::GetFailedBuffers() != uiRefusedBefore)
+    {
+        delete[] pkNewTable;
+        delete pkSubject;
+        return GUI_PROP_START_TAG;
+    }
+    for (Vok_UInt i = 0; i < uiOldSize; ++i)
+    {
         pkNewTable[i].pkPropertySubject = m_pkGUIPropertyTable[i].pkPropertySubject;
     }
+    pkNewTable[uiOldSize].pkPropertySubject = pkSubject;
     delete[] m_pkGUIPropertyTable;
     m_pkGUIPropertyTable = pkNewTable;
     m_uiGUIPropertyTableSize = uiNewSize;
-    m_pkGUIPropertyTable[uiOldSize].kPropertyValue = kPropertyValue;
-    m_pkGUIPropertyTable[uiOldSize].pkPropertySubject = new CGUISubject();
     return IDOfIndex(uiOldSize);
 }
 
@@ -290,13 +325,30 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const Vok_String& kPath)
                 const int64_t lID = static_cast<int64_t>(iFirstID) + i;
                 const bool bInRange = (lID >= GUI_PROP_START_TAG) && (lID <= ZELVARAN_INTERNAL_GUI_PROP);
                 const Vok_Int iIndex = bInRange ? IndexOf(static_cast<GlobalProperty_t>(lID)) : -1;
+                // The property's copy of a text can be refused without a
+                // word, and so can a dynamic property; either ends the read
+                // in the streaming error, as a text the reader could not make
+                // does, instead of going on with a property left empty.
+                const unsigned uiRefusedBefore = Vok_String::GetFailedBuffers();
+                bool bStored = true;
                 if (iIndex >= 0 && m_pkGUIPropertyTable[iIndex].pkPropertySubject != nullptr)
                 {
                     SetGlobalProperty(static_cast<GlobalProperty_t>(lID), kValue);
                 }
                 else
                 {
-                    AddDynamicProperty(kValue);
+                    bStored = (AddDynamicProperty(kValue) != GUI_PROP_START_TAG);
+                }
+                if (!bStored || (Vok_String::GetFailedBuffers() != uiRefusedBefore))
+                {
+                    CGUITrace::Log("ERROR: ",
+                                   Vok_String("CGUIProperties::ReadGlobalPropertiesFromFile: Not enough memory for "
+                                              "the value of property ") +
+                                       Vok_String(static_cast<int>(lID)) + ".\n",
+                                   cpcSourceFile, Vok_String(__LINE__));
+                    CGUIStreamingException kException(kFullPath, pkReader->GetCurLine(), "", "");
+                    kException.SetOutOfMemory(true);
+                    throw kException;
                 }
             }
         }

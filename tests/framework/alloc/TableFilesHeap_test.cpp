@@ -25,6 +25,7 @@
 #include "FixedRecord.h"
 #include "HeapCutTest.h"
 #include "LogCapture.h"
+#include "LogLinesSeen.h"
 #include "RecordingGfxWrap.h"
 #include "ResourceImageBuilder.h"
 #include "ResourceListWriter.h"
@@ -292,47 +293,6 @@ TEST_F(TableFilesHeapTest, AFailedDataPoolReadKeepsTheTableItsHeaderAskedFor)
     EXPECT_EQ(0, BytesKeptBy([] { CGUIDataPool::ReadDataPoolFromFile("cut.xml"); }));
 }
 
-// Tells whether the data pool logged an ERROR line of its own, or a line the
-// heap could not make, in storage of its own: nothing can be allocated while
-// the heap is exhausted. The message of a line made on an exhausted heap may
-// have lost its text, but not the source position.
-class DataPoolErrorSeen : public CGUIObserver
-{
-public:
-    DataPoolErrorSeen() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
-    ~DataPoolErrorSeen() override { CGUIComponentManager::GetInstance().GetTrace().RemoveObserver(this); }
-
-    void OnNotification(const Vok_String& kMessage) override
-    {
-        m_bSeen = m_bSeen ||
-                  (Holds(kMessage, "framework/Source/Core/GUIDataPool(") && Holds(kMessage, "ERROR: ")) ||
-                  Holds(kMessage, "ERROR: A log line could not be made");
-    }
-    using CGUIObserver::OnNotification;
-
-    bool m_bSeen = false;
-
-private:
-    static bool Holds(const Vok_String& kLine, const char* pcText)
-    {
-        const unsigned short* pusUnits = kLine.GetInternalUTF16();
-        const unsigned uiLength = kLine.GetLength();
-        for (unsigned uiStart = 0; uiStart < uiLength; ++uiStart)
-        {
-            unsigned i = 0;
-            while ((pcText[i] != 0) && (uiStart + i < uiLength) && (pusUnits[uiStart + i] == pcText[i]))
-            {
-                ++i;
-            }
-            if (pcText[i] == 0)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 struct PoolText
 {
     int iID;
@@ -478,7 +438,7 @@ TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
             for (size_t tBytes = ctPlenty; tBytes > 0;)
             {
                 tBytes -= 16;
-                DataPoolErrorSeen kSeen;
+                zvtest::ErrorLineSeen kSeen("framework/Source/Core/GUIDataPool(");
                 fnRead(tBytes, bThrown);
                 if (fnWhole())
                 {
@@ -498,6 +458,113 @@ TEST_F(TableFilesHeapTest, ADataPoolTextTheHeapCannotCopyEndsTheRead)
             EXPECT_NE(0u, tEnded);
             EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " reads lost a text, the first with " << akWrong[0];
             m_pkFiles->UnloadResourceFile();
+        }
+    }
+}
+
+// The cells (0, 0) to (2, 2) of an entry as Get gives them (a cell outside
+// the matrix gives the first cell), so that the texts and the matrix's size
+// show alike.
+std::vector<std::string> Cells(int iID)
+{
+    std::vector<std::string> akCells;
+    for (unsigned int uiY = 0; uiY < 3; ++uiY)
+    {
+        for (unsigned int uiX = 0; uiX < 3; ++uiX)
+        {
+            CGUIValue kValue;
+            CGUIDataPool::Get(static_cast<DataPoolResource_t>(iID), kValue, uiX, uiY);
+            akCells.push_back((kValue.GetType() == CGUIValue::VOK_STRING) ? zvtest::Utf8(kValue.ToString())
+                                                                           : "(int) " + std::to_string(kValue.ToInt()));
+        }
+    }
+    return akCells;
+}
+
+// An entry's 2 x 2 matrix of texts resized with its cells kept, with the heap
+// cut down to every size, so that the new matrix and each cell's copy are
+// refused in turn: the entry is resized with every kept text whole, or stays
+// as it was with the resize's ERROR; never a kept cell left empty. The texts
+// come from the application's Set or from a data pool file, and the matrix
+// grows or shrinks.
+TEST_F(TableFilesHeapTest, APreservingResizeTheHeapCannotCopyLeavesTheEntryAsItWas)
+{
+    const std::string kText = "the text of a cell, " + std::string(300, 'c');
+    const std::vector<std::string> akTexts = {kText + " 00", kText + " 10", kText + " 01", kText + " 11"};
+    zvtest::XmlStreamBuilder kXml;
+    kXml.FileHeader("DataPool", 3).Int("IDofFirstEntry", 1).Int("NumberOfEntries", 1);
+    Entry(kXml, 3, akTexts, 2);
+    kXml.CommentTag("/DataPool");
+    const std::vector<uint8_t> aFile = kXml.Bytes();
+    Serve({{"pool", std::string(aFile.begin(), aFile.end())}});
+    const DataPoolResource_t eID = static_cast<DataPoolResource_t>(1);
+
+    for (const bool bFromFile : {false, true})
+    {
+        for (const bool bGrow : {true, false})
+        {
+            SCOPED_TRACE(std::string(bFromFile ? "texts from a file" : "texts set by the application") +
+                         (bGrow ? ", growing to 3 x 3" : ", shrinking to 1 x 2"));
+            const auto fnReset = [bFromFile, &akTexts] {
+                const DataPoolResource_t eID = static_cast<DataPoolResource_t>(1);
+                CGUIDataPool::Clear();
+                if (bFromFile)
+                {
+                    CGUIDataPool::ReadDataPoolFromFile("pool");
+                    return;
+                }
+                CGUIDataPool::SetQuantity(eID, 2, 2, false);
+                for (unsigned int i = 0; i < 4; ++i)
+                {
+                    CGUIDataPool::Set(eID, CGUIValue(akTexts[i].c_str()), i % 2, i / 2);
+                }
+            };
+            const unsigned int uiColumns = bGrow ? 3 : 1;
+            const unsigned int uiRows = bGrow ? 3 : 2;
+
+            fnReset();
+            const std::vector<std::string> akBefore = Cells(1);
+            ASSERT_EQ(akTexts[3], akBefore[4]);
+            CGUIDataPool::SetQuantity(eID, uiColumns, uiRows, true);
+            const std::vector<std::string> akResized = Cells(1);
+            ASSERT_NE(akBefore, akResized);
+            ASSERT_EQ(akTexts[2], akResized[3]);
+
+            size_t tResized = 0;
+            size_t tAsItWas = 0;
+            std::vector<std::string> akWrong;
+            for (size_t tBytes = 4 * 1024; tBytes > 0;)
+            {
+                tBytes -= 16;
+                fnReset();
+                zvtest::ErrorLineSeen kSeen("framework/Source/Core/DataPoolEntry(");
+                Leave(tBytes);
+                CGUIDataPool::SetQuantity(eID, uiColumns, uiRows, true);
+                m_kHeap.Release();
+                ASSERT_TRUE(m_bExhausted);
+                const std::vector<std::string> akCells = Cells(1);
+                if (akCells == akResized)
+                {
+                    ++tResized;
+                }
+                else if ((akCells == akBefore) && kSeen.m_bSeen)
+                {
+                    ++tAsItWas;
+                }
+                else
+                {
+                    size_t tLost = 0;
+                    for (const std::string& rkCell : akCells)
+                    {
+                        tLost += rkCell.empty() ? 1 : 0;
+                    }
+                    akWrong.push_back(std::to_string(tBytes) + ": " + std::to_string(tLost) + " empty cells" +
+                                      (kSeen.m_bSeen ? "" : ", no error logged"));
+                }
+            }
+            EXPECT_NE(0u, tResized);
+            EXPECT_NE(0u, tAsItWas);
+            EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong resizes, the first with " << akWrong[0];
         }
     }
 }
@@ -626,20 +693,21 @@ TEST_F(TableFilesHeapTest, AnImageListTheHeapCannotFinishGivesBackItsEntries)
     ASSERT_GT(llCost, 40 * 100);
 
     // Half the entries fit: the read says which entry the heap could not hold.
+    // The lines are counted as they come, since the heap is cut meanwhile.
     {
-        zvtest::LogCapture kLog;
+        zvtest::LinesHolding kEntry("CGUIResourceManager::RegisterImageResourcesFromFile: Not enough memory for "
+                                    "the entry of ID -");
+        zvtest::LinesHolding kTakenBack("; the entries of this read are taken back.\n");
+        zvtest::LinesHolding kCaught("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a "
+                                     "streaming exception.Problem encountered while streaming file images.xml");
         Leave(static_cast<size_t>(llCost / 2));
         rkResources.RegisterImageResourcesFromFile("images.xml");
         m_kHeap.Release();
         // The line comes right after the refused allocation, so the log may
         // put its note on the heap between the level and the text.
-        EXPECT_EQ(1u, kLog.Count("CGUIResourceManager::RegisterImageResourcesFromFile: Not enough memory for "
-                                 "the entry of ID -"))
-            << kLog.All();
-        EXPECT_EQ(1u, kLog.Count("; the entries of this read are taken back.\n")) << kLog.All();
-        EXPECT_EQ(1u, kLog.Count("ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a streaming "
-                                 "exception.Problem encountered while streaming file images.xml"))
-            << kLog.All();
+        EXPECT_EQ(1u, kEntry.m_uiCount);
+        EXPECT_EQ(1u, kTakenBack.m_uiCount);
+        EXPECT_EQ(1u, kCaught.m_uiCount);
     }
     fnForget();
 
