@@ -30,16 +30,27 @@
 //   be going);
 // - chains, chained or parallel, cyclic or not, of new moves, triggers, moves
 //   in and out and blinks that name objects by pointer or by ID (perhaps of
-//   a dialog not read yet).
+//   a dialog not read yet);
+// - the modal dialogs: a composite below the root shown modal over the
+//   current one (perhaps after the composites that hold it), with a tool bar
+//   beside it kept usable (a modal exception: a new one, or the composite
+//   that holds an object beside the dialog) whose button or object is then
+//   asked for the focus; a modal dialog released (it, or the current one); a
+//   tool bar kept usable as well, or a composite no longer. Deleting a
+//   composite (or the root at the end) may so release several modal dialogs
+//   while the focus lies in an exception, in the dying composite or in a
+//   dialog beneath.
 // The operation byte takes the first twenty operations by its value modulo 20
-// below 180; from 180 on it takes the four last ones (the seeds made before
-// those were added hold the equivalent value below 20 instead).
+// below 180; from 180 on it takes the five last ones by the value above 180
+// modulo 5 (the seeds made before the last of those was added hold 180 to
+// 183 there, and those made before the first the equivalent value below 20).
 //
 // The oracle, besides the sanitizers (the board heap is poisoned where it is
 // not handed out):
 // - after every operation no animation of the handler holds a destroyed
-//   object, no timer callback is registered for a destroyed object, and no
-//   load-dialog command the target queued holds a dialog that is gone. The
+//   object, no timer callback is registered for a destroyed object, no
+//   load-dialog command the target queued holds a dialog that is gone, and no
+//   destroyed composite is on the modal stack. The
 //   objects of the tree (the root too) are of the target's own classes, whose
 //   destructors, which run before any of the framework's, mark the object and
 //   everything in it as gone when its destruction begins; the harness learns
@@ -230,6 +241,9 @@ void MarkSubtreeGone(const CGUIObject* pkObject);
 
 // The operation under way, counted from the input's start.
 unsigned int g_uiOperation = 0;
+
+// True while the warm-up runs.
+bool g_bWarmUp = false;
 
 // Destructions of the transitions the target started, by the serial each got.
 HostVector<unsigned int> g_auiTransitionDeaths;
@@ -860,7 +874,7 @@ private:
     {
         const size_t uiLeft = m_rkIn.Left();
         const uint8_t ubByte = m_rkIn.Byte();
-        const uint8_t ubOperation = (ubByte < 180) ? (ubByte % 20) : (20 + (ubByte - 180) % 4);
+        const uint8_t ubOperation = (ubByte < 180) ? (ubByte % 20) : (20 + (ubByte - 180) % 5);
         if (g_bTrace)
         {
             std::fprintf(stdout, "operation %u (byte %u, %zu bytes left)\n", ubOperation, ubByte, uiLeft);
@@ -930,8 +944,11 @@ private:
         case 22:
             Transition(m_rkIn.Byte(), ChooseEnd(m_rkIn.Byte()), ChooseEnd(m_rkIn.Byte()));
             break;
-        default:
+        case 23:
             MakeChainOverObjects();
+            break;
+        default:
+            Modal();
             break;
         }
     }
@@ -1575,6 +1592,127 @@ private:
         }
     }
 
+    // The modal stack and its exceptions, as a program uses them: a dialog
+    // (a composite below the root, not the current modal dialog) shown modal,
+    // perhaps after the composites that hold it (opened from a modal dialog),
+    // with a tool bar beside it kept usable and tapped; a dialog released
+    // (it, or the current one); a tool bar beside the modal dialog kept
+    // usable and tapped, or a composite no longer kept usable.
+    void Modal()
+    {
+        const uint8_t ubHow = m_rkIn.Byte();
+        if (g_bWarmUp)
+        {
+            return;
+        }
+        CGUIEventHandler& rkEvents = Manager().GetEventHandler();
+        switch (ubHow % 4)
+        {
+        case 0:
+        case 1:
+        {
+            const uint8_t ubPick = m_rkIn.Byte();
+            Tree();
+            HostVector<CGUICompositeObject*> kDialogs;
+            for (CGUICompositeObject* pkComposite : m_kComposites)
+            {
+                if ((pkComposite != m_pkRoot) && (pkComposite != rkEvents.GetCurrentModalDialog()))
+                {
+                    kDialogs.push_back(pkComposite);
+                }
+            }
+            if (kDialogs.empty())
+            {
+                break;
+            }
+            CGUICompositeObject* pkDialog = kDialogs[ubPick % kDialogs.size()];
+            if ((ubHow & 8) != 0)
+            {
+                ShowHolders(pkDialog->GetParent());
+            }
+            rkEvents.SetModalDialog(pkDialog);
+            KeepUsable((ubHow & 4) != 0);
+            break;
+        }
+        case 2:
+        {
+            CGUICompositeObject* pkDialog = AnyComposite();
+            if (((ubHow & 4) != 0) && (rkEvents.GetCurrentModalDialog() != nullptr))
+            {
+                pkDialog = rkEvents.GetCurrentModalDialog();
+            }
+            rkEvents.ReleaseModalDialog(pkDialog);
+            break;
+        }
+        default:
+            if ((ubHow & 4) != 0)
+            {
+                rkEvents.RemoveModalDialogException(AnyComposite());
+            }
+            else
+            {
+                KeepUsable((ubHow & 8) != 0);
+            }
+            break;
+        }
+    }
+
+    // The composites below the root that hold a dialog are shown modal,
+    // outermost first.
+    void ShowHolders(CGUICompositeObject* pkHolder)
+    {
+        if ((pkHolder != nullptr) && (pkHolder != m_pkRoot))
+        {
+            ShowHolders(pkHolder->GetParent());
+            Manager().GetEventHandler().SetModalDialog(pkHolder);
+        }
+    }
+
+    // A tool bar beside the modal dialog is kept usable, and the user taps
+    // it: a new one below the root with a button, or the composite that holds
+    // an object beside the dialog (the object itself when it is one). The
+    // button or the object is asked for the focus.
+    void KeepUsable(bool bNewBar)
+    {
+        CGUIEventHandler& rkEvents = Manager().GetEventHandler();
+        CGUIObject* pkObject = nullptr;
+        CGUICompositeObject* pkBar = nullptr;
+        if (bNewBar)
+        {
+            pkBar = new Probed<CGUICompositeObject>();
+            pkBar->SetRelYPos(420.0f);
+            pkBar->SetWidth(800.0f);
+            pkBar->SetHeight(60.0f);
+            pkBar->SetParent(m_pkRoot);
+            pkObject = new Probed<CGUIButton>();
+            pkObject->SetWidth(100.0f);
+            pkObject->SetHeight(60.0f);
+            pkObject->SetParent(pkBar);
+        }
+        else
+        {
+            const uint8_t ubPick = m_rkIn.Byte();
+            const CGUICompositeObject* pkModal = rkEvents.GetCurrentModalDialog();
+            Tree();
+            HostVector<CGUIObject*> kBeside;
+            for (CGUIObject* pkCandidate : m_kAll)
+            {
+                if ((pkCandidate != pkModal) && !pkCandidate->IsDescendantOf(pkModal))
+                {
+                    kBeside.push_back(pkCandidate);
+                }
+            }
+            if (kBeside.empty())
+            {
+                return;
+            }
+            pkObject = kBeside[ubPick % kBeside.size()];
+            pkBar = pkObject->IsCompositeObject() ? static_cast<CGUICompositeObject*>(pkObject) : pkObject->GetParent();
+        }
+        rkEvents.AddModalDialogException(pkBar);
+        pkObject->RequestFocus();
+    }
+
     void ShowOrHide()
     {
         const bool bHide = m_rkIn.Bit();
@@ -1635,6 +1773,14 @@ private:
             if (IsGone(pkLoad->GetLoadedDialog()))
             {
                 Fail("a load-dialog command holds a destroyed dialog", pkLoad->GetLoadedDialog());
+            }
+        }
+        const CGUIEventHandler& rkEvents = Manager().GetEventHandler();
+        for (const void* pvGone : g_kGone)
+        {
+            if (rkEvents.IsObjModalDialog(static_cast<const CGUIObject*>(pvGone)))
+            {
+                Fail("a destroyed composite is on the modal stack", pvGone);
             }
         }
         CheckChains();
@@ -1827,7 +1973,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             aWarmUp.push_back(static_cast<uint8_t>(ubOperation * 37 + i * 11));
         }
     }
+    // The modal operations make nothing the framework keeps: the warm-up
+    // leaves them out, so that what they set off is found in an input.
+    g_bWarmUp = true;
     zvfuzz::BoardHeap::WarmUp(aWarmUp);
+    g_bWarmUp = false;
     return 0;
 }
 

@@ -106,7 +106,8 @@ private:
     unsigned int Now() const;
     CGUIObject* HitTest(float vX, float vY) const;
     // Tells the object and its ancestors that they lost (or got) the focus;
-    // the walk ends early when a handler destroys the object it stands on.
+    // the walk ends early when a handler destroys the object it stands on,
+    // and at an object whose destruction has begun.
     void WalkFocusChange(CGUIObject* pkStart, bool bGetFocus);
 
     CGUIObject* m_pkFormerlyUnderMouseObject;

@@ -702,6 +702,14 @@ void CGUIEventHandler::WalkFocusChange(CGUIObject* pkStart, bool bGetFocus)
     while (m_pkTempFocussedObject != nullptr)
     {
         CGUIObject* pkObject = m_pkTempFocussedObject;
+        // An object whose destruction has begun counts as gone already, with
+        // its behaviour: the walk ends there, as the offering walk does, so
+        // that no focus change its destruction sets off (a modal dialog
+        // released, say) tells it or a composite it lies in.
+        if (CGUIObject::IsBeingDestroyed(pkObject))
+        {
+            break;
+        }
         CGUIBehaviourDecorator* pkBehaviour = pkObject->GetBehaviour();
         if (pkBehaviour != nullptr)
         {
@@ -966,7 +974,12 @@ void CGUIEventHandler::ReleaseModalDialog(CGUICompositeObject* pModalDialog)
         return;
     }
     CGUICompositeObject* pkCurrent = GetCurrentModalDialog();
-    if (pkCurrent == nullptr)
+    // A dialog whose destruction has begun (a composite that holds several
+    // modal dialogs is being deleted) draws neither the focus nor the press
+    // into it: its own destruction releases it in turn and applies the rules
+    // to the dialog below then, so that the focus ends where it would had
+    // the whole destruction happened at once.
+    if ((pkCurrent == nullptr) || CGUIObject::IsBeingDestroyed(pkCurrent))
     {
         return;
     }

@@ -194,7 +194,8 @@ public:
     bool IsFocussed() const;
     bool IsHighlighted() const;
     bool IsPressed() const;
-    // Takes the focus; false when the object cannot or the owner keeps it.
+    // Takes the focus; false when the object cannot (its destruction has
+    // begun, say) or the owner keeps it.
     bool RequestFocus();
 
     // Hands the drawn area, clipped by the ancestors, to the graphics wrapper.

@@ -587,7 +587,10 @@ void CGUIObject::SetFocussable(const bool& bFocussable)
 
 bool CGUIObject::RequestFocus()
 {
-    if (!IsFocussable())
+    // An object whose destruction has begun neither takes the focus nor keeps
+    // it from another: a focus search that a destruction sets off (a modal
+    // dialog released) passes over what is going and ends on what stays.
+    if (!IsFocussable() || IsBeingDestroyed(this))
     {
         return false;
     }
@@ -597,7 +600,7 @@ bool CGUIObject::RequestFocus()
     {
         return true;
     }
-    if ((pkFocussed != nullptr) && pkFocussed->ClaimFocus())
+    if ((pkFocussed != nullptr) && !IsBeingDestroyed(pkFocussed) && pkFocussed->ClaimFocus())
     {
         return false;
     }

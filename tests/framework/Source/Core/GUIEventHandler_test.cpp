@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GUIException.h"
+#include "GUILoadDialogCmd.h"
 #include "LogCapture.h"
 #include "Control/ObjectTreeFixture.h"
 
@@ -411,6 +412,124 @@ TEST_F(EventTest, ExceptionCompositeIsKeptOnceAndLeavesTheListWhenDestroyed)
     Click(120, 110);
     EXPECT_TRUE(Only("Click").empty());
     EXPECT_FALSE(m_pkButton->IsClickable());
+}
+
+// A composite holds two modal dialogs, the one set first and the current one,
+// while the focus lies in a modal exception beside it. Deleting the composite
+// releases the first dialog while the current one is still whole: the current
+// one draws no focus into itself, as its destruction has begun with the
+// composite's, and the focus stays where it would be had the composite gone
+// at once. No focus handler in the composite is told, so one that would close
+// the composite never runs, and nothing is destroyed twice.
+TEST_F(EventTest, DeletingACompositeThatHoldsTheModalDialogsTellsNoFocusHandlerAndKeepsTheFocus)
+{
+    for (const bool bCloses : {false, true})
+    {
+        SCOPED_TRACE(bCloses ? "a focus handler in the current dialog closes the composite" : "no handler acts");
+        RecComposite* pkHolder = new RecComposite("H", m_kJournal, m_pkRoot, 400, 0, 400, 400);
+        RecComposite* pkFirst = new RecComposite("M1", m_kJournal, pkHolder, 0, 0, 200, 200);
+        new RecObject("W", m_kJournal, pkFirst, 10, 10, 50, 50);
+        RecComposite* pkSecond = new RecComposite("M2", m_kJournal, pkHolder, 0, 200, 200, 200);
+        RecObject* pkZ = new RecObject("Z", m_kJournal, pkSecond, 10, 10, 50, 50);
+        RecComposite* pkException = new RecComposite("E", m_kJournal, m_pkRoot, 0, 400, 400, 80);
+        RecObject* pkY = new RecObject("Y", m_kJournal, pkException, 10, 10, 50, 50);
+        Handler().SetModalDialog(pkFirst);
+        Handler().SetModalDialog(pkSecond);
+        Handler().AddModalDialogException(pkException);
+        ASSERT_TRUE(pkY->RequestFocus());
+        if (bCloses)
+        {
+            pkZ->m_kRec.m_kActions["GetFocus"] = [pkHolder]() { delete pkHolder; };
+        }
+        m_kJournal.clear();
+
+        delete pkHolder;
+
+        EXPECT_EQ(m_kJournal, Journal({"H.Destroyed", "M1.Destroyed", "W.Destroyed", "M2.Destroyed", "Z.Destroyed"}));
+        EXPECT_EQ(Handler().GetFocussedObject(), pkY);
+        EXPECT_EQ(Handler().GetCurrentModalDialog(), nullptr);
+        delete pkException;
+    }
+}
+
+// The other way round: the focus lies in a modal exception inside the
+// composite being deleted, and the release of the composite's modal dialog
+// brings back a dialog that stays. The focus moves into that dialog, which
+// the dying object that holds the focus can no longer refuse by claiming it,
+// and none of the dying objects hears that it lost the focus: a handler that
+// would close the composite never runs. The composite is deleted by pointer
+// or, by its ID, by a load-dialog command.
+TEST_F(EventTest, ADialogThatADeletionBringsBackTakesTheFocusWithoutTellingTheDyingObjects)
+{
+    const ObjectHandle_t HOLDER = static_cast<ObjectHandle_t>(41);
+    const struct
+    {
+        const char* pcName;
+        bool bByID;
+        bool bClaims;
+    } akCases[] = {{"deleted by pointer", false, false},
+                   {"deleted by its ID", true, false},
+                   {"the dying focus owner claims the focus", false, true}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        RecComposite* pkBelow = new RecComposite("M0", m_kJournal, m_pkRoot, 0, 400, 400, 80);
+        RecObject* pkStays = new RecObject("Z0", m_kJournal, pkBelow, 10, 10, 50, 50);
+        RecComposite* pkHolder = new RecComposite("H", m_kJournal, m_pkRoot, 400, 0, 400, 400, HOLDER);
+        RecComposite* pkTop = new RecComposite("M1", m_kJournal, pkHolder, 0, 0, 200, 200);
+        RecComposite* pkException = new RecComposite("E", m_kJournal, pkHolder, 0, 200, 200, 200);
+        RecObject* pkX = new RecObject("X", m_kJournal, pkException, 10, 10, 50, 50);
+        Handler().SetModalDialog(pkBelow);
+        Handler().SetModalDialog(pkTop);
+        Handler().AddModalDialogException(pkException);
+        ASSERT_TRUE(pkX->RequestFocus());
+        pkX->m_bClaimFocus = rkCase.bClaims;
+        pkX->m_kRec.m_kActions["LoseFocus"] = [pkHolder]() { delete pkHolder; };
+        m_kJournal.clear();
+
+        if (rkCase.bByID)
+        {
+            CGUILoadDialogCmd kDelete("", NO_HANDLE, HOLDER);
+            kDelete.Do();
+        }
+        else
+        {
+            delete pkHolder;
+        }
+
+        EXPECT_EQ(m_kJournal, Journal({"H.Destroyed", "M1.Destroyed", "Z0.GetFocus", "M0.GetFocus", "E.Destroyed",
+                                       "X.Destroyed"}));
+        EXPECT_EQ(Handler().GetFocussedObject(), pkStays);
+        EXPECT_EQ(Handler().GetCurrentModalDialog(), pkBelow);
+        Handler().ReleaseModalDialog(pkBelow);
+        delete pkBelow;
+    }
+}
+
+// The dialog that a deletion brings back holds the composite being deleted:
+// its search for an object to focus passes over the dying objects and ends on
+// one that stays, as it would had the composite gone at once.
+TEST_F(EventTest, TheFocusSearchOfADialogThatADeletionBringsBackPassesOverTheDyingObjects)
+{
+    RecComposite* pkBelow = new RecComposite("M0", m_kJournal, m_pkRoot, 400, 0, 400, 400);
+    RecComposite* pkHolder = new RecComposite("H", m_kJournal, pkBelow, 0, 0, 200, 400);
+    RecComposite* pkTop = new RecComposite("M1", m_kJournal, pkHolder, 0, 0, 200, 200);
+    new RecObject("K", m_kJournal, pkHolder, 10, 210, 50, 50);
+    RecObject* pkStays = new RecObject("L", m_kJournal, pkBelow, 210, 10, 50, 50);
+    RecComposite* pkException = new RecComposite("E", m_kJournal, m_pkRoot, 0, 400, 400, 80);
+    RecObject* pkY = new RecObject("Y", m_kJournal, pkException, 10, 10, 50, 50);
+    Handler().SetModalDialog(pkBelow);
+    Handler().SetModalDialog(pkTop);
+    Handler().AddModalDialogException(pkException);
+    ASSERT_TRUE(pkY->RequestFocus());
+    m_kJournal.clear();
+
+    delete pkHolder;
+
+    EXPECT_EQ(m_kJournal, Journal({"H.Destroyed", "M1.Destroyed", "Y.LoseFocus", "E.LoseFocus", "L.GetFocus",
+                                   "M0.GetFocus", "K.Destroyed"}));
+    EXPECT_EQ(Handler().GetFocussedObject(), pkStays);
+    EXPECT_EQ(Handler().GetCurrentModalDialog(), pkBelow);
 }
 
 TEST_F(EventTest, ObjectDestroyedByItsOwnClickEndsTheOfferAndLeavesNoPointerBehind)
