@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "GUIComponentManager.h"
+#include "GUIObserver.h"
+#include "GUITrace.h"
 #include "HeapExhaustion.h"
 
 namespace zvtest
@@ -34,6 +37,15 @@ protected:
         void* pvSpare = (tBytes > 0) ? Vok_Malloc(tBytes) : nullptr;
         m_bExhausted = m_kHeap.Exhaust();
         Vok_Free(pvSpare);
+    }
+
+    // Makes the log afresh with the observer on it. Its first line sets up
+    // what its later lines need to reach their observers on an exhausted heap.
+    static void ObserveLog(CGUIObserver& rkObserver)
+    {
+        CGUITrace::DeleteInstance();
+        CGUIComponentManager::GetInstance().GetTrace().AddObserver(&rkObserver);
+        CGUITrace::Log("DEBUG: ", "ready\n", "", "");
     }
 
     HeapExhaustion m_kHeap;

@@ -97,11 +97,7 @@ protected:
         }
         // The profiler's constructor asks for the screen size.
         m_pkGfx = new zvtest::RecordingGfxWrap(80, 48);
-        CGUITrace::DeleteInstance();
-        Components().GetTrace().AddObserver(&m_kRecord);
-        // The log's first line sets up what its later lines need to reach
-        // their observers on an exhausted heap.
-        CGUITrace::Log("DEBUG: ", "ready\n", "", "");
+        ObserveLog(m_kRecord);
     }
 
     void TearDown() override

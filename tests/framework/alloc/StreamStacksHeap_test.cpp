@@ -114,11 +114,7 @@ protected:
             return;
         }
         gpkBuilder = new zvtest::XmlStreamBuilder();
-        CGUITrace::DeleteInstance();
-        Components().GetTrace().AddObserver(&m_kRecord);
-        // The log's first line sets up what its later lines need to reach
-        // their observers on an exhausted heap.
-        CGUITrace::Log("DEBUG: ", "ready\n", "", "");
+        ObserveLog(m_kRecord);
     }
 
     void TearDown() override
@@ -141,6 +137,25 @@ protected:
         ASSERT_TRUE((pkWriters == nullptr) || pkWriters->IsEmpty());
         delete pkWriters;
         Components().SetStreamWriterStack(nullptr);
+    }
+
+    // Makes the road's object with tBytes of heap left, and gives the heap
+    // back: null when its block was refused, and rbThrown when it threw.
+    void* MakeOnCutHeap(const Road& rkRoad, size_t tBytes, bool& rbThrown)
+    {
+        void* pvMade = nullptr;
+        m_kRecord.Clear();
+        Leave(tBytes);
+        try
+        {
+            pvMade = rkRoad.pfMake();
+        }
+        catch (const CGUIException&)
+        {
+            rbThrown = true;
+        }
+        m_kHeap.Release();
+        return pvMade;
     }
 
     // The last line logged is the message at ERROR level, or the log's note
@@ -183,17 +198,7 @@ TEST_F(StreamStacksHeapTest, TheFirstReaderOrWriterOnACutHeapIsAnErrorAndAnExcep
         for (; (pvMade == nullptr) && (tBytes < 4096); tBytes += 8)
         {
             bool bThrown = false;
-            m_kRecord.Clear();
-            Leave(tBytes);
-            try
-            {
-                pvMade = rkRoad.pfMake();
-            }
-            catch (const CGUIException&)
-            {
-                bThrown = true;
-            }
-            m_kHeap.Release();
+            pvMade = MakeOnCutHeap(rkRoad, tBytes, bThrown);
             const long long llKept = llFree - FreeBytes();
             ASSERT_TRUE(m_bExhausted);
             const bool bStack = rkRoad.bWriter ? (Components().GetStreamWriterStack() != nullptr)
@@ -251,17 +256,7 @@ TEST_F(StreamStacksHeapTest, AReaderTheStackCannotTakeIsNotMade)
         for (size_t tBytes = 0; (pvMade == nullptr) && (tBytes < 4096); tBytes += 8)
         {
             bool bThrown = false;
-            m_kRecord.Clear();
-            Leave(tBytes);
-            try
-            {
-                pvMade = rkRoad.pfMake();
-            }
-            catch (const CGUIException&)
-            {
-                bThrown = true;
-            }
-            m_kHeap.Release();
+            pvMade = MakeOnCutHeap(rkRoad, tBytes, bThrown);
             const long long llKept = llFree - FreeBytes();
             ASSERT_TRUE(m_bExhausted);
             if (pvMade != nullptr)
