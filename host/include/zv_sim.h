@@ -86,6 +86,14 @@ void ZvSim_ReportFirmwareErrorLine(const char* pcLine);
 size_t ZvSim_FirmwareErrorLineCount(void);
 const char* ZvSim_FirstFirmwareErrorLine(void);
 
+// Heap fault injection for tests that cut one allocation at a time. The heap
+// counts the allocations asked of it (pvPortMalloc) since the last reset; an
+// armed refusal makes the allocation with that number give null once, as an
+// exhausted heap does, and is then spent. ZVSIM_NO_REFUSAL disarms it.
+#define ZVSIM_NO_REFUSAL ((uint64_t)-1)
+uint64_t ZvSim_HeapAllocationCount(void);
+void ZvSim_RefuseHeapAllocation(uint64_t ulNumber);
+
 #ifdef __cplusplus
 }
 #endif

@@ -61,6 +61,8 @@ bool g_initialised = false;
 uint32_t g_freeHead = kNone;
 size_t g_freeBytes = 0;
 size_t g_minimumFreeBytes = 0;  // the lowest free size since the first use
+uint64_t g_allocationCount = 0;  // allocations asked for since the reset
+uint64_t g_refusedAllocation = ZVSIM_NO_REFUSAL;
 
 Header ReadHeader(uint32_t offset)
 {
@@ -239,6 +241,8 @@ void HeapReset()
     g_freeHead = kNone;
     g_freeBytes = 0;
     g_minimumFreeBytes = 0;
+    g_allocationCount = 0;
+    g_refusedAllocation = ZVSIM_NO_REFUSAL;
     // Until its next first use nothing may touch the heap's memory.
     ZV_POISON(g_heap, kHeapSize);
 }
@@ -248,7 +252,25 @@ void HeapReset()
 extern "C" void* pvPortMalloc(size_t xWantedSize)
 {
     zvhost::Lock lk(zvhost::K().mu);
+    const uint64_t ulNumber = g_allocationCount++;
+    if (ulNumber == g_refusedAllocation)
+    {
+        g_refusedAllocation = ZVSIM_NO_REFUSAL;
+        return nullptr;
+    }
     return zvhost::HeapAlloc(xWantedSize);
+}
+
+extern "C" uint64_t ZvSim_HeapAllocationCount(void)
+{
+    zvhost::Lock lk(zvhost::K().mu);
+    return g_allocationCount;
+}
+
+extern "C" void ZvSim_RefuseHeapAllocation(uint64_t ulNumber)
+{
+    zvhost::Lock lk(zvhost::K().mu);
+    g_refusedAllocation = ulNumber;
 }
 
 extern "C" void vPortFree(void* pv)

@@ -204,21 +204,14 @@ void CStreamRuntimeGUI::StreamGUI()
         (void)rkException;
     }
     // What was read of a broken dialog is shown all the same; the GUI goes on
-    // either way, but the run is not a good one.
-    // A load during which the board heap refused memory names it as the reason.
-    // What a load that ran out of heap read is dropped, though: it holds the
-    // heap the rest of the start needs (the timer, the application's objects).
+    // either way, but the run is not a good one. A load during which the board
+    // heap refused memory gives no dialog, and names the heap as the reason.
     const bool bHeapExhausted = (Vok_GetFailedAllocs() != uiFailedAllocs);
     if ((pkDialog == nullptr) || kManager.GetFactoryManager().DialogLoadingError())
     {
         ZvSim_ReportFirmwareFailure(bHeapExhausted
                                         ? "the start dialog could not be loaded: the board heap is exhausted"
                                         : "the start dialog could not be loaded");
-        if (bHeapExhausted && (pkDialog != nullptr))
-        {
-            delete pkDialog;
-            pkDialog = nullptr;
-        }
     }
     if (pkDialog != nullptr)
     {

@@ -17,8 +17,18 @@ void CGUISubject::AddObserver(CGUIObserver* pObserver)
                        "framework/Source/Core/GUISubject", Vok_String(__LINE__));
         return;
     }
-    m_pObserverList.AddUniqueAtEnd(pObserver);
+    // Both sides hold the registration or neither does: a side the heap
+    // could not record would keep a pointer to the other after it is gone.
+    const bool bListed = m_pObserverList.Contains(pObserver);
+    if (!bListed && !m_pObserverList.AddAtEnd(pObserver))
+    {
+        return;
+    }
     pObserver->AddSubject(this);
+    if (!bListed && !pObserver->GetSubjectList().Contains(this))
+    {
+        m_pObserverList.Remove(pObserver);
+    }
 }
 
 void CGUISubject::RemoveObserver(CGUIObserver* pObserver)

@@ -56,7 +56,9 @@ public:
     // Opens the dialog file rkPath (first with the active reader's suffix,
     // then as given) and loads it. A file that cannot be opened logs an ERROR
     // and throws CGUIException; every other failure is logged and gives null
-    // (or the object a streaming control exception carried).
+    // (or the object a streaming control exception carried). A load during
+    // which the heap refused memory gives null after an ERROR that names the
+    // dialog: what it read may lack any part.
     CGUIObject* LoadDialogFromFile(const Vok_String& rkPath);
     // Loads a dialog from an open file (attached to the active reader while it
     // is read). Streaming failures of the object tree are logged and give null
@@ -100,6 +102,8 @@ private:
     CGUIFactoryManager(const CGUIFactoryManager&);
     CGUIFactoryManager& operator=(const CGUIFactoryManager&);
 
+    // LoadDialogFromFile(rkPath) without its check of the heap.
+    CGUIObject* OpenAndLoadDialog(const Vok_String& rkPath);
     // Reads one object record: any opening tag, "ControlClassID", the class's
     // record, any closing tag.
     CGUIObject* LoadDialogFromStream();

@@ -15,6 +15,7 @@
 #include "GUIStreamingException.h"
 #include "GUITrace.h"
 #include "Vok_File.h"
+#include "Vok_Memory.h"
 
 namespace
 {
@@ -292,6 +293,24 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(Vok_File* pkFile)
 }
 
 CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const Vok_String& rkPath)
+{
+    // A refused allocation can cost a dialog a child, a text or a setting
+    // without a word from the code that met it: such a dialog is not given.
+    const size_t tFailedAllocs = Vok_GetFailedAllocs();
+    CGUIObject* pkObject = OpenAndLoadDialog(rkPath);
+    if (Vok_GetFailedAllocs() != tFailedAllocs)
+    {
+        delete pkObject;
+        pkObject = nullptr;
+        m_bDialogLoadingError = true;
+        LogError(Vok_String("CGUIFactoryManager::LoadDialogFromFile: Not enough memory for dialog '") + rkPath +
+                     "'.\n",
+                 __LINE__);
+    }
+    return pkObject;
+}
+
+CGUIObject* CGUIFactoryManager::OpenAndLoadDialog(const Vok_String& rkPath)
 {
     CGUITrace::Log("DEBUG: ", Vok_String("CGUIFactoryManager::LoadDialogFromFile: Opening file '") + rkPath + "'.\n",
                    Vok_String(""), Vok_String(""));
