@@ -4,6 +4,7 @@
 // over Vok_Malloc; the simulator's heap refuses one allocation by its number.
 #include <gtest/gtest.h>
 
+#include "AllocationCut.h"
 #include "GUIColorPropertyObserver.h"
 #include "GUIComponentManager.h"
 #include "GUIObserver.h"
@@ -11,7 +12,6 @@
 #include "GUISubject.h"
 #include "GUIValue.h"
 #include "HeapExhaustion.h"
-#include "zv_sim.h"
 
 namespace
 {
@@ -26,17 +26,6 @@ protected:
             GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
         }
     }
-    void TearDown() override { ZvSim_RefuseHeapAllocation(ZVSIM_NO_REFUSAL); }
-
-    // Runs fn with the allocation of the given number (from 0, counted from
-    // now) refused.
-    template <class Fn>
-    static void Refusing(uint64_t ulNumber, const Fn& rkFn)
-    {
-        ZvSim_RefuseHeapAllocation(ZvSim_HeapAllocationCount() + ulNumber);
-        rkFn();
-        ZvSim_RefuseHeapAllocation(ZVSIM_NO_REFUSAL);
-    }
 };
 
 // The subject records the observer first (allocation 0), the observer the
@@ -48,7 +37,7 @@ TEST_F(SubjectHeapTest, ARegistrationThatOneSideCannotRecordIsHeldByNeither)
         SCOPED_TRACE(ulRefused == 0 ? "the subject's record refused" : "the observer's record refused");
         CGUISubject kSubject;
         CGUIObserver* pkObserver = new CGUIObserver();
-        Refusing(ulRefused, [&] { kSubject.AddObserver(pkObserver); });
+        zvtest::WithAllocationRefused(ulRefused, [&] { kSubject.AddObserver(pkObserver); });
         EXPECT_FALSE(kSubject.GetObserverList().Contains(pkObserver));
         EXPECT_FALSE(pkObserver->GetSubjectList().Contains(&kSubject));
         delete pkObserver;
@@ -68,7 +57,7 @@ TEST_F(SubjectHeapTest, ASecondAddOfARegisteredObserverKeepsItsRegistration)
     CGUISubject kSubject;
     CGUIObserver kObserver;
     kSubject.AddObserver(&kObserver);
-    Refusing(0, [&] { kSubject.AddObserver(&kObserver); });
+    zvtest::WithAllocationRefused(0, [&] { kSubject.AddObserver(&kObserver); });
     EXPECT_TRUE(kSubject.GetObserverList().Contains(&kObserver));
     EXPECT_TRUE(kObserver.GetSubjectList().Contains(&kSubject));
 }
@@ -99,7 +88,7 @@ TEST_F(SubjectHeapTest, AColourSlotWhoseBindingTheHeapCutIsNotNotifiedAfterItsOw
         SCOPED_TRACE(ulRefused);
         NotifiedSlots* pkSlots = new NotifiedSlots();
         pkSlots->AddColorProperty(0, false, 0, DUMMY_PROPERTY);
-        Refusing(ulRefused, [&] { pkSlots->SetColorProperty(0, GUI_PROP_DEFAULT_TEXT_COLOR); });
+        zvtest::WithAllocationRefused(ulRefused, [&] { pkSlots->SetColorProperty(0, GUI_PROP_DEFAULT_TEXT_COLOR); });
         const bool bRegistered = !pkSlots->GetSubjectList().IsEmpty();
         delete pkSlots;
         NotifiedSlots::s_uiNotified = 0;
