@@ -107,7 +107,8 @@ private:
     CGUIObject* HitTest(float vX, float vY) const;
     // Tells the object and its ancestors that they lost (or got) the focus;
     // the walk ends early when a handler destroys the object it stands on,
-    // and at an object whose destruction has begun.
+    // and passes over objects whose destruction has begun without telling
+    // them.
     void WalkFocusChange(CGUIObject* pkStart, bool bGetFocus);
 
     CGUIObject* m_pkFormerlyUnderMouseObject;

@@ -703,12 +703,16 @@ void CGUIEventHandler::WalkFocusChange(CGUIObject* pkStart, bool bGetFocus)
     {
         CGUIObject* pkObject = m_pkTempFocussedObject;
         // An object whose destruction has begun counts as gone already, with
-        // its behaviour: the walk ends there, as the offering walk does, so
-        // that no focus change its destruction sets off (a modal dialog
-        // released, say) tells it or a composite it lies in.
+        // its behaviour: neither is told, so that no focus change its
+        // destruction sets off (a modal dialog released, say) reaches a
+        // handler of it. The walk goes on above it, as the composites there
+        // that stay have lost or got the focus all the same. Its parent is
+        // still whole: a composite deletes its children before it goes, and
+        // a child that leaves its parent early has its parent cleared.
         if (CGUIObject::IsBeingDestroyed(pkObject))
         {
-            break;
+            m_pkTempFocussedObject = pkObject->GetParent();
+            continue;
         }
         CGUIBehaviourDecorator* pkBehaviour = pkObject->GetBehaviour();
         if (pkBehaviour != nullptr)

@@ -37,6 +37,8 @@ public:
     // Topmost object under the point within this subtree; children outside
     // the composite's rectangle cannot be hit.
     CGUIObject* FindObject(const float& vX, const float& vY) override;
+    // Itself first, then each child in turn; a child whose destruction has
+    // begun is not asked.
     bool FocusAny() override;
     void RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) override;
     // The one-argument setters change the composite's own flag only.

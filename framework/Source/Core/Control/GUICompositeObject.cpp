@@ -546,9 +546,12 @@ bool CGUICompositeObject::FocusAny()
     {
         return true;
     }
+    // A child whose destruction has begun is not asked: it could take no
+    // focus, and its own or its children's FocusAny (an application's
+    // override) must not run on what is going.
     for (ObjectPtrList::SafeIterator kIter = m_kChildObjectsList.GetBeginSafe();; ++kIter)
     {
-        if (kIter.IsValid() && (*kIter)->FocusAny())
+        if (kIter.IsValid() && !IsBeingDestroyed(*kIter) && (*kIter)->FocusAny())
         {
             return true;
         }

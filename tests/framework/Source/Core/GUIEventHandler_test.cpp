@@ -64,6 +64,20 @@ protected:
         return aLines;
     }
 
+    // The journal lines that tell of a focus lost or got, in order.
+    Journal FocusChanges() const
+    {
+        Journal aLines;
+        for (const std::string& rkLine : m_kJournal)
+        {
+            if ((rkLine.find(".LoseFocus") != std::string::npos) || (rkLine.find(".GetFocus") != std::string::npos))
+            {
+                aLines.push_back(rkLine);
+            }
+        }
+        return aLines;
+    }
+
     void Click(int iX, int iY)
     {
         Down(iX, iY);
@@ -530,6 +544,153 @@ TEST_F(EventTest, TheFocusSearchOfADialogThatADeletionBringsBackPassesOverTheDyi
                                    "M0.GetFocus", "K.Destroyed"}));
     EXPECT_EQ(Handler().GetFocussedObject(), pkStays);
     EXPECT_EQ(Handler().GetCurrentModalDialog(), pkBelow);
+}
+
+// A live composite P holds the composite H being deleted; H holds the current
+// modal dialog M1 and a modal exception E with the focus on X. The release of
+// M1 brings back the live dialog M0 beside P and moves the focus to Z0 in it.
+// The dying X and E and their behaviours hear nothing, but P and its
+// behaviour, which stay, are told that they lost the focus, and Z0 and M0 that
+// they got it. H goes by pointer, by its ID through a load-dialog command,
+// inside a second dying composite G between it and P (G deleted), and while
+// P's handler, told of the loss, deletes P itself in the middle of H's
+// deletion: H is let go, and nothing is used after it is freed.
+TEST_F(EventTest, ALiveCompositeAroundADeletedHolderOfTheFocusIsToldThatItLostTheFocus)
+{
+    const ObjectHandle_t HOLDER = static_cast<ObjectHandle_t>(42);
+    const struct
+    {
+        const char* pcName;
+        bool bByID;
+        bool bNested;
+        bool bCloses;
+    } akCases[] = {{"deleted by pointer", false, false, false},
+                   {"deleted by its ID", true, false, false},
+                   {"deleted inside a dying composite", false, true, false},
+                   {"the live composite closes when told", false, true, true}};
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        RecComposite* pkBelow = new RecComposite("M0", m_kJournal, m_pkRoot, 0, 400, 400, 80);
+        RecObject* pkStays = new RecObject("Z0", m_kJournal, pkBelow, 10, 10, 50, 50);
+        RecComposite* pkLive = new RecComposite("P", m_kJournal, m_pkRoot, 400, 0, 400, 400);
+        new RecBehaviour("Pb", m_kJournal, pkLive);
+        RecComposite* pkNest = rkCase.bNested ? new RecComposite("G", m_kJournal, pkLive, 0, 0, 400, 400) : nullptr;
+        RecComposite* pkHolder =
+            new RecComposite("H", m_kJournal, rkCase.bNested ? pkNest : pkLive, 0, 0, 400, 400, HOLDER);
+        RecComposite* pkTop = new RecComposite("M1", m_kJournal, pkHolder, 0, 0, 200, 200);
+        RecComposite* pkException = new RecComposite("E", m_kJournal, pkHolder, 0, 200, 200, 200);
+        new RecBehaviour("Eb", m_kJournal, pkException);
+        RecObject* pkX = new RecObject("X", m_kJournal, pkException, 10, 10, 50, 50);
+        new RecBehaviour("Xb", m_kJournal, pkX);
+        Handler().SetModalDialog(pkBelow);
+        Handler().SetModalDialog(pkTop);
+        Handler().AddModalDialogException(pkException);
+        ASSERT_TRUE(pkX->RequestFocus());
+        bool bClosed = false;
+        if (rkCase.bCloses)
+        {
+            pkLive->m_kRec.m_kActions["LoseFocus"] = [pkLive, &bClosed]() {
+                bClosed = true;
+                delete pkLive;
+            };
+        }
+        m_kJournal.clear();
+
+        if (rkCase.bNested)
+        {
+            delete pkNest;
+        }
+        else if (rkCase.bByID)
+        {
+            CGUILoadDialogCmd kDelete("", NO_HANDLE, HOLDER);
+            kDelete.Do();
+        }
+        else
+        {
+            delete pkHolder;
+        }
+
+        EXPECT_EQ(FocusChanges(), Journal({"Pb.LoseFocus", "P.LoseFocus", "Z0.GetFocus", "M0.GetFocus"}));
+        EXPECT_EQ(Handler().GetFocussedObject(), pkStays);
+        EXPECT_EQ(Handler().GetCurrentModalDialog(), pkBelow);
+        EXPECT_EQ(m_pkRoot->GetObjectByID(HOLDER, false), nullptr);
+        Handler().ReleaseModalDialog(pkBelow);
+        delete pkBelow;
+        EXPECT_EQ(bClosed, rkCase.bCloses);
+        if (!bClosed)
+        {
+            delete pkLive;
+        }
+    }
+}
+
+// A dialog's focus search that overrides FocusAny records that it ran.
+class SearchedComposite : public RecComposite
+{
+public:
+    using RecComposite::RecComposite;
+    bool FocusAny() override
+    {
+        m_kRec.Record("FocusAny");
+        return RecComposite::FocusAny();
+    }
+};
+
+class SearchedObject : public RecObject
+{
+public:
+    using RecObject::RecObject;
+    bool FocusAny() override
+    {
+        m_kRec.Record("FocusAny");
+        return RecObject::FocusAny();
+    }
+};
+
+// The dialog M0 that a deletion brings back holds the composite H being
+// deleted, beside the object L that stays. Its focus search asks no child of
+// H, a plain object K or a composite G that both override FocusAny, whose
+// destruction has begun with H's: their overrides never run, and the focus
+// ends on L. H goes by pointer and by its ID through a load-dialog command.
+TEST_F(EventTest, TheFocusSearchOfADialogThatADeletionBringsBackAsksNoDyingChild)
+{
+    const ObjectHandle_t HOLDER = static_cast<ObjectHandle_t>(43);
+    for (const bool bByID : {false, true})
+    {
+        SCOPED_TRACE(bByID ? "deleted by its ID" : "deleted by pointer");
+        SearchedComposite* pkBelow = new SearchedComposite("M0", m_kJournal, m_pkRoot, 400, 0, 400, 400);
+        SearchedComposite* pkHolder = new SearchedComposite("H", m_kJournal, pkBelow, 0, 0, 200, 400, HOLDER);
+        RecComposite* pkTop = new RecComposite("M1", m_kJournal, pkHolder, 0, 0, 200, 200);
+        new SearchedObject("K", m_kJournal, pkHolder, 10, 210, 50, 50);
+        SearchedComposite* pkInner = new SearchedComposite("G", m_kJournal, pkHolder, 100, 210, 100, 100);
+        new SearchedObject("J", m_kJournal, pkInner, 10, 10, 50, 50);
+        SearchedObject* pkStays = new SearchedObject("L", m_kJournal, pkBelow, 210, 10, 50, 50);
+        RecComposite* pkException = new RecComposite("E", m_kJournal, m_pkRoot, 0, 400, 400, 80);
+        RecObject* pkY = new RecObject("Y", m_kJournal, pkException, 10, 10, 50, 50);
+        Handler().SetModalDialog(pkBelow);
+        Handler().SetModalDialog(pkTop);
+        Handler().AddModalDialogException(pkException);
+        ASSERT_TRUE(pkY->RequestFocus());
+        m_kJournal.clear();
+
+        if (bByID)
+        {
+            CGUILoadDialogCmd kDelete("", NO_HANDLE, HOLDER);
+            kDelete.Do();
+        }
+        else
+        {
+            delete pkHolder;
+        }
+
+        EXPECT_EQ(Only("FocusAny"), Journal({"M0.FocusAny", "L.FocusAny"}));
+        EXPECT_EQ(Handler().GetFocussedObject(), pkStays);
+        EXPECT_EQ(Handler().GetCurrentModalDialog(), pkBelow);
+        Handler().ReleaseModalDialog(pkBelow);
+        delete pkBelow;
+        delete pkException;
+    }
 }
 
 TEST_F(EventTest, ObjectDestroyedByItsOwnClickEndsTheOfferAndLeavesNoPointerBehind)
