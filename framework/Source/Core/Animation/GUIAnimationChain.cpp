@@ -510,7 +510,11 @@ void CGUIAnimationChain::StopAnimation()
     }
     Timer().RemoveAnimationCallback(this);
     ResetAnimation();
-    // A stopped chain comes round for no deletion of its last entry.
+    // A stopped chain has started no entry: none that goes afterwards counts
+    // as its current entry, whose end would start the one after it, and none
+    // as its last, whose deletion would bring it round. It stays stopped until
+    // it is started again.
+    m_uiNextIndex = 0;
     m_pkStoppedLast = nullptr;
 }
 

@@ -924,14 +924,18 @@ TEST_F(ChainTest, ACyclicSerialChainWhoseLastEntryGoesComesRound)
     }
 }
 
-// A serial chain of A, B and C as above (offsets 0, 200 and 500, 100 ms each,
-// all on one object) that loses entries otherwise. Not cyclic, C removed while
-// it runs: the chain ends as one that ran to its end. Cyclic, B removed while
-// it runs: C starts 500 ms after B's end (850 ms), and A and C go on cycling.
-// Cyclic, all entries gone at 950 ms (with their object, or by their IDs): the
-// chain stops. Cyclic, stopped while C runs and C removed afterwards: the chain
-// stays stopped. A chain that stopped holds no timer callback, and one with
-// entries left starts again from its first entry.
+// A serial chain of A, B and C as above (offsets 0, 200 and 500, 100 ms each;
+// A and C on one object, B on another) that loses entries otherwise. Not
+// cyclic, C removed while it runs: the chain ends as one that ran to its end.
+// Cyclic, B removed while it runs: C starts 500 ms after B's end (850 ms), and
+// A and C go on cycling. Cyclic, all entries gone at 950 ms (with their
+// objects, or by their IDs): the chain stops. Cyclic, stopped while C runs and
+// C removed afterwards: the chain stays stopped. Cyclic or not, stopped while
+// B runs (350 ms) or while the chain waits for C (450 ms), and B then removed
+// by its ID, deleted, or deleted with its object: the chain stays stopped, and
+// C does not start 500 ms after B went. A chain that stopped holds no timer
+// callback, and one with entries left starts again from its first entry, at
+// the times of a chain of the entries left (in the 600 ms after that start).
 TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
 {
     enum Loss
@@ -940,7 +944,10 @@ TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
         B_BY_ID,
         ALL_WITH_OBJECT,
         ALL_BY_ID,
-        STOPPED_THEN_C_BY_ID
+        STOPPED_THEN_C_BY_ID,
+        STOPPED_THEN_B_BY_ID,
+        STOPPED_THEN_B_DELETED,
+        STOPPED_THEN_B_WITH_OBJECT
     };
     const struct
     {
@@ -950,22 +957,42 @@ TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
         unsigned int uiAt;
         std::vector<unsigned int> kA, kB, kC;
         bool bRuns;
+        // After a later start, from that start on.
+        std::vector<unsigned int> kAAgain, kBAgain, kCAgain;
     } akCases[] = {
-        {"not cyclic, C removed by its ID while it runs", false, C_BY_ID, 950, {0}, {300}, {900}, false},
+        {"not cyclic, C removed by its ID while it runs", false, C_BY_ID, 950, {0}, {300}, {900}, false, {0}, {300},
+         {}},
         {"cyclic, B removed by its ID while it runs", true, B_BY_ID, 350, StartsAt(0, 950, 700, 2500), {300},
-         StartsAt(850, 1550, 700, 2500), true},
-        {"cyclic, all deleted with their object", true, ALL_WITH_OBJECT, 950, {0}, {300}, {900}, false},
-        {"cyclic, all removed by their IDs", true, ALL_BY_ID, 950, {0}, {300}, {900}, false},
+         StartsAt(850, 1550, 700, 2500), true, {}, {}, {}},
+        {"cyclic, all deleted with their objects", true, ALL_WITH_OBJECT, 950, {0}, {300}, {900}, false, {}, {}, {}},
+        {"cyclic, all removed by their IDs", true, ALL_BY_ID, 950, {0}, {300}, {900}, false, {}, {}, {}},
         {"cyclic, stopped while C runs, then C removed by its ID", true, STOPPED_THEN_C_BY_ID, 950, {0}, {300},
-         {900}, false},
+         {900}, false, {0, 400}, {300}, {}},
+        {"not cyclic, stopped while B runs, then B removed by its ID", false, STOPPED_THEN_B_BY_ID, 350, {0}, {300},
+         {}, false, {0}, {}, {600}},
+        {"not cyclic, stopped while B runs, then B deleted", false, STOPPED_THEN_B_DELETED, 350, {0}, {300}, {},
+         false, {0}, {}, {600}},
+        {"not cyclic, stopped while B runs, then B deleted with its object", false, STOPPED_THEN_B_WITH_OBJECT, 350,
+         {0}, {300}, {}, false, {0}, {}, {600}},
+        {"cyclic, stopped while B runs, then B removed by its ID", true, STOPPED_THEN_B_BY_ID, 350, {0}, {300}, {},
+         false, {0}, {}, {600}},
+        {"cyclic, stopped while B runs, then B deleted", true, STOPPED_THEN_B_DELETED, 350, {0}, {300}, {}, false,
+         {0}, {}, {600}},
+        {"cyclic, stopped while B runs, then B deleted with its object", true, STOPPED_THEN_B_WITH_OBJECT, 350, {0},
+         {300}, {}, false, {0}, {}, {600}},
+        {"not cyclic, stopped while C is awaited, then B removed by its ID", false, STOPPED_THEN_B_BY_ID, 450, {0},
+         {300}, {}, false, {0}, {}, {600}},
+        {"cyclic, stopped while C is awaited, then B deleted with its object", true, STOPPED_THEN_B_WITH_OBJECT, 450,
+         {0}, {300}, {}, false, {0}, {}, {600}},
     };
     Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
     for (const auto& rkCase : akCases)
     {
         SCOPED_TRACE(rkCase.pcName);
-        CGUIObject* pkObject = new kerneltest::RecObject("ABC", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIObject* pkObject = new kerneltest::RecObject("AC", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIObject* pkBObject = new kerneltest::RecObject("B", m_kJournal, m_pkRoot, 0, 0, 10, 10);
         CGUIAnimationMove* pkA = Move(100, pkObject);
-        CGUIAnimationMove* pkB = Move(100, pkObject);
+        CGUIAnimationMove* pkB = Move(100, pkBObject);
         CGUIAnimationMove* pkC = Move(100, pkObject);
         const unsigned int auiIDs[] = {pkA->GetID(), pkB->GetID(), pkC->GetID()};
         CGUIAnimationChain* pkChain =
@@ -996,6 +1023,8 @@ TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
             ASSERT_TRUE(pkC->IsAnimating());
             delete pkObject;
             pkObject = nullptr;
+            delete pkBObject;
+            pkBObject = nullptr;
             break;
         case ALL_BY_ID:
             ASSERT_TRUE(pkC->IsAnimating());
@@ -1008,6 +1037,28 @@ TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
             ASSERT_TRUE(pkC->IsAnimating());
             pkChain->StopAnimation();
             fnRemove(auiIDs[2]);
+            break;
+        case STOPPED_THEN_B_BY_ID:
+        case STOPPED_THEN_B_DELETED:
+        case STOPPED_THEN_B_WITH_OBJECT:
+            ASSERT_EQ(pkB->IsAnimating(), rkCase.uiAt < 400);
+            ASSERT_TRUE(pkChain->IsAnimating());
+            pkChain->StopAnimation();
+            ASSERT_FALSE(pkChain->IsAnimating());
+            if (rkCase.eLoss == STOPPED_THEN_B_BY_ID)
+            {
+                fnRemove(auiIDs[1]);
+            }
+            else if (rkCase.eLoss == STOPPED_THEN_B_DELETED)
+            {
+                delete pkB;
+            }
+            else
+            {
+                delete pkBObject;
+                pkBObject = nullptr;
+            }
+            EXPECT_EQ(Animations().GetAnimation(auiIDs[1]), nullptr);
             break;
         }
         RunFor(2500 - rkCase.uiAt, 10);
@@ -1027,12 +1078,20 @@ TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
             }
             else
             {
-                RunFor(300, 10);
-                EXPECT_EQ(kA.m_kTimes.back(), 2500u) << "started again from its first entry";
-                EXPECT_EQ(kB.m_kTimes.back(), 2800u);
+                for (StartTimes* pkTimes : {&kA, &kB, &kC})
+                {
+                    pkTimes->m_kTimes.clear();
+                    pkTimes->m_uiOrigin = m_pkTimer->GetTime();
+                }
+                pkChain->StartAnimation();
+                RunFor(600, 10);
+                EXPECT_EQ(kA.m_kTimes, rkCase.kAAgain) << "started again from its first entry";
+                EXPECT_EQ(kB.m_kTimes, rkCase.kBAgain);
+                EXPECT_EQ(kC.m_kTimes, rkCase.kCAgain);
             }
         }
         delete pkObject;
+        delete pkBObject;
         Animations().RemoveAllAnimationChains();
     }
 }
