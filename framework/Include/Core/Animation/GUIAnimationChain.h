@@ -91,6 +91,10 @@ private:
     bool m_bLastAnimationOfChain;
     // Chained mode: the entry to start next (past the end: none).
     unsigned int m_uiNextIndex;
+    // Cyclic chained mode: the last entry's animation, started by the chain,
+    // when it has stopped without finishing; its deletion then ends the round
+    // as its finish would.
+    CGUIAnimation* m_pkStoppedLast;
     bool m_bDestroying;
 };
 

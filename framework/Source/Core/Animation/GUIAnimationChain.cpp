@@ -36,7 +36,7 @@ CGUIAnimationChain::CGUIAnimationChain(AnimationChain_t eType, bool bCyclic)
     : CGUIAnimatable(), CGUIAnimationObserver(), CGUIStreamableObject(), m_kAnimationList(),
       m_kNextParallelAnimations(), m_eChainType(eType), m_uiStartTime(0),
       m_uiExpiredTime(0), m_uiOffsetSave(0), m_uiOffsetRemaining(0), m_uiCurrentStartOffset(0), m_bCyclic(bCyclic),
-      m_uiID(0), m_bLastAnimationOfChain(false), m_uiNextIndex(0), m_bDestroying(false)
+      m_uiID(0), m_bLastAnimationOfChain(false), m_uiNextIndex(0), m_pkStoppedLast(nullptr), m_bDestroying(false)
 {
     Init();
 }
@@ -254,6 +254,7 @@ void CGUIAnimationChain::StartAnimation()
         }
         m_uiStartTime = Timer().GetTime();
         m_uiNextIndex = 0;
+        m_pkStoppedLast = nullptr;
         if (EntryOffset(0) == 0)
         {
             StartNextAnimation();
@@ -376,6 +377,15 @@ void CGUIAnimationChain::DoAnimate(const float&)
         }
         m_uiStartTime = Timer().GetTime();
     }
+    // A cyclic chained chain whose awaited last entry has gone ends the round
+    // when that entry was due: the first entry starts then, as the entry after
+    // a middle one that went while it was awaited starts when that one was due.
+    if ((m_eChainType == CHAINED_ANIMATION) && m_bCyclic && !m_kAnimationList.IsEmpty() &&
+        (m_uiNextIndex >= m_kAnimationList.GetQuantity()))
+    {
+        m_uiStartTime = Timer().GetTime();
+        m_uiNextIndex = 0;
+    }
     StartNextAnimation();
 }
 
@@ -432,6 +442,23 @@ void CGUIAnimationChain::OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatu
     const unsigned int uiCount = m_kAnimationList.GetQuantity();
     bool bCurrent = (m_uiNextIndex > 0) && (m_uiNextIndex < uiCount) &&
                     (EntryAnimation(m_uiNextIndex - 1) == pkAnimation);
+    // The last entry of a cyclic chain, started by the chain, that stops
+    // without finishing (a running animation that goes stops first) is
+    // remembered until its next report. When that report is its deletion,
+    // the round ends there as on a finish, and the chain comes round with the
+    // entries left. A stop alone brings nothing round, and the chain's own
+    // stop forgets the entry.
+    const bool bLastStarted = m_bCyclic && (uiCount > 0) && (m_uiNextIndex == uiCount) &&
+                              (EntryAnimation(uiCount - 1) == pkAnimation);
+    const bool bStoppedLast = (m_pkStoppedLast == pkAnimation);
+    if (bStoppedLast)
+    {
+        m_pkStoppedLast = nullptr;
+    }
+    if (bLastStarted && (eStatus == CGUIAnimation::ANIMATION_STOPPED))
+    {
+        m_pkStoppedLast = pkAnimation;
+    }
     if (m_bCyclic && (eStatus == CGUIAnimation::ANIMATION_FINISHED) && (uiCount > 0) &&
         (EntryAnimation(uiCount - 1) == pkAnimation))
     {
@@ -446,6 +473,12 @@ void CGUIAnimationChain::OnStatusChanged(CGUIAnimation::AnimationStatus_t eStatu
             ++m_uiNextIndex;
         }
         RemoveEntriesOf(pkAnimation);
+        if (bLastStarted && bStoppedLast && !m_kAnimationList.IsEmpty())
+        {
+            m_uiStartTime = Timer().GetTime();
+            m_uiNextIndex = 0;
+            bCurrent = true;
+        }
     }
     const bool bEnded = (eStatus == CGUIAnimation::ANIMATION_STOPPED) ||
                         (eStatus == CGUIAnimation::ANIMATION_FINISHED) || (eStatus == CGUIAnimation::ANIMATION_DELETED);
@@ -477,6 +510,12 @@ void CGUIAnimationChain::StopAnimation()
     }
     Timer().RemoveAnimationCallback(this);
     ResetAnimation();
+    // A stopped chain has started no entry: none that goes afterwards counts
+    // as its current entry, whose end would start the one after it, and none
+    // as its last, whose deletion would bring it round. It stays stopped until
+    // it is started again.
+    m_uiNextIndex = 0;
+    m_pkStoppedLast = nullptr;
 }
 
 void CGUIAnimationChain::ReadFromStream()
@@ -520,6 +559,7 @@ void CGUIAnimationChain::ReadFromStream()
     m_kAnimationList.RemoveAll();
     m_kNextParallelAnimations.RemoveAll();
     m_uiNextIndex = 0;
+    m_pkStoppedLast = nullptr;
     for (int i = 0; i < iCount; ++i)
     {
         rkReader.DeleteCommentTag("Animation");

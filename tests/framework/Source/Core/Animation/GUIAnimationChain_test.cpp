@@ -780,6 +780,322 @@ TEST_F(ChainTest, ACyclicParallelChainWithNoEntriesLeftStops)
     }
 }
 
+// A cyclic parallel chain waits for its smallest offset only when it starts:
+// each round begins with the first group at once, so the chain runs in cycles
+// of its duration less that offset. A (offset 300), B (400) and C (700), 100 ms
+// each: duration 800, cycles of 500. C removed by its ID at 500 ms, while the
+// chain waits for it: its emptied group starts at 700 ms, past the end of the
+// shrunk cycle (duration 500), so the chain comes round at the next pass
+// (710 ms) and from then on runs in cycles of 500 - 300 = 200 ms, every group
+// its offset less 300 after the round's start.
+TEST_F(ChainTest, ACyclicParallelChainRunsInCyclesOfItsDurationLessItsSmallestOffset)
+{
+    const struct
+    {
+        const char* pcName;
+        bool bRemoveC;
+        std::vector<unsigned int> kA, kB, kC;
+    } akCases[] = {
+        {"no removal", false, StartsAt(300, 800, 500, 2000), StartsAt(400, 900, 500, 2000),
+         StartsAt(700, 1200, 500, 2000)},
+        {"C removed by its ID at 500 ms", true, StartsAt(300, 710, 200, 2000), StartsAt(400, 810, 200, 2000),
+         {}},
+    };
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIAnimationMove* pkA = Move(100);
+        CGUIAnimationMove* pkB = Move(100);
+        CGUIAnimationMove* pkC = Move(100);
+        const unsigned int uiC = pkC->GetID();
+        CGUIAnimationChain* pkChain =
+            Chain(CGUIAnimationChain::PARALLEL_ANIMATION, true, {{pkA, 300}, {pkB, 400}, {pkC, 700}});
+        StartTimes kA(*m_pkTimer, m_pkTimer->GetTime());
+        StartTimes kB(*m_pkTimer, m_pkTimer->GetTime());
+        StartTimes kC(*m_pkTimer, m_pkTimer->GetTime());
+        pkA->AddAnimationObserver(&kA);
+        pkB->AddAnimationObserver(&kB);
+        pkC->AddAnimationObserver(&kC);
+        pkChain->StartAnimation();
+        RunFor(500, 10);
+        if (rkCase.bRemoveC)
+        {
+            EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiC)));
+        }
+        RunFor(1500, 10);
+        EXPECT_EQ(kA.m_kTimes, rkCase.kA);
+        EXPECT_EQ(kB.m_kTimes, rkCase.kB);
+        EXPECT_EQ(kC.m_kTimes, rkCase.kC);
+        Animations().RemoveAllAnimationChains();
+    }
+}
+
+// A cyclic serial chain runs A, B and C, 100 ms each, each its offset after
+// the previous one has ended: offsets 0, 200 and 500 start A at 0, B at 300 and
+// C at 900 ms. C goes at 950 ms while it runs: removed by its ID through the
+// handler, deleted, or deleted with its object. Its end there ends the round,
+// as its finish would: A starts its offset after it (at 950 ms), B 200 ms after
+// A has ended (1250 ms), and B, the last entry now, brings A round when it
+// finishes: rounds of 400 ms. With A's offset 100, A waits 100 ms after each
+// end: A at 100, B at 400, C at 1000, C goes at 1050, then A at 1150 and B at
+// 1450 ms in rounds of 500 ms. C goes at 600 ms instead, while the chain waits
+// for it: the wait ends the round when C was due (900 ms, with A's offset 100
+// at 1000 ms), and A starts then, as the entry after a middle one that went
+// while it was awaited starts when that one was due.
+TEST_F(ChainTest, ACyclicSerialChainWhoseLastEntryGoesComesRound)
+{
+    enum Road
+    {
+        REMOVED_BY_ID,
+        DELETED,
+        OBJECT_DELETED
+    };
+    const struct
+    {
+        const char* pcName;
+        Road eRoad;
+        unsigned int uiFirstOffset;
+        unsigned int uiRemoval;
+        unsigned int uiRound;
+        std::vector<unsigned int> kA, kB, kC;
+    } akCases[] = {
+        {"C removed by its ID while it runs", REMOVED_BY_ID, 0, 950, 950, StartsAt(0, 950, 400, 2500),
+         StartsAt(300, 1250, 400, 2500), {900}},
+        {"C deleted while it runs", DELETED, 0, 950, 950, StartsAt(0, 950, 400, 2500),
+         StartsAt(300, 1250, 400, 2500), {900}},
+        {"C deleted with its object while it runs", OBJECT_DELETED, 0, 950, 950, StartsAt(0, 950, 400, 2500),
+         StartsAt(300, 1250, 400, 2500), {900}},
+        {"C removed by its ID while it runs, A's offset 100", REMOVED_BY_ID, 100, 1050, 1050,
+         StartsAt(100, 1150, 500, 2500), StartsAt(400, 1450, 500, 2500), {1000}},
+        {"C removed by its ID while awaited", REMOVED_BY_ID, 0, 600, 900, StartsAt(0, 900, 400, 2500),
+         StartsAt(300, 1200, 400, 2500), {}},
+        {"C deleted while awaited", DELETED, 0, 600, 900, StartsAt(0, 900, 400, 2500),
+         StartsAt(300, 1200, 400, 2500), {}},
+        {"C deleted with its object while awaited", OBJECT_DELETED, 0, 600, 900, StartsAt(0, 900, 400, 2500),
+         StartsAt(300, 1200, 400, 2500), {}},
+        {"C removed by its ID while awaited, A's offset 100", REMOVED_BY_ID, 100, 600, 1000,
+         StartsAt(100, 1000, 500, 2500), StartsAt(400, 1300, 500, 2500), {}},
+    };
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIObject* pkCObject = new kerneltest::RecObject("C", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIAnimationMove* pkA = Move(100);
+        CGUIAnimationMove* pkB = Move(100);
+        CGUIAnimationMove* pkC = Move(100, pkCObject);
+        const unsigned int uiC = pkC->GetID();
+        CGUIAnimationChain* pkChain = Chain(CGUIAnimationChain::CHAINED_ANIMATION, true,
+                                            {{pkA, rkCase.uiFirstOffset}, {pkB, 200}, {pkC, 500}});
+        const unsigned int uiOrigin = m_pkTimer->GetTime();
+        StartTimes kA(*m_pkTimer, uiOrigin);
+        StartTimes kB(*m_pkTimer, uiOrigin);
+        StartTimes kC(*m_pkTimer, uiOrigin);
+        pkA->AddAnimationObserver(&kA);
+        pkB->AddAnimationObserver(&kB);
+        pkC->AddAnimationObserver(&kC);
+        pkChain->StartAnimation();
+        RunFor(rkCase.uiRemoval, 10);
+        ASSERT_EQ(pkC->IsAnimating(), rkCase.uiRound == rkCase.uiRemoval);
+        switch (rkCase.eRoad)
+        {
+        case REMOVED_BY_ID:
+            EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiC)));
+            break;
+        case DELETED:
+            delete pkC;
+            break;
+        case OBJECT_DELETED:
+            delete pkCObject;
+            pkCObject = nullptr;
+            break;
+        }
+        EXPECT_EQ(Animations().GetAnimation(uiC), nullptr);
+        RunFor(rkCase.uiRound - rkCase.uiRemoval, 10);
+        EXPECT_EQ(pkChain->GetStartTime(), uiOrigin + rkCase.uiRound) << "a cyclic restart";
+        RunFor(2500 - rkCase.uiRound, 10);
+        EXPECT_EQ(kA.m_kTimes, rkCase.kA);
+        EXPECT_EQ(kB.m_kTimes, rkCase.kB);
+        EXPECT_EQ(kC.m_kTimes, rkCase.kC);
+        EXPECT_TRUE(pkChain->IsAnimating());
+        delete pkCObject;
+        Animations().RemoveAllAnimationChains();
+    }
+}
+
+// A serial chain of A, B and C as above (offsets 0, 200 and 500, 100 ms each;
+// A and C on one object, B on another) that loses entries otherwise. Not
+// cyclic, C removed while it runs: the chain ends as one that ran to its end.
+// Cyclic, B removed while it runs: C starts 500 ms after B's end (850 ms), and
+// A and C go on cycling. Cyclic, all entries gone at 950 ms (with their
+// objects, or by their IDs): the chain stops. Cyclic, stopped while C runs and
+// C removed afterwards: the chain stays stopped. Cyclic or not, stopped while
+// B runs (350 ms) or while the chain waits for C (450 ms), and B then removed
+// by its ID, deleted, or deleted with its object: the chain stays stopped, and
+// C does not start 500 ms after B went. A chain that stopped holds no timer
+// callback, and one with entries left starts again from its first entry, at
+// the times of a chain of the entries left (in the 600 ms after that start).
+TEST_F(ChainTest, ASerialChainThatLosesEntriesGoesOnOrStopsCleanly)
+{
+    enum Loss
+    {
+        C_BY_ID,
+        B_BY_ID,
+        ALL_WITH_OBJECT,
+        ALL_BY_ID,
+        STOPPED_THEN_C_BY_ID,
+        STOPPED_THEN_B_BY_ID,
+        STOPPED_THEN_B_DELETED,
+        STOPPED_THEN_B_WITH_OBJECT
+    };
+    const struct
+    {
+        const char* pcName;
+        bool bCyclic;
+        Loss eLoss;
+        unsigned int uiAt;
+        std::vector<unsigned int> kA, kB, kC;
+        bool bRuns;
+        // After a later start, from that start on.
+        std::vector<unsigned int> kAAgain, kBAgain, kCAgain;
+    } akCases[] = {
+        {"not cyclic, C removed by its ID while it runs", false, C_BY_ID, 950, {0}, {300}, {900}, false, {0}, {300},
+         {}},
+        {"cyclic, B removed by its ID while it runs", true, B_BY_ID, 350, StartsAt(0, 950, 700, 2500), {300},
+         StartsAt(850, 1550, 700, 2500), true, {}, {}, {}},
+        {"cyclic, all deleted with their objects", true, ALL_WITH_OBJECT, 950, {0}, {300}, {900}, false, {}, {}, {}},
+        {"cyclic, all removed by their IDs", true, ALL_BY_ID, 950, {0}, {300}, {900}, false, {}, {}, {}},
+        {"cyclic, stopped while C runs, then C removed by its ID", true, STOPPED_THEN_C_BY_ID, 950, {0}, {300},
+         {900}, false, {0, 400}, {300}, {}},
+        {"not cyclic, stopped while B runs, then B removed by its ID", false, STOPPED_THEN_B_BY_ID, 350, {0}, {300},
+         {}, false, {0}, {}, {600}},
+        {"not cyclic, stopped while B runs, then B deleted", false, STOPPED_THEN_B_DELETED, 350, {0}, {300}, {},
+         false, {0}, {}, {600}},
+        {"not cyclic, stopped while B runs, then B deleted with its object", false, STOPPED_THEN_B_WITH_OBJECT, 350,
+         {0}, {300}, {}, false, {0}, {}, {600}},
+        {"cyclic, stopped while B runs, then B removed by its ID", true, STOPPED_THEN_B_BY_ID, 350, {0}, {300}, {},
+         false, {0}, {}, {600}},
+        {"cyclic, stopped while B runs, then B deleted", true, STOPPED_THEN_B_DELETED, 350, {0}, {300}, {}, false,
+         {0}, {}, {600}},
+        {"cyclic, stopped while B runs, then B deleted with its object", true, STOPPED_THEN_B_WITH_OBJECT, 350, {0},
+         {300}, {}, false, {0}, {}, {600}},
+        {"not cyclic, stopped while C is awaited, then B removed by its ID", false, STOPPED_THEN_B_BY_ID, 450, {0},
+         {300}, {}, false, {0}, {}, {600}},
+        {"cyclic, stopped while C is awaited, then B deleted with its object", true, STOPPED_THEN_B_WITH_OBJECT, 450,
+         {0}, {300}, {}, false, {0}, {}, {600}},
+    };
+    Animations().SetDeletionPolicy(CGUIAnimationHandler::DP_REMOVE);
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        CGUIObject* pkObject = new kerneltest::RecObject("AC", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIObject* pkBObject = new kerneltest::RecObject("B", m_kJournal, m_pkRoot, 0, 0, 10, 10);
+        CGUIAnimationMove* pkA = Move(100, pkObject);
+        CGUIAnimationMove* pkB = Move(100, pkBObject);
+        CGUIAnimationMove* pkC = Move(100, pkObject);
+        const unsigned int auiIDs[] = {pkA->GetID(), pkB->GetID(), pkC->GetID()};
+        CGUIAnimationChain* pkChain =
+            Chain(CGUIAnimationChain::CHAINED_ANIMATION, rkCase.bCyclic, {{pkA, 0}, {pkB, 200}, {pkC, 500}});
+        const unsigned int uiOrigin = m_pkTimer->GetTime();
+        StartTimes kA(*m_pkTimer, uiOrigin);
+        StartTimes kB(*m_pkTimer, uiOrigin);
+        StartTimes kC(*m_pkTimer, uiOrigin);
+        pkA->AddAnimationObserver(&kA);
+        pkB->AddAnimationObserver(&kB);
+        pkC->AddAnimationObserver(&kC);
+        pkChain->StartAnimation();
+        RunFor(rkCase.uiAt, 10);
+        auto fnRemove = [&](unsigned int uiID) {
+            EXPECT_TRUE(Animations().RemoveAnimation(Animations().GetAnimation(uiID)));
+        };
+        switch (rkCase.eLoss)
+        {
+        case C_BY_ID:
+            ASSERT_TRUE(pkC->IsAnimating());
+            fnRemove(auiIDs[2]);
+            break;
+        case B_BY_ID:
+            ASSERT_TRUE(pkB->IsAnimating());
+            fnRemove(auiIDs[1]);
+            break;
+        case ALL_WITH_OBJECT:
+            ASSERT_TRUE(pkC->IsAnimating());
+            delete pkObject;
+            pkObject = nullptr;
+            delete pkBObject;
+            pkBObject = nullptr;
+            break;
+        case ALL_BY_ID:
+            ASSERT_TRUE(pkC->IsAnimating());
+            for (const unsigned int uiID : auiIDs)
+            {
+                fnRemove(uiID);
+            }
+            break;
+        case STOPPED_THEN_C_BY_ID:
+            ASSERT_TRUE(pkC->IsAnimating());
+            pkChain->StopAnimation();
+            fnRemove(auiIDs[2]);
+            break;
+        case STOPPED_THEN_B_BY_ID:
+        case STOPPED_THEN_B_DELETED:
+        case STOPPED_THEN_B_WITH_OBJECT:
+            ASSERT_EQ(pkB->IsAnimating(), rkCase.uiAt < 400);
+            ASSERT_TRUE(pkChain->IsAnimating());
+            pkChain->StopAnimation();
+            ASSERT_FALSE(pkChain->IsAnimating());
+            if (rkCase.eLoss == STOPPED_THEN_B_BY_ID)
+            {
+                fnRemove(auiIDs[1]);
+            }
+            else if (rkCase.eLoss == STOPPED_THEN_B_DELETED)
+            {
+                delete pkB;
+            }
+            else
+            {
+                delete pkBObject;
+                pkBObject = nullptr;
+            }
+            EXPECT_EQ(Animations().GetAnimation(auiIDs[1]), nullptr);
+            break;
+        }
+        RunFor(2500 - rkCase.uiAt, 10);
+        EXPECT_EQ(kA.m_kTimes, rkCase.kA);
+        EXPECT_EQ(kB.m_kTimes, rkCase.kB);
+        EXPECT_EQ(kC.m_kTimes, rkCase.kC);
+        EXPECT_EQ(pkChain->IsAnimating(), rkCase.bRuns);
+        if (!rkCase.bRuns)
+        {
+            EXPECT_EQ(Timer().GetIdleTime(), 1000u) << "no callback left";
+            m_kLog.Clear();
+            pkChain->StartAnimation();
+            if (pkChain->GetAnimations().IsEmpty())
+            {
+                EXPECT_TRUE(m_kLog.Contains("WARNING: no animations contained in AnimationChain.\n")) << m_kLog.All();
+                EXPECT_FALSE(pkChain->IsAnimating()) << "a start runs nothing";
+            }
+            else
+            {
+                for (StartTimes* pkTimes : {&kA, &kB, &kC})
+                {
+                    pkTimes->m_kTimes.clear();
+                    pkTimes->m_uiOrigin = m_pkTimer->GetTime();
+                }
+                pkChain->StartAnimation();
+                RunFor(600, 10);
+                EXPECT_EQ(kA.m_kTimes, rkCase.kAAgain) << "started again from its first entry";
+                EXPECT_EQ(kB.m_kTimes, rkCase.kBAgain);
+                EXPECT_EQ(kC.m_kTimes, rkCase.kCAgain);
+            }
+        }
+        delete pkObject;
+        delete pkBObject;
+        Animations().RemoveAllAnimationChains();
+    }
+}
+
 // A chain runs a move and then a move in of one hidden object; the move in
 // comes after the move in the handler's list and holds the object by pointer
 // or names it by ID. The object, or its dialog, is destroyed while the move
