@@ -1,7 +1,8 @@
 // Converts the input, a file of the kind its first byte chooses (a dialog,
-// resource list, properties, data pool or animations file) in the form its
-// next character tells, to the other form. What converts must convert back:
-// the result reads as the input did. The converter is a host tool, not
+// resource list, properties, data pool or animations file) in the form its own
+// first byte tells (0 or 1 binary, anything else XML text), to the other form.
+// What converts must convert back: the result is of the other form by the same
+// rule and reads as the input did. The converter is a host tool, not
 // firmware: it runs on the host's heap, with no board heap scope.
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> aOutput;
     if (!zvdlg::WriteStreamFile(aTokens, eOther, kLayout, aOutput, kError)) return 0;
     std::vector<zvdlg::StreamToken> aAgain;
-    if (!zvdlg::ReadStreamFile(aOutput, eOther, eKind, aAgain, kError) ||
+    if ((zvdlg::DetectForm(aOutput) != eOther) || !zvdlg::ReadStreamFile(aOutput, eOther, eKind, aAgain, kError) ||
         !zvdlg::FirstDifference(aTokens, aAgain).empty())
     {
         __builtin_trap();

@@ -449,7 +449,7 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
     std::vector<uint8_t> aLongBinary = aBinary;
     aLongBinary.push_back(0);
     std::vector<uint8_t> aBadHeader = aBinary;
-    aBadHeader[0] = 2;
+    aBadHeader[1] = 4;
     const struct
     {
         const char* pcName;
@@ -507,13 +507,13 @@ TEST_F(DialogConverterTest, RefusesMalformedFilesWithAMessage)
     }
 }
 
-// The form of a file is told by its first text: XML when a tag comes first
-// after what the firmware's reader passes over there and the converter takes
-// (a UTF-8 byte-order mark at the start, white space, and note lines: a '#'
-// that begins its line, up to the line's end or a '<' on it); binary
-// otherwise. A binary file begins with its byte order, 0 or 1, so that none
-// is taken for XML.
-TEST_F(DialogConverterTest, TellsTheFormByTheFirstTagAfterNotes)
+// The form of a file is told by its first byte: a binary file begins with its
+// byte order, 0 or 1, which no text does; every other file is XML text, whose
+// reader skips whatever stands before the first '<'. Text there other than a
+// UTF-8 byte-order mark at the start, white space and note lines (a '#' that
+// begins its line, up to the line's end or a '<' on it) is found with the line
+// where it begins, when a tag follows it.
+TEST_F(DialogConverterTest, TellsTheFormByTheFirstByteAndFindsTheTextBeforeTheFirstTag)
 {
     const std::string kBom = "\xEF\xBB\xBF";
     std::vector<uint8_t> aLittle;
@@ -522,34 +522,64 @@ TEST_F(DialogConverterTest, TellsTheFormByTheFirstTagAfterNotes)
                                          0);
         aLittle = SmallDialog(kBin);
     }
+    const std::string kXml = Text(SmallXml());
     const struct
     {
         const char* pcName;
         std::vector<uint8_t> aFile;
         zvdlg::DialogForm_t eForm;
+        size_t uiTextLine; // the line of the text before the first tag; 0 for none
     } akCases[] = {
-        {"a tag first", Bytes("<Dialog>"), zvdlg::FORM_XML},
-        {"white space", Bytes(" \r\n\t<Dialog>"), zvdlg::FORM_XML},
-        {"a byte-order mark", Bytes(kBom + "<Dialog>"), zvdlg::FORM_XML},
-        {"a note", Bytes("# A note.\n<Dialog>"), zvdlg::FORM_XML},
-        {"a note after a byte-order mark", Bytes(kBom + "# A note.\n<Dialog>"), zvdlg::FORM_XML},
-        {"several notes, indented", Bytes("\n  # One.\r\n\t# Two.\n\n# Three.\n<Dialog>"), zvdlg::FORM_XML},
-        {"a note up to the tag on its line", Bytes("# It begins here: <Dialog>"), zvdlg::FORM_XML},
-        {"a note without its line break", Bytes("# A note<Dialog>"), zvdlg::FORM_XML},
-        {"a note up to the tag after a byte-order mark", Bytes(kBom + " # Here: <Dialog>"), zvdlg::FORM_XML},
-        // No notes: text before the first tag, a '#' after text on its line,
-        // a byte-order mark after a note, notes without a tag.
-        {"text", Bytes("Dialog:\n<Dialog>"), zvdlg::FORM_BINARY},
-        {"a '#' after text", Bytes("x # A note?\n<Dialog>"), zvdlg::FORM_BINARY},
-        {"a byte-order mark after a note", Bytes("# A note.\n" + kBom + "<Dialog>"), zvdlg::FORM_BINARY},
-        {"notes alone", Bytes(kBom + "# A note.\n"), zvdlg::FORM_BINARY},
-        // Binary files.
-        {"a binary dialog", SmallBinary(), zvdlg::FORM_BINARY},
-        {"a little-endian one", aLittle, zvdlg::FORM_BINARY},
+        {"a tag first", Bytes("<Dialog>"), zvdlg::FORM_XML, 0},
+        {"white space", Bytes(" \r\n\t<Dialog>"), zvdlg::FORM_XML, 0},
+        {"a byte-order mark", Bytes(kBom + "<Dialog>"), zvdlg::FORM_XML, 0},
+        {"a note", Bytes("# A note.\n<Dialog>"), zvdlg::FORM_XML, 0},
+        {"a note after a byte-order mark", Bytes(kBom + "# A note.\n<Dialog>"), zvdlg::FORM_XML, 0},
+        {"several notes, indented", Bytes("\n  # One.\r\n\t# Two.\n\n# Three.\n<Dialog>"), zvdlg::FORM_XML, 0},
+        {"a note up to the tag on its line", Bytes("# It begins here: <Dialog>"), zvdlg::FORM_XML, 0},
+        {"a note without its line break", Bytes("# A note<Dialog>"), zvdlg::FORM_XML, 0},
+        {"a note up to the tag after a byte-order mark", Bytes(kBom + " # Here: <Dialog>"), zvdlg::FORM_XML, 0},
+        // A '<' in a note begins the first tag ("< b\n<Dialog>"): nothing is
+        // skipped but the note.
+        {"a '<' in a note", Bytes("# a < b\n<Dialog>"), zvdlg::FORM_XML, 0},
+        // Text that is no note.
+        {"a word line", Bytes("Dialog\n<Dialog>"), zvdlg::FORM_XML, 1},
+        {"a note, then a word line", Bytes("# A note.\nThe menu.\n" + kXml), zvdlg::FORM_XML, 2},
+        {"a byte-order mark, then text", Bytes(kBom + "The menu.\n<Dialog>"), zvdlg::FORM_XML, 1},
+        {"text up to the tag on its third line", Bytes("\n\n  It begins here: <Dialog>"), zvdlg::FORM_XML, 3},
+        {"a '#' after text", Bytes("x # A note?\n<Dialog>"), zvdlg::FORM_XML, 1},
+        {"a byte-order mark after a note", Bytes("# A note.\n" + kBom + "<Dialog>"), zvdlg::FORM_XML, 2},
+        {"the byte 2, then a tag", Bytes(std::string("\x02<Dialog>")), zvdlg::FORM_XML, 1},
+        // No tag follows: the file is refused for that.
+        {"notes alone", Bytes(kBom + "# A note.\n"), zvdlg::FORM_XML, 0},
+        {"text alone", Bytes("Dialog\n"), zvdlg::FORM_XML, 0},
+        // Binary files, and a 0 or 1 in front of XML, which no text has.
+        {"a binary dialog", SmallBinary(), zvdlg::FORM_BINARY, 0},
+        {"a little-endian one", aLittle, zvdlg::FORM_BINARY, 0},
+        {"the byte 0, then XML", Bytes(std::string(1, '\0') + kXml), zvdlg::FORM_BINARY, 0},
+        {"the byte 1, then XML", Bytes("\x01" + kXml), zvdlg::FORM_BINARY, 0},
     };
     for (const auto& rkCase : akCases)
     {
-        EXPECT_EQ(rkCase.eForm, zvdlg::DetectForm(rkCase.aFile)) << rkCase.pcName;
+        SCOPED_TRACE(rkCase.pcName);
+        EXPECT_EQ(rkCase.eForm, zvdlg::DetectForm(rkCase.aFile));
+        if (rkCase.eForm == zvdlg::FORM_XML)
+        {
+            size_t uiLine = 0;
+            EXPECT_EQ(rkCase.uiTextLine != 0, zvdlg::TextBeforeFirstTag(rkCase.aFile, uiLine));
+            EXPECT_EQ(rkCase.uiTextLine, uiLine);
+        }
+    }
+
+    // A 0 or 1 in front of XML is a binary header the binary reader refuses.
+    for (const char cFirst : {'\0', '\x01'})
+    {
+        const std::vector<uint8_t> aFile = Bytes(std::string(1, cFirst) + kXml);
+        std::vector<zvdlg::StreamToken> aTokens;
+        std::string kError;
+        EXPECT_FALSE(zvdlg::ReadDialog(aFile, zvdlg::DetectForm(aFile), aTokens, kError));
+        EXPECT_NE(std::string::npos, kError.find("Streaming header could not be loaded, unknown file alignment"))
+            << kError;
     }
 }
 
@@ -835,24 +865,23 @@ TEST_F(DialogConverterProgram, RefusesBadInputsAndCalls)
     EXPECT_FALSE(fs::exists(kOut));
 }
 
-// A note line before the first tag (a '#' that begins its line, up to the
-// line's end or a '<' on it), after a UTF-8 byte-order mark too, is passed over
-// as the firmware's reader passes over it: a file of every kind with notes
-// there converts to the binary of the file without them, without a word. A
-// tag that the firmware's reader reads first, in a note or after it, is the
-// file's first tag and refused as such.
-TEST_F(DialogConverterProgram, ConvertsFilesWithNotesBeforeTheirFirstTag)
+// An XML seed of a fuzz target without its first byte, which chooses the kind
+// or form.
+std::string Seed(const char* pcCorpus, const char* pcSeed)
 {
-    // An XML seed of a fuzz target: its first byte chooses the kind or form.
-    auto Seed = [](const char* pcCorpus, const char* pcSeed) {
-        const std::vector<uint8_t> aSeed = ReadBytes(fs::path(ZV_FUZZ_CORPUS_DIR) / pcCorpus / pcSeed);
-        return std::string(aSeed.begin() + 1, aSeed.end());
-    };
-    const struct
-    {
-        const char* pcKind;
-        std::string kXml;
-    } akFiles[] = {
+    const std::vector<uint8_t> aSeed = ReadBytes(fs::path(ZV_FUZZ_CORPUS_DIR) / pcCorpus / pcSeed);
+    return std::string(aSeed.begin() + 1, aSeed.end());
+}
+
+// An XML file of every kind, beginning with its root tag.
+struct KindFile
+{
+    const char* pcKind;
+    std::string kXml;
+};
+std::vector<KindFile> XmlFileOfEachKind()
+{
+    return {
         {"dialog", Text(ReadBytes(MenuDialog()))},
         {"images", Seed("dlgconv", "xml_images.xml")},
         {"fonts", Seed("dlgconv", "xml_fonts_list.xml")},
@@ -862,6 +891,17 @@ TEST_F(DialogConverterProgram, ConvertsFilesWithNotesBeforeTheirFirstTag)
         {"datapool", Seed("dlgconv", "xml_datapool.xml")},
         {"animations", Seed("animations", "std_move.bin")},
     };
+}
+
+// A note line before the first tag (a '#' that begins its line, up to the
+// line's end or a '<' on it), after a UTF-8 byte-order mark too, is passed over
+// as the firmware's reader passes over it: a file of every kind with notes
+// there converts to the binary of the file without them, without a word. A
+// tag that the firmware's reader reads first, in a note or after it, is the
+// file's first tag and refused as such.
+TEST_F(DialogConverterProgram, ConvertsFilesWithNotesBeforeTheirFirstTag)
+{
+    const std::vector<KindFile> akFiles = XmlFileOfEachKind();
     const std::string kBom = "\xEF\xBB\xBF";
     const struct
     {
@@ -921,6 +961,87 @@ TEST_F(DialogConverterProgram, ConvertsFilesWithNotesBeforeTheirFirstTag)
         EXPECT_EQ(1, Run(rkCase.pcOptions + kInput.string() + " " + kOut.string()));
         EXPECT_NE(std::string::npos, m_kOutput.find("zv_dlgconv: ")) << m_kOutput;
         EXPECT_NE(std::string::npos, m_kOutput.find(rkCase.pcMessage)) << m_kOutput;
+        EXPECT_FALSE(fs::exists(kOut));
+    }
+}
+
+// Text before the first tag that is no note (a word line, after a note or a
+// UTF-8 byte-order mark too, text up to the tag on its line) is skipped, as the
+// firmware's reader skips it: a file of every kind so begun converts to the
+// binary of the file without the text, with one warning that names the file
+// and the line where the text begins.
+TEST_F(DialogConverterProgram, ConvertsFilesWithTextBeforeTheirFirstTagWithAWarning)
+{
+    const std::string kBom = "\xEF\xBB\xBF";
+    const struct
+    {
+        const char* pcName;
+        std::string kText;
+        int iLine;
+    } akTexts[] = {
+        {"a word line", "Menu\n", 1},
+        {"a note, then a word line", "# A note for the reader.\nThe menu of the game.\n", 2},
+        {"a byte-order mark, then text", kBom + "The menu.\r\n", 1},
+        {"text up to the first tag on its line, after blank lines", "\n\n  It begins here: ", 3},
+        {"a '#' after a word, then more text", "x # no note\nand more text\n", 1},
+    };
+    const fs::path kOut = m_kDir / "out.bin";
+    for (const KindFile& rkFile : XmlFileOfEachKind())
+    {
+        SCOPED_TRACE(rkFile.pcKind);
+        const fs::path kPlain = m_kDir / "plain.xml";
+        const fs::path kPlainBin = m_kDir / "plain.bin";
+        WriteBytes(kPlain, Bytes(rkFile.kXml));
+        ASSERT_EQ(0, Run(kPlain.string() + " " + kPlainBin.string())) << m_kOutput;
+        for (const auto& rkText : akTexts)
+        {
+            SCOPED_TRACE(rkText.pcName);
+            const fs::path kInput = m_kDir / "text.xml";
+            WriteBytes(kInput, Bytes(rkText.kText + rkFile.kXml));
+            fs::remove(kOut);
+            EXPECT_EQ(0, Run(kInput.string() + " " + kOut.string())) << m_kOutput;
+            EXPECT_EQ("zv_dlgconv: " + kInput.string() + ", line " + std::to_string(rkText.iLine) +
+                          ": warning: text before the first tag is skipped\n",
+                      m_kOutput);
+            EXPECT_EQ(ReadBytes(kPlainBin), ReadBytes(kOut));
+        }
+    }
+}
+
+// A '<' in a note begins the file's first tag, which then runs on over the
+// line's end to the next '>': the message shows that tag on one line and names
+// the line where it begins, for the root's check and for a tag read where the
+// root tag belongs.
+TEST_F(DialogConverterProgram, ShowsAFirstTagThatRunsOverALineOnOneLine)
+{
+    const std::string kMenu = Text(ReadBytes(MenuDialog()));
+    const std::string kImages = Seed("dlgconv", "xml_images.xml");
+    const struct
+    {
+        const char* pcName;
+        const char* pcOptions;
+        std::string kText;
+        const char* pcMessage;
+    } akCases[] = {
+        {"a '<' in a note", "", "# a < b\n" + kMenu,
+         "its first tag < b\\n<Dialog> at line 1 is none of <Dialog>, <Images>"},
+        {"a '<' in a note with a carriage return", "", "# a < b\r\n" + kMenu,
+         "its first tag < b\\r\\n<Dialog> at line 1 is none of <Dialog>, <Images>"},
+        {"a '<' in a note on the third line", "", "# One.\n\n# a < b\n" + kMenu,
+         "its first tag < b\\n<Dialog> at line 3 is none of"},
+        {"a '<' in a note of a list of a kind given", "--kind images ", "# a < b\n" + kImages,
+         "< b\\n<Images> found where <Images> belongs, at line 1"},
+    };
+    const fs::path kOut = m_kDir / "out.bin";
+    for (const auto& rkCase : akCases)
+    {
+        SCOPED_TRACE(rkCase.pcName);
+        const fs::path kInput = m_kDir / "refused.xml";
+        WriteBytes(kInput, Bytes(rkCase.kText));
+        EXPECT_EQ(1, Run(rkCase.pcOptions + kInput.string() + " " + kOut.string()));
+        const std::string kFirstLine = m_kOutput.substr(0, m_kOutput.find('\n'));
+        EXPECT_EQ(0u, kFirstLine.find("zv_dlgconv: ")) << m_kOutput;
+        EXPECT_NE(std::string::npos, kFirstLine.find(rkCase.pcMessage)) << m_kOutput;
         EXPECT_FALSE(fs::exists(kOut));
     }
 }

@@ -367,6 +367,91 @@ std::vector<uint8_t> Binary(const std::string& kXml, zvdlg::FileKind_t eKind)
     return aBinary;
 }
 
+// Text before a list's first tag that is no note (a word line, after a note or
+// a UTF-8 byte-order mark too) is skipped, as the firmware's reader skips it:
+// the list is read and packed as it is, with one warning that names the list
+// and the line where the text begins, and a list of own IDs gets the built-in
+// entries in front of it as the list without the text does. A '<' in a note
+// begins the first tag, which the message shows on one line at the line where
+// it begins.
+TEST_F(RespackTest, PacksListsWithTextBeforeTheirFirstTagWithAWarning)
+{
+    const struct
+    {
+        const char* pcRoot;
+        const char* pcName;
+        zvdlg::FileKind_t eKind;
+    } akKinds[] = {
+        {"Images", "images_own.xml", zvdlg::KIND_IMAGES},
+        {"Fonts", "fonts_own.xml", zvdlg::KIND_FONTS},
+        {"Sounds", "sounds_own.xml", zvdlg::KIND_SOUNDS},
+        {"GeneralResources", "other_resources_own.xml", zvdlg::KIND_GENERAL_RESOURCES},
+    };
+    const std::string kBom = "\xEF\xBB\xBF";
+    const struct
+    {
+        std::string kText;
+        int iLine;
+    } akTexts[] = {
+        {"Own images\n", 1},
+        {"# A note for the reader.\nOwn images\n", 2},
+        {kBom + "Own images: ", 1},
+    };
+    const fs::path kImage = m_kDir / "text.img";
+    for (const auto& rkKind : akKinds)
+    {
+        SCOPED_TRACE(rkKind.pcName);
+        const std::string kList = ListXml(rkKind.pcRoot, 1, {"a.png"});
+        for (const auto& rkText : akTexts)
+        {
+            SCOPED_TRACE(rkText.kText);
+            fs::remove_all(m_kDir / "in");
+            fs::remove_all(m_kDir / "out");
+            WriteText(m_kDir / "in" / "a.png", "picture a");
+            WriteText(m_kDir / "in" / rkKind.pcName, rkText.kText + kList);
+            ASSERT_EQ(0, Run("pack " + Quote(kImage) + " " + Quote(m_kDir / "in"))) << m_kOutput;
+            EXPECT_EQ("respack: " + std::string(rkKind.pcName) + ", line " + std::to_string(rkText.iLine) +
+                          ": warning: text before the first tag is skipped\n",
+                      m_kOutput);
+            ASSERT_EQ(0, Run("extract " + Quote(kImage) + " " + Quote(m_kDir / "out"))) << m_kOutput;
+            const std::vector<uint8_t> aPacked = ReadBytes(m_kDir / "out" / rkKind.pcName);
+            EXPECT_EQ(rkText.kText + kList, std::string(aPacked.begin(), aPacked.end()));
+            EXPECT_EQ(ReadList(std::vector<uint8_t>(kList.begin(), kList.end()), rkKind.eKind),
+                      ReadList(aPacked, rkKind.eKind));
+        }
+    }
+
+    // Packed with the built-in list, the list with the text becomes the list
+    // the one without it becomes.
+    std::vector<uint8_t> aMerged[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        fs::remove_all(m_kDir / "in");
+        fs::remove_all(m_kDir / "out");
+        WriteText(m_kDir / "in" / "a.png", "picture a");
+        WriteText(m_kDir / "in" / "s.png", "picture s");
+        WriteText(m_kDir / "in" / "images_standard.xml", ListXml("Images", -1, {"s.png"}));
+        WriteText(m_kDir / "in" / "images_own.xml", (i == 0 ? "" : "Own images\n") + ListXml("Images", 1, {"a.png"}));
+        ASSERT_EQ(0, Run("pack " + Quote(kImage) + " " + Quote(m_kDir / "in"))) << m_kOutput;
+        EXPECT_NE(std::string::npos, m_kOutput.find("respack: images_own.xml holds IDs from 1 on only")) << m_kOutput;
+        const std::string kWarning = "respack: images_own.xml, line 1: warning: text before the first tag is skipped\n";
+        EXPECT_EQ(i == 1, m_kOutput.find(kWarning) != std::string::npos) << m_kOutput;
+        EXPECT_EQ(m_kOutput.find("warning"), m_kOutput.rfind("warning")) << m_kOutput;
+        ASSERT_EQ(0, Run("extract " + Quote(kImage) + " " + Quote(m_kDir / "out"))) << m_kOutput;
+        aMerged[i] = ReadBytes(m_kDir / "out" / "images_own.xml");
+    }
+    EXPECT_EQ(aMerged[0], aMerged[1]);
+
+    fs::remove_all(m_kDir / "in");
+    WriteText(m_kDir / "in" / "a.png", "picture a");
+    WriteText(m_kDir / "in" / "images_own.xml", "# a < b\n" + ListXml("Images", 1, {"a.png"}));
+    const fs::path kRefused = m_kDir / "refused.img";
+    EXPECT_EQ(1, Run("pack " + Quote(kRefused) + " " + Quote(m_kDir / "in")));
+    EXPECT_EQ("respack: images_own.xml: < b\\n<Images> found where <Images> belongs, at line 1",
+              m_kOutput.substr(0, m_kOutput.find('\n')));
+    EXPECT_FALSE(fs::exists(kRefused));
+}
+
 // A list of the application's own IDs only (from 0 up), packed with the
 // built-in list of its kind and form, gets the built-in entries in front of
 // it, with empty entries for the IDs between, so that the firmware, which

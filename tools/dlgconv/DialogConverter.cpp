@@ -481,7 +481,9 @@ std::string WhyNoKind(const std::vector<uint8_t>& aFile)
     {
         return "its first tag at " + kLine + " is not closed";
     }
-    const std::string kTag = kText.substr(uiOpen, uiClose - uiOpen + 1);
+    // A '<' in a note or in the text before it begins a tag that may run on
+    // over the line's end.
+    const std::string kTag = OneLine(kText.substr(uiOpen, uiClose - uiOpen + 1));
     if (kTag.compare(0, 2, "<?") == 0)
     {
         return "it begins with an XML declaration (<?xml ...?>) at " + kLine +
@@ -529,16 +531,28 @@ bool KindOfWord(const std::string& kWord, FileKind_t& reKind)
 
 DialogForm_t DetectForm(const std::vector<uint8_t>& aFile)
 {
-    // What the firmware's reader passes over before the first tag, as far as
-    // the converter takes it: a UTF-8 byte-order mark at the start, then white
-    // space and note lines. The text after the mark begins the first line, so
-    // a note may stand right after it.
+    return (!aFile.empty() && (aFile[0] <= 1)) ? FORM_BINARY : FORM_XML;
+}
+
+const char* const pcTextBeforeFirstTagWarning = "text before the first tag is skipped";
+
+bool TextBeforeFirstTag(const std::vector<uint8_t>& aFile, size_t& ruiLine)
+{
+    // What is written before the first tag on purpose: a UTF-8 byte-order
+    // mark at the start, then white space and note lines. The text after the
+    // mark begins the first line, so a note may stand right after it.
     const size_t uiMark =
         ((aFile.size() >= 3) && (aFile[0] == 0xEF) && (aFile[1] == 0xBB) && (aFile[2] == 0xBF)) ? 3 : 0;
     const Vok_UInt uiText = static_cast<Vok_UInt>(std::min<size_t>(aFile.size() - uiMark, 0xFFFFFFFFu));
     const size_t uiFirst =
         uiMark + NStreamRuntime::XmlTextLeftAt(aFile.data() + uiMark, uiText, 0, Vok_String(), false);
-    return ((uiFirst < aFile.size()) && (aFile[uiFirst] == '<')) ? FORM_XML : FORM_BINARY;
+    if ((uiFirst >= aFile.size()) || (aFile[uiFirst] == '<') ||
+        (std::find(aFile.begin() + static_cast<std::ptrdiff_t>(uiFirst), aFile.end(), '<') == aFile.end()))
+    {
+        return false;
+    }
+    ruiLine = LineOf(aFile, uiFirst);
+    return true;
 }
 
 bool ReadDialog(const std::vector<uint8_t>& aFile, DialogForm_t eForm, std::vector<StreamToken>& raTokens,
@@ -920,7 +934,14 @@ bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, Dia
     }
     if (paWarnings != nullptr)
     {
-        *paWarnings = Warnings(aTokens, eKind, eForm);
+        paWarnings->clear();
+        size_t uiLine = 0;
+        if ((eForm == FORM_XML) && TextBeforeFirstTag(aInput, uiLine))
+        {
+            paWarnings->push_back("line " + std::to_string(uiLine) + ": " + pcTextBeforeFirstTagWarning);
+        }
+        const std::vector<std::string> akRead = Warnings(aTokens, eKind, eForm);
+        paWarnings->insert(paWarnings->end(), akRead.begin(), akRead.end());
     }
     return true;
 }
@@ -969,6 +990,34 @@ std::string Describe(const StreamToken& rkToken)
         default: kText += " " + std::to_string(rkToken.uiValue); break;
     }
     return kText;
+}
+
+std::string OneLine(const std::string& kText)
+{
+    std::string kLine;
+    for (const char cChar : kText)
+    {
+        const unsigned char ucChar = static_cast<unsigned char>(cChar);
+        if (ucChar == '\n')
+        {
+            kLine += "\\n";
+        }
+        else if (ucChar == '\r')
+        {
+            kLine += "\\r";
+        }
+        else if ((ucChar < 0x20) || (ucChar == 0x7F))
+        {
+            char acHex[8];
+            std::snprintf(acHex, sizeof(acHex), "\\x%02X", ucChar);
+            kLine += acHex;
+        }
+        else
+        {
+            kLine += cChar;
+        }
+    }
+    return kLine;
 }
 
 std::string FirstDifference(const std::vector<StreamToken>& aA, const std::vector<StreamToken>& aB)

@@ -54,11 +54,21 @@ struct BinaryLayout
     zvstream::BinaryStreamBuilder::Alignment_t eAlignment = zvstream::BinaryStreamBuilder::ALIGN_32BIT;
 };
 
-// XML when the first character after a UTF-8 byte-order mark at the start,
-// white space and note lines (a '#' that begins its line, up to the line's end
-// or a '<' on it, as NStreamRuntime::XmlTextLeftAt passes over them) is '<';
-// binary otherwise. A binary file begins with its byte order, 0 or 1.
+// Binary when the file begins with the byte 0 or 1, XML otherwise: a binary
+// file begins with its byte order (0 big-endian, 1 little-endian), which no
+// text does, and the firmware's XML reader skips whatever comes before the
+// first '<'.
 DialogForm_t DetectForm(const std::vector<uint8_t>& aFile);
+
+// Whether an XML file holds text before its first tag other than what is
+// written there on purpose (a UTF-8 byte-order mark at the start, white space
+// and note lines: a '#' that begins its line, up to the line's end or a '<' on
+// it, as NStreamRuntime::XmlTextLeftAt passes over them); the firmware's reader
+// skips it all the same. True with the line where that text begins (from 1);
+// false when there is none or no tag follows it.
+bool TextBeforeFirstTag(const std::vector<uint8_t>& aFile, size_t& ruiLine);
+// What the tools warn of such text, after the file and the line.
+extern const char* const pcTextBeforeFirstTagWarning;
 
 // The kind an XML file's root tag names; false for another root.
 bool KindOfXml(const std::vector<uint8_t>& aFile, FileKind_t& reKind);
@@ -109,7 +119,8 @@ bool WriteStreamFile(const std::vector<StreamToken>& aTokens, DialogForm_t eForm
 std::vector<std::string> Warnings(const std::vector<StreamToken>& aTokens, FileKind_t eKind, DialogForm_t eForm);
 
 // Reads the file in the form it has and writes it in the form given; the
-// warnings about what it read go to paWarnings when it is given.
+// warnings about what it read go to paWarnings when it is given, first the
+// one of text before an XML file's first tag (see TextBeforeFirstTag).
 bool ConvertStreamFile(const std::vector<uint8_t>& aInput, FileKind_t eKind, DialogForm_t eOutputForm,
                        const BinaryLayout& rkLayout, std::vector<uint8_t>& raOutput, std::string& rkError,
                        const std::string& kFileName = std::string(),

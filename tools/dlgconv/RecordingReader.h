@@ -14,6 +14,7 @@
 #ifndef ZVDLG_RECORDINGREADER_H
 #define ZVDLG_RECORDINGREADER_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -164,7 +165,12 @@ private:
             }
             else if (!kExpected.empty())
             {
-                m_rkRecorder.Fail("<" + kFound + "> found where <" + kExpected + "> belongs, at " + Where(uiPosition));
+                // A tag found runs over lines when a '<' stands where no tag
+                // should (in a note before the root tag): it is shown on one
+                // line, at the line where it begins.
+                const uint32_t uiBreaks = static_cast<uint32_t>(std::count(kFound.begin(), kFound.end(), '\n'));
+                m_rkRecorder.Fail("<" + OneLine(kFound) + "> found where <" + kExpected + "> belongs, at " +
+                                  Where((uiPosition > uiBreaks) ? uiPosition - uiBreaks : uiPosition));
             }
             else
             {

@@ -68,6 +68,12 @@ const char* KindName(StreamToken::Kind_t eKind);
 // A token as one line of text, for messages and comparisons.
 std::string Describe(const StreamToken& rkToken);
 
+// A tag's or a text's bytes as one line, for messages: a line break is written
+// "\n", a carriage return "\r", another control character "\x" and two hex
+// digits (a tag may run over lines: "# a < b" before <Dialog> begins the tag
+// "< b\n<Dialog>").
+std::string OneLine(const std::string& kText);
+
 // Where two dialogs read differently: empty when they hold the same boundaries
 // and values in the same order (the names of any-name boundaries aside),
 // otherwise the first difference.

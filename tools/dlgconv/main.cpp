@@ -1,7 +1,9 @@
 // zv_dlgconv: converts a dialog file, or another file of a resource set,
 // between the XML and the binary stream form. An XML file becomes binary, a
-// binary one XML; the form of the input is told by its first character after
-// a byte-order mark, white space and note lines (zvdlg::DetectForm).
+// binary one XML; the form of the input is told by its first byte: 0 or 1,
+// the byte order a binary file begins with, or text (zvdlg::DetectForm). Text
+// before an XML file's first tag is skipped, as the firmware's reader skips
+// it, with a warning unless it is white space and note lines.
 //
 //   zv_dlgconv [--endian big|little] [--align 8|16|32|64] [--kind KIND] <input> <output>
 //

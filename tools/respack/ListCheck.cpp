@@ -144,7 +144,8 @@ struct ListFile
 
 } // namespace
 
-bool CheckLists(std::vector<InputFile>& files, std::vector<std::string>& aErrors, std::vector<std::string>& aNotes)
+bool CheckLists(std::vector<InputFile>& files, std::vector<std::string>& aErrors, std::vector<std::string>& aNotes,
+                std::vector<std::string>& aWarnings)
 {
     std::set<std::string> akNames;
     for (const InputFile& rkFile : files)
@@ -171,6 +172,12 @@ bool CheckLists(std::vector<InputFile>& files, std::vector<std::string>& aErrors
         {
             aErrors.push_back(rkFile.name + ": " + kError);
             continue;
+        }
+        size_t uiLine = 0;
+        if ((eForm == zvdlg::FORM_XML) && zvdlg::TextBeforeFirstTag(rkFile.data, uiLine))
+        {
+            aWarnings.push_back(rkFile.name + ", line " + std::to_string(uiLine) +
+                                ": warning: " + zvdlg::pcTextBeforeFirstTagWarning);
         }
         ListFile kList{&rkFile, pkKind, ReadList()};
         kList.kList.eForm = eForm;

@@ -7,8 +7,9 @@
 // A file is a resource list when its name begins with a list prefix
 // ("images_", "fonts_", "sounds_", "other_resources_", the prefixes the
 // firmware puts in front of a configured list name) and ends in ".xml" or
-// ".bin"; its form is told by its content. The built-in list of a kind is the
-// one named "standard" ("images_standard.xml", "images_standard.bin").
+// ".bin"; its form is told by its first byte (zvdlg::DetectForm). The
+// built-in list of a kind is the one named "standard" ("images_standard.xml",
+// "images_standard.bin").
 #ifndef LISTCHECK_H
 #define LISTCHECK_H
 
@@ -27,9 +28,11 @@ namespace respack
 // False when a list does not read whole or names a file that is not among the
 // files: aErrors gets one message for each (the list, the line in XML or the
 // byte offset in binary, the ID and the file). aNotes gets one line for each
-// list merged.
+// list merged. aWarnings gets one line for each XML list that reads whole with
+// text before its first tag, which the firmware's reader skips (the list and
+// the line; see zvdlg::TextBeforeFirstTag).
 bool CheckLists(std::vector<InputFile>& files, std::vector<std::string>& aErrors,
-                std::vector<std::string>& aNotes);
+                std::vector<std::string>& aNotes, std::vector<std::string>& aWarnings);
 
 } // namespace respack
 

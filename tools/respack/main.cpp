@@ -8,7 +8,10 @@
 //                                      whole and name only files of the image; a
 //                                      list of the application's own IDs alone gets
 //                                      the built-in entries of its kind in front
-//                                      (see ListCheck.h)
+//                                      (see ListCheck.h). Text before an XML
+//                                      list's first tag is skipped, as the
+//                                      firmware skips it, with a warning
+//                                      unless it is white space and notes
 //   respack list <image>               one line per file: size, offset, name
 //   respack extract <image> <folder>   writes every file below the folder
 //
@@ -110,7 +113,10 @@ int Pack(const std::string& imagePath, const std::vector<std::string>& folders)
     if (!respack::BuildImage(files, image, error)) return Fail(error);
     std::vector<std::string> errors;
     std::vector<std::string> notes;
-    if (!respack::CheckLists(files, errors, notes)) {
+    std::vector<std::string> warnings;
+    const bool listsRead = respack::CheckLists(files, errors, notes, warnings);
+    for (const std::string& warning : warnings) std::cerr << "respack: " << warning << "\n";
+    if (!listsRead) {
         for (const std::string& message : errors) std::cerr << "respack: " << message << "\n";
         return 1;
     }

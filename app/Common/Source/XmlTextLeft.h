@@ -1,8 +1,8 @@
 // What an XML stream file holds after its last read that its reader would
 // not pass over: the file-load check of a run and the dialog converter refuse
 // a file with such text (a data pool entry pasted after </DataPool>) by it.
-// The converter also tells an XML file by the tag that follows the white space
-// and note lines at its start, which the reader passes over too.
+// The converter and the packer also warn of text before an XML file's first
+// tag, which the reader skips, unless it is white space and note lines alone.
 #ifndef XMLTEXTLEFT_H
 #define XMLTEXTLEFT_H
 

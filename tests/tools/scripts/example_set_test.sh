@@ -2,7 +2,9 @@
 # The dialog guide's example set runs on the simulator as the guide tells:
 # packed as it is (XML) with the folders of the built-in set and, converted by
 # zv_dlgconv, in the binary form with the same folders, it shows the same
-# frames. Its slider writes its value through the data pool into the value
+# frames; with a word line before the first tag of every file, which the
+# firmware's reader and the tools skip (the tools with a warning), it packs,
+# runs and converts as it does without. Its slider writes its value through the data pool into the value
 # text, which shows the file's value at the start; a control the data pool
 # file does not list writes nothing. Its Save button opens a message box that
 # OK closes, and two taps open two boxes.
@@ -61,6 +63,34 @@ sed 's|<StreamingMode>0<|<StreamingMode>1<|' "$set/StreamRuntimeConfig.xml" > "$
 run binary "$work/binary"
 for frame in $frames; do
   expect_same "xml_frames/$frame" "binary_frames/$frame" "the XML and the binary form"
+done
+
+# A word line before the first tag of every file, the configuration's too:
+# the packer warns once, of the one list; the run shows the same frames; each
+# file converts with one warning to the binary of the file without the line,
+# and that back to the same XML.
+warning() { echo "$1: $2, line 1: warning: text before the first tag is skipped"; }
+mkdir -p "$work/worded" "$work/worded_binary" "$work/back" "$work/worded_back"
+for file in "$set"/*.xml; do
+  { echo "The settings example"; cat "$file"; } > "$work/worded/$(basename "$file")"
+done
+said() { echo "$1 with a word line: $(cat "$work/said")"; exit 1; }
+"$respack" pack "$work/worded.img" "$work/worded" "${standard[@]}" > /dev/null 2> "$work/said" || said packing
+[ "$(cat "$work/said")" = "$(warning respack fonts_list.xml)" ] || said packing
+"$headless" --image "$work/worded.img" --script "$work/script" --time 5000 --out "$work/worded_frames" > /dev/null
+for frame in $frames; do
+  expect_same "xml_frames/$frame" "worded_frames/$frame" "a word line before the first tag"
+done
+for file in "$work"/worded/*.xml; do
+  name=$(basename "$file" .xml)
+  if [ "$name" != StreamRuntimeConfig ]; then
+    "$dlgconv" "$file" "$work/worded_binary/$name.bin" 2> "$work/said" || said "$name"
+    [ "$(cat "$work/said")" = "$(warning zv_dlgconv "$file")" ] || said "$name"
+    cmp "$work/binary/$name.bin" "$work/worded_binary/$name.bin" || { echo "$name with a word line: another binary"; exit 1; }
+    "$dlgconv" "$work/binary/$name.bin" "$work/back/$name.xml"
+    "$dlgconv" "$work/worded_binary/$name.bin" "$work/worded_back/$name.xml"
+    cmp "$work/back/$name.xml" "$work/worded_back/$name.xml" || { echo "$name with a word line: another XML back"; exit 1; }
+  fi
 done
 
 x=xml_frames
