@@ -213,9 +213,13 @@ void CStreamRuntimeGUI::StreamGUI()
                                         ? "the start dialog could not be loaded: the board heap is exhausted"
                                         : "the start dialog could not be loaded");
     }
-    if (pkDialog != nullptr)
+    if ((pkDialog != nullptr) && !AddObject(pkDialog))
     {
-        AddObject(pkDialog);
+        // The heap refused the root's records of the dialog.
+        CGUITrace::Log("ERROR: ", Vok_String("StreamGUI: Could not attach the start dialog '") + kDialog + "'.\n",
+                       kpcSource, Vok_String(__LINE__));
+        ZvSim_ReportFirmwareFailure("the start dialog could not be loaded: the board heap is exhausted");
+        delete pkDialog;
     }
 }
 

@@ -39,6 +39,10 @@
 #include "GUI.h"
 #include "GUIComponentManager.h"
 #include "GUIInputMedia.h"
+#include "GUIFragmentContainer.h"
+#include "GUILoadDialogCmd.h"
+#include "GUITimer.h"
+#include "GUITransitionCmd.h"
 #include "GUIObject.h"
 #include "GUIObserver.h"
 #include "GUIResourceFileHandler.h"
@@ -278,7 +282,9 @@ const char* KindName(int iKind)
 class SetRuntime
 {
 public:
-    explicit SetRuntime(const Flash& rkFlash)
+    // ulRefused: the allocation of that number, counted from the start of the
+    // root's construction, is refused.
+    explicit SetRuntime(const Flash& rkFlash, uint64_t ulRefused = ZVSIM_NO_REFUSAL)
     {
         FirmwareSide kFirmware;
         CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
@@ -293,16 +299,29 @@ public:
         rkManager.SetSndWrap(new CSndWrapNull());
         new zvtest::QueueInputMedia();
         new zvtest::ManualTimer(0);
+        const uint64_t ulStart = ZvSim_HeapAllocationCount();
+        if (ulRefused != ZVSIM_NO_REFUSAL)
+        {
+            ZvSim_RefuseHeapAllocation(ulStart + ulRefused);
+        }
         m_pkRoot = new NStreamRuntime::CStreamRuntimeGUI(0.0f, 0.0f, 800.0f, 480.0f, NO_HANDLE);
+        ZvSim_RefuseHeapAllocation(ZVSIM_NO_REFUSAL);
+        m_ulRootAllocations = ZvSim_HeapAllocationCount() - ulStart;
+        // The stand-in for a bitmap plane the heap could not hold is made on
+        // its first use and kept: made here, it is no cut's.
+        rkManager.GetGfxWrap().GetBitmapPlane(0);
     }
 
     bool Configured() const { return m_bConfigured; }
+    const NStreamRuntime::CStreamRuntimeGUI& Root() const { return *m_pkRoot; }
+    uint64_t RootAllocations() const { return m_ulRootAllocations; }
 
 private:
     NStreamRuntime::Configurator m_kConfig;
     CGfxEnvHost m_kEnv;
     NStreamRuntime::CStreamRuntimeGUI* m_pkRoot = nullptr;
     bool m_bConfigured = false;
+    uint64_t m_ulRootAllocations = 0;
 };
 
 // Counts the ERROR lines that name the dialog (its name after a quote), in
@@ -328,11 +347,23 @@ private:
     const char* m_pcQuotedName;
 };
 
+// The road a dialog takes: the root's LoadDialog, which gives it to the
+// caller; a load-dialog command or a transition command, which attach it
+// under the root; a fragment container under the root, which attaches it as
+// its child.
+enum Road_t
+{
+    ROAD_ROOT_LOAD,
+    ROAD_LOAD_COMMAND,
+    ROAD_TRANSITION,
+    ROAD_FRAGMENT
+};
+
 // In the forked process: loads the dialog with the allocation of the given
 // number (counted from the load's start) refused, and judges the result
 // against the whole load's text. A reference run (no refusal) gives the text.
-Outcome LoadOnce(const char* pcDialog, uint64_t ulRefused, const std::string* pkWhole, long lWholeKept,
-                 std::string* pkText)
+Outcome LoadOnce(Road_t eRoad, const char* pcDialog, uint64_t ulRefused, const std::string* pkWhole,
+                 long lWholeKept, std::string* pkText)
 {
     Outcome kOutcome;
     char acQuoted[128];
@@ -344,6 +375,17 @@ Outcome LoadOnce(const char* pcDialog, uint64_t ulRefused, const std::string* pk
     GUIBitmapPlaneID_t eBitmapPlaneID = 0;
     FirmwareSide kFirmware;
     const Vok_String kName(pcDialog);
+    CGUILoadDialogCmd kCommand(kName, NO_HANDLE, NO_HANDLE);
+    CGUITransitionCmd kTransition(CGUITransitionCmd::BLEND_ONLY, NO_HANDLE, kName, 100);
+    CGUI& rkRoot = CGUI::GetInstance();
+    CGUIFragmentContainer* pkContainer = nullptr;
+    if (eRoad == ROAD_FRAGMENT)
+    {
+        pkContainer = new CGUIFragmentContainer();
+        rkRoot.AddObject(pkContainer);
+        pkContainer->SetFragmentName(kName);
+    }
+    const Vok_UInt uiChildren = rkRoot.GetNumberOfChildren();
 
     g_bTracing = std::getenv("ZV_HEAP_SWEEP_TRACE") != nullptr;
     const char* pcTraceAt = std::getenv("ZV_HEAP_SWEEP_TRACE_AT");
@@ -353,7 +395,28 @@ Outcome LoadOnce(const char* pcDialog, uint64_t ulRefused, const std::string* pk
     {
         ZvSim_RefuseHeapAllocation(ulStart + ulRefused);
     }
-    CGUIObject* pkDialog = CGUI::GetInstance().LoadDialog(kName, bUseSnapshot, eBitmapPlaneID);
+    CGUIObject* pkDialog = nullptr;
+    if (eRoad == ROAD_ROOT_LOAD)
+    {
+        pkDialog = rkRoot.LoadDialog(kName, bUseSnapshot, eBitmapPlaneID);
+    }
+    else if (eRoad == ROAD_FRAGMENT)
+    {
+        pkContainer->LoadFragment();
+        pkDialog = pkContainer->GetContainedFragment();
+    }
+    else
+    {
+        if (eRoad == ROAD_LOAD_COMMAND)
+        {
+            kCommand.Do();
+        }
+        else
+        {
+            kTransition.Do();
+        }
+        pkDialog = (rkRoot.GetNumberOfChildren() > uiChildren) ? rkRoot.GetChild(uiChildren) : nullptr;
+    }
     ZvSim_RefuseHeapAllocation(ZVSIM_NO_REFUSAL);
     kOutcome.ulAllocations = ZvSim_HeapAllocationCount() - ulStart;
     const bool bNamed = kNamed.m_uiCount > 0;
@@ -369,6 +432,14 @@ Outcome LoadOnce(const char* pcDialog, uint64_t ulRefused, const std::string* pk
         }
         g_bFirmwareSide = true;
         delete pkDialog;
+    }
+    delete pkContainer;
+    // What runs on the timer with the dialog (a transition) runs to its end.
+    CGUITimer& rkTimer = CGUIComponentManager::GetInstance().GetTimer();
+    for (int i = 0; i < 10; ++i)
+    {
+        static_cast<zvtest::ManualTimer&>(rkTimer).Advance(100);
+        rkTimer.Process();
     }
     kOutcome.lKept = static_cast<long>(Vok_GetUsedMemory()) - static_cast<long>(tUsedBefore);
     g_bFirmwareSide = false;
@@ -502,25 +573,20 @@ bool InChild(const Fn& rkFn, Outcome& rkOutcome, std::string* pkText)
     return true;
 }
 
-class DialogHeapSweep : public ::testing::TestWithParam<SweepSet>
+// Sweeps each dialog of the set that takes the road: the set streamed in a
+// process of its own, which forks every load. Gives the report; rbFault is set
+// when any cut went wrong.
+std::string Sweep(const SweepSet& rkSet, Road_t eRoad, unsigned uiStride, bool& rbFault)
 {
-};
-
-TEST_P(DialogHeapSweep, EveryCutGivesTheWholeDialogOrNoneWithAnErrorThatNamesIt)
-{
-    const SweepSet& rkSet = GetParam();
-    if (!zvtest::HeapExhaustion::UseRTOSHeap())
-    {
-        GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
-    }
     Flash kFlash;
-    ASSERT_TRUE(ReadFlash(rkSet.pcImage, kFlash)) << rkSet.pcImage;
-    const unsigned uiStride = Stride();
-
-    // The set streamed in a process of its own, which forks every load.
+    if (!ReadFlash(rkSet.pcImage, kFlash))
+    {
+        rbFault = true;
+        return std::string("cannot read ") + rkSet.pcImage + "\n";
+    }
     Outcome kSetOutcome;
     std::string kReport;
-    ASSERT_TRUE(InChild(
+    const bool bRan = InChild(
         [&](std::string* pkReport) {
             Outcome kResult;
             SetRuntime kRuntime(kFlash);
@@ -540,20 +606,24 @@ TEST_P(DialogHeapSweep, EveryCutGivesTheWholeDialogOrNoneWithAnErrorThatNamesIt)
                 }
                 std::string kWhole;
                 Outcome kWholeOutcome;
-                if (!InChild([&](std::string* pkText) { return LoadOnce(pcDialog, ZVSIM_NO_REFUSAL, nullptr, 0, pkText); },
-                             kWholeOutcome, &kWhole) ||
+                if (!InChild(
+                        [&](std::string* pkText) {
+                            return LoadOnce(eRoad, pcDialog, ZVSIM_NO_REFUSAL, nullptr, 0, pkText);
+                        },
+                        kWholeOutcome, &kWhole) ||
                     (kWholeOutcome.iKind != Outcome::WHOLE) || kWhole.empty())
                 {
                     kLines += std::string(pcDialog) + ": the whole load failed: " + kWholeOutcome.acDetail + "\n";
+                    kResult.iKind = Outcome::CHANGED;
                     continue;
                 }
                 unsigned auiKinds[8] = {0};
                 unsigned uiCrashes = 0;
                 unsigned auiShown[8] = {0};
                 unsigned uiCuts = 0;
+                const char* pcCut = std::getenv("ZV_HEAP_SWEEP_CUT");
                 for (uint64_t ulCut = 0; ulCut < kWholeOutcome.ulAllocations; ulCut += uiStride)
                 {
-                    const char* pcCut = std::getenv("ZV_HEAP_SWEEP_CUT");
                     if ((pcCut != nullptr) && (std::strtoull(pcCut, nullptr, 10) != ulCut))
                     {
                         continue;
@@ -561,7 +631,7 @@ TEST_P(DialogHeapSweep, EveryCutGivesTheWholeDialogOrNoneWithAnErrorThatNamesIt)
                     Outcome kCut;
                     InChild(
                         [&](std::string*) {
-                            return LoadOnce(pcDialog, ulCut, &kWhole, kWholeOutcome.lKept, nullptr);
+                            return LoadOnce(eRoad, pcDialog, ulCut, &kWhole, kWholeOutcome.lKept, nullptr);
                         },
                         kCut, nullptr);
                     ++uiCuts;
@@ -573,13 +643,18 @@ TEST_P(DialogHeapSweep, EveryCutGivesTheWholeDialogOrNoneWithAnErrorThatNamesIt)
                     {
                         ++auiKinds[kCut.iKind];
                     }
-                    const bool bFault = (kCut.iKind < 0) || (kCut.iKind >= Outcome::CHANGED && kCut.iKind != Outcome::NOT_REACHED);
+                    const bool bFault = (kCut.iKind < 0) ||
+                                        ((kCut.iKind >= Outcome::CHANGED) && (kCut.iKind != Outcome::NOT_REACHED));
                     unsigned& ruiShown = auiShown[kCut.iKind < 0 ? 0 : kCut.iKind];
                     if (bFault && (ruiShown < Shown()))
                     {
                         ++ruiShown;
                         kLines += std::string(pcDialog) + " cut " + std::to_string(ulCut) + ": " +
                                   (kCut.iKind < 0 ? "crash" : KindName(kCut.iKind)) + " " + kCut.acDetail + "\n";
+                    }
+                    if (bFault)
+                    {
+                        kResult.iKind = Outcome::CHANGED;
                     }
                 }
                 char acSummary[256];
@@ -591,19 +666,105 @@ TEST_P(DialogHeapSweep, EveryCutGivesTheWholeDialogOrNoneWithAnErrorThatNamesIt)
                               auiKinds[Outcome::CHANGED], auiKinds[Outcome::UNNAMED], auiKinds[Outcome::HALF_GIVEN],
                               auiKinds[Outcome::KEPT_MORE], auiKinds[Outcome::HEAP_MISUSE]);
                 kLines += acSummary;
-                if ((uiCrashes != 0) || (auiKinds[Outcome::CHANGED] != 0) || (auiKinds[Outcome::UNNAMED] != 0) ||
-                    (auiKinds[Outcome::HALF_GIVEN] != 0) || (auiKinds[Outcome::KEPT_MORE] != 0) ||
-                    (auiKinds[Outcome::HEAP_MISUSE] != 0))
-                {
-                    kResult.iKind = Outcome::CHANGED;
-                }
             }
             *pkReport = kLines;
             return kResult;
         },
-        kSetOutcome, &kReport));
-    std::printf("%s (every %u. cut):\n%s", rkSet.pcName, uiStride, kReport.c_str());
-    EXPECT_EQ(Outcome::WHOLE, kSetOutcome.iKind) << kSetOutcome.acDetail << "\n" << kReport;
+        kSetOutcome, &kReport);
+    rbFault = !bRan || (kSetOutcome.iKind != Outcome::WHOLE);
+    if (kSetOutcome.iKind < 0)
+    {
+        kReport += std::string("the set's process: ") + kSetOutcome.acDetail + "\n";
+    }
+    return kReport;
+}
+
+class DialogHeapSweep : public ::testing::TestWithParam<SweepSet>
+{
+protected:
+    void SetUp() override
+    {
+        if (!zvtest::HeapExhaustion::UseRTOSHeap())
+        {
+            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
+        }
+    }
+};
+
+TEST_P(DialogHeapSweep, EveryCutGivesTheWholeDialogOrNoneWithAnErrorThatNamesIt)
+{
+    const unsigned uiStride = Stride();
+    bool bFault = false;
+    const std::string kReport = Sweep(GetParam(), ROAD_ROOT_LOAD, uiStride, bFault);
+    std::printf("%s (every %u. cut):\n%s", GetParam().pcName, uiStride, kReport.c_str());
+    EXPECT_FALSE(bFault) << "see the cuts listed above";
+}
+
+// The same through the roads that attach what they load: a cut load, or a
+// cut attach, attaches the whole dialog or nothing. The game's overlay and
+// the gallery's fragment.
+TEST_F(DialogHeapSweep, TheRoadsThatAttachADialogAttachItWholeOrNotAtAll)
+{
+    const SweepSet kOverlay = {"game", ZV_GAME_IMAGE, {"Overlay"}};
+    const SweepSet kFragment = {"gallery", ZV_GALLERY_IMAGE, {"GalleryFragment"}};
+    const struct
+    {
+        const char* pcRoad;
+        Road_t eRoad;
+        const SweepSet* pkSet;
+    } akCases[] = {{"a load-dialog command", ROAD_LOAD_COMMAND, &kOverlay},
+                   {"a transition command", ROAD_TRANSITION, &kOverlay},
+                   {"a fragment container", ROAD_FRAGMENT, &kFragment}};
+    for (const auto& rkCase : akCases)
+    {
+        const char* pcRoadOnly = std::getenv("ZV_HEAP_SWEEP_ROAD");
+        if ((pcRoadOnly != nullptr) && (std::strstr(rkCase.pcRoad, pcRoadOnly) == nullptr))
+        {
+            continue;
+        }
+        bool bFault = false;
+        const std::string kReport = Sweep(*rkCase.pkSet, rkCase.eRoad, 1, bFault);
+        std::printf("by %s:\n%s", rkCase.pcRoad, kReport.c_str());
+        EXPECT_FALSE(bFault) << rkCase.pcRoad;
+    }
+}
+
+// The start dialog of the game loaded whole, but the root cannot take it (the
+// heap refuses the root's records of it, the last allocations of the root's
+// construction): the run says so, and the dialog goes.
+TEST_F(DialogHeapSweep, AStartDialogTheRootCannotTakeIsReportedAndGoes)
+{
+    Flash kFlash;
+    ASSERT_TRUE(ReadFlash(ZV_GAME_IMAGE, kFlash));
+    Outcome kWhole;
+    ASSERT_TRUE(InChild(
+        [&](std::string*) {
+            Outcome kOutcome;
+            SetRuntime kRuntime(kFlash);
+            kOutcome.ulAllocations = kRuntime.RootAllocations();
+            kOutcome.iKind = (kRuntime.Root().GetNumberOfChildren() == 1) ? Outcome::WHOLE : Outcome::CHANGED;
+            return kOutcome;
+        },
+        kWhole, nullptr));
+    ASSERT_EQ(Outcome::WHOLE, kWhole.iKind);
+    ASSERT_GT(kWhole.ulAllocations, 12u);
+    for (uint64_t ulCut = kWhole.ulAllocations - 12; ulCut < kWhole.ulAllocations; ++ulCut)
+    {
+        Outcome kCut;
+        ASSERT_TRUE(InChild(
+            [&](std::string*) {
+                Outcome kOutcome;
+                CGUITrace::CreateInstance();
+                NamingErrorLines kNamed("'Menu'");
+                SetRuntime kRuntime(kFlash, ulCut);
+                const bool bShown = kRuntime.Root().GetNumberOfChildren() == 1;
+                const bool bReported = (kNamed.m_uiCount > 0) && (ZvSim_FirmwareFailure() != nullptr);
+                kOutcome.iKind = (bShown || bReported) ? Outcome::WHOLE : Outcome::UNNAMED;
+                return kOutcome;
+            },
+            kCut, nullptr));
+        EXPECT_EQ(Outcome::WHOLE, kCut.iKind) << "cut " << ulCut << " " << kCut.acDetail;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, DialogHeapSweep, ::testing::ValuesIn(Sets()),

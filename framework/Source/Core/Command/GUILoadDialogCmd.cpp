@@ -99,7 +99,14 @@ void CGUILoadDialogCmd::Attach(CGUIObject* pkDialog) const
             pkParent = static_cast<CGUICompositeObject*>(pkFound);
         }
     }
-    pkDialog->SetParent(pkParent);
+    // A dialog its parent cannot take (the heap refused the parent's records
+    // of it) would be held by no one: it goes, and says so.
+    if (!pkParent->AddObject(pkDialog))
+    {
+        CGUITrace::Log("ERROR: ", Vok_String("CGUILoadDialogCmd::Do: Could not attach dialog '") + m_kFileName + "'.\n",
+                       ckSourceFile, Vok_String(__LINE__));
+        delete pkDialog;
+    }
 }
 
 void CGUILoadDialogCmd::DeleteObject() const

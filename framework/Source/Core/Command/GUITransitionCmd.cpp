@@ -138,6 +138,7 @@ void CGUITransitionCmd::Run()
             return;
         }
     }
+    const bool bLoaded = (pkDest != nullptr);
     if ((pkDest == nullptr) && (m_eDest != NO_HANDLE))
     {
         pkDest = rkRoot.GetObjectByID(m_eDest, false);
@@ -150,15 +151,29 @@ void CGUITransitionCmd::Run()
     }
 
     CGUIObject* pkSource = (m_eSource != NO_HANDLE) ? rkRoot.GetObjectByID(m_eSource, false) : nullptr;
-    if ((pkSource != nullptr) && (pkSource->GetParent() != nullptr))
+    const bool bBesideSource = (pkSource != nullptr) && (pkSource->GetParent() != nullptr);
+    CGUICompositeObject* pkParent = bBesideSource ? pkSource->GetParent() : &rkRoot;
+    pkDest->SetParent(pkParent);
+    if (pkDest->GetParent() != pkParent)
     {
-        CGUICompositeObject* pkParent = pkSource->GetParent();
-        pkDest->SetParent(pkParent);
+        // The heap refused the parent's records of the destination: a dialog
+        // loaded for the transition goes, and the transition does not run.
+        CGUITrace::Log("ERROR: ",
+                       Vok_String("CGUITransitionCmd::Do: Could not attach the destination '") + m_kDestFileName +
+                           "'. Aborting\n",
+                       ckSourceFile, Vok_String(__LINE__));
+        if (bLoaded)
+        {
+            delete pkDest;
+        }
+        return;
+    }
+    if (bBesideSource)
+    {
         pkParent->DrawOnTopOf(pkDest, pkSource);
     }
     else
     {
-        pkDest->SetParent(&rkRoot);
         rkRoot.DrawOnTop(pkDest);
         CGUITrace::Log("WARNING: ",
                        Vok_String("CGUITransitionCmd::Do: Source object not found. ID ") +

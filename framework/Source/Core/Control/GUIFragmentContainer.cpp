@@ -123,6 +123,18 @@ void CGUIFragmentContainer::LoadFragment()
         RemoveAllChildren();
         pkFragment->SetParent(this);
         InvalidateArea();
+        if (pkFragment->GetParent() != this)
+        {
+            // The heap refused the container's records of the fragment: it
+            // goes, as a fragment that could not be loaded.
+            m_pkContainedFragment = nullptr;
+            delete pkFragment;
+            CGUITrace::Log("ERROR: ",
+                           Vok_String("CGUIFragmentContainer::LoadFragment: Could not attach fragment '") +
+                               m_kFragmentName + "'.\n",
+                           kpcSource, Vok_String(__LINE__));
+            return;
+        }
     }
     if (m_bAutoSize)
     {
