@@ -231,6 +231,16 @@ void BoardHeap::WarmUp(const std::vector<uint8_t>& aInput)
     g_bWarmingUp = false;
 }
 
+void BoardHeap::WarmUpWith(void (*fnMake)())
+{
+    g_bWarmingUp = true;
+    {
+        BoardHeap kHeap;
+        fnMake();
+    }
+    g_bWarmingUp = false;
+}
+
 void BoardHeap::WarmUpBothReaders(std::vector<uint8_t> aInput)
 {
     aInput[0] = static_cast<uint8_t>(aInput[0] & ~1u);

@@ -33,10 +33,13 @@
 // with a report when it does (with ZV_FUZZ_HEAP_TRACE set in the environment,
 // the report lists the blocks and where they were made). What the framework
 // makes once on its first use and keeps for the program's life (its log,
-// profiler, component manager, reader stacks, texts every root sets) and what
-// a target keeps as the board keeps its screen (the raster engine's screen and
-// surfaces) a target has made by a warm-up run from LLVMFuzzerInitialize,
-// which the check leaves out. It lies in the board heap, as on the board.
+// profiler, component manager and components, reader stacks, texts every root
+// sets) and what a target keeps as the board keeps its screen (the raster
+// engine's screen and surfaces) a target makes in LLVMFuzzerInitialize, which
+// the check leaves out: by warm-up runs of inputs, and, for what any input may
+// be the first to reach, whichever paths the warm-up inputs took, by asking for
+// it directly (WarmUpFirstUse in FuzzHarness.h, for the targets that run
+// framework code). It lies in the board heap, as on the board.
 //
 // The firmware is built by GCC with -fcheck-new, which keeps every test of a
 // new-expression's result for null. Clang before 17 has no such option: it
@@ -86,6 +89,10 @@ public:
     // The same with up to uiCount seeds of a corpus folder, spread over their
     // names, so that the paths the seeds take have been used.
     static void WarmUpWithSeeds(const char* acFolder, size_t uiCount);
+    // Runs fnMake once in a scope without the check: for what a target has
+    // made in its warm-up without running an input (see WarmUpFirstUse in
+    // FuzzHarness.h).
+    static void WarmUpWith(void (*fnMake)());
 
     BoardHeap(const BoardHeap&) = delete;
     BoardHeap& operator=(const BoardHeap&) = delete;

@@ -169,7 +169,9 @@ Screen::Screen(const std::vector<uint8_t>& aSegment) : m_pkInput(nullptr), m_pkR
         rkFiles.SetResourceData(aSegment.data(), static_cast<Vok_UInt>(aSegment.size()));
     }
     // As the board's start-up: the display, the graphics and font wrappers,
-    // the null sound wrapper and the touch input.
+    // the null sound wrapper and the touch input. A display environment that
+    // a first use made (the null one) gives way to the display.
+    rkManager.DeleteGfxEnv();
     rkManager.SetGfxEnv(&m_kEnv);
     m_kEnv.InitLayers();
     if (!CGfxWrapGorv::CreateInstance(&m_kEnv))
@@ -181,6 +183,9 @@ Screen::Screen(const std::vector<uint8_t>& aSegment) : m_pkInput(nullptr), m_pkR
     rkManager.SetSndWrap(new CSndWrapNull());
     m_pkInput = new ScriptedInput();
     rkFiles.SetResourcePathPrefix("./");
+    // The timer runs on the screen's clock: one that a first use made on the
+    // host's clock gives way to it.
+    CGUITimer::DeleteInstance();
     EnsureTimer();
 }
 

@@ -84,6 +84,7 @@ void MakeObjects(CGUICompositeObject* pkRoot)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     zvfuzz::FlashImage();
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpBothReaders({0});
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BoardHeap.h"
+#include "FuzzHarness.h"
 #include "GUIVideoData.h"
 #include "GUIVideoDecoderMJPEG.h"
 #include "Vok_File.h"
@@ -61,8 +62,7 @@ void CheckAndPlay(Vok_File* pkFile)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // A file too short to be a video makes the log, which stays.
-    zvfuzz::BoardHeap::WarmUp(std::vector<uint8_t>(1, 0));
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
     return 0;
 }

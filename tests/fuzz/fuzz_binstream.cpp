@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardHeap.h"
+#include "FuzzHarness.h"
 #include "GUIException.h"
 #include "GUIStreamReaderBinary.h"
 #include "Vok_File.h"
@@ -12,6 +13,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
     return 0;
 }

@@ -45,6 +45,7 @@
 #include "BoardHeap.h"
 #include "BuilderWriter.h"
 #include "FntWrap.h"
+#include "FuzzHarness.h"
 #include "GUI.h"
 #include "GUIButton.h"
 #include "GUICheckBox.h"
@@ -1336,6 +1337,13 @@ void Session::DeleteAll()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    zvfuzz::WarmUpFirstUse();
+    // The writer stack with its first capacity, which the first record written
+    // makes.
+    zvfuzz::BoardHeap::WarmUpWith([] {
+        zvtest::XmlStreamBuilder kBuilder;
+        zvtest::BuilderWriter kWriter(kBuilder);
+    });
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
     return 0;
 }
@@ -1373,7 +1381,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FixedFont* pkFont = new FixedFont();
         CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
         rkManager.SetFntWrap(pkFont);
-        new zvtest::ManualTimer(1000);
+        zvfuzz::NewManualTimer(1000);
         Root* pkRoot = new Root();
         CGUIFactoryManager::CreateInstance();
         rkManager.GetFactoryManager().AddUserFactory(new CGUIStandardFactory(), true);

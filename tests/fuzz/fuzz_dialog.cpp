@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // A layer container asks for the display environment, which the board
     // registers at start-up (the null one stands in here).
     CGUIComponentManager::GetInstance().GetGfxEnv();
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
     return 0;
 }

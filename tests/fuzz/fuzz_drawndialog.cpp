@@ -21,7 +21,9 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    zvfuzz::BoardHeap::WarmUpBothReaders(zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("GalleryFragment.xml")));
+    const std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("GalleryFragment.xml"));
+    zvfuzz::WarmUpFirstUse();
+    zvfuzz::BoardHeap::WarmUpBothReaders(aWarmUp);
     return 0;
 }
 

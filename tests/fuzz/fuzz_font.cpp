@@ -13,6 +13,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
     return 0;
 }

@@ -20,6 +20,7 @@
 
 #include "BoardHeap.h"
 #include "FntWrap.h"
+#include "FuzzHarness.h"
 #include "GUI.h"
 #include "GUIBaseInputField.h"
 #include "GUIBiDiHelper.h"
@@ -117,6 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     CGUIComponentManager::GetInstance().SetFntWrap(new UnevenFont());
     new zvtest::ManualTimer(1000);
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
     return 0;
 }

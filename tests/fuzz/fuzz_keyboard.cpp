@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "BoardHeap.h"
+#include "FuzzHarness.h"
 #include "FuzzScreen.h"
 #include "GUIKeyboard.h"
 #include "Vok_File.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    zvfuzz::BoardHeap::WarmUpBothReaders(zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_English.xml")));
+    const std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_English.xml"));
+    zvfuzz::WarmUpFirstUse();
+    zvfuzz::BoardHeap::WarmUpBothReaders(aWarmUp);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BoardHeap.h"
+#include "FuzzHarness.h"
 #include "FuzzScreen.h"
 #include "GUIComponentManager.h"
 #include "GUIKeyboardLayoutLoading.h"
@@ -34,7 +35,9 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    zvfuzz::BoardHeap::WarmUpBothReaders(zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_German.xml")));
+    const std::vector<uint8_t> aWarmUp = zvfuzz::WithFirstByte(0, zvfuzz::FlashFile("KeyboardLayout_German.xml"));
+    zvfuzz::WarmUpFirstUse();
+    zvfuzz::BoardHeap::WarmUpBothReaders(aWarmUp);
     return 0;
 }
 

@@ -1961,6 +1961,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     zvfuzz::FlashImage();
     Files();
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::SetAllocationObserver(OnAllocation);
     // Every operation once, so that what the framework makes on first use is
     // there before the first checked input.

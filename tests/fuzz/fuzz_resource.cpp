@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BoardHeap.h"
+#include "FuzzHarness.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUIResourceFileHandler.h"
@@ -44,6 +45,7 @@ std::vector<Vok_String> CandidateNames(const std::vector<uint8_t>& aImage)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
     return 0;
 }

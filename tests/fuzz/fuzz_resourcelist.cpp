@@ -17,6 +17,7 @@ using zvdlg::NullSndWrap;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 16);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "BoardHeap.h"
 #include "FntWrap.h"
+#include "FuzzHarness.h"
 #include "GUIComponentManager.h"
 #include "GUIObject.h"
 #include "GUIRichText.h"
@@ -35,6 +36,7 @@ public:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
     return 0;
 }

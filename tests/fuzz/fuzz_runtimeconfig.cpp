@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The gallery's configuration, and the same in binary mode, for what each
     // reader keeps once it has been used.
     const std::vector<uint8_t> aConfig = zvfuzz::FlashFile(zvfuzz::cpcFlashRuntimeConfig);
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUp(aConfig);
     std::string kBinary(aConfig.begin(), aConfig.end());
     const std::string kMode("<StreamingMode>0");

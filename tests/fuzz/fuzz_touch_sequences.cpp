@@ -53,6 +53,7 @@
 
 #include "BoardHeap.h"
 #include "FntWrap.h"
+#include "FuzzHarness.h"
 #include "GUI.h"
 #include "GUIBaseSlider.h"
 #include "GUIBaseTextField.h"
@@ -411,7 +412,7 @@ const GUIKeyIdentifier_t g_aeKeys[] = {GK_ACTION,   GK_SPACE, GK_ESCAPE, GK_DOWN
 class Session
 {
 public:
-    Session(uint8_t ubVariants) : m_pkTimer(new zvtest::ManualTimer(10000)), m_pkRoot(new Root())
+    Session(uint8_t ubVariants) : m_pkTimer(zvfuzz::NewManualTimer(10000)), m_pkRoot(new Root())
     {
         g_pkOracle = &m_kOracle;
         m_kOracle.Reset();
@@ -874,6 +875,7 @@ private:
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     CGUIComponentManager::GetInstance().SetFntWrap(new FixedFont());
+    zvfuzz::WarmUpFirstUse();
     zvfuzz::BoardHeap::WarmUpWithSeeds(ZV_FUZZ_CORPUS, 8);
     return 0;
 }
