@@ -282,4 +282,53 @@ TEST_F(TextControlsHeapTest, ATextOrTextControlTheHeapCannotMakeWholeIsNotMade)
     }
 }
 
+// A rich text given a new string with each allocation of its parsing refused
+// in turn: it has the runs of a whole heap, or none (it measures and draws as
+// nothing); never runs made of parts the heap cut short, such as a tag read
+// as text or a bold run in the normal face.
+TEST_F(TextControlsHeapTest, ARichTextWhoseParsingMeetsARefusalHasNoRuns)
+{
+    CGUIEdit kOwner(nullptr, 0.0f, 0.0f, 200.0f, 20.0f, Vok_String(""), CGUIEdit::AC_ALL, NO_HANDLE);
+    CGUIRichText kText(&kOwner, Vok_String(""), 0.0f, 0.0f, false);
+    const FontResource_t eFont = static_cast<FontResource_t>(1);
+    kText.SetRichFonts(eFont, eFont, eFont, eFont);
+    const Vok_String kMarked("one <b>two</b> <color=FF0000>three</color> four");
+    const auto fnRuns = [&] {
+        std::string kRuns;
+        for (CGUIRichText::RichTextFragmentList::Iterator kIter = kText.GetParsedFragments().GetBegin();
+             kIter.IsValid(); ++kIter)
+        {
+            kRuns += "[" + Ascii((*kIter).m_kText) + "/" + std::to_string((*kIter).m_eFontStyle) + "/" +
+                     std::to_string((*kIter).m_uiColorStandard) + "/" + std::to_string((*kIter).m_vWidth) + "]";
+        }
+        return kRuns;
+    };
+    kText.SetTextString(kMarked);
+    const std::string kWhole = fnRuns();
+    ASSERT_NE(std::string::npos, kWhole.find("[two/4/")) << kWhole;
+
+    std::vector<std::string> akWrong;
+    uint64_t ulCut = 0;
+    for (bool bReached = true; bReached; ++ulCut)
+    {
+        kText.SetTextString(Vok_String(""));
+        bReached = zvtest::WithAllocationRefused(ulCut, [&] {
+            try
+            {
+                kText.SetTextString(kMarked);
+            }
+            catch (const CGUIException&)
+            {
+            }
+        });
+        const std::string kRuns = fnRuns();
+        if (!kRuns.empty() && (kRuns != kWhole))
+        {
+            akWrong.push_back("cut " + std::to_string(ulCut) + ": " + kRuns);
+        }
+    }
+    EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong cuts of " << ulCut << ", the first " << akWrong[0]
+                                 << " for " << kWhole;
+}
+
 } // namespace
