@@ -3,6 +3,11 @@
 // through a null pointer. Runs with the firmware's global new over Vok_Malloc.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "AllocationCut.h"
+
 #include "GUIButton.h"
 #include "GUICommand.h"
 #include "GUIComponentManager.h"
@@ -15,6 +20,7 @@
 #include "RecordingGfxWrap.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
+#include "Vok_Memory.h"
 
 namespace
 {
@@ -299,6 +305,58 @@ TEST_F(KeyboardHeapTest, LayoutsThatCannotBeBuiltFailTheLoad)
         m_kHeap.Release();
         ASSERT_TRUE(kFile.m_bExhausted);
         EXPECT_FALSE(bModel) << "no model's nodes";
+    }
+}
+
+// A keyboard whose layout is read with each allocation refused in turn, and a
+// row of keys made the same way: a page or a key that its parent could not
+// record as a child is not kept (its parent would never delete it), so the
+// heap is back where it was once the keyboard has gone.
+TEST_F(KeyboardHeapTest, APageOrKeyItsParentCannotRecordIsNotKept)
+{
+    const std::vector<uint8_t> aLayout = Version2Layout();
+    const Vok_String kBinary("bin");
+    const Vok_String akLabels[] = {Vok_String("A"), Vok_String("BACK"), Vok_String("abc")};
+    const float avWidths[] = {0.25f, 0.25f, 0.5f};
+    // The keyboard, and the page of the row, are made before the cut.
+    const auto fnRun = [&](bool bRow, uint64_t ulCut) {
+        CGUIKeyboard kKeyboard;
+        CGUICompositeObject* pkPage =
+            bRow ? new CGUICompositeObject(&kKeyboard, 0.0f, 0.0f, 0.0f, 0.0f, OBJ_KEYBOARD_LAYOUT_ABC) : nullptr;
+        Vok_ROMFile kFile(aLayout.data(), static_cast<Vok_UInt>(aLayout.size()));
+        const auto fnMake = [&] {
+            if (bRow)
+            {
+                kKeyboard.CreateKeyboardRow(pkPage, 1, 0, 0.0f, 3, avWidths, akLabels);
+            }
+            else
+            {
+                kKeyboard.LoadLayout(&kFile, kBinary);
+            }
+        };
+        return (ulCut == ZVSIM_NO_REFUSAL) ? zvtest::AllocationsOf(fnMake)
+                                           : static_cast<uint64_t>(zvtest::WithAllocationRefused(ulCut, fnMake));
+    };
+    for (const bool bRow : {false, true})
+    {
+        SCOPED_TRACE(bRow ? "a row of keys" : "a layout");
+        // The log and what a first load keeps are made once.
+        fnRun(bRow, ZVSIM_NO_REFUSAL);
+        const size_t tUsedBefore = Vok_GetUsedMemory();
+        const uint64_t ulAllocations = fnRun(bRow, ZVSIM_NO_REFUSAL);
+        ASSERT_EQ(tUsedBefore, Vok_GetUsedMemory());
+        std::vector<std::string> akKept;
+        for (uint64_t ulCut = 0; ulCut < ulAllocations; ++ulCut)
+        {
+            fnRun(bRow, ulCut);
+            if (Vok_GetUsedMemory() != tUsedBefore)
+            {
+                akKept.push_back("cut " + std::to_string(ulCut) + ": " +
+                                 std::to_string(Vok_GetUsedMemory() - tUsedBefore) + " bytes kept");
+                break;
+            }
+        }
+        EXPECT_TRUE(akKept.empty()) << akKept[0] << " of " << ulAllocations;
     }
 }
 

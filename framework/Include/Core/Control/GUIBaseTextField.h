@@ -18,6 +18,9 @@ public:
 
     // No text object; a fully transparent background.
     CGUIBaseTextField();
+    // Throws CGUIException, with what it made given back, when the heap
+    // refuses any allocation of the making (the parent's record of the field
+    // among them).
     CGUIBaseTextField(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
                       const float& vHeight, const Vok_String& kText, const bool& bMultiLine,
                       const unsigned int& uiBackgroundColor, const ObjectHandle_t& eID = NO_HANDLE);
@@ -31,9 +34,11 @@ public:
     bool SetValue(const CGUIValue& kValue) override;
     using CGUIObject::SetValue;
 
-    // Not focussable; a new single- or multi-line text of the string.
+    // Not focussable; a new single- or multi-line text of the string. A text
+    // the heap cannot hold is left out, and CGUIException is thrown.
     void Init(const Vok_String& kText, const bool& bMultiLine);
     CGUIText* GetLabel() const { return m_pkText; }
+    // Without a text, makes one; CGUIException when the heap cannot hold it.
     void SetLabel(const Vok_String& kText);
     // Takes ownership of the text (null removes it).
     void SetText(CGUIText* pkText);

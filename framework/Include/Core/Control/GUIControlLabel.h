@@ -16,7 +16,8 @@ class CGUIControlLabel
 public:
     // A single-line text of the string on the owner at relative position 0, 0;
     // centred both ways when bCentred is set, else in the text's default
-    // alignment.
+    // alignment. Throws CGUIException when the heap cannot hold it, so that a
+    // control's constructor or setter that makes its label fails with it.
     static CGUIText* Create(const CGUIObject* pkOwner, const Vok_String& kString, bool bCentred);
     // Deletes the label and clears the pointer.
     static void Delete(CGUIText*& rpkLabel);

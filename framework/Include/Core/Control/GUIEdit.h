@@ -28,6 +28,9 @@ public:
     static constexpr Vok_Int ms_iUnlimitedLength = 2147483647;
     static constexpr unsigned int ms_uiBlinkPeriod = 500;
 
+    // The constructors throw CGUIException, with what they made given back,
+    // when the heap refuses any allocation of the making (the parent's record
+    // of the field among them).
     CGUIEdit();
     CGUIEdit(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
              const float& vHeight, const Vok_String& kText, const AcceptedChars_t& eAcceptedChars = AC_ALL,
@@ -92,6 +95,10 @@ protected:
     static constexpr Vok_UInt EDIT_CLASS_MIN_VERSION = 2;
 
     void Init();
+    // For a constructor: throws CGUIException, with the text deleted, when the
+    // heap refused an allocation since Vok_GetFailedAllocs() was tFailed or
+    // the parent could not record the field.
+    void ThrowUnlessMadeWhole(size_t tFailed, const CGUICompositeObject* pkParent);
     void ReportChange();
     void ReadText();
     unsigned int TextLength() const;

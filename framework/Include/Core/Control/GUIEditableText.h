@@ -75,6 +75,8 @@ public:
 
     typedef Vok_TListDoubleLinked<float> WidthList;
 
+    // The constructors throw CGUIException, with what they made given back,
+    // when the heap refuses any allocation of the making.
     CGUIEditableText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos,
                      const float& vYPos, const float& vTextWidth, bool bWordWrap);
     CGUIEditableText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
@@ -145,7 +147,8 @@ public:
     void SetSelectionColor(const GlobalProperty_t& eColor) { SetColorProperty(INDEX_COLOR_SELECTION, eColor); }
     unsigned int GetSelectionColor() const { return GetColorValue(INDEX_COLOR_SELECTION); }
 
-    // Password mode.
+    // Password mode; throws CGUIException, with the mode unchanged, when the
+    // heap cannot hold the password's string.
     void SetPasswordMode(bool bPasswordMode);
     bool IsPasswordMode() const { return m_bPasswordMode; }
     // A string of more than one character is cut to its first one.
@@ -177,6 +180,9 @@ protected:
     static constexpr Vok_UInt EDITABLE_CLASS_MIN_VERSION = 2;
 
     void Init(const float& vTextWidth);
+    // For a constructor: throws CGUIException when the heap refused an
+    // allocation since Vok_GetFailedAllocs() was tFailed.
+    static void ThrowUnlessMadeWhole(size_t tFailed);
     void ComputeWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
     void ComputeBidiWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
     // Re-wraps a word-wrapped text from a line: one wider than the text is

@@ -48,6 +48,9 @@ public:
 
     typedef Vok_TListDoubleLinked<CRichTextFragment> RichTextFragmentList;
 
+    // The constructors throw CGUIException, with what they made given back,
+    // when the heap refuses any allocation of the making.
+
     CGUIRichText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
                  const float& vYPos, const bool& bSingleLine);
     CGUIRichText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos, const float& vYPos,
@@ -119,6 +122,11 @@ private:
     static constexpr Vok_Int RICHTEXT_CLASS_VERSION = 3;
 
     void InitRich();
+    // For a constructor: throws CGUIException, after ReleaseRichFonts, when
+    // the heap refused an allocation since Vok_GetFailedAllocs() was tFailed.
+    void ThrowUnlessRichWhole(size_t tFailed);
+    // Gives back the requests of the bold and italic faces.
+    void ReleaseRichFonts();
     void ExchangeRichFonts(FontResource_t eBold, FontResource_t eItalic, FontResource_t eBoldItalic);
     // Selects the run's face, spacing, rotation and colour; false, with nothing
     // selected, when the font wrapper refuses the face. Runs in such a face

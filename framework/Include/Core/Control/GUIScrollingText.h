@@ -21,6 +21,8 @@ public:
         SCROLL_MANUALLY = 4
     };
 
+    // The constructors throw CGUIException, with what they made given back,
+    // when the heap refuses any allocation of the making.
     CGUIScrollingText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
                       const float& vYPos, const bool& bSingleLine);
     CGUIScrollingText(const CGUIScrollingText& rkOther);
@@ -67,6 +69,9 @@ protected:
     static constexpr Vok_UInt SCROLLING_CLASS_MIN_VERSION = 0;
 
     void Init();
+    // For a constructor: throws CGUIException when the heap refused an
+    // allocation since Vok_GetFailedAllocs() was tFailed.
+    void ThrowUnlessMadeWhole(size_t tFailed);
     // The height the text needs at a width (0: its own), measured on the
     // text area itself, whatever the window.
     float HeightForWidth(float vWidth);

@@ -76,6 +76,8 @@ public:
     typedef Vok_TListDoubleLinked<ExtendedString_t> ExtendedStringList_t;
     typedef Vok_TListDoubleLinked<unsigned int> UIntList;
 
+    // The constructors throw CGUIException, with what they made given back,
+    // when the heap refuses any allocation of the making.
     // Own string (text ID -1).
     CGUIText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos, const float& vYPos,
              const bool& bSingleLine);
@@ -103,6 +105,8 @@ public:
                               const unsigned int& uiGrayedOut, const unsigned int& uiPressed);
     virtual void SetTextColor(const GlobalProperty_t& eStandard, const GlobalProperty_t& eHighlighted,
                               const GlobalProperty_t& eGrayedOut, const GlobalProperty_t& ePressed);
+    // A string the heap cannot hold leaves the text empty (SetTextString) or
+    // unshaped (SetTextID), and the setter throws CGUIException.
     virtual void SetTextID(const TextResource_t& eTextID);
     virtual void SetTextString(const Vok_String& kText);
     virtual void SetTextWidth(const float& vWidth);
@@ -112,6 +116,7 @@ public:
     virtual float GetRelXPos() const { return m_vRelXPos; }
     virtual void SetRelYPos(const float& vYPos) { m_vRelYPos = vYPos; }
     virtual float GetRelYPos() const { return m_vRelYPos; }
+    // Null when the heap cannot hold the copy.
     virtual CGUIText* Clone() const;
     virtual void SetLineSpacing(float vLineSpacing);
     virtual float GetLineSpacing() const { return m_vLineSpacing; }
@@ -256,6 +261,12 @@ protected:
     unsigned int FittingNumChars(const Vok_String& kStr, float vWidth, bool bStartAtEnd);
     void ObserveLocalisation(bool bObserve);
     void ObserveAlignmentProperty(bool bObserve);
+    // Gives back the string, the observations and the font request (the
+    // destructor's work, also for a constructor that throws).
+    void ReleaseParts();
+    // For a constructor: throws CGUIException, after ReleaseParts, when the
+    // heap refused an allocation since Vok_GetFailedAllocs() was tFailed.
+    void ThrowUnlessWhole(size_t tFailed);
     // Gives back the font the text holds a request on, when it holds one, and
     // takes and requests the new one.
     void ExchangeFont(const FontResource_t& eFont);

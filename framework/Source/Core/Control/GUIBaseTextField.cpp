@@ -2,6 +2,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
+#include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -9,6 +10,9 @@
 #include "GUITrace.h"
 #include "GUIValue.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
+
+#include <new>
 
 const char* const CGUIBaseTextField::XMLTAG_BASETEXTFIELD = "GUIBaseTextField";
 const char* const CGUIBaseTextField::XMLTAG_BASETEXTFIELD_BACKGROUNDCOLOR = "BackgroundColor";
@@ -25,8 +29,14 @@ CGUIBaseTextField::CGUIBaseTextField(CGUICompositeObject* pkParent, const float&
                                      const ObjectHandle_t& eID)
     : CGUIObject(pkParent, vX, vY, vWidth, vHeight, eID), CGUIColorPropertyObserver(), m_pkText(nullptr)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     Init(kText, bMultiLine);
     AddColorProperty(INDEX_BACKGROUND_COLOR, false, uiBackgroundColor, DUMMY_PROPERTY);
+    if ((Vok_GetFailedAllocs() != tFailed) || (GetParent() != pkParent))
+    {
+        DeInit();
+        throw CGUIException();
+    }
 }
 
 CGUIBaseTextField::~CGUIBaseTextField()
@@ -38,8 +48,13 @@ void CGUIBaseTextField::Init(const Vok_String& kText, const bool& bMultiLine)
 {
     SetFocussable(false);
     delete m_pkText;
-    m_pkText = new CGUIText(this, kText, 0.0f, 0.0f, !bMultiLine);
+    m_pkText = nullptr;
     SetXMLTag(XMLTAG_BASETEXTFIELD);
+    m_pkText = new (std::nothrow) CGUIText(this, kText, 0.0f, 0.0f, !bMultiLine);
+    if (m_pkText == nullptr)
+    {
+        throw CGUIException();
+    }
 }
 
 void CGUIBaseTextField::DeInit()
@@ -58,7 +73,11 @@ void CGUIBaseTextField::SetLabel(const Vok_String& kText)
         return;
     }
     CGUITrace::Log("DEBUG: ", "CGUIBaseTextField::SetLabel: Created new label with default attributes.\n", "", "");
-    m_pkText = new CGUIText(this, kText, 0.0f, 0.0f, true);
+    m_pkText = new (std::nothrow) CGUIText(this, kText, 0.0f, 0.0f, true);
+    if (m_pkText == nullptr)
+    {
+        throw CGUIException();
+    }
     m_pkText->InvalidateArea();
 }
 

@@ -1,11 +1,18 @@
 #include "GUIControlLabel.h"
 
+#include "GUIException.h"
 #include "GUIText.h"
+
+#include <new>
 
 CGUIText* CGUIControlLabel::Create(const CGUIObject* pkOwner, const Vok_String& kString, bool bCentred)
 {
-    CGUIText* pkLabel = new CGUIText(pkOwner, kString, 0.0f, 0.0f, true);
-    if ((pkLabel != nullptr) && bCentred)
+    CGUIText* pkLabel = new (std::nothrow) CGUIText(pkOwner, kString, 0.0f, 0.0f, true);
+    if (pkLabel == nullptr)
+    {
+        throw CGUIException();
+    }
+    if (bCentred)
     {
         pkLabel->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
     }

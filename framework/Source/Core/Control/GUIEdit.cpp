@@ -9,6 +9,7 @@
 #include "GUIEditableText.h"
 #include "GUIEvent.h"
 #include "GUIEventHandler.h"
+#include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUILocalisationHandler.h"
 #include "GUIStreamReader.h"
@@ -17,6 +18,7 @@
 #include "GUITrace.h"
 #include "GUIValue.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
 
 namespace
 {
@@ -87,9 +89,11 @@ CGUIEdit::CGUIEdit()
     : CGUIObject(), m_pkText(nullptr), m_bPreviousCharacterWasIntermittent(false), m_eAcceptedChars(AC_ALL),
       m_kTextChangedSubject(), m_iMaxLength(ms_iUnlimitedLength), m_bResetCursorWhenFocusLost(true)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     SetXMLTag(cpcEditTag);
-    m_pkText = new CGUIEditableText(this, Vok_String(""), 0.0f, 0.0f, 0.0f, false);
+    m_pkText = new (std::nothrow) CGUIEditableText(this, Vok_String(""), 0.0f, 0.0f, 0.0f, false);
     Init();
+    ThrowUnlessMadeWhole(tFailed, nullptr);
 }
 
 CGUIEdit::CGUIEdit(CGUICompositeObject* pkParent, const float& vX, const float& vY, const float& vWidth,
@@ -99,9 +103,11 @@ CGUIEdit::CGUIEdit(CGUICompositeObject* pkParent, const float& vX, const float& 
       m_bPreviousCharacterWasIntermittent(false), m_eAcceptedChars(eAcceptedChars), m_kTextChangedSubject(),
       m_iMaxLength(ms_iUnlimitedLength), m_bResetCursorWhenFocusLost(true)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     SetXMLTag(cpcEditTag);
-    m_pkText = new CGUIEditableText(this, kText, 0.0f, 0.0f, 0.0f, false);
+    m_pkText = new (std::nothrow) CGUIEditableText(this, kText, 0.0f, 0.0f, 0.0f, false);
     Init();
+    ThrowUnlessMadeWhole(tFailed, pkParent);
 }
 
 CGUIEdit::CGUIEdit(CGUICompositeObject* pkParent, const CGUIRect& kRect, const Vok_String& kText,
@@ -110,9 +116,21 @@ CGUIEdit::CGUIEdit(CGUICompositeObject* pkParent, const CGUIRect& kRect, const V
       m_eAcceptedChars(eAcceptedChars), m_kTextChangedSubject(), m_iMaxLength(ms_iUnlimitedLength),
       m_bResetCursorWhenFocusLost(true)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     SetXMLTag(cpcEditTag);
-    m_pkText = new CGUIEditableText(this, kText, 0.0f, 0.0f, 0.0f, false);
+    m_pkText = new (std::nothrow) CGUIEditableText(this, kText, 0.0f, 0.0f, 0.0f, false);
     Init();
+    ThrowUnlessMadeWhole(tFailed, pkParent);
+}
+
+void CGUIEdit::ThrowUnlessMadeWhole(size_t tFailed, const CGUICompositeObject* pkParent)
+{
+    if ((Vok_GetFailedAllocs() != tFailed) || (GetParent() != pkParent))
+    {
+        delete m_pkText;
+        m_pkText = nullptr;
+        throw CGUIException();
+    }
 }
 
 CGUIEdit::~CGUIEdit()
@@ -697,9 +715,13 @@ void CGUIEdit::ReadText()
         delete pkText;
         CGUITrace::Log("WARNING: ", "CGUIEdit: Failed to load CGUIEditableText from Stream. Creating a default one. \n",
                        "", "");
-        m_pkText = new CGUIEditableText(this, Vok_String(""), 0.0f, 0.0f, 0.0f, false);
+        // Without the memory the field goes on without its text.
+        m_pkText = new (std::nothrow) CGUIEditableText(this, Vok_String(""), 0.0f, 0.0f, 0.0f, false);
     }
-    m_pkText->SetContainingObject(this);
+    if (m_pkText != nullptr)
+    {
+        m_pkText->SetContainingObject(this);
+    }
 }
 
 void CGUIEdit::ReadFromStream()

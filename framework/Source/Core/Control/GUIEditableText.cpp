@@ -3,6 +3,7 @@
 
 #include "ArabicUTFConverter.h"
 #include "GUIComponentManager.h"
+#include "GUIException.h"
 #include "GUIObject.h"
 #include "GUIProperties.h"
 #include "GUIStreamReader.h"
@@ -10,9 +11,11 @@
 #include "GUITextTypeID.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -121,13 +124,24 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const Vok_S
     : CGUIText(pkParentObject, kText, vXPos, vYPos, !bWordWrap), m_bRtLEmbedding(false), m_vCursorWidth(1.0f),
       m_bCursorVisible(false), m_bPasswordMode(false), m_pkPassword(nullptr), m_kPwdChar("*")
 {
-    // The string goes through the text's setter, so that a right-to-left
-    // string is shaped as every other string of a text.
-    if (!kText.IsEmpty())
+    const size_t tFailed = Vok_GetFailedAllocs();
+    try
     {
-        ReplaceString(kText);
+        // The string goes through the text's setter, so that a right-to-left
+        // string is shaped as every other string of a text.
+        if (!kText.IsEmpty())
+        {
+            ReplaceString(kText);
+        }
+        Init(vTextWidth);
+        ThrowUnlessMadeWhole(tFailed);
     }
-    Init(vTextWidth);
+    catch (const CGUIException&)
+    {
+        delete m_pkPassword;
+        m_pkPassword = nullptr;
+        throw;
+    }
 }
 
 CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const TextResource_t& eTextID,
@@ -135,14 +149,45 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const TextR
     : CGUIText(pkParentObject, eTextID, vXPos, vYPos, !bWordWrap), m_bRtLEmbedding(false), m_vCursorWidth(1.0f),
       m_bCursorVisible(false), m_bPasswordMode(false), m_pkPassword(nullptr), m_kPwdChar("*")
 {
-    Init(vTextWidth);
+    const size_t tFailed = Vok_GetFailedAllocs();
+    try
+    {
+        Init(vTextWidth);
+        ThrowUnlessMadeWhole(tFailed);
+    }
+    catch (const CGUIException&)
+    {
+        delete m_pkPassword;
+        m_pkPassword = nullptr;
+        throw;
+    }
 }
 
 CGUIEditableText::CGUIEditableText(const CGUIEditableText& rkOther)
     : CGUIText(rkOther), m_bRtLEmbedding(false), m_vCursorWidth(1.0f), m_bCursorVisible(false),
-      m_bPasswordMode(false), m_pkPassword(new Vok_String("")), m_kPwdChar("*")
+      m_bPasswordMode(false), m_pkPassword(nullptr), m_kPwdChar("*")
 {
-    CopyAttributes(rkOther);
+    const size_t tFailed = Vok_GetFailedAllocs();
+    try
+    {
+        m_pkPassword = new (std::nothrow) Vok_String("");
+        CopyAttributes(rkOther);
+        ThrowUnlessMadeWhole(tFailed);
+    }
+    catch (const CGUIException&)
+    {
+        delete m_pkPassword;
+        m_pkPassword = nullptr;
+        throw;
+    }
+}
+
+void CGUIEditableText::ThrowUnlessMadeWhole(size_t tFailed)
+{
+    if (Vok_GetFailedAllocs() != tFailed)
+    {
+        throw CGUIException();
+    }
 }
 
 CGUIEditableText::~CGUIEditableText()
@@ -194,7 +239,7 @@ void CGUIEditableText::Init(const float& vTextWidth)
     m_bUseEllipsis = false;
     m_bCursorVisible = false;
     delete m_pkPassword;
-    m_pkPassword = new Vok_String("");
+    m_pkPassword = new (std::nothrow) Vok_String("");
     m_kPwdChar = Vok_String("*");
     SetXMLTag(cpcEditableTag);
     m_kAccumulatedWidth.RemoveAll();
@@ -210,7 +255,7 @@ void CGUIEditableText::Init(const float& vTextWidth)
 
 CGUIText* CGUIEditableText::Clone() const
 {
-    return new CGUIEditableText(*this);
+    return new (std::nothrow) CGUIEditableText(*this);
 }
 
 void CGUIEditableText::CopyAttributes(const CGUIEditableText& rkSource)
@@ -232,7 +277,7 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& rkSource)
         {
             m_kBidiTurnPoints.fromLtRIndex.AddUnique(uiValue);
         }
-        LeftEmbedding kField;
+        LeftEmbedding kField{};
         Vok_TList<LeftEmbedding>& rkFields = const_cast<Vok_TList<LeftEmbedding>&>(rkSource.m_kBidiTurnPoints.leftEmbeddingLevels);
         for (bool bMore = rkFields.GetFirst(kField); bMore; bMore = rkFields.GetNext(kField))
         {
@@ -248,9 +293,9 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& rkSource)
     m_kPwdChar = rkSource.m_kPwdChar;
     if (m_pkPassword == nullptr)
     {
-        m_pkPassword = new Vok_String("");
+        m_pkPassword = new (std::nothrow) Vok_String("");
     }
-    if (&rkSource != this)
+    if ((&rkSource != this) && (m_pkPassword != nullptr))
     {
         *m_pkPassword = (rkSource.m_pkPassword != nullptr) ? *rkSource.m_pkPassword : Vok_String("");
     }
@@ -1219,7 +1264,12 @@ void CGUIEditableText::Insert(const Vok_String& kInsChars)
     {
         if (m_pkPassword == nullptr)
         {
-            m_pkPassword = new Vok_String("");
+            m_pkPassword = new (std::nothrow) Vok_String("");
+            if (m_pkPassword == nullptr)
+            {
+                // Without the password's string nothing is typed.
+                return;
+            }
         }
         *m_pkPassword = TextPart(*m_pkPassword, 0, uiChar) + kInserted + TextPart(*m_pkPassword, uiChar, m_pkPassword->GetLength());
         kShown = Vok_String("");
@@ -1718,7 +1768,11 @@ void CGUIEditableText::SetPasswordMode(bool bPasswordMode)
     }
     if (m_pkPassword == nullptr)
     {
-        m_pkPassword = new Vok_String("");
+        m_pkPassword = new (std::nothrow) Vok_String("");
+        if (m_pkPassword == nullptr)
+        {
+            throw CGUIException();
+        }
     }
     if (bPasswordMode)
     {
@@ -1909,7 +1963,11 @@ unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiIndex)
     }
     // The entries in list order, so that each can look at the one after it.
     const unsigned int uiCount = rkList.GetQuantity();
-    unsigned int* puiValues = new unsigned int[uiCount];
+    unsigned int* puiValues = new (std::nothrow) unsigned int[uiCount];
+    if (puiValues == nullptr)
+    {
+        return ms_uiInvalidPivot;
+    }
     unsigned int uiN = 0;
     for (bool bMore = rkList.GetFirst(uiValue); bMore && (uiN < uiCount); bMore = rkList.GetNext(uiValue))
     {

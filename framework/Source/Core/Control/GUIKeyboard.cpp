@@ -213,8 +213,15 @@ bool CGUIKeyboard::BuildFromStream()
     CGUICompositeObject* apkPages[4];
     for (unsigned int i = 0; i < 4; ++i)
     {
-        // A page that cannot be made ends the reading as a read error does.
+        // A page that cannot be made ends the reading as a read error does,
+        // and so does one the keyboard could not record as its child (it
+        // would never be deleted).
         apkPages[i] = new (std::nothrow) CGUICompositeObject(this, 0.0f, 0.0f, 0.0f, 0.0f, caePageIDs[i]);
+        if ((apkPages[i] != nullptr) && (apkPages[i]->GetParent() != this))
+        {
+            delete apkPages[i];
+            apkPages[i] = nullptr;
+        }
         CGUILayouter* pkLayouter =
             (apkPages[i] != nullptr) ? new (std::nothrow) CGUILayouterPercentage(nullptr, 0.0f, 0.0f, 1.0f, 1.0f)
                                      : nullptr;
@@ -438,11 +445,25 @@ CGUIButton* CGUIKeyboard::CreateKeyboardButton(const Vok_String& kLabel, unsigne
                                                CGUICompositeObject* pkParent)
 {
     // A key whose button or key behaviour cannot be made is not made: the
-    // caller gets null.
-    CGUIButton* pkButton =
-        new (std::nothrow) CGUIButton(pkParent, 0.0f, 0.0f, 0.0f, 0.0f, kLabel, CGUICommandPtr(), NO_HANDLE);
+    // caller gets null. So is a button its page could not record as a child
+    // (the page would never delete it).
+    CGUIButton* pkButton = nullptr;
+    try
+    {
+        pkButton =
+            new (std::nothrow) CGUIButton(pkParent, 0.0f, 0.0f, 0.0f, 0.0f, kLabel, CGUICommandPtr(), NO_HANDLE);
+    }
+    catch (const CGUIException&)
+    {
+        return nullptr;
+    }
     if (pkButton == nullptr)
     {
+        return nullptr;
+    }
+    if ((pkParent != nullptr) && (pkButton->GetParent() != pkParent))
+    {
+        delete pkButton;
         return nullptr;
     }
     CGUIKeyboardBehaviour* pkBehaviour = new (std::nothrow) CGUIKeyboardBehaviour(uiKeyCode, NO_HANDLE);

@@ -3,6 +3,7 @@
 
 #include "GUIComponentManager.h"
 #include "GUIControlHelper.h"
+#include "GUIException.h"
 #include "GUIObject.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
@@ -10,7 +11,10 @@
 #include "GUITextTypeID.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
 #include "Vok_Printf.h"
+
+#include <new>
 
 namespace
 {
@@ -80,20 +84,58 @@ CGUIRichText::CGUIRichText(const CGUIObject* pkParentObject, const TextResource_
                            const float& vYPos, const bool& bSingleLine)
     : CGUIText(pkParentObject, eTextID, vXPos, vYPos, bSingleLine)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     InitRich();
+    ThrowUnlessRichWhole(tFailed);
 }
 
 CGUIRichText::CGUIRichText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos,
                            const float& vYPos, const bool& bSingleLine)
     : CGUIText(pkParentObject, kText, vXPos, vYPos, bSingleLine)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     InitRich();
+    ThrowUnlessRichWhole(tFailed);
 }
 
 CGUIRichText::CGUIRichText(const CGUIRichText& rkOther) : CGUIText(rkOther)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     InitRich();
-    *this = rkOther;
+    try
+    {
+        *this = rkOther;
+    }
+    catch (const CGUIException&)
+    {
+        ReleaseRichFonts();
+        throw;
+    }
+    ThrowUnlessRichWhole(tFailed);
+}
+
+void CGUIRichText::ThrowUnlessRichWhole(size_t tFailed)
+{
+    if (Vok_GetFailedAllocs() != tFailed)
+    {
+        ReleaseRichFonts();
+        throw CGUIException();
+    }
+}
+
+void CGUIRichText::ReleaseRichFonts()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasResourceManager())
+    {
+        CGUIResourceManager& rkResources = rkManager.GetResourceManager();
+        rkResources.FreeFontResource(m_eFontBold);
+        rkResources.FreeFontResource(m_eFontItalic);
+        rkResources.FreeFontResource(m_eFontBoldItalic);
+    }
+    m_eFontBold = DUMMY_FONT;
+    m_eFontItalic = DUMMY_FONT;
+    m_eFontBoldItalic = DUMMY_FONT;
 }
 
 void CGUIRichText::InitRich()
@@ -124,14 +166,7 @@ void CGUIRichText::InitRich()
 
 CGUIRichText::~CGUIRichText()
 {
-    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-    if (rkManager.HasResourceManager())
-    {
-        CGUIResourceManager& rkResources = rkManager.GetResourceManager();
-        rkResources.FreeFontResource(m_eFontBold);
-        rkResources.FreeFontResource(m_eFontItalic);
-        rkResources.FreeFontResource(m_eFontBoldItalic);
-    }
+    ReleaseRichFonts();
 }
 
 CGUIRichText& CGUIRichText::operator=(const CGUIRichText& rkOther)
@@ -164,7 +199,7 @@ CGUIRichText& CGUIRichText::operator=(const CGUIRichText& rkOther)
 
 CGUIText* CGUIRichText::Clone() const
 {
-    return new CGUIRichText(*this);
+    return new (std::nothrow) CGUIRichText(*this);
 }
 
 void CGUIRichText::ExchangeRichFonts(FontResource_t eBold, FontResource_t eItalic, FontResource_t eBoldItalic)
@@ -420,14 +455,21 @@ void CGUIRichText::ParseTextToRich()
     }
     m_vLineHeight = 0.0f;
     // In a normal face the font wrapper refuses the text has no runs: it
-    // measures and draws as nothing.
-    if (!CGUIControlHelper::SelectFont(m_eFont))
-    {
+    // measures and draws as nothing. So has a text whose parsing met a
+    // refused allocation: a run it made of a part the heap could not hold is
+    // not measured (it would leave glyphs the text never shows in the font's
+    // caches).
+    const size_t tFailed = Vok_GetFailedAllocs();
+    const auto fnNoRuns = [this] {
         m_kOriginalRichTextFragments.RemoveAll();
         m_kRichTextFragments.RemoveAll();
         m_vSpaceWidth = 0.0f;
         m_vUnorderedListSignWidth = 0.0f;
         m_bAdaptText = true;
+    };
+    if (!CGUIControlHelper::SelectFont(m_eFont))
+    {
+        fnNoRuns();
         return;
     }
     GfxWrap().SetFontSpacing(m_fFontSpacing);
@@ -449,7 +491,7 @@ void CGUIRichText::ParseTextToRich()
     GetTextColor(auiColors[0], auiColors[1], auiColors[2], auiColors[3]);
     const unsigned int uiColorWordLength = m_kTagColor.GetLength();
 
-    while (!kRest.IsEmpty())
+    while (!kRest.IsEmpty() && (Vok_GetFailedAllocs() == tFailed))
     {
         CRichTextFragment kFragment;
         kFragment.m_eFontID = m_eFont;
@@ -468,7 +510,12 @@ void CGUIRichText::ParseTextToRich()
         }
         if (uiMark != 0)
         {
-            AddParsedFragment(kFragment, TextPart(kRest, 0, uiMark), bHyphenation, uiOffset);
+            const Vok_String kPiece = TextPart(kRest, 0, uiMark);
+            if (Vok_GetFailedAllocs() != tFailed)
+            {
+                break;
+            }
+            AddParsedFragment(kFragment, kPiece, bHyphenation, uiOffset);
             kRest = TextPart(kRest, uiMark, kRest.GetLength());
         }
         // Every tag at the front of the rest.
@@ -553,7 +600,15 @@ void CGUIRichText::ParseTextToRich()
                 kText = Vok_String(uiItem) + ". " + kText;
             }
         }
+        if (Vok_GetFailedAllocs() != tFailed)
+        {
+            break;
+        }
         AddParsedFragment(kFragment, kText, bHyphenation, uiOffset);
+    }
+    if (Vok_GetFailedAllocs() != tFailed)
+    {
+        fnNoRuns();
     }
 }
 

@@ -1,15 +1,18 @@
 #include "GUIScrollingText.h"
 
 #include "GUIComponentManager.h"
+#include "GUIException.h"
 #include "GUIObject.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
 #include "GUITextTypeID.h"
 #include "GUITimer.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -30,7 +33,9 @@ CGUIScrollingText::CGUIScrollingText(const CGUIObject* pkParentObject, const Tex
       m_vNonAnimatedTextPos(0.0f), m_eScrollingCondition(SCROLL_MANUALLY), m_bScrollVertical(false),
       m_uiAnimationInterval(30), m_iAnimationStepSize(1), m_bIsTextCut(false), m_bTextAttributesUpdated(false)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     Init();
+    ThrowUnlessMadeWhole(tFailed);
 }
 
 CGUIScrollingText::CGUIScrollingText(const CGUIScrollingText& rkOther)
@@ -40,7 +45,9 @@ CGUIScrollingText::CGUIScrollingText(const CGUIScrollingText& rkOther)
       m_iAnimationStepSize(rkOther.m_iAnimationStepSize), m_bIsTextCut(rkOther.m_bIsTextCut),
       m_bTextAttributesUpdated(rkOther.m_bTextAttributesUpdated)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     Init();
+    ThrowUnlessMadeWhole(tFailed);
 }
 
 CGUIScrollingText::CGUIScrollingText(const CGUIText& rkText)
@@ -48,8 +55,23 @@ CGUIScrollingText::CGUIScrollingText(const CGUIText& rkText)
       m_eScrollingCondition(SCROLL_MANUALLY), m_bScrollVertical(false), m_uiAnimationInterval(30),
       m_iAnimationStepSize(1), m_bIsTextCut(false), m_bTextAttributesUpdated(false)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     Init();
     SetAnimationMode(SCROLL_MANUALLY);
+    ThrowUnlessMadeWhole(tFailed);
+}
+
+void CGUIScrollingText::ThrowUnlessMadeWhole(size_t tFailed)
+{
+    if (Vok_GetFailedAllocs() != tFailed)
+    {
+        CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+        if (rkManager.HasTimer())
+        {
+            rkManager.GetTimer().RemoveAnimationCallback(this);
+        }
+        throw CGUIException();
+    }
 }
 
 CGUIScrollingText::~CGUIScrollingText()
@@ -69,7 +91,7 @@ void CGUIScrollingText::Init()
 
 CGUIText* CGUIScrollingText::Clone() const
 {
-    return new CGUIScrollingText(*this);
+    return new (std::nothrow) CGUIScrollingText(*this);
 }
 
 bool CGUIScrollingText::IsScrolling() const

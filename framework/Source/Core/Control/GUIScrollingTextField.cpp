@@ -1,7 +1,10 @@
 #include "GUIScrollingTextField.h"
 
 #include "GUIControlClassID.h"
+#include "GUIException.h"
 #include "GUIScrollingText.h"
+
+#include <new>
 
 namespace
 {
@@ -34,7 +37,11 @@ void CGUIScrollingTextField::MakeTextScroll()
     {
         return;
     }
-    CGUIScrollingText* pkScrolling = new CGUIScrollingText(*m_pkText);
+    CGUIScrollingText* pkScrolling = new (std::nothrow) CGUIScrollingText(*m_pkText);
+    if (pkScrolling == nullptr)
+    {
+        throw CGUIException();
+    }
     pkScrolling->SetRelRect(CGUIRect(m_pkText->GetRelXPos(), m_pkText->GetRelYPos(),
                                      m_pkText->GetRelXPos() + m_pkText->GetTextWidth(),
                                      m_pkText->GetRelYPos() + m_pkText->GetTextHeight()));

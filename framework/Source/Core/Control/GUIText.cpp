@@ -17,10 +17,12 @@
 #include "GUITrace.h"
 #include "GfxWrap.h"
 #include "StringOperations.h"
+#include "Vok_Memory.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 static const char* const cpcSourceFile = "framework/Source/Core/Control/GUIText";
 
@@ -120,17 +122,21 @@ unsigned int FindSpace(const Vok_String& kText, unsigned int uiFrom, unsigned in
 
 CGUIText::CGUIText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos,
                    const float& vYPos, const bool& bSingleLine)
-    : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(new Vok_String(kText)),
-      m_eTextID(ceOwnString), m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY)
+    : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(nullptr), m_eTextID(ceOwnString),
+      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY), m_bFontRequested(false)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
+    m_pkText = new (std::nothrow) Vok_String(kText);
     Init(pkParentObject, vXPos, vYPos, bSingleLine);
+    ThrowUnlessWhole(tFailed);
 }
 
 CGUIText::CGUIText(const CGUIObject* pkParentObject, const TextResource_t& eTextID, const float& vXPos,
                    const float& vYPos, const bool& bSingleLine)
     : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(nullptr), m_eTextID(eTextID),
-      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY)
+      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY), m_bFontRequested(false)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     if (!Localisation().IsValidID(eTextID))
     {
         CGUITrace::Log("ERROR: ",
@@ -141,25 +147,36 @@ CGUIText::CGUIText(const CGUIObject* pkParentObject, const TextResource_t& eText
     }
     ObserveLocalisation(true);
     Init(pkParentObject, vXPos, vYPos, bSingleLine);
+    ThrowUnlessWhole(tFailed);
 }
 
 CGUIText::CGUIText(const CGUIText& rkOther)
     : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkText(nullptr),
       m_eTextID(rkOther.IsTextID() ? static_cast<TextResource_t>(0) : ceOwnString),
-      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY)
+      m_bObservingLocalisation(false), m_eObservedAlignment(DUMMY_PROPERTY), m_bFontRequested(false)
 {
+    const size_t tFailed = Vok_GetFailedAllocs();
     if (IsTextID())
     {
         ObserveLocalisation(true);
     }
     else
     {
-        m_pkText = new Vok_String("");
+        m_pkText = new (std::nothrow) Vok_String("");
     }
     Init(nullptr, 0.0f, 0.0f, rkOther.m_bSingleLine);
     m_eFont = DUMMY_FONT;
     m_eAlignmentProperty = GUI_PROP_DEFAULT_TEXT_ALIGNMENT;
-    *this = rkOther;
+    try
+    {
+        *this = rkOther;
+    }
+    catch (const CGUIException&)
+    {
+        ReleaseParts();
+        throw;
+    }
+    ThrowUnlessWhole(tFailed);
 }
 
 void CGUIText::Init(const CGUIObject* pkParentObject, const float& vXPos, const float& vYPos,
@@ -218,6 +235,20 @@ void CGUIText::Init(const CGUIObject* pkParentObject, const float& vXPos, const 
 
 CGUIText::~CGUIText()
 {
+    ReleaseParts();
+}
+
+void CGUIText::ThrowUnlessWhole(size_t tFailed)
+{
+    if (Vok_GetFailedAllocs() != tFailed)
+    {
+        ReleaseParts();
+        throw CGUIException();
+    }
+}
+
+void CGUIText::ReleaseParts()
+{
     ObserveLocalisation(false);
     ObserveAlignmentProperty(false);
     delete m_pkText;
@@ -229,6 +260,7 @@ CGUIText::~CGUIText()
     {
         rkManager.GetResourceManager().FreeFontResource(m_eFont);
     }
+    m_bFontRequested = false;
 }
 
 CGUIText& CGUIText::operator=(const CGUIText& rkOther)
@@ -293,7 +325,7 @@ void CGUIText::ExchangeFont(const FontResource_t& eFont)
 
 CGUIText* CGUIText::Clone() const
 {
-    return new CGUIText(*this);
+    return new (std::nothrow) CGUIText(*this);
 }
 
 // Observing
@@ -392,15 +424,17 @@ void CGUIText::SetTextString(const Vok_String& kText)
         kNew = ArabicUTFConverter::ConvertArabic(kText, bConverted);
         m_bTextIsBiDi = bConverted;
     }
+    m_bAdaptText = true;
     if (m_pkText != nullptr)
     {
         *m_pkText = kNew;
+        return;
     }
-    else
+    m_pkText = new (std::nothrow) Vok_String(kNew);
+    if (m_pkText == nullptr)
     {
-        m_pkText = new Vok_String(kNew);
+        throw CGUIException();
     }
-    m_bAdaptText = true;
 }
 
 void CGUIText::SetTextID(const TextResource_t& eTextID)
@@ -444,8 +478,12 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
         if (bConverted)
         {
             delete m_pkText;
-            m_pkText = new Vok_String(kShaped);
-            m_bTextIDLocalCopy = true;
+            m_pkText = new (std::nothrow) Vok_String(kShaped);
+            m_bTextIDLocalCopy = (m_pkText != nullptr);
+            if (m_pkText == nullptr)
+            {
+                throw CGUIException();
+            }
         }
     }
 }
@@ -454,8 +492,9 @@ void CGUIText::CreateLocalTextCopy()
 {
     if (IsTextID() && (m_pkText == nullptr))
     {
-        m_pkText = new Vok_String(GetText());
-        m_bTextIDLocalCopy = true;
+        // Without the memory the text goes on without its local copy.
+        m_pkText = new (std::nothrow) Vok_String(GetText());
+        m_bTextIDLocalCopy = (m_pkText != nullptr);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "GUIResourceManager.h"
 #include "GUITrace.h"
 #include "GfxWrap.h"
+#include "Vok_Memory.h"
 #include "Vok_String.h"
 
 #include <cfloat>
@@ -64,6 +65,65 @@ CGUIResourceManager& ResourceManager()
 
 } // namespace
 
+// An operation of the wrapper that reaches FreeType: drawing or measuring,
+// a glyph's metrics, selecting a font and looking up its size. From the
+// start of the outermost one, FreeType gets no memory once the heap has
+// refused an allocation (FreeTypeHeapWatch_t), and the operation fails as on
+// an error of FreeType. A refusal may still have left its mark: FreeType's
+// glyph cache keeps a glyph whose loading ran out of memory as an empty one,
+// its charmap cache gives glyph index 0 for a character it could not look
+// up, and the face's own objects may be left half made (a later glyph load
+// can crash on them). So the end of such an operation has the current face,
+// and all that was cached from it, made afresh on its next use.
+class CFntWrapFreeType::COperation
+{
+public:
+    explicit COperation(CFntWrapFreeType& rkWrap) : m_rkWrap(rkWrap)
+    {
+        if (m_rkWrap.m_kHeapWatch.uiDepth++ == 0)
+        {
+            m_rkWrap.m_kHeapWatch.tFailedAllocsAtStart = Vok_GetFailedAllocs();
+        }
+    }
+    ~COperation()
+    {
+        if ((--m_rkWrap.m_kHeapWatch.uiDepth == 0) && m_rkWrap.HeapRefused())
+        {
+            m_rkWrap.ForgetAfterRefusal();
+        }
+    }
+
+private:
+    COperation(const COperation&);
+    COperation& operator=(const COperation&);
+
+    CFntWrapFreeType& m_rkWrap;
+};
+
+bool CFntWrapFreeType::HeapRefused() const
+{
+    return Vok_GetFailedAllocs() != m_kHeapWatch.tFailedAllocsAtStart;
+}
+
+void CFntWrapFreeType::ForgetAfterRefusal()
+{
+    if ((m_pkFTCManager != nullptr) && (ms_kCurFTFontAttributes.face_id != nullptr))
+    {
+        FTC_Manager_RemoveFaceID(m_pkFTCManager, ms_kCurFTFontAttributes.face_id);
+    }
+    ClearGlyphCaches(false);
+    for (Vok_UInt i = 0; i < m_kReferencedFonts.GetQuantity(); ++i)
+    {
+        m_kReferencedFonts[i].iWhitespaceXAdvance = -1;
+    }
+    // A font whose size could not be looked up is not kept as the current
+    // one, so that selecting it again looks it up again.
+    if (!ms_bCurFontLoaded)
+    {
+        ResetCurrentFont();
+    }
+}
+
 bool CFntWrapFreeType::CreateInstance(const unsigned int& uiCacheSize, const unsigned int& uiMaxNumFaces,
                                       const unsigned int& uiMaxNumSizeObjects)
 {
@@ -72,9 +132,11 @@ bool CFntWrapFreeType::CreateInstance(const unsigned int& uiCacheSize, const uns
     {
         return false;
     }
-    CFntWrapFreeType* pkWrap = new CFntWrapFreeType(uiCacheSize, uiMaxNumFaces, uiMaxNumSizeObjects);
-    rkManager.SetFntWrap(pkWrap);
-    return true;
+    // FreeType goes on without a driver whose module it could not add.
+    const size_t tFailed = Vok_GetFailedAllocs();
+    rkManager.SetFntWrap(CGUIComponentManager::KeptWhole(
+        new (std::nothrow) CFntWrapFreeType(uiCacheSize, uiMaxNumFaces, uiMaxNumSizeObjects), tFailed));
+    return rkManager.HasFntWrap();
 }
 
 CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheSize, const unsigned int& uiMaxNumFaces,
@@ -89,7 +151,8 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheSize, const unsign
       m_pkFTMapChache(nullptr),
       m_kReferencedFonts(),
       m_hFreetypeMemoryManager(nullptr),
-      m_kGlyphCaches()
+      m_kGlyphCaches(),
+      m_kHeapWatch{0, 0, true}
 {
     ResetCurrentFont();
     ms_kFTGlyphBitmapCache = nullptr;
@@ -97,7 +160,7 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheSize, const unsign
     m_hFreetypeMemoryManager = new (std::nothrow) FT_MemoryRec_;
     if (m_hFreetypeMemoryManager != nullptr)
     {
-        m_hFreetypeMemoryManager->user = nullptr;
+        m_hFreetypeMemoryManager->user = &m_kHeapWatch;
         m_hFreetypeMemoryManager->alloc = &CFreeTypeEnv::FreeType_AllocFunc;
         m_hFreetypeMemoryManager->free = &CFreeTypeEnv::FreeType_FreeFunc;
         m_hFreetypeMemoryManager->realloc = &CFreeTypeEnv::FreeType_ReAllocFunc;
@@ -154,6 +217,7 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheSize, const unsign
         m_uiNOFFonts = 0;
     }
     SizeGlyphCaches();
+    m_kHeapWatch.bClearBlocks = false;
     CGUITrace::Log("DEBUG: ", "CFntWrapFreeType:Init OK!\n", "", "");
 }
 
@@ -270,6 +334,7 @@ CFntWrapFreeType::FreeTypeFontEntry_t* CFntWrapFreeType::EntryOf(FontResource_t 
 
 void CFntWrapFreeType::SetFont(const FontResource_t& eFontID)
 {
+    COperation kOperation(*this);
     const FreeTypeFontEntry_t* pkEntry = EntryOf(eFontID);
     if ((eFontID == m_eCurFont) && (pkEntry != nullptr) && (pkEntry->eFontID != DUMMY_FONT))
     {
@@ -302,8 +367,15 @@ bool CFntWrapFreeType::LookupFont()
     {
         return false;
     }
+    COperation kOperation(*this);
     FT_Size pkSize = nullptr;
     const FT_Error iError = FTC_Manager_LookupSize(m_pkFTCManager, &ms_kCurFTFontAttributes, &pkSize);
+    if ((iError == 0) && HeapRefused())
+    {
+        // A face made while the heap refused may lack part of it.
+        ms_bCurFontLoaded = false;
+        return false;
+    }
     if (iError == 0)
     {
         ms_kCurFTFont = pkSize;
@@ -525,6 +597,7 @@ void CFntWrapFreeType::RequiredSpace(const Vok_String* pkText, float& vWidth, fl
 
 void CFntWrapFreeType::GetGlyphMetrics(char cChar, GlyphMetrics_t& kMetrics)
 {
+    COperation kOperation(*this);
     if ((ms_kFTGlyphBitmapCache == nullptr) || (ms_kCurFTFontAttributes.face_id == nullptr) || !ms_bCurFontLoaded)
     {
         return;
@@ -538,7 +611,7 @@ void CFntWrapFreeType::GetGlyphMetrics(char cChar, GlyphMetrics_t& kMetrics)
     kType.height = ms_kCurFTFontAttributes.height;
     kType.flags = ciGlyphLoadFlags;
     FTC_SBit pkGlyph = nullptr;
-    if (FTC_SBitCache_Lookup(ms_kFTGlyphBitmapCache, &kType, uiGlyph, &pkGlyph, nullptr) == 0)
+    if ((FTC_SBitCache_Lookup(ms_kFTGlyphBitmapCache, &kType, uiGlyph, &pkGlyph, nullptr) == 0) && !HeapRefused())
     {
         kMetrics.vWidth = static_cast<float>(pkGlyph->width);
         kMetrics.vHeight = static_cast<float>(pkGlyph->height);
@@ -549,6 +622,7 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
                                           const float& vY1, float& vWidth, float& vHeight, float vWidthMax,
                                           unsigned int& uiNumChars)
 {
+    COperation kOperation(*this);
     vWidth = 0.0f;
     vHeight = 0.0f;
     uiNumChars = 0;
@@ -561,7 +635,7 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
     // The size object of the current font, looked up again: the cache may have
     // dropped the one found when the font was selected.
     FT_Size pkSize = nullptr;
-    if (FTC_Manager_LookupSize(m_pkFTCManager, &ms_kCurFTFontAttributes, &pkSize) != 0)
+    if ((FTC_Manager_LookupSize(m_pkFTCManager, &ms_kCurFTFontAttributes, &pkSize) != 0) || HeapRefused())
     {
         return;
     }
@@ -596,6 +670,11 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
         {
             uiGlyph = FTC_CMapCache_Lookup(m_pkFTMapChache, kType.face_id,
                                            static_cast<FT_Int>(ms_uiIndexOfUnicodeCharmap), usChar);
+            if (HeapRefused())
+            {
+                // Glyph index 0 may stand for a lookup that ran out of memory.
+                return;
+            }
             if (pkCache != nullptr)
             {
                 pkCache->StoreIndex(usChar, uiGlyph);
@@ -645,6 +724,11 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
                                "", "");
                 return;
             }
+            if (HeapRefused())
+            {
+                // The glyph may be one whose loading ran out of memory.
+                return;
+            }
             if ((usChar == 32) && (pkEntry != nullptr))
             {
                 pkEntry->iWhitespaceXAdvance = pkGlyph->xadvance;
@@ -667,6 +751,10 @@ void CFntWrapFreeType::RenderTextInternal(const Vok_String* lpString, TextOperat
         ++uiNumChars;
         vX += m_vSpacing;
         uiPrevious = uiGlyph;
+    }
+    if (HeapRefused())
+    {
+        return;
     }
     vHeight = static_cast<float>(ms_iAscender - ms_iDescender);
     vWidth = vX;

@@ -14,6 +14,7 @@
 
 #include "FntGlyphCache.h"
 #include "FntWrap.h"
+#include "FreeTypeEnv.h"
 #include "Vok_TArray.h"
 
 class CGUIImageData;
@@ -30,7 +31,8 @@ public:
     };
 
     // False when the component manager already has a font wrapper; otherwise
-    // makes one, registers it and returns true.
+    // makes one, registers it and returns true. A wrapper the heap could not
+    // make whole is not kept: nothing is registered and the result is false.
     static bool CreateInstance(const unsigned int& uiCacheSize, const unsigned int& uiMaxNumFaces,
                                const unsigned int& uiMaxNumSizeObjects);
 
@@ -102,6 +104,18 @@ private:
     void ClearGlyphCaches(bool bFree);
     // Draws one glyph bitmap turned by the current rotation.
     void DrawGlyph(const FTC_SBitRec& rkGlyph, const float& vX1, const float& vY1, float vPenX, bool bBold);
+
+    // One operation that reaches FreeType, from its start to its end (see the
+    // source).
+    class COperation;
+    // True when the heap refused an allocation since the outermost operation
+    // began.
+    bool HeapRefused() const;
+    // At the end of an operation that met a refusal: forgets what the
+    // operation may have left in FreeType's caches and in the wrapper's own.
+    void ForgetAfterRefusal();
+
+    FreeTypeHeapWatch_t m_kHeapWatch;
 };
 
 #endif

@@ -24,9 +24,31 @@ bool CFreeTypeEnv::ms_bDisableKerning = false;
 
 // Memory: every block FreeType asks for comes from the framework's allocator.
 
-void* CFreeTypeEnv::FreeType_AllocFunc(FT_Memory, long lSize)
+namespace
 {
-    return (lSize > 0) ? Vok_Malloc(static_cast<size_t>(lSize)) : nullptr;
+
+// False once the heap has refused an allocation during the font wrapper's
+// current operation (see FreeTypeHeapWatch_t).
+bool MayAllocate(FT_Memory pkMemory)
+{
+    const FreeTypeHeapWatch_t* pkWatch =
+        (pkMemory != nullptr) ? static_cast<const FreeTypeHeapWatch_t*>(pkMemory->user) : nullptr;
+    return (pkWatch == nullptr) || (pkWatch->uiDepth == 0) ||
+           (Vok_GetFailedAllocs() == pkWatch->tFailedAllocsAtStart);
+}
+
+} // namespace
+
+void* CFreeTypeEnv::FreeType_AllocFunc(FT_Memory pkMemory, long lSize)
+{
+    void* pvBlock = ((lSize > 0) && MayAllocate(pkMemory)) ? Vok_Malloc(static_cast<size_t>(lSize)) : nullptr;
+    const FreeTypeHeapWatch_t* pkWatch =
+        (pkMemory != nullptr) ? static_cast<const FreeTypeHeapWatch_t*>(pkMemory->user) : nullptr;
+    if ((pvBlock != nullptr) && (pkWatch != nullptr) && pkWatch->bClearBlocks)
+    {
+        memset(pvBlock, 0, static_cast<size_t>(lSize));
+    }
+    return pvBlock;
 }
 
 void CFreeTypeEnv::FreeType_FreeFunc(FT_Memory, void* pvBlock)
@@ -37,9 +59,9 @@ void CFreeTypeEnv::FreeType_FreeFunc(FT_Memory, void* pvBlock)
     }
 }
 
-void* CFreeTypeEnv::FreeType_ReAllocFunc(FT_Memory, long lCurSize, long lNewSize, void* pvBlock)
+void* CFreeTypeEnv::FreeType_ReAllocFunc(FT_Memory pkMemory, long lCurSize, long lNewSize, void* pvBlock)
 {
-    void* pvNew = (lNewSize > 0) ? Vok_Malloc(static_cast<size_t>(lNewSize)) : nullptr;
+    void* pvNew = ((lNewSize > 0) && MayAllocate(pkMemory)) ? Vok_Malloc(static_cast<size_t>(lNewSize)) : nullptr;
     if (pvNew == nullptr)
     {
         Vok_PlatformStringOut("FreeType_ReAllocFunc:: Failed to allocate shared memory. \n");

@@ -11,6 +11,29 @@
 
 #include "GUIFontResource.h"
 
+#include <cstddef>
+
+// What the font wrapper hangs on FreeType's memory record as its user data:
+// while one of its operations runs, FreeType gets no further block once the
+// heap has refused any allocation since the operation began. FreeType 2.12
+// does not check the execution context it makes for a size's hinting
+// program; when the heap refuses that context and gives the blocks after it,
+// FreeType runs the program on a null context. With every later block refused
+// as well, the size's set-up ends on a path FreeType checks, and the
+// operation fails as a whole.
+//
+// While the wrapper sets FreeType up, the blocks FreeType gets come cleared:
+// FreeType 2.12 takes a glyph cache whose set-up ran out of memory down by
+// walking a list of the cache's block that it never set up.
+struct FreeTypeHeapWatch_t
+{
+    // Vok_GetFailedAllocs() when the outermost operation began.
+    size_t tFailedAllocsAtStart;
+    // Operations under way, nested ones included; 0 outside any.
+    unsigned int uiDepth;
+    bool bClearBlocks;
+};
+
 class CFreeTypeEnv
 {
 public:
