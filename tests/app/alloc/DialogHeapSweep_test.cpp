@@ -174,6 +174,18 @@ void operator delete[](void* pvBlock, std::size_t) noexcept
     Forget(pvBlock);
     Vok_Free(pvBlock, 0);
 }
+// The forms a new (std::nothrow) expression calls when its constructor throws;
+// a sanitizer's own would take the block for the C library's.
+void operator delete(void* pvBlock, const std::nothrow_t&) noexcept
+{
+    Forget(pvBlock);
+    Vok_Free(pvBlock, 0);
+}
+void operator delete[](void* pvBlock, const std::nothrow_t&) noexcept
+{
+    Forget(pvBlock);
+    Vok_Free(pvBlock, 0);
+}
 
 namespace
 {

@@ -32,7 +32,9 @@ public:
     bool DoDrag(const float& vDeltaX, const float& vDeltaY, const float& vAbsX, const float& vAbsY) override;
     bool ClaimFocus() override;
 
-    // Creates the children: see the class comment.
+    // Creates the children: see the class comment. A part the heap cannot hold
+    // (a child, the button's or the text field's text) ends it with
+    // CGUIException; the parts made so far are children of the box.
     void Init(const float& vX, const float& vY, const float& vWidth, const float& vHeight, const bool& bModal);
 
     CGUIGeometryObject* GetBackground() const { return m_pkBackground; }

@@ -36,7 +36,10 @@ public:
     void ReadFromStream() override;
     void WriteToStream(bool bWriteClassID) override;
 
-    // Finds or creates the button and the body and styles the button.
+    // Finds or creates the button and the body and styles the button. A part
+    // the heap cannot hold (the button, the body, the button's label or its
+    // behaviour) is left out, and CGUIException thrown; the constructor then
+    // gives back what it made.
     void Init();
     // The button across the top, the body directly below it.
     void UpdateElements();
@@ -63,6 +66,8 @@ private:
     CGUIExpandingComposite& operator=(const CGUIExpandingComposite&);
 
     float ButtonHeight() const;
+    // Init's work; false when a part was left out.
+    bool MakeParts();
     // The parent's layouter runs again and the parent redraws its children.
     void TellParent();
     void DetachBehaviour();

@@ -68,7 +68,9 @@ public:
     // the page count. The buttons' selection is not touched.
     void SetCurrentTabIndex(const unsigned& uiIndex);
     unsigned GetCurrentTabIndex() const { return m_uiActiveTabIndex; }
-    // One button per page, each styled from its page.
+    // One button per page, each styled from its page. A button or a
+    // behaviour the heap cannot hold is left out: the client area calls this
+    // while it takes a page, which must not fail.
     void RefreshButtons();
 
     void SetButtonPosition(const CGUICommonEnums::Alignment_t& eAlignment);
@@ -97,16 +99,25 @@ private:
     CGUITabContainer(const CGUITabContainer&);
     CGUITabContainer& operator=(const CGUITabContainer&);
 
+    // Throws CGUIException when a child cannot be made.
     void Init();
-    // Finds the two children by their tags and creates the missing ones.
-    void GetOrCreateSubObjects();
+    // Gives back the images and lets the client area go.
+    void Release();
+    // Finds the two children by their tags and creates the missing ones;
+    // false when one is still missing (the heap could not hold it).
+    bool GetOrCreateSubObjects();
     // Places the button box and the client area by the alignment.
     void AdjustContainers();
-    // As many buttons as pages.
-    void AdjustTabButtonCount();
-    void UpdateTabButtons();
+    // As many buttons as pages. The functions below that make buttons or
+    // behaviours leave out one the heap cannot hold and give false.
+    bool AdjustTabButtonCount();
+    bool AddTabButton();
+    bool UpdateTabButtons();
+    // The setters' UpdateTabButtons: throws CGUIException when a part was left
+    // out.
+    void UpdateOrThrow();
     // Gives each tab button the behaviour that shows its page.
-    void AttachTabBehaviours();
+    bool AttachTabBehaviours();
     void DetachTabBehaviours();
     void WriteRecord(bool bWriteClassID);
     unsigned CountPages() const;

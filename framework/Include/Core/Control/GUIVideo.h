@@ -32,7 +32,8 @@ public:
     // Plays the general resource of that ID (loaded from its path).
     void SetMovie(const GeneralResource_t& eVideoID);
     // Loads the video file of that name; a file that cannot be opened or
-    // checked leaves the control without image.
+    // checked leaves the control without image. Both forms leave out a movie
+    // the heap cannot hold (without image) and throw CGUIException.
     void SetMovie(const Vok_String& kFileName);
     GeneralResource_t GetMovie() const { return m_eVideoID; }
     // Starts stepping frames from the current position.
@@ -67,7 +68,14 @@ private:
     CGUIVideo(const CGUIVideo&);
     CGUIVideo& operator=(const CGUIVideo&);
 
+    // Makes the decoder; throws CGUIException when the heap cannot hold it.
     void Init();
+    // The two SetMovie without the exception: false when the heap refused a
+    // part of the movie, which is then left out.
+    bool ChangeMovie(const GeneralResource_t& eVideoID);
+    bool LoadMovie(const Vok_String& kFileName);
+    // Frees the image and deletes the pixel buffer and the video data.
+    void ForgetMovie();
     // The timer period of one frame, at least 1 ms.
     unsigned FramePeriod() const;
 

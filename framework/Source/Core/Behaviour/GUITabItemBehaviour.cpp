@@ -1,5 +1,7 @@
 #include "GUITabItemBehaviour.h"
 
+#include <new>
+
 #include "GUICompositeObject.h"
 #include "GUIStreamWriter.h"
 #include "GUITabClientArea.h"
@@ -23,7 +25,7 @@ CGUITabItemBehaviour::~CGUITabItemBehaviour()
 
 CGUIBehaviourDecorator* CGUITabItemBehaviour::Clone() const
 {
-    return new CGUITabItemBehaviour(*this);
+    return new (std::nothrow) CGUITabItemBehaviour(*this);
 }
 
 bool CGUITabItemBehaviour::DoClick(const float&, const float&)

@@ -1,12 +1,17 @@
 #include "GUIBaseMessageBox.h"
 
+#include <new>
+
 #include "GUIBaseButton.h"
 #include "GUIBaseTextField.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIEventHandler.h"
+#include "GUIException.h"
 #include "GUIGeometryObject.h"
+#include "GUIJoinedChild.h"
 #include "GUIText.h"
+#include "Vok_Memory.h"
 
 namespace
 {
@@ -16,6 +21,16 @@ const unsigned int kuiTextColor = 0xFF000000u;
 const float kvButtonWidth = 100.0f;
 const float kvButtonHeight = 30.0f;
 const float kvButtonBottomSpace = 40.0f;
+
+// The allocator's count of refusals just before a box with a parent is made:
+// whether the parent's lists refused the box for want of memory.
+size_t g_tRefusedBeforeBox = 0;
+
+CGUICompositeObject* NotingRefusals(CGUICompositeObject* pkParent)
+{
+    g_tRefusedBeforeBox = Vok_GetFailedAllocs();
+    return pkParent;
+}
 } // namespace
 
 CGUIBaseMessageBox::CGUIBaseMessageBox()
@@ -29,9 +44,18 @@ CGUIBaseMessageBox::CGUIBaseMessageBox()
 CGUIBaseMessageBox::CGUIBaseMessageBox(CGUICompositeObject* pkParent, const float& vX, const float& vY,
                                        const float& vWidth, const float& vHeight, const Vok_String& kText,
                                        const bool& bModal)
-    : CGUICompositeObject(pkParent, vX, vY, vWidth, vHeight), m_pkBackground(nullptr), m_pkContainer(nullptr),
-      m_pkMessageBoxText(nullptr), m_pkOKButton(nullptr), m_bModal(false), m_vDragPosX(0.0f), m_vDragPosY(0.0f)
+    : CGUICompositeObject(NotingRefusals(pkParent), vX, vY, vWidth, vHeight), m_pkBackground(nullptr),
+      m_pkContainer(nullptr), m_pkMessageBoxText(nullptr), m_pkOKButton(nullptr), m_bModal(false),
+      m_vDragPosX(0.0f), m_vDragPosY(0.0f)
 {
+    // A box that its parent's lists could not hold would belong to no one
+    // (and a modal one would cover nothing). A parent that refuses the box
+    // itself (one that takes only a kind of its own) leaves it without a
+    // parent.
+    if ((pkParent != nullptr) && (GetParent() != pkParent) && (Vok_GetFailedAllocs() != g_tRefusedBeforeBox))
+    {
+        throw CGUIException();
+    }
     Init(vX, vY, vWidth, vHeight, bModal);
     SetText(kText);
 }
@@ -53,28 +77,55 @@ void CGUIBaseMessageBox::Init(const float& vX, const float& vY, const float& vWi
         SetRelYPos(0.0f);
         SetWidth(pkParent->GetWidth());
         SetHeight(pkParent->GetHeight());
-        new CGUIGeometryObject(this, 0.0f, 0.0f, GetWidth(), GetHeight(), kuiDimColor,
-                               CGUIGeometryObject::PS_RECTANGLE, 0.0f, true);
-        m_pkContainer = new CGUICompositeObject(this, vX, vY, vWidth, vHeight);
+        // A part the heap cannot hold ends the box: the parts made so far are
+        // its children and go with it.
+        if (JoinedChild(new (std::nothrow) CGUIGeometryObject(this, 0.0f, 0.0f, GetWidth(), GetHeight(), kuiDimColor,
+                                                             CGUIGeometryObject::PS_RECTANGLE, 0.0f, true),
+                        this) == nullptr)
+        {
+            throw CGUIException();
+        }
+        CGUICompositeObject* pkInner =
+            JoinedChild(new (std::nothrow) CGUICompositeObject(this, vX, vY, vWidth, vHeight), this);
+        if (pkInner == nullptr)
+        {
+            throw CGUIException();
+        }
+        m_pkContainer = pkInner;
     }
     const float vBoxWidth = m_pkContainer->GetWidth();
     const float vBoxHeight = m_pkContainer->GetHeight();
     // The record of a box holds the OK button as its first child: the button
     // comes first, and the background is then put below it in the drawing
     // order.
-    m_pkOKButton = new CGUIBaseButton(m_pkContainer, (vWidth - kvButtonWidth) / 2.0f, vHeight - kvButtonBottomSpace,
-                                      kvButtonWidth, kvButtonHeight, Vok_String("OK"), CGUICommandPtr());
-    m_pkBackground = new CGUIGeometryObject(m_pkContainer, 0.0f, 0.0f, vBoxWidth, vBoxHeight, kuiBackgroundColor,
-                                            CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
-    m_pkContainer->DrawOnTopOf(m_pkBackground, m_pkContainer);
-    m_pkMessageBoxText = new CGUIBaseTextField(m_pkContainer, 0.0f, 0.0f, vWidth, m_pkOKButton->GetRelYPos(),
-                                               Vok_String(), true, 0u);
-    CGUIText* pkText = m_pkMessageBoxText->GetLabel();
-    if (pkText != nullptr)
+    m_pkOKButton = JoinedChild(new (std::nothrow) CGUIBaseButton(m_pkContainer, (vWidth - kvButtonWidth) / 2.0f,
+                                                                 vHeight - kvButtonBottomSpace, kvButtonWidth,
+                                                                 kvButtonHeight, Vok_String("OK"), CGUICommandPtr()),
+                               m_pkContainer);
+    if ((m_pkOKButton == nullptr) || (m_pkOKButton->GetLabel() == nullptr))
     {
-        pkText->SetTextColor(kuiTextColor, kuiTextColor, kuiTextColor, kuiTextColor);
-        pkText->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
+        throw CGUIException();
     }
+    m_pkBackground = JoinedChild(new (std::nothrow) CGUIGeometryObject(m_pkContainer, 0.0f, 0.0f, vBoxWidth,
+                                                                     vBoxHeight, kuiBackgroundColor,
+                                                                     CGUIGeometryObject::PS_RECTANGLE, 1.0f, true),
+                                 m_pkContainer);
+    if (m_pkBackground == nullptr)
+    {
+        throw CGUIException();
+    }
+    m_pkContainer->DrawOnTopOf(m_pkBackground, m_pkContainer);
+    m_pkMessageBoxText =
+        JoinedChild(new (std::nothrow) CGUIBaseTextField(m_pkContainer, 0.0f, 0.0f, vWidth, m_pkOKButton->GetRelYPos(),
+                                                         Vok_String(), true, 0u),
+                    m_pkContainer);
+    CGUIText* pkText = (m_pkMessageBoxText != nullptr) ? m_pkMessageBoxText->GetLabel() : nullptr;
+    if (pkText == nullptr)
+    {
+        throw CGUIException();
+    }
+    pkText->SetTextColor(kuiTextColor, kuiTextColor, kuiTextColor, kuiTextColor);
+    pkText->SetAligned(CGUIText::V_CENTERED, CGUIText::H_CENTERED);
     if (pkParent != nullptr)
     {
         pkParent->DrawOnTop(this);

@@ -1,9 +1,13 @@
 #include "GUIExpandingComposite.h"
 
+#include <new>
+
 #include "GUICheckBox.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
+#include "GUIException.h"
+#include "GUIJoinedChild.h"
 #include "GUILayouter.h"
 #include "GUIRepositionCompositeObject.h"
 #include "GUIStreamReader.h"
@@ -58,6 +62,14 @@ float CGUIExpandingComposite::ButtonHeight() const
 
 void CGUIExpandingComposite::Init()
 {
+    if (!MakeParts())
+    {
+        throw CGUIException();
+    }
+}
+
+bool CGUIExpandingComposite::MakeParts()
+{
     SetXMLTag("GUIExpandingComposite");
     // Without a font wrapper, or in a font it refuses, nothing can be
     // measured: the button keeps its least height.
@@ -76,15 +88,25 @@ void CGUIExpandingComposite::Init()
     else
     {
         const float vButtonHeight = ButtonHeight();
-        m_pkExpandButton = new CGUICheckBox(this, 0.0f, 0.0f, GetWidth(), vButtonHeight, true, NO_HANDLE);
-        m_pkExpandButton->SetXMLTag("ExpandButton");
+        m_pkExpandButton = JoinedChild(
+            new (std::nothrow) CGUICheckBox(this, 0.0f, 0.0f, GetWidth(), vButtonHeight, true, NO_HANDLE), this);
+        if (m_pkExpandButton != nullptr)
+        {
+            m_pkExpandButton->SetXMLTag("ExpandButton");
+        }
         // A section lower than its headline gets an empty body, not one of
         // negative height.
         const float vBodyHeight = (GetHeight() > vButtonHeight) ? GetHeight() - vButtonHeight : 0.0f;
-        m_pkContainer = new CGUIRepositionCompositeObject(this, 0.0f, vButtonHeight, GetWidth(), vBodyHeight,
-                                                          CGUILayoutHelper::REPOSITION_ALIGN_INVALID, 0.0f, NO_HANDLE);
-        m_pkContainer->SetXMLTag("Container");
+        m_pkContainer = JoinedChild(new (std::nothrow) CGUIRepositionCompositeObject(
+                                        this, 0.0f, vButtonHeight, GetWidth(), vBodyHeight,
+                                        CGUILayoutHelper::REPOSITION_ALIGN_INVALID, 0.0f, NO_HANDLE),
+                                    this);
+        if (m_pkContainer != nullptr)
+        {
+            m_pkContainer->SetXMLTag("Container");
+        }
     }
+    bool bWhole = (m_pkExpandButton != nullptr) && (m_pkContainer != nullptr);
     if (m_pkExpandButton != nullptr)
     {
         m_pkExpandButton->SetLabel(m_kHeadline);
@@ -93,17 +115,24 @@ void CGUIExpandingComposite::Init()
         {
             pkLabel->SetFont(m_eFontID);
         }
+        bWhole = bWhole && (pkLabel != nullptr);
         const ImageResource_t eE = m_eImageExpanded;
         const ImageResource_t eC = m_eImageCollapsed;
         m_pkExpandButton->SetImages(eE, eE, eE, eE, eE, eC, eC, eC, eC, eC);
         if ((m_pkExpandBehaviour == nullptr) || (m_pkExpandButton->GetBehaviour() != m_pkExpandBehaviour))
         {
-            m_pkExpandBehaviour = new CGUIExpandingCompositeBehaviour();
-            m_pkExpandButton->SetBehaviour(m_pkExpandBehaviour);
+            // Without its behaviour the button does not toggle the section.
+            m_pkExpandBehaviour = new (std::nothrow) CGUIExpandingCompositeBehaviour();
+            if (m_pkExpandBehaviour != nullptr)
+            {
+                m_pkExpandButton->SetBehaviour(m_pkExpandBehaviour);
+            }
+            bWhole = bWhole && (m_pkExpandBehaviour != nullptr);
         }
         m_pkExpandButton->SetSelected(m_bExpanded);
     }
     UpdateElements();
+    return bWhole;
 }
 
 void CGUIExpandingComposite::UpdateElements()
@@ -308,7 +337,7 @@ void CGUIExpandingComposite::ReadFromStream()
     {
         m_bExpanded = pkButton->IsSelected();
     }
-    Init();
+    MakeParts();
     UpdateElements();
 }
 
@@ -323,10 +352,10 @@ void CGUIExpandingComposite::WriteToStream(bool bWriteClassID)
     }
     catch (...)
     {
-        Init();
+        MakeParts();
         throw;
     }
-    Init();
+    MakeParts();
 }
 
 void CGUIExpandingComposite::WriteRecord(bool bWriteClassID)
@@ -362,7 +391,7 @@ CGUIExpandingCompositeBehaviour::~CGUIExpandingCompositeBehaviour()
 
 CGUIBehaviourDecorator* CGUIExpandingCompositeBehaviour::Clone() const
 {
-    return new CGUIExpandingCompositeBehaviour();
+    return new (std::nothrow) CGUIExpandingCompositeBehaviour();
 }
 
 bool CGUIExpandingCompositeBehaviour::DoClick(const float&, const float&)

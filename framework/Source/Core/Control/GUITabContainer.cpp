@@ -1,7 +1,11 @@
 #include "GUITabContainer.h"
 
+#include <new>
+
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
+#include "GUIException.h"
+#include "GUIJoinedChild.h"
 #include "GUIRadioButton.h"
 #include "GUIRadioButtonGroup.h"
 #include "GUIStreamReader.h"
@@ -63,10 +67,24 @@ CGUITabContainer::CGUITabContainer()
         m_akTextColors[i].eType = CT_COLOR;
         m_akTextColors[i].uiColor = 0xFF000000u;
     }
-    Init();
+    try
+    {
+        Init();
+    }
+    catch (...)
+    {
+        // The children made so far die with the composite.
+        Release();
+        throw;
+    }
 }
 
 CGUITabContainer::~CGUITabContainer()
+{
+    Release();
+}
+
+void CGUITabContainer::Release()
 {
     // The children die with the composite; they must not call back into a
     // container that is gone.
@@ -86,18 +104,21 @@ CGUITabContainer::~CGUITabContainer()
 void CGUITabContainer::Init()
 {
     SetXMLTag("GUITabContainer");
-    GetOrCreateSubObjects();
+    if (!GetOrCreateSubObjects())
+    {
+        throw CGUIException();
+    }
     AdjustContainers();
 }
 
 // ---------------------------------------------------------------------------
 // The two children
 
-void CGUITabContainer::GetOrCreateSubObjects()
+bool CGUITabContainer::GetOrCreateSubObjects()
 {
     if ((m_pkButtonBox != nullptr) && (m_pkClientArea != nullptr))
     {
-        return;
+        return true;
     }
     const bool bWasCreating = m_bInCreateSubObjects;
     m_bInCreateSubObjects = true;
@@ -127,25 +148,35 @@ void CGUITabContainer::GetOrCreateSubObjects()
     }
     if (m_pkButtonBox == nullptr)
     {
-        m_pkButtonBox = new CGUIRadioButtonGroup(this, 0.0f, 0.0f, GetWidth(), m_vButtonHeight, NO_HANDLE);
-        m_pkButtonBox->SetXMLTag("GUITabButtonBox");
+        m_pkButtonBox = JoinedChild(
+            new (std::nothrow) CGUIRadioButtonGroup(this, 0.0f, 0.0f, GetWidth(), m_vButtonHeight, NO_HANDLE), this);
+        if (m_pkButtonBox != nullptr)
+        {
+            m_pkButtonBox->SetXMLTag("GUITabButtonBox");
+        }
     }
     if (m_pkClientArea == nullptr)
     {
-        m_pkClientArea = new CGUITabClientArea(this, 0.0f, 0.0f, GetWidth(), GetHeight(), NO_HANDLE);
-        m_pkClientArea->SetXMLTag("GUITabClientArea");
-        m_pkClientArea->SetContainer(this);
+        m_pkClientArea = JoinedChild(
+            new (std::nothrow) CGUITabClientArea(this, 0.0f, 0.0f, GetWidth(), GetHeight(), NO_HANDLE), this);
+        if (m_pkClientArea != nullptr)
+        {
+            m_pkClientArea->SetXMLTag("GUITabClientArea");
+            m_pkClientArea->SetContainer(this);
+        }
     }
     m_bInCreateSubObjects = bWasCreating;
+    return (m_pkButtonBox != nullptr) && (m_pkClientArea != nullptr);
 }
 
 bool CGUITabContainer::AddObject(CGUITabItem* pkItem)
 {
-    if (pkItem == nullptr)
+    // Without a client area (one the heap could not hold) the page is not
+    // taken.
+    if ((pkItem == nullptr) || !GetOrCreateSubObjects())
     {
         return false;
     }
-    GetOrCreateSubObjects();
     m_pkClientArea->AddObject(pkItem);
     return true;
 }
@@ -240,6 +271,14 @@ void CGUITabContainer::RefreshButtons()
     UpdateTabButtons();
 }
 
+void CGUITabContainer::UpdateOrThrow()
+{
+    if (!UpdateTabButtons())
+    {
+        throw CGUIException();
+    }
+}
+
 void CGUITabContainer::AdjustContainers()
 {
     if ((m_pkButtonBox == nullptr) || (m_pkClientArea == nullptr))
@@ -283,9 +322,13 @@ void CGUITabContainer::AdjustContainers()
     }
 }
 
-void CGUITabContainer::AdjustTabButtonCount()
+bool CGUITabContainer::AdjustTabButtonCount()
 {
-    GetOrCreateSubObjects();
+    const bool bParts = GetOrCreateSubObjects();
+    if (m_pkButtonBox == nullptr)
+    {
+        return false;
+    }
     const unsigned uiPages = CountPages();
     while (m_pkButtonBox->GetNumberOfChildren() > uiPages)
     {
@@ -293,25 +336,40 @@ void CGUITabContainer::AdjustTabButtonCount()
     }
     while (m_pkButtonBox->GetNumberOfChildren() < uiPages)
     {
-        CGUIRadioButton* pkButton = new CGUIRadioButton(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, false, NO_HANDLE);
-        if (!m_pkButtonBox->AddObject(static_cast<CGUIBaseRadioButton*>(pkButton)))
+        if (!AddTabButton())
         {
-            delete pkButton;
-            break;
+            return false;
         }
     }
+    return bParts;
 }
 
-void CGUITabContainer::UpdateTabButtons()
+bool CGUITabContainer::AddTabButton()
+{
+    CGUIRadioButton* pkButton =
+        new (std::nothrow) CGUIRadioButton(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, false, NO_HANDLE);
+    if (pkButton == nullptr)
+    {
+        return false;
+    }
+    if (!m_pkButtonBox->AddObject(static_cast<CGUIBaseRadioButton*>(pkButton)))
+    {
+        delete pkButton;
+        return false;
+    }
+    return true;
+}
+
+bool CGUITabContainer::UpdateTabButtons()
 {
     if ((m_pkButtonBox == nullptr) || (m_pkClientArea == nullptr))
     {
-        return;
+        return true;
     }
     const unsigned n = CountPages();
     if (n == 0)
     {
-        return;
+        return true;
     }
     m_uiNumberOfTabs = n;
     // A page index read from a file or left behind by a removed page is
@@ -350,6 +408,7 @@ void CGUITabContainer::UpdateTabButtons()
         vOffset = bRow ? (GetWidth() - vCount * w) / 2.0f : (GetHeight() - vCount * h) / 2.0f;
     }
 
+    bool bWhole = true;
     unsigned i = 0;
     for (ObjectPtrList::Iterator kIter = m_pkClientArea->GetChildObjectsList().GetBegin(); kIter.IsValid();
          ++kIter, ++i)
@@ -367,7 +426,16 @@ void CGUITabContainer::UpdateTabButtons()
         CGUIBaseRadioButton* pkButton = dynamic_cast<CGUIBaseRadioButton*>(m_pkButtonBox->GetChild(i));
         if (pkButton == nullptr)
         {
-            pkButton = new CGUIRadioButton(m_pkButtonBox, 0.0f, 0.0f, 0.0f, 0.0f, false, NO_HANDLE);
+            pkButton = JoinedChild(
+                new (std::nothrow) CGUIRadioButton(m_pkButtonBox, 0.0f, 0.0f, 0.0f, 0.0f, false, NO_HANDLE),
+                static_cast<CGUICompositeObject*>(m_pkButtonBox));
+        }
+        if (pkButton == nullptr)
+        {
+            // A button the heap cannot hold is left out, and with it the
+            // buttons of the pages after it: button i belongs to page i.
+            bWhole = false;
+            break;
         }
         const float vI = static_cast<float>(i);
         const CGUIRect kRect = bRow ? CGUIRect(vOffset + vI * w, 0.0f, vOffset + (vI + 1.0f) * w, h)
@@ -412,25 +480,34 @@ void CGUITabContainer::UpdateTabButtons()
         pkButton->SetGrayedOut(pkPage->IsGrayedOut());
         pkButton->SetSelected(i == m_uiActiveTabIndex);
     }
-    AttachTabBehaviours();
+    const bool bAttached = AttachTabBehaviours();
     SetCurrentTabIndex(m_uiActiveTabIndex);
     InvalidateArea();
+    return bWhole && bAttached;
 }
 
-void CGUITabContainer::AttachTabBehaviours()
+bool CGUITabContainer::AttachTabBehaviours()
 {
     if ((m_pkButtonBox == nullptr) || (m_pkClientArea == nullptr))
     {
-        return;
+        return true;
     }
+    bool bAll = true;
     unsigned i = 0;
     for (ObjectPtrList::Iterator kIter = m_pkButtonBox->GetChildObjectsList().GetBegin(); kIter.IsValid();
          ++kIter, ++i)
     {
-        CGUITabItemBehaviour* pkBehaviour = new CGUITabItemBehaviour(i);
-        pkBehaviour->SetContainer(m_pkClientArea);
+        // A button whose behaviour the heap cannot hold keeps none: the one
+        // it had may show another page by now.
+        CGUITabItemBehaviour* pkBehaviour = new (std::nothrow) CGUITabItemBehaviour(i);
+        if (pkBehaviour != nullptr)
+        {
+            pkBehaviour->SetContainer(m_pkClientArea);
+        }
+        bAll = bAll && (pkBehaviour != nullptr);
         (*kIter)->SetBehaviour(pkBehaviour);
     }
+    return bAll;
 }
 
 void CGUITabContainer::DetachTabBehaviours()
@@ -456,7 +533,7 @@ void CGUITabContainer::SetWidth(const float& vWidth)
     }
     CGUICompositeObject::SetWidth(vWidth);
     AdjustContainers();
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::SetHeight(const float& vHeight)
@@ -467,14 +544,14 @@ void CGUITabContainer::SetHeight(const float& vHeight)
     }
     CGUICompositeObject::SetHeight(vHeight);
     AdjustContainers();
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::SetButtonPosition(const CGUICommonEnums::Alignment_t& eAlignment)
 {
     m_eTabButtonAlignment = eAlignment;
     AdjustContainers();
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::SetButtonSize(const float& vWidth, const float& vHeight)
@@ -482,7 +559,7 @@ void CGUITabContainer::SetButtonSize(const float& vWidth, const float& vHeight)
     m_vButtonWidth = vWidth;
     m_vButtonHeight = vHeight;
     AdjustContainers();
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::GetButtonSize(float& vWidth, float& vHeight) const
@@ -495,7 +572,7 @@ void CGUITabContainer::SetButtonMaxSize(const float& vWidth, const float& vHeigh
 {
     m_vMaxButtonWidth = vWidth;
     m_vMaxButtonHeight = vHeight;
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::GetButtonMaxSize(float& vWidth, float& vHeight) const
@@ -507,13 +584,13 @@ void CGUITabContainer::GetButtonMaxSize(float& vWidth, float& vHeight) const
 void CGUITabContainer::SetButtonAutoSize(const bool& bAutoSize)
 {
     m_bAutoSizeButtons = bAutoSize;
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::SetCenterButtons(const bool& bCenter)
 {
     m_bCenterButtons = bCenter;
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::SetButtonImages(const ImageResource_t aeImages[NUM_BUTTON_IMAGES])
@@ -522,7 +599,7 @@ void CGUITabContainer::SetButtonImages(const ImageResource_t aeImages[NUM_BUTTON
     {
         CGUIControlHelper::ReplaceImage(m_aeButtonImages[i], aeImages[i]);
     }
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::GetButtonImages(ImageResource_t aeImages[NUM_BUTTON_IMAGES]) const
@@ -536,7 +613,7 @@ void CGUITabContainer::GetButtonImages(ImageResource_t aeImages[NUM_BUTTON_IMAGE
 void CGUITabContainer::SetFontID(const FontResource_t& eFontID)
 {
     m_eFontID = eFontID;
-    UpdateTabButtons();
+    UpdateOrThrow();
 }
 
 void CGUITabContainer::SetButtonTextColor(TextColor_t eSlot, const ColorValue_t& kColor)
@@ -544,7 +621,7 @@ void CGUITabContainer::SetButtonTextColor(TextColor_t eSlot, const ColorValue_t&
     if (eSlot < NUM_TEXT_COLORS)
     {
         m_akTextColors[eSlot] = kColor;
-        UpdateTabButtons();
+        UpdateOrThrow();
     }
 }
 
@@ -617,10 +694,8 @@ void CGUITabContainer::ReadFromStream()
         while ((m_pkButtonBox != nullptr) &&
                (m_pkButtonBox->GetNumberOfChildren() < m_pkClientArea->GetNumberOfChildren()))
         {
-            CGUIRadioButton* pkButton = new CGUIRadioButton(nullptr, 0.0f, 0.0f, 0.0f, 0.0f, false, NO_HANDLE);
-            if (!m_pkButtonBox->AddObject(static_cast<CGUIBaseRadioButton*>(pkButton)))
+            if (!AddTabButton())
             {
-                delete pkButton;
                 break;
             }
         }

@@ -6,6 +6,7 @@
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
+#include "GUIException.h"
 #include "GUIResourceFileHandler.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
@@ -15,6 +16,12 @@
 #include "GUIVideoDecoderMJPEG.h"
 #include "GfxWrap.h"
 #include "Vok_File.h"
+#include "Vok_Memory.h"
+
+namespace
+{
+const char* const kpcSource = "framework/Source/Core/Control/GUIVideo";
+} // namespace
 
 CGUIVideo::CGUIVideo()
     : CGUIObject(),
@@ -43,7 +50,14 @@ void CGUIVideo::Init()
 {
     if (m_pkDecoder == nullptr)
     {
-        m_pkDecoder = new CGUIVideoDecoderMJPEG();
+        // A decoder that lost its tables to the heap could decode no frame:
+        // it is not kept, and the control is not made.
+        const size_t tRefused = Vok_GetFailedAllocs();
+        m_pkDecoder = CGUIComponentManager::KeptWhole(new (std::nothrow) CGUIVideoDecoderMJPEG(), tRefused);
+        if (m_pkDecoder == nullptr)
+        {
+            throw CGUIException();
+        }
     }
     SetXMLTag("GUIVideo");
 }
@@ -56,10 +70,15 @@ void CGUIVideo::DeInit()
         rkManager.GetGeneralResourceManager().RemoveObserver(m_eVideoID, this);
         rkManager.GetResourceManager().FreeGeneralResource(m_eVideoID);
     }
-    CGUIControlHelper::FreeImage(m_eImageID);
     m_eVideoID = DUMMY_RESOURCE;
-    m_eImageID = DUMMY_IMAGE;
     CGUIControlHelper::RemoveTimerCallback(this);
+    ForgetMovie();
+}
+
+void CGUIVideo::ForgetMovie()
+{
+    CGUIControlHelper::FreeImage(m_eImageID);
+    m_eImageID = DUMMY_IMAGE;
     delete[] m_pkPixelBuffer;
     m_pkPixelBuffer = nullptr;
     delete m_pkVideoData;
@@ -73,9 +92,17 @@ bool CGUIVideo::IsHighlightable() const
 
 void CGUIVideo::SetMovie(const GeneralResource_t& eVideoID)
 {
+    if (!ChangeMovie(eVideoID))
+    {
+        throw CGUIException();
+    }
+}
+
+bool CGUIVideo::ChangeMovie(const GeneralResource_t& eVideoID)
+{
     if (eVideoID == m_eVideoID)
     {
-        return;
+        return true;
     }
     CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
     if (m_eVideoID != DUMMY_RESOURCE)
@@ -86,11 +113,25 @@ void CGUIVideo::SetMovie(const GeneralResource_t& eVideoID)
     m_eVideoID = eVideoID;
     if (eVideoID == DUMMY_RESOURCE)
     {
-        return;
+        return true;
     }
+    bool bWhole = true;
     try
     {
-        SetMovie(rkManager.GetResourceManager().GetGeneralResourcePath(eVideoID));
+        // A movie the heap cannot hold is left out; the ID is kept, so that a
+        // change of the resource loads it again. A path that lost its text to
+        // the heap shows no movie at all.
+        const size_t tRefused = Vok_GetFailedAllocs();
+        const Vok_String kPath(rkManager.GetResourceManager().GetGeneralResourcePath(eVideoID));
+        if (Vok_GetFailedAllocs() == tRefused)
+        {
+            bWhole = LoadMovie(kPath);
+        }
+        else
+        {
+            ForgetMovie();
+            bWhole = false;
+        }
         rkManager.GetResourceManager().RequestGeneralResource(eVideoID);
         rkManager.GetGeneralResourceManager().AddObserver(eVideoID, this);
     }
@@ -101,28 +142,48 @@ void CGUIVideo::SetMovie(const GeneralResource_t& eVideoID)
         m_eVideoID = DUMMY_RESOURCE;
         throw;
     }
+    return bWhole;
 }
 
 void CGUIVideo::SetMovie(const Vok_String& kFileName)
 {
+    if (!LoadMovie(kFileName))
+    {
+        throw CGUIException();
+    }
+}
+
+bool CGUIVideo::LoadMovie(const Vok_String& kFileName)
+{
     if (kFileName.IsEmpty())
     {
-        return;
+        return true;
     }
+    // What the heap refuses from here on (the record, the file, the record's
+    // copy of the data and its frame table, the decoder's line buffer) leaves
+    // the movie out: the control then shows no image, as for a file that
+    // cannot be read.
+    const size_t tRefused = Vok_GetFailedAllocs();
     delete m_pkVideoData;
-    m_pkVideoData = new CGUIVideoData();
+    m_pkVideoData = new (std::nothrow) CGUIVideoData();
     CGUIControlHelper::FreeImage(m_eImageID);
     m_eImageID = DUMMY_IMAGE;
+    if (m_pkVideoData == nullptr)
+    {
+        return false;
+    }
 
     CGUIResourceFileHandler& rkFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     Vok_File* pkFile = rkFiles.Open(kFileName, CGUIResourceFileHandler::BUFFERING_DEFAULT);
     if (pkFile == nullptr)
     {
-        return;
+        return (Vok_GetFailedAllocs() == tRefused);
     }
     delete[] m_pkPixelBuffer;
     m_pkPixelBuffer = nullptr;
-    if (m_pkDecoder->Decode(*m_pkVideoData, pkFile))
+    const bool bDecoded = m_pkDecoder->Decode(*m_pkVideoData, pkFile);
+    bool bWhole = (Vok_GetFailedAllocs() == tRefused);
+    if (bDecoded && bWhole)
     {
         CGfxWrap& rkGfx = CGUIControlHelper::Gfx();
         const CGUICommonEnums::ImageType_t eFormat = rkGfx.GetScreenFormat();
@@ -135,17 +196,23 @@ void CGUIVideo::SetMovie(const Vok_String& kFileName)
         if (uiSize != 0)
         {
             m_pkPixelBuffer = new (std::nothrow) unsigned char[uiSize];
+            bWhole = (m_pkPixelBuffer != nullptr);
         }
         if (m_pkPixelBuffer != nullptr)
         {
+            // An image the table could not take for want of memory leaves the
+            // frames unseen.
+            const size_t tRefusedBeforeImage = Vok_GetFailedAllocs();
             m_eImageID = CGUIComponentManager::GetInstance().GetResourceManager().RegisterDynamicImage(
                 m_pkPixelBuffer, m_pkVideoData->GetWidth(), m_pkVideoData->GetHeight(), eFormat, false);
+            bWhole = (m_eImageID != DUMMY_IMAGE) || (Vok_GetFailedAllocs() == tRefusedBeforeImage);
             m_pkDecoder->SetBPP(static_cast<unsigned char>(uiBPP));
             m_pkDecoder->SetDestinationFormat(eFormat);
             GotoFrame(m_uiStartFrame);
         }
     }
     rkFiles.Close(pkFile);
+    return bWhole;
 }
 
 unsigned CGUIVideo::FramePeriod() const
@@ -225,7 +292,15 @@ void CGUIVideo::DoAnimate(const float& vTimes)
 
 void CGUIVideo::OnResourceChange()
 {
-    SetMovie(CGUIComponentManager::GetInstance().GetResourceManager().GetGeneralResourcePath(m_eVideoID));
+    // Told by the resource manager, which cannot be told back: a movie the
+    // heap cannot hold is left out with an ERROR line.
+    if (!LoadMovie(CGUIComponentManager::GetInstance().GetResourceManager().GetGeneralResourcePath(m_eVideoID)))
+    {
+        CGUITrace::Log("ERROR: ",
+                       "CGUIVideo::OnResourceChange: Not enough memory for the movie of resource ID " +
+                           Vok_String(static_cast<int>(m_eVideoID)) + ".\n",
+                       kpcSource, Vok_String(__LINE__));
+    }
 }
 
 bool CGUIVideo::DoDraw()
@@ -314,7 +389,9 @@ void CGUIVideo::ReadFromStream()
     m_bLoop = rkReader.ReadBool("Loop");
     m_bShowTimeBar = (uiVersion >= 2) ? rkReader.ReadBool("ShowTimeBar") : false;
     rkReader.DeleteCommentTag("/GUIVideo");
-    SetMovie(eVideoID);
+    // A movie the heap cannot hold is left out; the load that met the refusal
+    // is dropped by its loader.
+    ChangeMovie(eVideoID);
     if (m_bAutoStart)
     {
         Play();

@@ -248,6 +248,7 @@ TEST_F(LayerContainerTest, EveryVersionOfTheRecordIsRead)
 #include "GUIBaseMessageBox.h"
 #include "GUIBaseTextField.h"
 #include "GUIGeometryObject.h"
+#include "GUITabClientArea.h"
 #include "SafeGUIObjectPtr.h"
 
 namespace
@@ -312,6 +313,24 @@ TEST_F(MessageBoxTest, ModalBoxDimsItsParentAndDragsOnlyTheInnerBox)
     DragFromTo(200, 120, 700, 20);
     EXPECT_EQ(200.0f, pkInner->GetRelXPos()) << "right edge at the parent's right edge";
     EXPECT_EQ(0.0f, pkInner->GetRelYPos());
+}
+
+// A parent that takes only its own kind (a page area takes pages) leaves the
+// box without a parent, whole; the box is then its maker's to delete.
+TEST_F(MessageBoxTest, ABoxThatItsParentRefusesIsMadeWholeWithoutAParent)
+{
+    CGUITabClientArea kPages(m_pkRoot, 0.0f, 0.0f, 400.0f, 300.0f, NO_HANDLE);
+    for (const bool bModal : {false, true})
+    {
+        CGUIBaseMessageBox* pkBox = new CGUIBaseMessageBox(&kPages, 20.0f, 30.0f, 200.0f, 120.0f, "Hello", bModal);
+        EXPECT_EQ(nullptr, pkBox->GetParent());
+        EXPECT_EQ(pkBox, pkBox->GetContainer()) << "no backdrop without a parent to cover";
+        ASSERT_NE(nullptr, pkBox->GetOKButton());
+        ASSERT_NE(nullptr, pkBox->GetTextField());
+        EXPECT_NE(nullptr, pkBox->GetBackground());
+        EXPECT_EQ(0u, kPages.GetNumberOfChildren());
+        delete pkBox;
+    }
 }
 
 TEST_F(MessageBoxTest, ClickingOKRemovesTheBox)
