@@ -261,25 +261,12 @@ TEST_F(ControlPartsHeapTest, ATabSetterThatCannotMakeABehaviourLeavesItOutAndThr
     EXPECT_GT(uiThrown, 0u) << "no cut reached a behaviour";
 }
 
-// The labels of the expand button, the OK button and the text field are made
-// by the text code with a plain new-expression. Clang takes the result of one
-// for never null (the language lets it) and constructs on the null of a
-// refused block, so the cuts that reach a label run only where -fcheck-new
-// keeps the test of the result: in the GCC builds, with or without
-// AddressSanitizer.
-#if defined(__clang__)
-#define SKIP_WHERE_A_LABEL_IS_MADE_BY_A_PLAIN_NEW()                                                          \
-    GTEST_SKIP() << "the labels are made by a plain new, which clang constructs on null"
-#else
-#define SKIP_WHERE_A_LABEL_IS_MADE_BY_A_PLAIN_NEW()
-#endif
 
 // ---------------------------------------------------------------------------
 // Expanding composite
 
 TEST_F(ControlPartsHeapTest, AnExpandingSectionIsMadeWithItsButtonBodyAndBehaviourOrNotAtAll)
 {
-    SKIP_WHERE_A_LABEL_IS_MADE_BY_A_PLAIN_NEW();
     EveryCutOfTheConstruction<CGUIExpandingComposite>(
         [] { return new (std::nothrow) CGUIExpandingComposite(); },
         [](CGUIExpandingComposite& rkSection) {
@@ -299,7 +286,6 @@ TEST_F(ControlPartsHeapTest, AnExpandingSectionIsMadeWithItsButtonBodyAndBehavio
 
 TEST_F(ControlPartsHeapTest, AMessageBoxIsMadeWithAllItsPartsOrNotAtAll)
 {
-    SKIP_WHERE_A_LABEL_IS_MADE_BY_A_PLAIN_NEW();
     CGUICompositeObject kParent(nullptr, 0.0f, 0.0f, 400.0f, 300.0f, NO_HANDLE);
     struct Case
     {

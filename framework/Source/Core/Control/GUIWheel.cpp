@@ -1,5 +1,7 @@
 #include "GUIWheel.h"
 
+#include "GUIException.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
 #include "GUIEventHandler.h"
+#include "GUIException.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReader.h"
 #include "GUIStreamWriter.h"
@@ -80,7 +83,16 @@ CGUIWheel::NodeInfo::NodeInfo(CGUIWheel* pkWheel, const Vok_String& kText)
 
 CGUIWheel::NodeInfo* CGUIWheel::NodeInfo::Make(CGUIWheel* pkWheel, const Vok_String& kText)
 {
-    NodeInfo* pkNode = new (std::nothrow) NodeInfo(pkWheel, kText);
+    NodeInfo* pkNode = nullptr;
+    try
+    {
+        pkNode = new (std::nothrow) NodeInfo(pkWheel, kText);
+    }
+    catch (const CGUIException&)
+    {
+        // A text the heap could not make whole gives back what it made.
+        return nullptr;
+    }
     if ((pkNode != nullptr) && (pkNode->m_pkGUIText != nullptr) &&
         (pkNode->m_sNodeText.GetLength() == kText.GetLength()))
     {
