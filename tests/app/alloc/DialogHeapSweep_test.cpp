@@ -408,6 +408,7 @@ Outcome LoadOnce(Road_t eRoad, const char* pcDialog, uint64_t ulRefused, const s
         ZvSim_RefuseHeapAllocation(ulStart + ulRefused);
     }
     CGUIObject* pkDialog = nullptr;
+    bool bUndrawn = false;
     if (eRoad == ROAD_ROOT_LOAD)
     {
         pkDialog = rkRoot.LoadDialog(kName, bUseSnapshot, eBitmapPlaneID);
@@ -428,6 +429,11 @@ Outcome LoadOnce(Road_t eRoad, const char* pcDialog, uint64_t ulRefused, const s
             kTransition.Do();
         }
         pkDialog = (rkRoot.GetNumberOfChildren() > uiChildren) ? rkRoot.GetChild(uiChildren) : nullptr;
+        // A child that is not drawn is lost all the same.
+        if ((pkDialog != nullptr) && !rkRoot.GetDrawOrderList().Contains(pkDialog))
+        {
+            bUndrawn = true;
+        }
     }
     ZvSim_RefuseHeapAllocation(ZVSIM_NO_REFUSAL);
     kOutcome.ulAllocations = ZvSim_HeapAllocationCount() - ulStart;
@@ -491,7 +497,7 @@ Outcome LoadOnce(Road_t eRoad, const char* pcDialog, uint64_t ulRefused, const s
     {
         kOutcome.iKind = Outcome::REFUSED;
     }
-    else if ((pkWhole != nullptr) && (kText != *pkWhole))
+    else if ((pkWhole != nullptr) && ((kText != *pkWhole) || bUndrawn))
     {
         kOutcome.iKind = Outcome::CHANGED;
         size_t uiAt = 0;
@@ -505,8 +511,8 @@ Outcome LoadOnce(Road_t eRoad, const char* pcDialog, uint64_t ulRefused, const s
         {
             rcChar = (rcChar == '\n') ? '|' : rcChar;
         }
-        std::snprintf(kOutcome.acDetail, sizeof(kOutcome.acDetail), "differs at byte %zu: ...%s", uiAt,
-                      kShown.c_str());
+        std::snprintf(kOutcome.acDetail, sizeof(kOutcome.acDetail), "%s at byte %zu: ...%s",
+                      bUndrawn ? "attached undrawn; the text differs" : "differs", uiAt, kShown.c_str());
     }
     else if (bNamed)
     {

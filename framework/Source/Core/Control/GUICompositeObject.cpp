@@ -229,9 +229,11 @@ void CGUICompositeObject::DrawOnTop(CGUIObject* pkObject)
     {
         return;
     }
-    if (m_kDrawOrderList.Remove(pkObject))
+    // The new place is taken before the old one is given up: a place the heap
+    // cannot give leaves the draw order as it was, with the object drawn.
+    if (m_kDrawOrderList.Contains(pkObject) && m_kDrawOrderList.AddAtEnd(pkObject))
     {
-        m_kDrawOrderList.AddAtEnd(pkObject);
+        m_kDrawOrderList.Remove(pkObject);
         pkObject->InvalidateArea();
     }
 }
@@ -247,14 +249,21 @@ void CGUICompositeObject::DrawOnTopOf(CGUIObject* pkObject, CGUIObject* pDrawOnT
         return;
     }
     m_kDrawOrderList.Remove(pkObject);
+    bool bPlaced = false;
     if (pDrawOnTopOf == this)
     {
-        m_kDrawOrderList.Add(pkObject);
+        bPlaced = m_kDrawOrderList.Add(pkObject);
     }
     else
     {
         ObjectPtrList::Iterator kIter = m_kDrawOrderList.GetFind(pDrawOnTopOf);
-        m_kDrawOrderList.AddAfter(pkObject, kIter);
+        bPlaced = m_kDrawOrderList.AddAfter(pkObject, kIter);
+    }
+    if (!bPlaced)
+    {
+        // The heap refused the new place: the block of the old one, just
+        // given back, keeps the child drawn, on top.
+        m_kDrawOrderList.AddAtEnd(pkObject);
     }
 }
 
