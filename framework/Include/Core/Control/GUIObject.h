@@ -213,11 +213,13 @@ public:
     GUIBitmapPlaneID_t GetBitmapID() const { return m_uiBitmapID; }
     CGUIBitmapPlane* GetBitmapPlane() const;
 
-    // The object's link to the data pool, made on the first call.
+    // The object's link to the data pool, made on the first call; null when
+    // the heap cannot hold it.
     CDataPoolConnector* GetDataPoolConnector();
     bool DataPoolConnectorExists() const { return m_pkDataPoolConnector != nullptr; }
     // The value observers are the observers of the connector's subject side;
-    // adding one makes the connector when there is none.
+    // adding one makes the connector when there is none. Throws
+    // CGUIException when the connector or the registration cannot be made.
     void AddValueObserver(CGUIObserver* pkObserver);
     void RemoveValueObserver(CGUIObserver* pkObserver);
     // Tells the value observers of the value, this object and the two

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <new>
 #include <typeinfo>
 
 #include "GUI.h"
@@ -17,6 +18,7 @@
 #include "GUIControlClassID.h"
 #include "GUIDataPool.h"
 #include "GUIEventHandler.h"
+#include "GUIException.h"
 #include "GUILayoutHelper.h"
 #include "GUIFactoryManager.h"
 #include "GUIStreamReader.h"
@@ -631,7 +633,18 @@ bool CGUIObject::SetValue(const CGUIValue& kValue)
 
 void CGUIObject::AddValueObserver(CGUIObserver* pkObserver)
 {
-    GetDataPoolConnector()->AddObserver(pkObserver);
+    CDataPoolConnector* pkConnector = GetDataPoolConnector();
+    if (pkConnector == nullptr)
+    {
+        throw CGUIException();
+    }
+    pkConnector->AddObserver(pkObserver);
+    // A registration the heap could not record is not made: the caller is
+    // told, as for a connector that could not be made.
+    if ((pkObserver != nullptr) && !pkConnector->GetObserverList().Contains(pkObserver))
+    {
+        throw CGUIException();
+    }
 }
 
 void CGUIObject::RemoveValueObserver(CGUIObserver* pkObserver)
@@ -659,7 +672,7 @@ CDataPoolConnector* CGUIObject::GetDataPoolConnector()
 {
     if (m_pkDataPoolConnector == nullptr)
     {
-        m_pkDataPoolConnector = new CDataPoolConnector(this);
+        m_pkDataPoolConnector = new (std::nothrow) CDataPoolConnector(this);
     }
     return m_pkDataPoolConnector;
 }
