@@ -170,6 +170,17 @@ void operator delete[](void* pvBlock, std::size_t) noexcept
     Forget(pvBlock);
     Vok_Free(pvBlock, 0);
 }
+// What a nothrow new-expression gives back when the constructor throws.
+void operator delete(void* pvBlock, const std::nothrow_t&) noexcept
+{
+    Forget(pvBlock);
+    Vok_Free(pvBlock, 0);
+}
+void operator delete[](void* pvBlock, const std::nothrow_t&) noexcept
+{
+    Forget(pvBlock);
+    Vok_Free(pvBlock, 0);
+}
 
 namespace
 {
