@@ -45,14 +45,15 @@ void CGUISubject::RemoveObserver(CGUIObserver* pObserver)
 
 void CGUISubject::ClearObservers()
 {
-    // The observers drop this subject; an auto-deleting observer whose last
-    // subject this was deletes itself. The list is emptied afterwards.
-    for (ObserverList::SafeIterator kIter = m_pObserverList.GetBeginSafe(); kIter.IsValid(); ++kIter)
+    // The observers drop this subject, each taken off the front of the list:
+    // a walk with a safe iterator needs memory, and a subject that goes on an
+    // exhausted heap must still leave no observer a pointer to it. An
+    // auto-deleting observer whose last subject this was deletes itself.
+    CGUIObserver* pkObserver = nullptr;
+    while (m_pObserverList.RemoveFront(pkObserver))
     {
-        CGUIObserver* pkObserver = *kIter;
         pkObserver->RemoveSubject(this);
     }
-    m_pObserverList.RemoveAll();
 }
 
 // Each walk uses a safe iterator: an observer may remove itself or others (or be

@@ -99,4 +99,33 @@ TEST_F(SubjectHeapTest, AColourSlotWhoseBindingTheHeapCutIsNotNotifiedAfterItsOw
     CGUIProperties::DeleteInstance();
 }
 
+// A subject that goes while the heap is exhausted still lets its observers go:
+// none keeps a pointer to it. Two such subjects: a plain one, and a global
+// property's, which the properties delete with themselves.
+TEST_F(SubjectHeapTest, ASubjectThatGoesOnAnExhaustedHeapLeavesNoObserverAPointerToIt)
+{
+    CGUIObserver kObserver;
+    CGUISubject* pkSubject = new CGUISubject();
+    pkSubject->AddObserver(&kObserver);
+    NotifiedSlots kSlots;
+    kSlots.AddColorProperty(0, false, 0, DUMMY_PROPERTY);
+    kSlots.SetColorProperty(0, GUI_PROP_DEFAULT_TEXT_COLOR);
+    ASSERT_EQ(1u, kSlots.GetSubjectList().GetQuantity());
+    const CGUISubject* pkPropertySubject = *kSlots.GetSubjectList().GetBegin();
+
+    zvtest::HeapExhaustion kHeap;
+    if (!kHeap.Exhaust())
+    {
+        delete pkSubject;
+        CGUIProperties::DeleteInstance();
+        GTEST_SKIP() << "new does not go to Vok_Malloc in this build";
+    }
+    delete pkSubject;
+    CGUIProperties::DeleteInstance();
+    kHeap.Release();
+
+    EXPECT_FALSE(kObserver.GetSubjectList().Contains(pkSubject));
+    EXPECT_FALSE(kSlots.GetSubjectList().Contains(const_cast<CGUISubject*>(pkPropertySubject)));
+}
+
 } // namespace

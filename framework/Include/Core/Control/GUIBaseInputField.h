@@ -42,6 +42,7 @@ public:
     virtual void SetText(const Vok_String& kText);
     virtual void StartEditing();
 
+    // Makes the edit; throws CGUIException when the heap cannot hold it.
     void Init(const Vok_String& kText, const CGUIEdit::AcceptedChars_t& eAcceptedChars);
     CGUIEdit* GetEdit() const { return m_pkEdit; }
     CGUIEditableText* GetLabel() const;

@@ -67,7 +67,8 @@ public:
     void WriteToStream(bool bWriteClassID) override;
     void OnColorPropertyChange() override { InvalidateArea(); }
 
-    // The header, then the list box below it, closed.
+    // The header, then the list box below it, closed. Throws CGUIException,
+    // with neither part made, when the heap cannot hold one.
     void Init(const float& vHeaderButtonWidth);
     bool IsOpen() const;
     // Places the item across the list box and adds it.
@@ -128,7 +129,9 @@ private:
     void DetermineListDirection();
     void AdjustComboBox();
     void UpdateHeaderString();
-    void ObserveHeader();
+    // Observes the header field's input start and end; false when the heap
+    // could not hold both registrations.
+    bool ObserveHeader();
     void ReadOwnFields(unsigned uiVersion);
 
     CGUIComboBoxHeader* m_pkHeader;

@@ -37,7 +37,8 @@ public:
     void WriteToStream(bool bWriteClassID) override;
 
     // The field at (0, 0) left of a button of the given width, both of the
-    // header's height.
+    // header's height. Throws CGUIException, with neither made, when the heap
+    // cannot hold one.
     void Init(const float& vButtonWidth, const Vok_String& kText);
     // The text of the field's label; empty without one.
     Vok_String GetText() const;

@@ -8,6 +8,7 @@
 #define GUIJOINEDCHILD_H
 
 #include "GUICompositeObject.h"
+#include "GUIException.h"
 
 template <class T>
 T* JoinedChild(T* pkChild, const CGUICompositeObject* pkParent)
@@ -18,6 +19,19 @@ T* JoinedChild(T* pkChild, const CGUICompositeObject* pkParent)
         return nullptr;
     }
     return pkChild;
+}
+
+// The same for a part a control cannot go without: a part that was not made,
+// or did not join, is a CGUIException for the control that makes it.
+template <class T>
+T* HeldChild(T* pkChild, const CGUICompositeObject* pkParent)
+{
+    T* pkJoined = JoinedChild(pkChild, pkParent);
+    if (pkJoined == nullptr)
+    {
+        throw CGUIException();
+    }
+    return pkJoined;
 }
 
 #endif

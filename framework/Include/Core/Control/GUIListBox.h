@@ -60,6 +60,8 @@ public:
     virtual bool RequestFocusForSelection();
     using CGUIColorPropertyObserver::OnNotification;
 
+    // Into the container and the item list; false, with the item in
+    // neither, when one of them cannot take it (the caller keeps it).
     bool AddItem(CGUIListItem* pkItem, bool bArrange);
     void DeleteAllItems();
     unsigned int GetItemCount();

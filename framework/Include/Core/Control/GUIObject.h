@@ -218,8 +218,8 @@ public:
     CDataPoolConnector* GetDataPoolConnector();
     bool DataPoolConnectorExists() const { return m_pkDataPoolConnector != nullptr; }
     // The value observers are the observers of the connector's subject side;
-    // adding one makes the connector when there is none, and throws
-    // CGUIException when the heap cannot hold it.
+    // adding one makes the connector when there is none. Throws
+    // CGUIException when the connector or the registration cannot be made.
     void AddValueObserver(CGUIObserver* pkObserver);
     void RemoveValueObserver(CGUIObserver* pkObserver);
     // Tells the value observers of the value, this object and the two

@@ -1,5 +1,8 @@
 #include "GUIBaseInputField.h"
 
+#include <new>
+
+#include "GUIJoinedChild.h"
 #include "GUIClipboard.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -52,8 +55,10 @@ void CGUIBaseInputField::Init(const Vok_String& kText, const CGUIEdit::AcceptedC
 {
     SetFocussable(true);
     m_pkActionCmd = CGUICommandPtr();
-    m_pkEdit = new CGUIEdit(this, 2.0f, 2.0f, GetWidth() - 4.0f, GetHeight() - 4.0f, kText, eAcceptedChars,
-                            NO_HANDLE);
+    // An edit that cannot be made is an exception.
+    m_pkEdit = HeldChild(new (std::nothrow) CGUIEdit(this, 2.0f, 2.0f, GetWidth() - 4.0f,
+                                                               GetHeight() - 4.0f, kText, eAcceptedChars, NO_HANDLE),
+                                   this);
     m_pkEdit->SetFocussable(false);
     m_pkEdit->SetClickThrough(true);
 }
@@ -374,9 +379,15 @@ void CGUIBaseInputField::AdoptEditFromChildren()
         return;
     }
     // A record without an edit gets the default one; the action command
-    // read with the record stays.
+    // read with the record stays. An edit the heap cannot hold is left out.
     const CGUICommandPtr pkCommand = m_pkActionCmd;
-    Init(Vok_String(""), CGUIEdit::AC_ALL);
+    try
+    {
+        Init(Vok_String(""), CGUIEdit::AC_ALL);
+    }
+    catch (const CGUIException&)
+    {
+    }
     m_pkActionCmd = pkCommand;
 }
 

@@ -1,7 +1,10 @@
 #include "GUIComboBox.h"
 
+#include <new>
+
 #include "DataPoolEntry.h"
 #include "GUIButton.h"
+#include "GUIJoinedChild.h"
 #include "GUIComboBoxHeader.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -11,6 +14,7 @@
 #include "GUIEditableText.h"
 #include "GUIEvent.h"
 #include "GUIEventHandler.h"
+#include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUIInputField.h"
 #include "GUILayoutHelper.h"
@@ -73,11 +77,32 @@ void CGUIComboBox::Init(const float& vHeaderButtonWidth)
     AddColorProperty(INDEX_FRAME_COLOR, false, CGUIControlHelper::GlobalColor(GUI_PROP_DEFAULT_BACKGROUND_COLOR),
                      DUMMY_PROPERTY);
     const float B = m_vFrameBorderWidth;
-    m_pkHeader = new CGUIComboBoxHeader(this, 0.0f, 0.0f, GetWidth(), GetHeight(), Vok_String(), vHeaderButtonWidth,
-                                        NO_HANDLE);
-    ObserveHeader();
-    m_pkListBox = new CGUIListBox(this, B, GetHeight() + B, Max0(GetWidth() - 2.0f * B), 0.0f,
-                                  CGUIListBox::VER_EXT, false, NO_HANDLE);
+    // Both parts, observed, or neither: what cannot be made takes what was
+    // made here with it, and the box throws.
+    CGUIComboBoxHeader* pkHeader =
+        HeldChild(new (std::nothrow) CGUIComboBoxHeader(this, 0.0f, 0.0f, GetWidth(), GetHeight(),
+                                                                  Vok_String(), vHeaderButtonWidth, NO_HANDLE),
+                            this);
+    CGUIListBox* pkListBox = nullptr;
+    try
+    {
+        m_pkHeader = pkHeader;
+        if (!ObserveHeader())
+        {
+            throw CGUIException();
+        }
+        pkListBox = HeldChild(new (std::nothrow) CGUIListBox(this, B, GetHeight() + B,
+                                                                       Max0(GetWidth() - 2.0f * B), 0.0f,
+                                                                       CGUIListBox::VER_EXT, false, NO_HANDLE),
+                                        this);
+    }
+    catch (...)
+    {
+        m_pkHeader = nullptr;
+        delete pkHeader;
+        throw;
+    }
+    m_pkListBox = pkListBox;
     CGUIScrollBar* pkBar = m_pkListBox->GetVerticalScrollBar();
     if (pkBar != nullptr)
     {
@@ -91,13 +116,17 @@ void CGUIComboBox::Init(const float& vHeaderButtonWidth)
     m_pkListBox->SetHorizontalScrollbarPolicy(CGUIScrollView::NEVER_VISIBLE);
 }
 
-void CGUIComboBox::ObserveHeader()
+bool CGUIComboBox::ObserveHeader()
 {
-    if (m_pkHeader != nullptr)
+    if (m_pkHeader == nullptr)
     {
-        m_pkHeader->AddInputStartedObserver(this);
-        m_pkHeader->AddInputFinishedObserver(this);
+        return true;
     }
+    // Each registration held adds the field's subject to the box's list.
+    const Vok_UInt uiSubjects = GetSubjectList().GetQuantity();
+    m_pkHeader->AddInputStartedObserver(this);
+    m_pkHeader->AddInputFinishedObserver(this);
+    return (m_pkHeader->GetInputField() == nullptr) || (GetSubjectList().GetQuantity() == uiSubjects + 2);
 }
 
 bool CGUIComboBox::HasParts(const char* pcCaller) const
@@ -167,18 +196,38 @@ bool CGUIComboBox::AddItem(const Vok_String& kText, bool bIsAutoAdjustArrange)
                        Vok_String(__LINE__));
         return false;
     }
-    CGUIListItem* pkItem = new CGUIListItem();
-    pkItem->SetHeight(pkField->GetHeight());
-    pkItem->SetWidth(m_pkListBox->GetWidth());
-    if (pkField->GetLabel() != nullptr)
+    // An item or a text the heap cannot hold is not added, as an item the
+    // list does not take.
+    CGUIListItem* pkItem = nullptr;
+    try
     {
-        CGUIText* pkText = new CGUIText(*static_cast<const CGUIText*>(pkField->GetLabel()));
-        pkText->SetContainingObject(pkItem);
-        pkText->SetTextWidth(pkItem->GetWidth());
-        pkText->SetRelXPos(0.0f);
-        pkItem->SetText(pkText);
+        pkItem = new (std::nothrow) CGUIListItem();
+        if (pkItem == nullptr)
+        {
+            return false;
+        }
+        pkItem->SetHeight(pkField->GetHeight());
+        pkItem->SetWidth(m_pkListBox->GetWidth());
+        if (pkField->GetLabel() != nullptr)
+        {
+            CGUIText* pkText = new (std::nothrow) CGUIText(*static_cast<const CGUIText*>(pkField->GetLabel()));
+            if (pkText == nullptr)
+            {
+                delete pkItem;
+                return false;
+            }
+            pkText->SetContainingObject(pkItem);
+            pkText->SetTextWidth(pkItem->GetWidth());
+            pkText->SetRelXPos(0.0f);
+            pkItem->SetText(pkText);
+        }
+        pkItem->SetLabel(kText);
     }
-    pkItem->SetLabel(kText);
+    catch (const CGUIException&)
+    {
+        delete pkItem;
+        return false;
+    }
     if (!AddItem(pkItem, bIsAutoAdjustArrange))
     {
         delete pkItem;
@@ -737,8 +786,22 @@ void CGUIComboBox::OnNotification(const CGUIValue&, const CGUIObject* pkUpdatedO
     {
         return;
     }
-    CGUIListItem* pkItem = new CGUIListItem(nullptr, 0.0f, 0.0f, m_pkListBox->GetWidth(), m_pkHeader->GetHeight(),
-                                            kText, false, 0.0f, 0.0f, DUMMY_IMAGE, NO_HANDLE);
+    // An entry the heap cannot hold is not inserted.
+    CGUIListItem* pkItem = nullptr;
+    try
+    {
+        pkItem = new (std::nothrow) CGUIListItem(nullptr, 0.0f, 0.0f, m_pkListBox->GetWidth(),
+                                                 m_pkHeader->GetHeight(), kText, false, 0.0f, 0.0f, DUMMY_IMAGE,
+                                                 NO_HANDLE);
+    }
+    catch (const CGUIException&)
+    {
+        return;
+    }
+    if (pkItem == nullptr)
+    {
+        return;
+    }
     const unsigned uiCount = m_pkListBox->GetItemCount();
     if (uiCount > 0)
     {

@@ -1,6 +1,9 @@
 #include "GUIComboBoxHeader.h"
 
+#include <new>
+
 #include "GUIButton.h"
+#include "GUIJoinedChild.h"
 #include "GUIControlClassID.h"
 #include "GUIEditableText.h"
 #include "GUIInputField.h"
@@ -25,9 +28,23 @@ CGUIComboBoxHeader::~CGUIComboBoxHeader()
 
 void CGUIComboBoxHeader::Init(const float& vButtonWidth, const Vok_String& kText)
 {
-    m_pEdit = new CGUIInputField(this, 0.0f, 0.0f, GetWidth() - vButtonWidth, GetHeight(), kText);
-    m_pButton = new CGUIButton(this, m_pEdit->GetRelXPos() + m_pEdit->GetWidth(), 0.0f, vButtonWidth, GetHeight(),
-                               Vok_String(), CGUICommandPtr());
+    // Both parts or neither: a part that cannot be made takes the other one
+    // made here with it, and the header throws.
+    CGUIInputField* pkEdit = HeldChild(
+        new (std::nothrow) CGUIInputField(this, 0.0f, 0.0f, GetWidth() - vButtonWidth, GetHeight(), kText), this);
+    try
+    {
+        m_pButton = HeldChild(new (std::nothrow) CGUIButton(this, pkEdit->GetRelXPos() + pkEdit->GetWidth(),
+                                                                      0.0f, vButtonWidth, GetHeight(), Vok_String(),
+                                                                      CGUICommandPtr()),
+                                        this);
+    }
+    catch (...)
+    {
+        delete pkEdit;
+        throw;
+    }
+    m_pEdit = pkEdit;
 }
 
 void CGUIComboBoxHeader::SetText(const Vok_String& kText)

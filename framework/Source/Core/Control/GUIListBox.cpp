@@ -135,7 +135,14 @@ bool CGUIListBox::AddItem(CGUIListItem* pkItem, bool bArrange)
     {
         return false;
     }
-    m_kItemList.AddUniqueAtEnd(pkItem);
+    // An item the list cannot record is not added: it leaves the container
+    // again, and the caller keeps it.
+    if (!m_kItemList.AddUniqueAtEnd(pkItem))
+    {
+        RemoveObject(pkItem);
+        AdjustArrangement();
+        return false;
+    }
     CGUIListItem* pkFirst = nullptr;
     if (m_kItemList.GetFirst(pkFirst) && (pkFirst != nullptr))
     {

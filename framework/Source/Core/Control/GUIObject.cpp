@@ -639,6 +639,12 @@ void CGUIObject::AddValueObserver(CGUIObserver* pkObserver)
         throw CGUIException();
     }
     pkConnector->AddObserver(pkObserver);
+    // A registration the heap could not record is not made: the caller is
+    // told, as for a connector that could not be made.
+    if ((pkObserver != nullptr) && !pkConnector->GetObserverList().Contains(pkObserver))
+    {
+        throw CGUIException();
+    }
 }
 
 void CGUIObject::RemoveValueObserver(CGUIObserver* pkObserver)

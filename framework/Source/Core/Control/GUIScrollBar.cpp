@@ -1,9 +1,11 @@
 #include "GUIScrollBar.h"
 
 #include <limits>
+#include <new>
 
 #include "GUI.h"
 #include "GUIButton.h"
+#include "GUIJoinedChild.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
@@ -27,9 +29,15 @@ CGUIEventHandler& Events()
     return CGUIComponentManager::GetInstance().GetEventHandler();
 }
 
+// The part keeps its anchor layouter; one the heap cannot hold is an
+// exception for the bar that makes it.
 void Anchor(CGUIObject* pkObject, bool bTop, bool bBottom, bool bLeft, bool bRight)
 {
-    CGUILayouterAnchor* pkAnchor = new CGUILayouterAnchor(pkObject);
+    CGUILayouterAnchor* pkAnchor = new (std::nothrow) CGUILayouterAnchor(pkObject);
+    if (pkAnchor == nullptr)
+    {
+        throw CGUIException();
+    }
     pkAnchor->SetAnchors(bTop, bBottom, bLeft, bRight);
 }
 
@@ -84,12 +92,18 @@ void CGUIScrollBar::Init()
 void CGUIScrollBar::CreateChildObjects(unsigned int uiStepSize, CGUIRange::Base_t eBase,
                                        CGUICommonEnums::Orientation_t eOrientation)
 {
+    // A part that cannot be made ends the construction with an exception;
+    // the parts made so far are children, which the composite deletes.
     const int iMax = static_cast<int>(uiStepSize);
-    m_pkSlider = new CGUISlider(this, 0.0f, 0.0f, kvPartSize, kvPartSize, 0, 0, iMax, uiStepSize, eBase, eOrientation);
+    m_pkSlider = HeldChild(new (std::nothrow) CGUISlider(this, 0.0f, 0.0f, kvPartSize, kvPartSize, 0, 0,
+                                                                    iMax, uiStepSize, eBase, eOrientation),
+                                     this);
     m_pkSlider->SetStretchImages(true);
     m_pkSlider->AddValueObserver(this);
-    m_pkUpLeftButton = new CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr());
-    m_pkDownRightButton = new CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr());
+    m_pkUpLeftButton = HeldChild(
+        new (std::nothrow) CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr()), this);
+    m_pkDownRightButton = HeldChild(
+        new (std::nothrow) CGUIButton(this, 0.0f, 0.0f, kvPartSize, kvPartSize, Vok_String(), CGUICommandPtr()), this);
     m_iOldValue = m_pkSlider->GetRange().GetValue();
     SetFocussable(false, false);
 
@@ -415,7 +429,15 @@ void CGUIScrollBar::AttachSlider()
     }
     if (m_pkSlider != nullptr)
     {
-        m_pkSlider->AddValueObserver(this);
+        // A slider whose value the heap leaves the bar unable to observe does
+        // not scroll; the bar stays whole without it.
+        try
+        {
+            m_pkSlider->AddValueObserver(this);
+        }
+        catch (const CGUIException&)
+        {
+        }
         m_pkSlider->SetStretchImages(m_bAutoStretch);
         AdaptSliderSize();
     }

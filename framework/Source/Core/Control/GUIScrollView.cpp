@@ -1,7 +1,9 @@
 #include "GUIScrollView.h"
 
 #include <cmath>
+#include <new>
 
+#include "GUIJoinedChild.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
@@ -70,20 +72,28 @@ void CGUIScrollView::Init()
     m_bAutoAdjustScrollViewLayout = true;
     m_bAutoAdjustContainerSize = true;
 
-    CGUICompositeObject* pkClipper = new CGUICompositeObject(this, 0.0f, 0.0f, GetWidth(), GetHeight());
+    // A part that cannot be made ends the construction with an exception;
+    // the parts made so far are children, which the composite deletes.
+    CGUICompositeObject* pkClipper = HeldChild(
+        new (std::nothrow) CGUICompositeObject(this, 0.0f, 0.0f, GetWidth(), GetHeight()), this);
     pkClipper->SetClickThrough(true, false);
     m_pkClipper = pkClipper;
-    CGUICompositeObject* pkContainer = new CGUICompositeObject(m_pkClipper, 0.0f, 0.0f, GetWidth(), GetHeight());
+    CGUICompositeObject* pkContainer = HeldChild(
+        new (std::nothrow) CGUICompositeObject(m_pkClipper, 0.0f, 0.0f, GetWidth(), GetHeight()), m_pkClipper);
     pkContainer->SetClickThrough(true, false);
 
-    CGUIScrollBar* pkHor =
-        new CGUIScrollBar(this, pkContainer, 1, CGUIRange::BASE_AT_MINIMUM, CGUICommonEnums::OR_HORIZONTAL);
+    CGUIScrollBar* pkHor = HeldChild(
+        new (std::nothrow) CGUIScrollBar(this, pkContainer, 1, CGUIRange::BASE_AT_MINIMUM,
+                                         CGUICommonEnums::OR_HORIZONTAL),
+        this);
     pkHor->SetHeight(kvBarSize);
     pkHor->SetWidth(GetWidth());
     pkHor->SetFocussable(false, false);
     m_pkHorScrollBar = pkHor;
-    CGUIScrollBar* pkVer =
-        new CGUIScrollBar(this, pkContainer, 1, CGUIRange::BASE_AT_MINIMUM, CGUICommonEnums::OR_VERTICAL);
+    CGUIScrollBar* pkVer = HeldChild(
+        new (std::nothrow) CGUIScrollBar(this, pkContainer, 1, CGUIRange::BASE_AT_MINIMUM,
+                                         CGUICommonEnums::OR_VERTICAL),
+        this);
     pkVer->SetHeight(GetHeight());
     pkVer->SetWidth(kvBarSize);
     pkVer->SetFocussable(false, false);
