@@ -490,7 +490,7 @@ TEST_F(ThermostatSet, EachMistakeEndsWithExitOneAndAMessageThatNamesIt)
                  "find Container.\n"},
          kFine,
          {1, "zv_headless: the firmware logged 1 ERROR line, the first: framework/Source/Core/Control/"
-             "GUIScrollView(729): ERROR: CGUIScrollView::ReadFromStream(): Could not find Container.\n"}},
+             "GUIScrollView(739): ERROR: CGUIScrollView::ReadFromStream(): Could not find Container.\n"}},
         {"an image ID that no list holds", false, ReplaceIn("Thermostat.xml", "<ImageID>1<", "<ImageID>3<"), kFine,
          kFine, {1, "the first: framework/Source/Core/GUIResourceManager(343): ERROR: "
                     "CGUIResourceManager::RequestImageResource: No path is set for image ID 3."}},
