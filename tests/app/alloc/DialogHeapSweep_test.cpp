@@ -10,7 +10,9 @@
 // (every n-th cut; 1 for all), ZV_HEAP_SWEEP_DIALOG (that dialog only),
 // ZV_HEAP_SWEEP_CUT (that cut only), ZV_HEAP_SWEEP_SHOWN (cuts listed per
 // kind of fault), ZV_HEAP_SWEEP_BACKTRACE (a crash prints its frames),
-// ZV_HEAP_SWEEP_TRACE and ZV_HEAP_SWEEP_TRACE_AT (see FirmwareNew).
+// ZV_HEAP_SWEEP_TRACE and ZV_HEAP_SWEEP_TRACE_AT (see FirmwareNew),
+// ZV_HEAP_SWEEP_ROAD (the roads that attach a dialog: those whose name holds
+// the text).
 //
 // Each cut runs in a process of its own, forked from one that has streamed the
 // set as the board's start-up does (the dialog itself not yet loaded), so that
@@ -458,6 +460,14 @@ Outcome LoadOnce(Road_t eRoad, const char* pcDialog, uint64_t ulRefused, const s
     {
         static_cast<zvtest::ManualTimer&>(rkTimer).Advance(100);
         rkTimer.Process();
+    }
+    // What FreeType caches depends on the texts measured, which differ when a
+    // cut drops a part: the fonts' faces and glyphs go before the heap is
+    // measured, in the whole load as in a cut one.
+    CFntWrap& rkFonts = CGUIComponentManager::GetInstance().GetFntWrap();
+    for (int iFont = -16; iFont < 256; ++iFont)
+    {
+        rkFonts.UnloadFont(static_cast<FontResource_t>(iFont));
     }
     kOutcome.lKept = static_cast<long>(Vok_GetUsedMemory()) - static_cast<long>(tUsedBefore);
     g_bFirmwareSide = false;
