@@ -37,6 +37,7 @@
 #include "GUITabItem.h"
 #include "GUITabItemBehaviour.h"
 #include "GUIVideo.h"
+#include "FixedFont.h"
 #include "HeapCutTest.h"
 #include "LogCapture.h"
 #include "RecordingGfxWrap.h"
@@ -64,22 +65,6 @@ protected:
     }
 };
 
-// A font wrapper whose characters are all 8 x 16 pixels; it draws nothing.
-class FixedFont : public CFntWrap
-{
-public:
-    FixedFont() { CGUIComponentManager::GetInstance().SetFntWrap(this); }
-    ~FixedFont() override { CGUIComponentManager::GetInstance().SetFntWrap(nullptr); }
-
-    void Text(const float&, const float&, const Vok_String*) override {}
-    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight) override
-    {
-        const unsigned int uiLength = (pkText != nullptr) ? pkText->GetLength() : 0;
-        vWidth = static_cast<float>(uiLength) * 8.0f;
-        vHeight = (uiLength == 0) ? 0.0f : 16.0f;
-    }
-};
-
 class ControlPartsHeapTest : public zvtest::HeapCutTest
 {
 protected:
@@ -92,7 +77,7 @@ protected:
         }
         // Objects invalidate through the wrapper; texts measure in the font.
         m_pkGfx = new PartsGfx();
-        m_pkFont = new FixedFont();
+        m_pkFont = new zvtest::FixedFont();
     }
 
     void TearDown() override
@@ -165,7 +150,7 @@ protected:
     }
 
     PartsGfx* m_pkGfx = nullptr;
-    FixedFont* m_pkFont = nullptr;
+    zvtest::FixedFont* m_pkFont = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -9,20 +9,21 @@
 #include "AllocationCut.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
-#include "HeapExhaustion.h"
+#include "HeapCutTest.h"
 #include "RecordingGfxWrap.h"
 
 namespace
 {
 
-class DrawOrderHeapTest : public ::testing::Test
+class DrawOrderHeapTest : public zvtest::HeapCutTest
 {
 protected:
     void SetUp() override
     {
-        if (!zvtest::HeapExhaustion::UseRTOSHeap())
+        zvtest::HeapCutTest::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
+            return;
         }
         // Objects invalidate through the wrapper.
         m_pkGfx = new zvtest::RecordingGfxWrap(800, 480);

@@ -37,6 +37,7 @@
 #include "FntWrap.h"
 #include "HeapExhaustion.h"
 #include "ManualTimer.h"
+#include "FixedFont.h"
 #include "RecordingGfxWrap.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
@@ -55,21 +56,6 @@ const bool kbPlainNewChecked = false;
 #else
 const bool kbPlainNewChecked = true;
 #endif
-
-// Every character 8 pixels wide, every line 16 high; nothing drawn.
-class PlainFont : public CFntWrap
-{
-public:
-    PlainFont() { CGUIComponentManager::GetInstance().SetFntWrap(this); }
-    ~PlainFont() override { CGUIComponentManager::GetInstance().SetFntWrap(nullptr); }
-    void Text(const float&, const float&, const Vok_String*) override {}
-    void RequiredSpace(const Vok_String* pkText, float& vWidth, float& vHeight) override
-    {
-        const unsigned int uiLength = (pkText != nullptr) ? pkText->GetLength() : 0;
-        vWidth = static_cast<float>(uiLength) * 8.0f;
-        vHeight = (uiLength == 0) ? 0.0f : 16.0f;
-    }
-};
 
 class Root : public CGUI
 {
@@ -94,7 +80,7 @@ protected:
             }
         }
         m_pkGfx = new zvtest::RecordingGfxWrap(800, 480);
-        m_pkFont = new PlainFont();
+        m_pkFont = new zvtest::FixedFont();
         m_pkTimer = new zvtest::ManualTimer(1000);
         // The controls are made outside the root's tree: they invalidate
         // nothing, so the wrapper keeps no rectangle of theirs.
@@ -126,7 +112,7 @@ protected:
     }
 
     zvtest::RecordingGfxWrap* m_pkGfx = nullptr;
-    PlainFont* m_pkFont = nullptr;
+    zvtest::FixedFont* m_pkFont = nullptr;
     zvtest::ManualTimer* m_pkTimer = nullptr;
     Root* m_pkRoot = nullptr;
 };

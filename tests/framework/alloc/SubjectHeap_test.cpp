@@ -11,21 +11,13 @@
 #include "GUIProperties.h"
 #include "GUISubject.h"
 #include "GUIValue.h"
-#include "HeapExhaustion.h"
+#include "HeapCutTest.h"
 
 namespace
 {
 
-class SubjectHeapTest : public ::testing::Test
+class SubjectHeapTest : public zvtest::HeapCutTest
 {
-protected:
-    void SetUp() override
-    {
-        if (!zvtest::HeapExhaustion::UseRTOSHeap())
-        {
-            GTEST_SKIP() << "the allocator did not switch to the RTOS heap";
-        }
-    }
 };
 
 // The subject records the observer first (allocation 0), the observer the
@@ -113,16 +105,10 @@ TEST_F(SubjectHeapTest, ASubjectThatGoesOnAnExhaustedHeapLeavesNoObserverAPointe
     ASSERT_EQ(1u, kSlots.GetSubjectList().GetQuantity());
     const CGUISubject* pkPropertySubject = *kSlots.GetSubjectList().GetBegin();
 
-    zvtest::HeapExhaustion kHeap;
-    if (!kHeap.Exhaust())
-    {
-        delete pkSubject;
-        CGUIProperties::DeleteInstance();
-        GTEST_SKIP() << "new does not go to Vok_Malloc in this build";
-    }
+    Leave(0);
     delete pkSubject;
     CGUIProperties::DeleteInstance();
-    kHeap.Release();
+    m_kHeap.Release();
 
     EXPECT_FALSE(kObserver.GetSubjectList().Contains(pkSubject));
     EXPECT_FALSE(kSlots.GetSubjectList().Contains(const_cast<CGUISubject*>(pkPropertySubject)));

@@ -180,9 +180,10 @@ protected:
     static constexpr Vok_UInt EDITABLE_CLASS_MIN_VERSION = 2;
 
     void Init(const float& vTextWidth);
-    // For a constructor: throws CGUIException when the heap refused an
-    // allocation since Vok_GetFailedAllocs() was tFailed.
-    static void ThrowUnlessMadeWhole(size_t tFailed);
+    // For a constructor: runs rkMake, and throws CGUIException, with what
+    // the text made given back, when the heap refused an allocation meanwhile.
+    template <class Make>
+    void MakeWhole(const Make& rkMake);
     void ComputeWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
     void ComputeBidiWidths(const Vok_String& kInserted, unsigned int uiStartIndex);
     // Re-wraps a word-wrapped text from a line: one wider than the text is

@@ -119,14 +119,32 @@ bool HasSpace(const Vok_String& kText)
 
 // Construction
 
+template <class Make>
+void CGUIEditableText::MakeWhole(const Make& rkMake)
+{
+    const size_t tFailed = Vok_GetFailedAllocs();
+    try
+    {
+        rkMake();
+        if (Vok_GetFailedAllocs() != tFailed)
+        {
+            throw CGUIException();
+        }
+    }
+    catch (const CGUIException&)
+    {
+        delete m_pkPassword;
+        m_pkPassword = nullptr;
+        throw;
+    }
+}
+
 CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const Vok_String& kText, const float& vXPos,
                                    const float& vYPos, const float& vTextWidth, bool bWordWrap)
     : CGUIText(pkParentObject, kText, vXPos, vYPos, !bWordWrap), m_bRtLEmbedding(false), m_vCursorWidth(1.0f),
       m_bCursorVisible(false), m_bPasswordMode(false), m_pkPassword(nullptr), m_kPwdChar("*")
 {
-    const size_t tFailed = Vok_GetFailedAllocs();
-    try
-    {
+    MakeWhole([&] {
         // The string goes through the text's setter, so that a right-to-left
         // string is shaped as every other string of a text.
         if (!kText.IsEmpty())
@@ -134,14 +152,7 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const Vok_S
             ReplaceString(kText);
         }
         Init(vTextWidth);
-        ThrowUnlessMadeWhole(tFailed);
-    }
-    catch (const CGUIException&)
-    {
-        delete m_pkPassword;
-        m_pkPassword = nullptr;
-        throw;
-    }
+    });
 }
 
 CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const TextResource_t& eTextID,
@@ -149,45 +160,17 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParentObject, const TextR
     : CGUIText(pkParentObject, eTextID, vXPos, vYPos, !bWordWrap), m_bRtLEmbedding(false), m_vCursorWidth(1.0f),
       m_bCursorVisible(false), m_bPasswordMode(false), m_pkPassword(nullptr), m_kPwdChar("*")
 {
-    const size_t tFailed = Vok_GetFailedAllocs();
-    try
-    {
-        Init(vTextWidth);
-        ThrowUnlessMadeWhole(tFailed);
-    }
-    catch (const CGUIException&)
-    {
-        delete m_pkPassword;
-        m_pkPassword = nullptr;
-        throw;
-    }
+    MakeWhole([&] { Init(vTextWidth); });
 }
 
 CGUIEditableText::CGUIEditableText(const CGUIEditableText& rkOther)
     : CGUIText(rkOther), m_bRtLEmbedding(false), m_vCursorWidth(1.0f), m_bCursorVisible(false),
       m_bPasswordMode(false), m_pkPassword(nullptr), m_kPwdChar("*")
 {
-    const size_t tFailed = Vok_GetFailedAllocs();
-    try
-    {
+    MakeWhole([&] {
         m_pkPassword = new (std::nothrow) Vok_String("");
         CopyAttributes(rkOther);
-        ThrowUnlessMadeWhole(tFailed);
-    }
-    catch (const CGUIException&)
-    {
-        delete m_pkPassword;
-        m_pkPassword = nullptr;
-        throw;
-    }
-}
-
-void CGUIEditableText::ThrowUnlessMadeWhole(size_t tFailed)
-{
-    if (Vok_GetFailedAllocs() != tFailed)
-    {
-        throw CGUIException();
-    }
+    });
 }
 
 CGUIEditableText::~CGUIEditableText()
