@@ -7,11 +7,26 @@
 
 #include "GUIComponentManager.h"
 #include "GUIObserver.h"
+#include "GUIProperties.h"
+#include "GUIResourceManager.h"
 #include "GUITrace.h"
 #include "HeapExhaustion.h"
 
 namespace zvtest
 {
+
+// Deletes what controls make on their first use and keep: the timer, the
+// resource manager and the properties.
+inline void DeleteControlComponents()
+{
+    CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
+    if (rkManager.HasTimer())
+    {
+        rkManager.DeleteTimer();
+    }
+    CGUIResourceManager::DeleteInstance();
+    CGUIProperties::DeleteInstance();
+}
 
 class HeapCutTest : public ::testing::Test
 {

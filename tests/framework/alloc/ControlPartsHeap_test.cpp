@@ -84,12 +84,7 @@ protected:
     {
         m_kHeap.Release();
         CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-        if (rkManager.HasTimer())
-        {
-            rkManager.DeleteTimer();
-        }
-        CGUIResourceManager::DeleteInstance();
-        CGUIProperties::DeleteInstance();
+        zvtest::DeleteControlComponents();
         delete m_pkFont;
         if (m_pkGfx != nullptr)
         {

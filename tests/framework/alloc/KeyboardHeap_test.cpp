@@ -16,7 +16,7 @@
 #include "GUIProperties.h"
 #include "GUIResourceManager.h"
 #include "GUIStreamReaderBinary.h"
-#include "HeapExhaustion.h"
+#include "HeapCutTest.h"
 #include "RecordingGfxWrap.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
@@ -42,12 +42,7 @@ protected:
     {
         m_kHeap.Release();
         CGUIComponentManager& rkManager = CGUIComponentManager::GetInstance();
-        if (rkManager.HasTimer())
-        {
-            rkManager.DeleteTimer();
-        }
-        CGUIResourceManager::DeleteInstance();
-        CGUIProperties::DeleteInstance();
+        zvtest::DeleteControlComponents();
         if (m_pkGfx != nullptr)
         {
             rkManager.DeleteGfxWrap();

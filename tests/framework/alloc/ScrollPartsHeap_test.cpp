@@ -38,6 +38,7 @@
 #include "HeapExhaustion.h"
 #include "ManualTimer.h"
 #include "FixedFont.h"
+#include "HeapCutTest.h"
 #include "RecordingGfxWrap.h"
 #include "StreamBuilder.h"
 #include "Vok_File.h"
@@ -98,12 +99,7 @@ protected:
         delete m_pkRoot;
         CGUIFactoryManager::DeleteInstance();
         CGUILocalisationHandler::DeleteInstance();
-        if (rkManager.HasTimer())
-        {
-            rkManager.DeleteTimer();
-        }
-        CGUIResourceManager::DeleteInstance();
-        CGUIProperties::DeleteInstance();
+        zvtest::DeleteControlComponents();
         delete m_pkFont;
         if (m_pkGfx != nullptr)
         {
