@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "GUIJoinedChild.h"
 #include "GUIClipboard.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -12,6 +11,7 @@
 #include "GUIEditableText.h"
 #include "GUIEventHandler.h"
 #include "GUIFactoryManager.h"
+#include "GUIJoinedChild.h"
 #include "GUIStreamWriter.h"
 #include "GUIValidator.h"
 #include "GUIValue.h"
@@ -56,9 +56,9 @@ void CGUIBaseInputField::Init(const Vok_String& kText, const CGUIEdit::AcceptedC
     SetFocussable(true);
     m_pkActionCmd = CGUICommandPtr();
     // An edit that cannot be made is an exception.
-    m_pkEdit = HeldChild(new (std::nothrow) CGUIEdit(this, 2.0f, 2.0f, GetWidth() - 4.0f,
-                                                               GetHeight() - 4.0f, kText, eAcceptedChars, NO_HANDLE),
-                                   this);
+    m_pkEdit = HeldChild(new (std::nothrow) CGUIEdit(this, 2.0f, 2.0f, GetWidth() - 4.0f, GetHeight() - 4.0f, kText,
+                                                     eAcceptedChars, NO_HANDLE),
+                         this);
     m_pkEdit->SetFocussable(false);
     m_pkEdit->SetClickThrough(true);
 }

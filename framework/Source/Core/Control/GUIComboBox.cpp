@@ -4,7 +4,6 @@
 
 #include "DataPoolEntry.h"
 #include "GUIButton.h"
-#include "GUIJoinedChild.h"
 #include "GUIComboBoxHeader.h"
 #include "GUICommandHandler.h"
 #include "GUIComponentManager.h"
@@ -17,6 +16,7 @@
 #include "GUIException.h"
 #include "GUIFactoryManager.h"
 #include "GUIInputField.h"
+#include "GUIJoinedChild.h"
 #include "GUILayoutHelper.h"
 #include "GUIListBox.h"
 #include "GUIListItem.h"
@@ -80,9 +80,9 @@ void CGUIComboBox::Init(const float& vHeaderButtonWidth)
     // Both parts, observed, or neither: what cannot be made takes what was
     // made here with it, and the box throws.
     CGUIComboBoxHeader* pkHeader =
-        HeldChild(new (std::nothrow) CGUIComboBoxHeader(this, 0.0f, 0.0f, GetWidth(), GetHeight(),
-                                                                  Vok_String(), vHeaderButtonWidth, NO_HANDLE),
-                            this);
+        HeldChild(new (std::nothrow) CGUIComboBoxHeader(this, 0.0f, 0.0f, GetWidth(), GetHeight(), Vok_String(),
+                                                        vHeaderButtonWidth, NO_HANDLE),
+                  this);
     CGUIListBox* pkListBox = nullptr;
     try
     {
@@ -91,10 +91,9 @@ void CGUIComboBox::Init(const float& vHeaderButtonWidth)
         {
             throw CGUIException();
         }
-        pkListBox = HeldChild(new (std::nothrow) CGUIListBox(this, B, GetHeight() + B,
-                                                                       Max0(GetWidth() - 2.0f * B), 0.0f,
-                                                                       CGUIListBox::VER_EXT, false, NO_HANDLE),
-                                        this);
+        pkListBox = HeldChild(new (std::nothrow) CGUIListBox(this, B, GetHeight() + B, Max0(GetWidth() - 2.0f * B),
+                                                             0.0f, CGUIListBox::VER_EXT, false, NO_HANDLE),
+                              this);
     }
     catch (...)
     {

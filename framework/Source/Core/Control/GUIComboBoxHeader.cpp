@@ -3,10 +3,10 @@
 #include <new>
 
 #include "GUIButton.h"
-#include "GUIJoinedChild.h"
 #include "GUIControlClassID.h"
 #include "GUIEditableText.h"
 #include "GUIInputField.h"
+#include "GUIJoinedChild.h"
 
 CGUIComboBoxHeader::CGUIComboBoxHeader() : CGUICompositeObject(), m_pEdit(nullptr), m_pButton(nullptr)
 {
@@ -34,10 +34,9 @@ void CGUIComboBoxHeader::Init(const float& vButtonWidth, const Vok_String& kText
         new (std::nothrow) CGUIInputField(this, 0.0f, 0.0f, GetWidth() - vButtonWidth, GetHeight(), kText), this);
     try
     {
-        m_pButton = HeldChild(new (std::nothrow) CGUIButton(this, pkEdit->GetRelXPos() + pkEdit->GetWidth(),
-                                                                      0.0f, vButtonWidth, GetHeight(), Vok_String(),
-                                                                      CGUICommandPtr()),
-                                        this);
+        m_pButton = HeldChild(new (std::nothrow) CGUIButton(this, pkEdit->GetRelXPos() + pkEdit->GetWidth(), 0.0f,
+                                                            vButtonWidth, GetHeight(), Vok_String(), CGUICommandPtr()),
+                              this);
     }
     catch (...)
     {

@@ -5,12 +5,12 @@
 
 #include "GUI.h"
 #include "GUIButton.h"
-#include "GUIJoinedChild.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
 #include "GUIEventHandler.h"
 #include "GUIException.h"
+#include "GUIJoinedChild.h"
 #include "GUILayouterAnchor.h"
 #include "GUISlider.h"
 #include "GUIStreamReader.h"
@@ -95,9 +95,9 @@ void CGUIScrollBar::CreateChildObjects(unsigned int uiStepSize, CGUIRange::Base_
     // A part that cannot be made ends the construction with an exception;
     // the parts made so far are children, which the composite deletes.
     const int iMax = static_cast<int>(uiStepSize);
-    m_pkSlider = HeldChild(new (std::nothrow) CGUISlider(this, 0.0f, 0.0f, kvPartSize, kvPartSize, 0, 0,
-                                                                    iMax, uiStepSize, eBase, eOrientation),
-                                     this);
+    m_pkSlider = HeldChild(new (std::nothrow) CGUISlider(this, 0.0f, 0.0f, kvPartSize, kvPartSize, 0, 0, iMax,
+                                                         uiStepSize, eBase, eOrientation),
+                           this);
     m_pkSlider->SetStretchImages(true);
     m_pkSlider->AddValueObserver(this);
     m_pkUpLeftButton = HeldChild(

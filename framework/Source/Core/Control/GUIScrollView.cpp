@@ -3,11 +3,11 @@
 #include <cmath>
 #include <new>
 
-#include "GUIJoinedChild.h"
 #include "GUIComponentManager.h"
 #include "GUIControlClassID.h"
 #include "GUIControlHelper.h"
 #include "GUIEventHandler.h"
+#include "GUIJoinedChild.h"
 #include "GUIScrollBar.h"
 #include "GUISlider.h"
 #include "GUIStreamReader.h"
