@@ -331,4 +331,44 @@ TEST_F(TextControlsHeapTest, ARichTextWhoseParsingMeetsARefusalHasNoRuns)
                                  << " for " << kWhole;
 }
 
+// A text given a new string with each allocation of the setter refused in
+// turn: it holds the new string, or the setter throws. Twice, once over a
+// string it holds already and once over one it gets first.
+TEST_F(TextControlsHeapTest, ATextWhoseNewStringTheHeapCutsShortThrows)
+{
+    CGUIEdit kOwner(nullptr, 0.0f, 0.0f, 200.0f, 20.0f, Vok_String(""), CGUIEdit::AC_ALL, NO_HANDLE);
+    const Vok_String kNew("a string long enough to need a buffer of its own");
+    for (const bool bHeld : {true, false})
+    {
+        SCOPED_TRACE(bHeld ? "over a string it holds" : "over a text ID");
+        std::vector<std::string> akWrong;
+        uint64_t ulCut = 0;
+        for (bool bReached = true; bReached; ++ulCut)
+        {
+            CGUIText kText(&kOwner, Vok_String("old"), 0.0f, 0.0f, true);
+            if (!bHeld)
+            {
+                kText.SetTextID(static_cast<TextResource_t>(0));
+            }
+            bool bThrown = false;
+            bReached = zvtest::WithAllocationRefused(ulCut, [&] {
+                try
+                {
+                    kText.SetTextString(kNew);
+                }
+                catch (const CGUIException&)
+                {
+                    bThrown = true;
+                }
+            });
+            if (!bThrown && (kText.GetText() != kNew))
+            {
+                akWrong.push_back("cut " + std::to_string(ulCut) + ": " + Ascii(kText.GetText()));
+            }
+        }
+        EXPECT_TRUE(akWrong.empty()) << akWrong.size() << " wrong cuts of " << ulCut << ", the first "
+                                     << (akWrong.empty() ? "" : akWrong[0]);
+    }
+}
+
 } // namespace

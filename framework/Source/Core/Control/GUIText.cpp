@@ -417,6 +417,7 @@ void CGUIText::SetTextString(const Vok_String& kText)
         m_bTextIDLocalCopy = false;
         ObserveLocalisation(false);
     }
+    const size_t tFailed = Vok_GetFailedAllocs();
     Vok_String kNew(kText);
     if (CGUIBiDiHelper::IsActive())
     {
@@ -428,10 +429,14 @@ void CGUIText::SetTextString(const Vok_String& kText)
     if (m_pkText != nullptr)
     {
         *m_pkText = kNew;
-        return;
     }
-    m_pkText = new (std::nothrow) Vok_String(kNew);
-    if (m_pkText == nullptr)
+    else
+    {
+        m_pkText = new (std::nothrow) Vok_String(kNew);
+    }
+    // A string the heap cut short, or could not hold, is no text the caller
+    // asked for.
+    if (Vok_GetFailedAllocs() != tFailed)
     {
         throw CGUIException();
     }
