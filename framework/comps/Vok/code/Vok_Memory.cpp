@@ -23,7 +23,6 @@ volatile size_t tAvailableBytes = 0;
 volatile size_t tUsedMemory = 0;
 volatile size_t tUsedMemoryMax = 0;
 volatile size_t tNumAllocs = 0;
-volatile size_t tFailedAllocs = 0;
 
 bool IsInRTOSHeap(const void* pkData)
 {
@@ -32,6 +31,8 @@ bool IsInRTOSHeap(const void* pkData)
            (uiAddress < reinterpret_cast<uintptr_t>(heapEnd));
 }
 }  // namespace
+
+volatile size_t VokMemoryCounts::tFailedAllocs = 0;
 
 void* Vok_Malloc(size_t tSize, Vok_UByte /*ubID*/)
 {
@@ -67,7 +68,7 @@ void* Vok_Malloc(size_t tSize, Vok_UByte /*ubID*/)
     }
     if ((pResult == nullptr) && (tSize != 0))
     {
-        tFailedAllocs = tFailedAllocs + 1;
+        VokMemoryCounts::tFailedAllocs = VokMemoryCounts::tFailedAllocs + 1;
     }
     tNumAllocs = tNumAllocs + 1;
     return pResult;
@@ -120,10 +121,6 @@ size_t Vok_GetNumAllocs()
     return tNumAllocs;
 }
 
-size_t Vok_GetFailedAllocs()
-{
-    return tFailedAllocs;
-}
 
 size_t Vok_GetAvailableMemory()
 {

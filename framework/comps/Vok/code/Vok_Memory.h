@@ -24,8 +24,16 @@ size_t Vok_GetUsedMemoryMax();
 // Calls of Vok_Malloc minus calls of Vok_Free.
 size_t Vok_GetNumAllocs();
 // Calls of Vok_Malloc for a non-zero size that gave null (the heap had no block
-// of that size), since the program started.
-size_t Vok_GetFailedAllocs();
+// of that size), since the program started. Read inline: code that must tell
+// whether an operation met a refusal reads it on its hot paths.
+struct VokMemoryCounts
+{
+    static volatile size_t tFailedAllocs;
+};
+inline size_t Vok_GetFailedAllocs()
+{
+    return VokMemoryCounts::tFailedAllocs;
+}
 // The RTOS heap's free size when the allocator switched to it.
 size_t Vok_GetAvailableMemory();
 // The RTOS heap's current free size.
